@@ -1,0 +1,75 @@
+#pragma once
+// vlcalc's calculator window: the buttons and displays over the calculator core.
+#include <map>
+#include <QIcon>
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+#include "core/calculator.h"
+
+class QPushButton;
+
+namespace vlcalc {
+
+// The icon of vlcalc's windows.
+QIcon CalculatorIcon();
+
+// A display: a label that reports clicks while it is enabled.
+class DisplayLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+class CalculatorWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CalculatorWindow(QWidget* parent = nullptr);
+
+    const Calculator& calculator() const { return calculator_; }
+    // The button of a key (nullptr for none); by objectName as well through findChild.
+    QPushButton* button(Key key) const;
+    DisplayLabel* display(Display display) const;
+
+signals:
+    // HELP was clicked.
+    void helpRequested();
+    // The window is closing (off or the close box).
+    void closing();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width, int height,
+                           const QFont& font);
+    void addKey(Key key, const char* name, const QString& caption, int left, int top, int width, int height,
+                const QFont& font);
+    DisplayLabel* addDisplay(const char* name, int top, int width, const QColor& colour);
+    void press(Key key);
+    void refresh();
+
+    Calculator calculator_;
+    std::map<Key, QPushButton*> buttons_;
+    DisplayLabel* fracs_ = nullptr;
+    DisplayLabel* decimal_ = nullptr;
+    DisplayLabel* mm_ = nullptr;
+    QPushButton* help_ = nullptr;
+    QPushButton* off_ = nullptr;
+    QPixmap background_;
+};
+
+}  // namespace vlcalc

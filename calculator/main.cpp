@@ -1,0 +1,15 @@
+// vlcalc: the inch / decimal / millimetre calculator.
+#include <QApplication>
+
+#include "ui/application.h"
+#include "vlcalcprogram.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    orbeny::InitApplication(app, QStringLiteral("vlcalc"));
+    vlcalc::VlcalcProgram program;
+    QObject::connect(&program, &vlcalc::VlcalcProgram::finished, &app, &QApplication::quit, Qt::QueuedConnection);
+    program.start();
+    return app.exec();
+}

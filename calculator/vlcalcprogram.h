@@ -1,0 +1,44 @@
+#pragma once
+// vlcalc as a whole: the calculator window, its help window, and the end of
+// the program once neither is open.
+#include <QObject>
+#include <QPointer>
+
+#include "calculatorwindow.h"
+#include "ui/helpviewer.h"
+#include "ui/windows.h"
+
+namespace vlcalc {
+
+// The help window's settings: hlpfile on "VLCALC.TXT"; OK unloads it.
+orbeny::HelpViewerSettings HelpSettings();
+
+class VlcalcProgram : public QObject {
+    Q_OBJECT
+public:
+    VlcalcProgram();
+    ~VlcalcProgram() override;
+
+    // Loads the calculator window, centres it and shows it.
+    void start();
+    // HELP: loads the help window when it is not loaded (reading the file), shows it and gives it the focus.
+    void showHelp();
+
+    CalculatorWindow* calculatorWindow() const { return calculator_.data(); }
+    orbeny::HelpTextViewer* helpWindow() const { return help_.loaded(); }
+
+signals:
+    // Neither window is open any more: the program ends.
+    void finished();
+
+private:
+    void helpDismissed();
+    void checkFinished();
+
+    QPointer<CalculatorWindow> calculator_;
+    bool calculatorOpen_ = false;
+    orbeny::WindowSlot<orbeny::HelpTextViewer> help_;
+    bool finished_ = false;
+};
+
+}  // namespace vlcalc

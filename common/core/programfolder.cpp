@@ -1,0 +1,110 @@
+#include "programfolder.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace orbeny {
+namespace fs = std::filesystem;
+
+namespace {
+
+char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+    }
+    return true;
+}
+
+std::string EnvOrEmpty(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+// Splits on '\' and '/', dropping empty components and ".".
+std::vector<std::string> Components(std::string_view s) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : s) {
+        if (c == '\\' || c == '/') {
+            if (!cur.empty() && cur != ".") parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty() && cur != ".") parts.push_back(cur);
+    return parts;
+}
+
+fs::path ResolveUnder(fs::path base, const std::vector<std::string>& parts, std::size_t from) {
+    for (std::size_t i = from; i < parts.size(); ++i) {
+        if (parts[i] == "..") {
+            base /= "..";
+        } else {
+            base = ProgramFolder::FindFile(base, parts[i]);
+        }
+    }
+    return base;
+}
+
+}  // namespace
+
+fs::path ProgramFolder::Root() {
+    const std::string root = EnvOrEmpty("ORBENY_ROOT");
+    if (!root.empty()) return fs::path(root);
+    const std::string xdg = EnvOrEmpty("XDG_DATA_HOME");
+    if (!xdg.empty()) return fs::path(xdg) / "orbeny";
+    const std::string home = EnvOrEmpty("HOME");
+    return fs::path(home.empty() ? "." : home) / ".local" / "share" / "orbeny";
+}
+
+fs::path ProgramFolder::SubFolder(std::string_view name) {
+    const fs::path dir = FindFile(Root(), name);
+    EnsureExists(dir);  // a failure shows in the file operation that follows
+    return dir;
+}
+
+fs::path ProgramFolder::Vlwin() { return SubFolder("VLWIN"); }
+fs::path ProgramFolder::TempAdd() { return SubFolder("TEMPADD"); }
+fs::path ProgramFolder::Prints() { return SubFolder("PRINTS"); }
+
+FileResult ProgramFolder::EnsureExists(const fs::path& dir) { return EnsureFolderExists(dir); }
+
+fs::path ProgramFolder::FindFile(const fs::path& dir, std::string_view name) {
+    const fs::path exact = dir / fs::path(std::string(name));
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+    fs::path found;
+    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (EqualsIgnoringCase(entry, name)) {
+            // Several spellings: take the first in name order, so the choice
+            // does not depend on the order the folder lists them in.
+            if (found.empty() || entry < found.filename().string()) found = dir / entry;
+        }
+    }
+    return found.empty() ? exact : found;
+}
+
+fs::path ProgramFolder::ResolveWindowsPath(std::string_view windowsPath) {
+    std::string_view rest = windowsPath;
+    bool hadDrive = false;
+    if (rest.size() >= 2 && rest[1] == ':' &&
+        ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'))) {
+        rest.remove_prefix(2);
+        hadDrive = true;
+    }
+    const bool absolute = !rest.empty() && (rest[0] == '\\' || rest[0] == '/');
+    const std::vector<std::string> parts = Components(rest);
+    if ((absolute || hadDrive) && !parts.empty() && EqualsIgnoringCase(parts[0], "ORBENY")) {
+        return ResolveUnder(Root(), parts, 1);
+    }
+    return ResolveUnder(absolute ? fs::path("/") : fs::path(), parts, 0);
+}
+
+}  // namespace orbeny

@@ -1,0 +1,49 @@
+#pragma once
+// The program folder "C:\ORBENY" and the folders beneath it. The root is
+// $ORBENY_ROOT when set and non-empty, else $XDG_DATA_HOME/orbeny, else
+// ~/.local/share/orbeny. Names inside it are matched case-insensitively
+// (ASCII case folding), as the files come from a case-insensitive system.
+
+#include <filesystem>
+#include <string_view>
+
+#include "safefile.h"
+
+namespace orbeny {
+
+class ProgramFolder {
+public:
+    // The root folder ("C:\ORBENY"). Not created here.
+    static std::filesystem::path Root();
+
+    // Root/VLWIN, Root/TEMPADD, Root/PRINTS. Each is created (with the root)
+    // when missing; a folder already there under another letter case is used
+    // as it is. A failure to create is not reported here: the file operation
+    // that follows reports it.
+    static std::filesystem::path Vlwin();
+    static std::filesystem::path TempAdd();
+    static std::filesystem::path Prints();
+
+    // Creates dir (and its parents) when missing; reports failure.
+    static FileResult EnsureExists(const std::filesystem::path& dir);
+
+    // The existing entry of dir whose name equals name ignoring ASCII case
+    // (an exact match is preferred when several differ only in case), else
+    // dir/name with name as given. Callers pass upper-case names for the
+    // files they create, so no second file differing only in case appears.
+    static std::filesystem::path FindFile(const std::filesystem::path& dir, std::string_view name);
+
+    // A Windows-style path of the program's world turned into the real path:
+    // "C:\ORBENY\VLWIN\BSSTNDRD.DAT" and "c:\orbeny\vlwin\bSstndrd.dat" both
+    // give Root()/VLWIN/BSSTNDRD.DAT (each component found case-insensitively
+    // with FindFile). A path that does not lie under "\ORBENY" has its drive
+    // dropped, backslashes turned into slashes and its components found
+    // case-insensitively from "/" (absolute) or the current folder (relative).
+    // Nothing is created.
+    static std::filesystem::path ResolveWindowsPath(std::string_view windowsPath);
+
+private:
+    static std::filesystem::path SubFolder(std::string_view name);
+};
+
+}  // namespace orbeny

@@ -1,0 +1,136 @@
+#include "safefile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orbeny {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Describe(const std::string& what, const fs::path& path, int err) {
+    return what + " " + path.string() + ": " + std::strerror(err);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileResult WriteFileWhole(const fs::path& path, std::string_view bytes) {
+    // Replace the file a link points to, not the link itself.
+    fs::path target = path;
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+        const fs::path resolved = fs::weakly_canonical(path, ec);
+        if (!ec) target = resolved;
+    }
+
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string tmpl = (dir / ("." + target.filename().string() + ".tmpXXXXXX")).string();
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return {false, Describe("cannot create a file in", dir, errno)};
+    const fs::path tmp = tmpl;
+
+    auto fail = [&](const std::string& msg) {
+        ::unlink(tmp.c_str());
+        return FileResult{false, msg};
+    };
+
+    // An existing file keeps its permissions; a new one gets the usual ones.
+    struct stat st {};
+    mode_t mode = 0666;
+    if (::stat(target.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
+    ::fchmod(fd, mode);
+
+    if (!WriteAll(fd, bytes)) {
+        const int err = errno;
+        ::close(fd);
+        return fail(Describe("cannot write", tmp, err));
+    }
+    if (::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(Describe("cannot flush", tmp, err));
+    }
+    if (::close(fd) != 0) return fail(Describe("cannot close", tmp, errno));
+    if (::rename(tmp.c_str(), target.c_str()) != 0)
+        return fail(Describe("cannot replace", target, errno));
+
+    // Make the rename itself durable; a failure here loses nothing.
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return {};
+}
+
+FileResult ReadFileWhole(const fs::path& path, std::string& out) {
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {false, Describe("cannot open", path, errno)};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return {false, Describe("cannot read", path, err)};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {false, path.string() + " is not a file"};
+    }
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            out.clear();
+            return {false, Describe("cannot read", path, err)};
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return {};
+}
+
+std::optional<std::string> ReadFileWhole(const fs::path& path) {
+    std::string data;
+    if (!ReadFileWhole(path, data).ok) return std::nullopt;
+    return data;
+}
+
+FileResult EnsureFolderExists(const fs::path& dir) {
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) return {};
+    fs::create_directories(dir, ec);
+    if (ec) return {false, "cannot create the folder " + dir.string() + ": " + ec.message()};
+    if (!fs::is_directory(dir, ec)) return {false, dir.string() + " is not a folder"};
+    return {};
+}
+
+}  // namespace orbeny

@@ -1,0 +1,34 @@
+#pragma once
+// Whole-file reading and crash-safe whole-file writing.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orbeny {
+
+struct FileResult {
+    bool ok = true;
+    std::string error;  // a short English description when !ok
+};
+
+// Writes bytes as the whole new content of path: a temporary file in the
+// same folder is written, flushed to disk and renamed over the target, so
+// the target holds either its old or its new content, never a mixture.
+// On any failure the temporary file is removed, the old file is left as it
+// was, and ok=false is returned with the reason. The parent folder is not
+// created. A symbolic link is followed (the file it points to is replaced);
+// an existing file keeps its permission bits.
+FileResult WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
+
+// The whole content of a regular file, or nullopt when it is missing,
+// not a regular file, or cannot be read.
+std::optional<std::string> ReadFileWhole(const std::filesystem::path& path);
+// The same, with the reason of a failure; out is empty then.
+FileResult ReadFileWhole(const std::filesystem::path& path, std::string& out);
+
+// Creates the folder (and its parents) when missing.
+FileResult EnsureFolderExists(const std::filesystem::path& dir);
+
+}  // namespace orbeny

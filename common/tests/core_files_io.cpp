@@ -1,0 +1,253 @@
+// Safe whole-file writing, the record files, the program folder and the
+// code page.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+#include <algorithm>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "core/cabinetrecord.h"
+#include "core/cp1252.h"
+#include "core/programfolder.h"
+#include "core/safefile.h"
+
+using namespace orbeny;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder per test, made the program folder root for its duration.
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (auto& [name, value] : savedEnv_) {
+            if (const char* v = std::getenv(name)) value = v;
+        }
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("orbeny-files-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        ::setenv("ORBENY_ROOT", (dir_ / "root").c_str(), 1);
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : savedEnv_) {
+            if (value) ::setenv(name, value->c_str(), 1);
+            else ::unsetenv(name);
+        }
+        fs::remove_all(dir_);
+    }
+
+    static void Put(const fs::path& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    static std::string Get(const fs::path& p) { return ReadFileWhole(p).value_or("<missing>"); }
+    // Names in a folder, to see that no temporary file was left behind.
+    static std::vector<std::string> Names(const fs::path& d) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(d)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+    std::pair<const char*, std::optional<std::string>> savedEnv_[3] = {
+        {"ORBENY_ROOT", {}}, {"XDG_DATA_HOME", {}}, {"HOME", {}}};
+};
+
+}  // namespace
+
+TEST_F(FilesTest, WriteFileWholeReplacesContentAndLeavesNoTemporaryFile) {
+    const fs::path p = dir_ / "A.TXT";
+    ASSERT_TRUE(WriteFileWhole(p, "first, longer content").ok);
+    ASSERT_TRUE(WriteFileWhole(p, std::string("se\0cond", 7)).ok);
+    EXPECT_EQ(Get(p), std::string("se\0cond", 7));
+    EXPECT_EQ(Names(dir_), std::vector<std::string>{"A.TXT"});
+}
+
+TEST_F(FilesTest, FailedWritesAreReportedAndLeaveTheOldFile) {
+    // Parent is a regular file: the write cannot even start.
+    Put(dir_ / "PLAIN", "x");
+    auto r = WriteFileWhole(dir_ / "PLAIN" / "B.DAT", "data");
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.empty());
+
+    // A folder in place of the target: the rename fails, the temp goes.
+    fs::create_directory(dir_ / "C.DAT");
+    r = WriteFileWhole(dir_ / "C.DAT", "data");
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(fs::is_directory(dir_ / "C.DAT"));
+
+    // The disk fills up half-way (a file size limit works even for root):
+    // the old content stays whole.
+    const fs::path p = dir_ / "D.DAT";
+    Put(p, "old content");
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    r = WriteFileWhole(p, std::string(100000, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(Get(p), "old content");
+
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"C.DAT", "D.DAT", "PLAIN"}));
+}
+
+TEST_F(FilesTest, WriteRecordKeepsTheTailOfALongerFile) {
+    const fs::path p = dir_ / "LONG.CBD";
+    const std::string tail = "TAIL-BYTES-BEYOND-RECORD-1";
+    Put(p, std::string(336, '\x7F') + tail);
+    CabinetFileRecord r;
+    r.JobName = "JOB";
+    r.CabinetHeight = 24.0f;
+    ASSERT_TRUE(WriteCabinetRecord(p, r).ok);
+    const std::string content = Get(p);
+    ASSERT_EQ(content.size(), 336 + tail.size());
+    const auto encoded = EncodeCabinetRecord(r);
+    EXPECT_EQ(content.substr(0, 336), std::string(encoded.begin(), encoded.end()));
+    EXPECT_EQ(content.substr(336), tail);
+
+    // A shorter file is simply replaced by the 336-byte record.
+    Put(p, "short");
+    ASSERT_TRUE(WriteCabinetRecord(p, r).ok);
+    EXPECT_EQ(Get(p).size(), 336u);
+}
+
+TEST_F(FilesTest, WriteRecordFailuresAreReported) {
+    CabinetFileRecord r;
+    Put(dir_ / "PLAIN", "x");
+    EXPECT_FALSE(WriteCabinetRecord(dir_ / "PLAIN" / "CAB.cbd", r).ok);
+    fs::create_directory(dir_ / "DIR.cbd");
+    EXPECT_FALSE(WriteCabinetRecord(dir_ / "DIR.cbd", r).ok);
+}
+
+TEST_F(FilesTest, ReadRecordOfShortAndOfWrittenFiles) {
+    const fs::path p = dir_ / "CAB1.cbd";
+    Put(p, std::string("\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0JOB", 23));
+    auto got = ReadCabinetRecord(p, CreateIfMissing::No);
+    ASSERT_TRUE(got.ok) << got.error;
+    EXPECT_EQ(got.record.JobName.Raw(), std::string("JOB") + std::string(17, '\0'));
+    EXPECT_EQ(got.record.CabinetHeight, 0.0f);
+
+    CabinetFileRecord r;
+    r.CabinetId = "BASE 1";
+    r.CabinetType = StoredTypeCode("CBE");
+    r.CornerPlacement = "L";
+    r.OverheadBackOverlayEnds = 0.75f;
+    ASSERT_TRUE(WriteCabinetRecord(p, r).ok);
+    got = ReadCabinetRecord(p, CreateIfMissing::No);
+    ASSERT_TRUE(got.ok) << got.error;
+    EXPECT_EQ(got.record, r);
+}
+
+TEST_F(FilesTest, MissingStandardsFileIsCreatedEmptyAndReadsAsZeros) {
+    const fs::path p = BaseStandardsPath();
+    EXPECT_EQ(p, dir_ / "root" / "VLWIN" / "BSSTNDRD.DAT");
+    ASSERT_FALSE(fs::exists(p));
+    const auto got = ReadCabinetRecord(p, CreateIfMissing::Yes);
+    ASSERT_TRUE(got.ok) << got.error;
+    EXPECT_EQ(got.record, CabinetFileRecord{});
+    EXPECT_TRUE(fs::is_regular_file(p));
+    EXPECT_EQ(fs::file_size(p), 0u);
+}
+
+TEST_F(FilesTest, MissingSavedCabinetIsReportedAndNotCreated) {
+    const fs::path p = dir_ / "NOSUCH.cbd";
+    const auto got = ReadCabinetRecord(p, CreateIfMissing::No);
+    EXPECT_FALSE(got.ok);
+    EXPECT_FALSE(got.error.empty());
+    EXPECT_FALSE(fs::exists(p));
+
+    // A folder where a file is expected cannot be read either.
+    fs::create_directory(dir_ / "FOLDER.cbd");
+    EXPECT_FALSE(ReadCabinetRecord(dir_ / "FOLDER.cbd", CreateIfMissing::No).ok);
+    EXPECT_FALSE(ReadCabinetRecord(dir_ / "FOLDER.cbd", CreateIfMissing::Yes).ok);
+}
+
+TEST_F(FilesTest, RootComesFromTheEnvironment) {
+    EXPECT_EQ(ProgramFolder::Root(), dir_ / "root");
+    ::setenv("ORBENY_ROOT", "", 1);
+    ::setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
+    EXPECT_EQ(ProgramFolder::Root(), dir_ / "xdg" / "orbeny");
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", (dir_ / "home").c_str(), 1);
+    EXPECT_EQ(ProgramFolder::Root(), dir_ / "home" / ".local" / "share" / "orbeny");
+}
+
+TEST_F(FilesTest, FoldersAreCreatedWhenNeededAndFoundWhateverTheirCase) {
+    EXPECT_EQ(ProgramFolder::TempAdd(), dir_ / "root" / "TEMPADD");
+    EXPECT_TRUE(fs::is_directory(dir_ / "root" / "TEMPADD"));
+    fs::create_directories(dir_ / "root" / "vlwin");
+    EXPECT_EQ(ProgramFolder::Vlwin(), dir_ / "root" / "vlwin");
+    EXPECT_EQ(Names(dir_ / "root"), (std::vector<std::string>{"TEMPADD", "vlwin"}));
+}
+
+TEST_F(FilesTest, WindowsPathsAreFoundCaseInsensitively) {
+    const fs::path vlwin = dir_ / "root" / "Vlwin";
+    fs::create_directories(vlwin);
+    Put(vlwin / "BSSTNDRD.DAT", "");
+    for (const char* name : {"C:\\ORBENY\\VLWIN\\BSSTNDRD.DAT", "c:\\orbeny\\vlwin\\bSstndrd.dat"})
+        EXPECT_EQ(ProgramFolder::ResolveWindowsPath(name), vlwin / "BSSTNDRD.DAT") << name;
+    // A file not there yet keeps the name as given, in the folder found.
+    EXPECT_EQ(ProgramFolder::ResolveWindowsPath("C:\\ORBENY\\VLWIN\\OHSTNDRD.DAT"),
+              vlwin / "OHSTNDRD.DAT");
+    EXPECT_EQ(ProgramFolder::ResolveWindowsPath("C:\\ORBENY\\TEMPADD\\X.CDD"),
+              dir_ / "root" / "TEMPADD" / "X.CDD");
+
+    // Writing through the found name never makes a second spelling.
+    const fs::path p = ProgramFolder::FindFile(vlwin, "bsstndrd.dat");
+    ASSERT_TRUE(WriteCabinetRecord(p, CabinetFileRecord{}).ok);
+    EXPECT_EQ(Names(vlwin), std::vector<std::string>{"BSSTNDRD.DAT"});
+
+    // Exact spelling wins when both exist.
+    Put(vlwin / "bsstndrd.dat", "");
+    EXPECT_EQ(ProgramFolder::FindFile(vlwin, "bsstndrd.dat"), vlwin / "bsstndrd.dat");
+    EXPECT_EQ(ProgramFolder::FindFile(vlwin, "BSSTNDRD.DAT"), vlwin / "BSSTNDRD.DAT");
+}
+
+TEST(Cp1252, ConvertsBothWays) {
+    struct Case { std::string bytes, utf8; };
+    const Case cases[] = {
+        {"ABC 1/2", "ABC 1/2"},
+        {"\x80", "\u20AC"},                 // euro sign
+        {"\x92", "\u2019"},                 // right single quote
+        {"\x9F", "\u0178"},                 // Y with diaeresis
+        {"\xE9\xFF", "\u00E9\u00FF"},
+        {"\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},  // undefined bytes
+        {std::string("A\0B", 3), std::string("A\0B", 3)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Cp1252ToUtf8(c.bytes), c.utf8);
+        EXPECT_EQ(Utf8ToCp1252(c.utf8), c.bytes);
+    }
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252, UnmappableAndMalformedInputBecomesQuestionMarks) {
+    EXPECT_EQ(Utf8ToCp1252("x\u65E5y"), "x?y");       // no byte for it
+    EXPECT_EQ(Utf8ToCp1252("\U0001F600"), "?");
+    EXPECT_EQ(Utf8ToCp1252("\u0080"), "?");            // C1 control without a byte
+    EXPECT_EQ(Utf8ToCp1252("a\xFF" "b"), "a?b");        // malformed
+    EXPECT_EQ(Utf8ToCp1252("\xC3"), "?");               // cut short
+    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");          // overlong
+}
+
+TEST(Cp1252, TextUpToZero) {
+    EXPECT_EQ(TextUpToZero(std::string("JOB\0\0 X", 7)), "JOB");
+    EXPECT_EQ(TextUpToZero(std::string(20, '\0')), "");
+    EXPECT_EQ(TextUpToZero("NO ZERO "), "NO ZERO ");
+}

@@ -1,0 +1,547 @@
+// The entry box and the focus rules, driven by real key and mouse events.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <cctype>
+#include <memory>
+
+#include "core/onechar.h"
+#include "ui/focus.h"
+#include "ui/numericbox.h"
+
+using namespace orbeny;
+
+namespace {
+
+// A window laid out like a small input screen: three number boxes, a job-name
+// box, a check box and two buttons.
+struct Screen {
+    std::string typingFlag = "N";
+    float length = 0, height = 0, depth = 0;
+    QWidget window;
+    NumericEntryBox* cablgth;
+    NumericEntryBox* cabhgt;
+    NumericEntryBox* cabdpth;
+    NumericEntryBox* editjob;
+    QCheckBox* leftcheck;
+    QPushButton* save;
+    QPushButton* prdclist;
+    QStringList log;
+
+    Screen()
+    {
+        window.setObjectName("TESTSCRN");
+        auto* layout = new QVBoxLayout(&window);
+        for (const char* name : {"CABLGTH", "CABHGT", "CABDPTH", "EDITJOB"}) {
+            auto* box = new NumericEntryBox(typingFlag, &window);
+            box->setObjectName(name);
+            layout->addWidget(box);
+            QObject::connect(box, &NumericEntryBox::left, &window, [this, name] { log << QString(name) + " left"; });
+            QObject::connect(box, &NumericEntryBox::focusGained, &window,
+                             [this, name] { log << QString(name) + " gained"; });
+        }
+        leftcheck = new QCheckBox("LEFT", &window);
+        leftcheck->setObjectName("LEFTCHECK");
+        save = new QPushButton("&Save Cabinet", &window);
+        save->setObjectName("SAVECAB");
+        prdclist = new QPushButton("&Produce Cutlist", &window);
+        prdclist->setObjectName("PRDCLIST");
+        layout->addWidget(leftcheck);
+        layout->addWidget(save);
+        layout->addWidget(prdclist);
+
+        const EntryBoxRow rows[] = {
+            {"CABLGTH", "CABHGT", &length},
+            {"CABHGT", "CABDPTH", &height},
+            {"CABDPTH", "EDITJOB", &depth},
+            {"EDITJOB", "PRDCLIST", nullptr, NumericEntryBox::Mode::PlainText},
+        };
+        const QStringList missing = WireEntryBoxes(&window, rows);
+        Q_ASSERT(missing.isEmpty());
+        cablgth = box("CABLGTH");
+        cabhgt = box("CABHGT");
+        cabdpth = box("CABDPTH");
+        editjob = box("EDITJOB");
+        TakeFocusOnClickInside(&window);
+    }
+
+    NumericEntryBox* box(const char* name) { return window.findChild<NumericEntryBox*>(name); }
+
+    bool showActive()
+    {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+};
+
+}  // namespace
+
+class NumericBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstKeyClearsOnceAndRaisesFlag();
+    void firstKeyWorksWithOneCharacterFlag();
+    void enterCountsAsFirstKeyAndMovesToSuccessor();
+    void successorChangesAtRunTime();
+    void leavingRule_data();
+    void leavingRule();
+    void typedCharactersAreLimitedButWriteBackIsWhole();
+    void plainTextBoxKeepsTextAsTyped();
+    void customCharacterSet();
+    void leavingRunsBeforeButtonClick();
+    void leavingRunsBeforeButtonShortcut();
+    void popupOrOtherWindowIsNotLeaving();
+    void giveFocusRunsFocusGainedWorkOnce();
+    void giveFocusToHiddenOrInactiveWindow();
+    void giveFocusToHiddenWidget();
+};
+
+void NumericBoxTest::firstKeyClearsOnceAndRaisesFlag()
+{
+    Screen s;
+    QVERIFY(s.showActive());
+    s.cablgth->setText(" 24");
+    GiveFocus(s.cablgth);
+
+    QTest::keyClick(s.cablgth, Qt::Key_5);
+    QCOMPARE(s.cablgth->text(), QString("5"));
+    QCOMPARE(s.typingFlag, std::string("Y"));
+    QTest::keyClick(s.cablgth, Qt::Key_6);
+    QCOMPARE(s.cablgth->text(), QString("56"));
+
+    // Any key counts, wherever the caret stands: Shift alone, an arrow key.
+    for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_Backspace}) {
+        s.typingFlag = "N";
+        s.cablgth->setText(" 24");
+        s.cablgth->setCursorPosition(1);
+        QTest::keyClick(s.cablgth, key);
+        QCOMPARE(s.cablgth->text(), QString());
+        QCOMPARE(s.typingFlag, std::string("Y"));
+    }
+
+    // An empty box stays empty (and takes the character); the flag still rises.
+    s.typingFlag = "N";
+    s.cablgth->clear();
+    QTest::keyClick(s.cablgth, Qt::Key_7);
+    QCOMPARE(s.cablgth->text(), QString("7"));
+    QCOMPARE(s.typingFlag, std::string("Y"));
+}
+
+void NumericBoxTest::firstKeyWorksWithOneCharacterFlag()
+{
+    OneCharText flag;  // zero character before the first assignment: lowered
+    QWidget window;
+    auto* box = new NumericEntryBox(flag, &window);
+    auto* other = new QLineEdit(&window);
+    new QVBoxLayout(&window);
+    window.layout()->addWidget(box);
+    window.layout()->addWidget(other);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setText(" 3");
+    GiveFocus(box);
+    QTest::keyClick(box, Qt::Key_4);
+    QCOMPARE(box->text(), QString("4"));
+    QVERIFY(flag == "Y");
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(other->hasFocus());
+    QVERIFY(flag == "N");
+    QCOMPARE(box->text(), QString(" 4"));
+}
+
+void NumericBoxTest::enterCountsAsFirstKeyAndMovesToSuccessor()
+{
+    Screen s;
+    QVERIFY(s.showActive());
+    s.cablgth->setText(" 24");
+    s.cabhgt->setText(" 34.5");
+    s.cabdpth->setText(" 23");
+    s.length = 24;
+    s.height = 34.5f;
+    GiveFocus(s.cablgth);
+    s.log.clear();
+
+    // Walking through with Enter alone sets every box passed to 0.
+    QTest::keyClick(s.cablgth, Qt::Key_Return);
+    QVERIFY(s.cabhgt->hasFocus());
+    QCOMPARE(s.cablgth->text(), QString(" 0"));
+    QCOMPARE(s.length, 0.0f);
+    QCOMPARE(s.typingFlag, std::string("N"));
+    QTest::keyClick(s.cabhgt, Qt::Key_Enter);  // the keypad's Enter too
+    QVERIFY(s.cabdpth->hasFocus());
+    QCOMPARE(s.cabhgt->text(), QString(" 0"));
+    QCOMPARE(s.height, 0.0f);
+    // The box is left before the next one gains the focus.
+    QCOMPARE(s.log, QStringList({"CABLGTH left", "CABHGT gained", "CABHGT left", "CABDPTH gained"}));
+
+    // Typed digits, then Enter: the number goes on, the flag is lowered again.
+    QTest::keyClicks(s.cabdpth, "22.75");
+    QTest::keyClick(s.cabdpth, Qt::Key_Return);
+    QVERIFY(s.editjob->hasFocus());
+    QCOMPARE(s.cabdpth->text(), QString(" 22.75"));
+    QCOMPARE(s.depth, 22.75f);
+
+    // A button as successor gets the focus and is not pressed.
+    QSignalSpy clicked(s.prdclist, &QPushButton::clicked);
+    QTest::keyClick(s.editjob, Qt::Key_Return);
+    QVERIFY(s.prdclist->hasFocus());
+    QCOMPARE(clicked.count(), 0);
+}
+
+void NumericBoxTest::successorChangesAtRunTime()
+{
+    Screen s;
+    QVERIFY(s.showActive());
+    QVERIFY(SetSuccessor(&s.window, "CABLGTH", "LEFTCHECK"));
+    QVERIFY(!SetSuccessor(&s.window, "CABLGTH", "NOSUCHBOX"));
+    GiveFocus(s.cablgth);
+    QTest::keyClicks(s.cablgth, "5");
+    QTest::keyClick(s.cablgth, Qt::Key_Return);
+    QVERIFY(s.leftcheck->hasFocus());
+    QCOMPARE(s.cablgth->text(), QString(" 5"));
+
+    // A successor that is hidden (or disabled) leaves the focus where it is.
+    s.cabdpth->hide();
+    s.cabhgt->setSuccessor(s.cabdpth);
+    GiveFocus(s.cabhgt);
+    QTest::keyClicks(s.cabhgt, "12");
+    QTest::keyClick(s.cabhgt, Qt::Key_Return);
+    QVERIFY(s.cabhgt->hasFocus());
+    QCOMPARE(s.cabhgt->text(), QString("12"));
+
+    // Tab can follow the Enter order too.
+    s.cabhgt->setSuccessor(s.save);
+    s.cabhgt->setTabFollowsSuccessor(true);
+    QTest::keyClick(s.cabhgt, Qt::Key_Tab);
+    QVERIFY(s.save->hasFocus());
+    QCOMPARE(s.cabhgt->text(), QString(" 12"));
+}
+
+void NumericBoxTest::leavingRule_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+
+    const int f = int(NumericEntryBox::Mode::Float);
+    const int f15 = int(NumericEntryBox::Mode::Float15);
+    const int i16 = int(NumericEntryBox::Mode::Int16);
+    QTest::newRow("letters dropped") << f << "34.5abc" << " 34.5" << 34.5;
+    QTest::newRow("blank and slash dropped") << f << "1 1/2" << " 112" << 112.0;
+    QTest::newRow("second point ends number") << f << "1.2.3" << " 1.2" << double(1.2f);
+    QTest::newRow("inner minus ends number") << f << "12-3" << " 12" << 12.0;
+    QTest::newRow("negative fraction") << f << "-.5" << "-.5" << -0.5;
+    QTest::newRow("no zero before point") << f << "0.75" << " .75" << 0.75;
+    QTest::newRow("letters only") << f << "abc" << " 0" << 0.0;
+    QTest::newRow("minus only") << f << "-" << " 0" << 0.0;
+    QTest::newRow("emptied") << f << "" << " 0" << 0.0;
+    QTest::newRow("7 digits") << f << "0.123456789" << " .1234568" << double(0.123456789f);
+    QTest::newRow("15 digits") << f15 << "0.123456789" << " .123456789" << 0.123456789;
+    QTest::newRow("15 digits short") << f15 << "0.1" << " .1" << 0.1;
+    QTest::newRow("15 digits letters only") << f15 << "x" << " 0" << 0.0;
+    QTest::newRow("count half down to even") << i16 << "2.5" << " 2" << 2.0;
+    QTest::newRow("count half up to even") << i16 << "3.5" << " 4" << 4.0;
+    QTest::newRow("count rounds") << i16 << "2.6" << " 3" << 3.0;
+    QTest::newRow("count negative") << i16 << "-1" << "-1" << -1.0;
+    QTest::newRow("count letters") << i16 << "7 doors" << " 7" << 7.0;
+    QTest::newRow("count too big") << i16 << "99999" << " 32767" << 32767.0;
+    QTest::newRow("count too small") << i16 << "-99999" << "-32768" << -32768.0;
+}
+
+void NumericBoxTest::leavingRule()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+
+    Screen s;
+    float single = -7;
+    double precise = -7;
+    std::int16_t count = -7;
+    switch (NumericEntryBox::Mode(mode)) {
+    case NumericEntryBox::Mode::Float:
+        s.cablgth->setFloatMode(&single);
+        break;
+    case NumericEntryBox::Mode::Float15:
+        s.cablgth->setFloat15Mode(&precise);
+        break;
+    default:
+        s.cablgth->setInt16Mode(&count);
+        break;
+    }
+    QVERIFY(s.showActive());
+    s.cablgth->setText(" 24");
+    GiveFocus(s.cablgth);
+    if (typed.isEmpty())
+        QTest::keyClick(s.cablgth, Qt::Key_Delete);
+    else
+        QTest::keyClicks(s.cablgth, typed);
+    QCOMPARE(s.cablgth->text(), typed);
+    QTest::keyClick(s.cablgth, Qt::Key_Tab);
+    QVERIFY(!s.cablgth->hasFocus());
+
+    QCOMPARE(s.cablgth->text(), shown);
+    QCOMPARE(s.typingFlag, std::string("N"));
+    switch (NumericEntryBox::Mode(mode)) {
+    case NumericEntryBox::Mode::Float:
+        QCOMPARE(single, float(value));
+        break;
+    case NumericEntryBox::Mode::Float15:
+        QCOMPARE(precise, value);
+        break;
+    default:
+        QCOMPARE(double(count), value);
+        break;
+    }
+}
+
+void NumericBoxTest::typedCharactersAreLimitedButWriteBackIsWhole()
+{
+    Screen s;
+    s.cablgth->setTypingLimit(9);
+    s.cablgth->setFloat15Mode();
+    s.cabhgt->setTypingLimit(9);
+    QVERIFY(s.showActive());
+    GiveFocus(s.cablgth);
+    QTest::keyClicks(s.cablgth, "1.23456789");
+    QCOMPARE(s.cablgth->text(), QString("1.2345678"));
+    QTest::keyClick(s.cablgth, Qt::Key_Return);
+    QCOMPARE(s.cablgth->text(), QString(" 1.2345678"));  // 10 characters in a box of 9
+
+    QTest::keyClicks(s.cabhgt, "1.2345678");
+    QTest::keyClick(s.cabhgt, Qt::Key_Return);
+    QCOMPARE(s.cabhgt->text(), QString(" 1.234568"));
+    QCOMPARE(s.height, 1.234568f);
+}
+
+void NumericBoxTest::plainTextBoxKeepsTextAsTyped()
+{
+    Screen s;
+    QVERIFY(s.showActive());
+    s.editjob->setText("OLD JOB");
+    GiveFocus(s.editjob);
+    QTest::keyClicks(s.editjob, "  Smith & Co. 1/2 ");
+    QCOMPARE(s.editjob->text(), QString("  Smith & Co. 1/2 "));
+    QTest::keyClick(s.editjob, Qt::Key_Return);
+    QVERIFY(s.prdclist->hasFocus());
+    QCOMPARE(s.editjob->text(), QString("  Smith & Co. 1/2 "));
+    QCOMPARE(s.typingFlag, std::string("N"));
+
+    // A name box with its own rule (trimmed on leaving) and a text variable.
+    std::string jobName;
+    s.editjob->setPlainTextMode(&jobName, [](const std::string& text) {
+        const auto first = text.find_first_not_of(' ');
+        if (first == std::string::npos)
+            return std::string();
+        return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    });
+    GiveFocus(s.editjob);
+    QTest::keyClicks(s.editjob, "  K12 kitchen  ");
+    QTest::keyClick(s.editjob, Qt::Key_Tab);
+    QCOMPARE(s.editjob->text(), QString("K12 kitchen"));
+    QCOMPARE(jobName, std::string("K12 kitchen"));
+}
+
+void NumericBoxTest::customCharacterSet()
+{
+    // The drawer-position box: only L and R in either case; the first one,
+    // upper-cased, is the side; the box shows it without blanks.
+    struct Row {
+        const char* typed;
+        const char* shown;
+        char side;
+    };
+    const Row rows[] = {{"r", "R", 'R'}, {"xR", "R", 'R'}, {"LR", "L", 'L'}, {"7", "", ' '}};
+
+    Screen s;
+    OneCharText drawerPosition;
+    std::string kept;
+    s.cablgth->setCustomMode("LlRr", &kept, [&](const std::string& letters) {
+        drawerPosition = letters.empty() ? std::string() : std::string(1, char(std::toupper(letters[0])));
+        return drawerPosition == " " ? std::string() : drawerPosition.str();
+    });
+    QVERIFY(s.showActive());
+    for (const Row& row : rows) {
+        GiveFocus(s.cablgth);
+        QTest::keyClicks(s.cablgth, row.typed);
+        QTest::keyClick(s.cablgth, Qt::Key_Return);
+        QVERIFY(s.cabhgt->hasFocus());
+        QCOMPARE(s.cablgth->text(), QString(row.shown));
+        QCOMPARE(drawerPosition.value(), row.side);
+        QCOMPARE(kept, std::string(row.shown));
+    }
+}
+
+void NumericBoxTest::leavingRunsBeforeButtonClick()
+{
+    Screen s;
+    // A button that would not take the focus by itself.
+    auto* late = new QPushButton("Late", &s.window);
+    late->setFocusPolicy(Qt::NoFocus);
+    s.window.layout()->addWidget(late);
+    TakeFocusOnClick(late);
+    QVERIFY(s.showActive());
+
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(s.save), static_cast<QAbstractButton*>(late),
+                                    static_cast<QAbstractButton*>(s.leftcheck)}) {
+        QString seenText;
+        float seenValue = -1;
+        QStringList seenLog;
+        auto connection = connect(button, &QAbstractButton::clicked, &s.window, [&] {
+            seenText = s.cabhgt->text();
+            seenValue = s.height;
+            seenLog = s.log;
+        });
+        GiveFocus(s.cabhgt);
+        s.log.clear();
+        QTest::keyClicks(s.cabhgt, "34.5abc");
+        // Near the left edge: a check box only reacts on its box and caption.
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        disconnect(connection);
+        QCOMPARE(seenText, QString(" 34.5"));
+        QCOMPARE(seenValue, 34.5f);
+        QCOMPARE(seenLog, QStringList({"CABHGT left"}));
+        QVERIFY(button->hasFocus());
+    }
+}
+
+void NumericBoxTest::leavingRunsBeforeButtonShortcut()
+{
+    Screen s;
+    QVERIFY(s.showActive());
+    QString seenText;
+    connect(s.save, &QPushButton::clicked, &s.window, [&] { seenText = s.cabdpth->text(); });
+    GiveFocus(s.cabdpth);
+    QTest::keyClicks(s.cabdpth, "12x");
+    QTest::keyClick(s.cabdpth, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(seenText, QString(" 12"));
+    QVERIFY(s.save->hasFocus());
+}
+
+void NumericBoxTest::popupOrOtherWindowIsNotLeaving()
+{
+    Screen s;
+    QVERIFY(s.showActive());
+    GiveFocus(s.cabhgt);
+    QTest::keyClicks(s.cabhgt, "34.5abc");
+    s.log.clear();
+
+    QMenu menu;
+    menu.addAction("Copy");
+    menu.popup(s.cabhgt->mapToGlobal(QPoint(0, 0)));
+    QTest::qWait(50);
+    menu.close();
+    QTest::qWait(50);
+
+    QLineEdit elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QCOMPARE(s.cabhgt->text(), QString("34.5abc"));
+    QCOMPARE(s.typingFlag, std::string("Y"));
+
+    QVERIFY(s.showActive());
+    QVERIFY(s.cabhgt->hasFocus());
+    QCOMPARE(s.log, QStringList());  // neither leaving nor focus-gained work ran
+    QTest::keyClick(s.cabhgt, Qt::Key_6);  // still typing: no clearing
+    QCOMPARE(s.cabhgt->text(), QString("34.5abc6"));
+    QTest::keyClick(s.cabhgt, Qt::Key_Tab);
+    QCOMPARE(s.cabhgt->text(), QString(" 34.56"));
+    QCOMPARE(s.log, QStringList({"CABHGT left", "CABDPTH gained"}));
+}
+
+void NumericBoxTest::giveFocusRunsFocusGainedWorkOnce()
+{
+    Screen s;
+    int gained = 0, left = 0;
+    OnFocusGained(s.save, [&] { ++gained; });
+    OnFocusLeft(s.save, [&] { ++left; });
+    QVERIFY(s.showActive());
+
+    GiveFocus(s.save);
+    QCOMPARE(gained, 1);
+    QTest::qWait(20);
+    QCOMPARE(gained, 1);
+    GiveFocus(s.save);  // once per hand-over, also when it already has the focus
+    QCOMPARE(gained, 2);
+
+    // The user moving the focus runs the work as usual.
+    GiveFocus(s.cablgth);
+    QCOMPARE(left, 1);
+    QTest::mouseClick(s.save, Qt::LeftButton);
+    QCOMPARE(gained, 3);
+}
+
+void NumericBoxTest::giveFocusToHiddenOrInactiveWindow()
+{
+    // A hidden window: the work runs when the program gives the focus, and
+    // showing the window later does not run it again.
+    auto hidden = std::make_unique<Screen>();
+    GiveFocus(hidden->cabdpth);
+    QCOMPARE(hidden->log, QStringList({"CABDPTH gained"}));
+    QVERIFY(hidden->showActive());
+    QVERIFY(hidden->cabdpth->hasFocus());
+    QTest::qWait(20);
+    QCOMPARE(hidden->log, QStringList({"CABDPTH gained"}));
+    // Later real moves still count.
+    QTest::keyClick(hidden->cabdpth, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(hidden->cabhgt, Qt::Key_Tab);
+    QCOMPARE(hidden->log,
+             QStringList({"CABDPTH gained", "CABDPTH left", "CABHGT gained", "CABHGT left", "CABDPTH gained"}));
+
+    // An inactive window: the box the user was typing in is left, the new one
+    // gains, each exactly once.
+    Screen s;
+    QVERIFY(s.showActive());
+    GiveFocus(s.cablgth);
+    QTest::keyClicks(s.cablgth, "5abc");
+    QVERIFY(hidden->showActive());
+    QVERIFY(!s.window.isActiveWindow());
+    s.log.clear();
+    GiveFocus(s.cabdpth);
+    QCOMPARE(s.log, QStringList({"CABLGTH left", "CABDPTH gained"}));
+    QCOMPARE(s.cablgth->text(), QString(" 5"));
+    QTRY_VERIFY(s.window.isActiveWindow());
+    QTest::qWait(20);
+    QVERIFY(s.cabdpth->hasFocus());
+    QCOMPARE(s.log, QStringList({"CABLGTH left", "CABDPTH gained"}));
+}
+
+void NumericBoxTest::giveFocusToHiddenWidget()
+{
+    Screen s;
+    QVERIFY(s.showActive());
+    GiveFocus(s.cablgth);
+    s.cabhgt->hide();
+    s.log.clear();
+    GiveFocus(s.cabhgt);
+    QCOMPARE(s.log, QStringList({"CABHGT gained"}));
+    s.cabhgt->show();  // Qt hands the focus over now
+    QTest::qWait(20);
+    QVERIFY(s.cabhgt->hasFocus());
+    QCOMPARE(s.log, QStringList({"CABHGT gained", "CABLGTH left"}));
+
+    // A disabled box cannot take the focus; its work still runs once, and
+    // nothing is held back for later.
+    s.cabdpth->setEnabled(false);
+    s.log.clear();
+    GiveFocus(s.cabdpth);
+    QCOMPARE(s.log, QStringList({"CABDPTH gained"}));
+    QVERIFY(s.cabhgt->hasFocus());
+    s.cabdpth->setEnabled(true);
+    QTest::mouseClick(s.cabdpth, Qt::LeftButton);
+    QCOMPARE(s.log, QStringList({"CABDPTH gained", "CABHGT left", "CABDPTH gained"}));
+}
+
+QTEST_MAIN(NumericBoxTest)
+#include "ui_numericbox.moc"

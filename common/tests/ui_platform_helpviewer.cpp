@@ -1,0 +1,213 @@
+// The help-text window and the help texts shipped with the programs.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QtTest>
+
+#include <fstream>
+
+#include "core/programfolder.h"
+#include "core/safefile.h"
+#include "ui/application.h"
+#include "ui/helpviewer.h"
+#include "ui/messages.h"
+#include "ui/printer.h"
+#include "ui/windows.h"
+
+using namespace orbeny;
+
+namespace {
+
+std::filesystem::path Vlwin() { return ProgramFolder::Vlwin(); }
+
+void WriteFile(const std::string& name, const std::string& bytes)
+{
+    QVERIFY(WriteFileWhole(Vlwin() / name, bytes).ok);
+}
+
+void RemoveHelpFiles()
+{
+    for (const auto& entry : std::filesystem::directory_iterator(Vlwin())) std::filesystem::remove(entry.path());
+}
+
+QPlainTextEdit* TextBox(QWidget* w) { return w->findChild<QPlainTextEdit*>("Text1"); }
+QPushButton* Button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
+
+}  // namespace
+
+class HelpViewerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        RemoveHelpFiles();
+        SetPrinterForTesting(&printer_);
+        printer_.clear();
+    }
+    void cleanup() { SetPrinterForTesting(nullptr); }
+
+    void showsTheWholeFileWithItsLineEnds();
+    void missingFileLeavesTheDesignText();
+    void printsAllOrTheSelectionAsOneDocument();
+    void printerFailureIsReportedOnce();
+    void okHidesAndKeepsTheText();
+    void okUnloadsWhenConfiguredSo();
+    void helpTextsAreInstalledButNeverReplaced();
+
+private:
+    RecordingPrinter printer_;
+};
+
+void HelpViewerTest::showsTheWholeFileWithItsLineEnds()
+{
+    // Found whatever the case of its name; windows-1252 bytes.
+    WriteFile("manual.txt", "FIRST LINE\r\nSECOND \xE9 LINE\r\n\r\nLAST");
+    HelpTextViewer viewer;
+    QCOMPARE(viewer.objectName(), QString("TXTFILE"));
+    QCOMPARE(viewer.windowTitle(), QString("MANUAL.TXT"));
+    QCOMPARE(TextBox(&viewer)->toPlainText(), QString::fromUtf8("FIRST LINE\nSECOND \u00e9 LINE\n\nLAST"));
+    QCOMPARE(TextBox(&viewer)->blockCount(), 4);
+    QVERIFY(viewer.findChild<QWidget*>("VELLARD"));
+    QVERIFY(viewer.findChild<QWidget*>("VERSION"));
+    QCOMPARE(Button(&viewer, "Command1")->text(), QString("PRINT HELP FILE"));
+    QCOMPARE(Button(&viewer, "Command2")->text(), QString("PRINT SELECTED TEXT ONLY"));
+    QCOMPARE(Button(&viewer, "OK")->text(), QString("OK"));
+}
+
+void HelpViewerTest::missingFileLeavesTheDesignText()
+{
+    HelpTextViewer viewer;
+    QCOMPARE(TextBox(&viewer)->toPlainText(), QString(" "));
+
+    HelpViewerSettings tallycut;
+    tallycut.objectName = "REPTEXT";
+    tallycut.helpFileName = "TALLYCUT.TXT";
+    tallycut.designText = " \r\n";
+    HelpTextViewer other(tallycut);
+    QCOMPARE(TextBox(&other)->toPlainText(), QString(" \n"));
+
+    // A help file that is a folder cannot be read: the box stays as designed.
+    std::filesystem::create_directory(Vlwin() / "VLCALC.TXT");
+    HelpViewerSettings calc;
+    calc.helpFileName = "VLCALC.TXT";
+    HelpTextViewer third(calc);
+    QCOMPARE(TextBox(&third)->toPlainText(), QString(" "));
+}
+
+void HelpViewerTest::printsAllOrTheSelectionAsOneDocument()
+{
+    WriteFile("MANUAL.TXT", "ONE\r\nTWO\r\nTHREE");
+    HelpTextViewer viewer;
+    viewer.show();
+
+    QTest::mouseClick(Button(&viewer, "Command1"), Qt::LeftButton);
+    QCOMPARE(printer_.calls(), QStringList({"orientation portrait", "scale twips", "font COURIER NEW 10",
+                                            "text 1:1 ONE\nTWO\nTHREE", "endline", "enddoc"}));
+    QCOMPARE(printer_.printedLines(), QStringList({"ONE", "TWO", "THREE", "<enddoc>"}));
+
+    // Select from the middle of the first line into the second.
+    QTextCursor cursor = TextBox(&viewer)->textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(6, QTextCursor::KeepAnchor);
+    TextBox(&viewer)->setTextCursor(cursor);
+    printer_.clear();
+    QTest::mouseClick(Button(&viewer, "Command2"), Qt::LeftButton);
+    QCOMPARE(printer_.printedLines(), QStringList({"NE", "TW", "<enddoc>"}));
+    QCOMPARE(printer_.fontName(), QString("COURIER NEW"));
+    QCOMPARE(printer_.fontSize(), 10.0);
+
+    // Nothing selected: an empty line, and the document is still ended.
+    cursor.clearSelection();
+    TextBox(&viewer)->setTextCursor(cursor);
+    printer_.clear();
+    QTest::mouseClick(Button(&viewer, "Command2"), Qt::LeftButton);
+    QVERIFY(printer_.calls().contains("text 1:1 "));
+    QCOMPARE(printer_.endDocCount(), 1);
+}
+
+void HelpViewerTest::printerFailureIsReportedOnce()
+{
+    MessageRecorder messages;
+    printer_.failAlways(true);
+    HelpTextViewer viewer;
+    viewer.show();
+    QTest::mouseClick(Button(&viewer, "Command1"), Qt::LeftButton);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.messages()[0].title, QString("PRINTER ERROR"));
+    QCOMPARE(messages.messages()[0].text, QString("A PRINTER ERROR HAS OCCURED!"));
+    QVERIFY(viewer.isVisible());  // the window stays usable
+
+    HelpViewerSettings quiet;
+    quiet.reportPrinterErrors = false;
+    HelpTextViewer silent(quiet);
+    QTest::mouseClick(Button(&silent, "Command2"), Qt::LeftButton);
+    QCOMPARE(messages.count(), 1);
+}
+
+void HelpViewerTest::okHidesAndKeepsTheText()
+{
+    WriteFile("MANUAL.TXT", "ORIGINAL");
+    WindowSlot<HelpTextViewer> slot;
+    slot.get()->show();
+    TextBox(slot.get())->setPlainText("EDITED");
+    QTest::mouseClick(Button(slot.get(), "OK"), Qt::LeftButton);
+    QVERIFY(slot.isLoaded());
+    QVERIFY(slot.get()->isHidden());
+    slot.get()->show();
+    QCOMPARE(TextBox(slot.get())->toPlainText(), QString("EDITED"));  // not read again
+
+    // The close box unloads it: the next use reads the file afresh.
+    HelpTextViewer* old = slot.get();
+    QVERIFY(old->close());
+    QVERIFY(!slot.isLoaded());  // at once, though Qt deletes it later
+    QVERIFY(slot.get() != old);
+    QCOMPARE(TextBox(slot.get())->toPlainText(), QString("ORIGINAL"));
+}
+
+void HelpViewerTest::okUnloadsWhenConfiguredSo()
+{
+    WriteFile("VLCALC.TXT", "CALC HELP");
+    HelpViewerSettings calc;
+    calc.objectName = "hlpfile";
+    calc.caption = "CALCULATOR/CONVERTER HELP";
+    calc.helpFileName = "VLCALC.TXT";
+    calc.printAllCaption = "PRINT CALCULATOR HELP";
+    calc.okAction = HelpViewerSettings::OkAction::Close;
+    WindowSlot<HelpTextViewer> slot([calc] { return new HelpTextViewer(calc); });
+    int dismissed = 0;
+    HelpTextViewer* first = slot.get();
+    connect(first, &HelpTextViewer::dismissed, this, [&] { ++dismissed; });
+    first->show();
+    TextBox(first)->setPlainText("EDITED");
+    QTest::mouseClick(Button(first, "OK"), Qt::LeftButton);
+    QCOMPARE(dismissed, 1);
+    QTRY_VERIFY(!slot.isLoaded());
+    QCOMPARE(TextBox(slot.get())->toPlainText(), QString("CALC HELP"));
+    QCOMPARE(Button(slot.get(), "Command1")->text(), QString("PRINT CALCULATOR HELP"));
+}
+
+void HelpViewerTest::helpTextsAreInstalledButNeverReplaced()
+{
+    WriteFile("manual.txt", "MY OWN NOTES");
+    QVERIFY(InstallHelpTexts());
+    // The user's file stays as it is, and no second file differing in case appears.
+    QCOMPARE(ReadFileWhole(Vlwin() / "manual.txt").value_or(""), std::string("MY OWN NOTES"));
+    QVERIFY(!std::filesystem::exists(Vlwin() / "MANUAL.TXT"));
+    for (const char* name : {"TALLYCUT.TXT", "VEVORA.TXT", "VLCALC.TXT"}) {
+        const std::string bytes = ReadFileWhole(Vlwin() / name).value_or("");
+        const QByteArray shipped = ShippedHelpText(name);
+        QVERIFY2(bytes.size() > 500, name);
+        QCOMPARE(QByteArray::fromStdString(bytes), shipped);
+        // Plain windows-1252 text with CR LF line ends only.
+        QVERIFY(!shipped.contains("\n\n"));
+        QCOMPARE(shipped.count("\r\n"), shipped.count('\n'));
+    }
+    // A changed installed file is not replaced by the next start either.
+    WriteFile("VEVORA.TXT", "CHANGED");
+    QVERIFY(InstallHelpTexts());
+    QCOMPARE(ReadFileWhole(Vlwin() / "VEVORA.TXT").value_or(""), std::string("CHANGED"));
+}
+
+QTEST_MAIN(HelpViewerTest)
+#include "ui_platform_helpviewer.moc"

@@ -1,0 +1,295 @@
+// Services the windows share: messages, file dialogs, program starts, the
+// date, code-page text, window lifetime and activation, shapes.
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "ui/clock.h"
+#include "ui/filedialogs.h"
+#include "ui/messages.h"
+#include "ui/programstarter.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
+#include "ui/windows.h"
+
+using namespace orbeny;
+
+class ServicesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void messagesAreRecordedWithTheirTitle();
+    void filtersConvertToQtForm_data();
+    void filtersConvertToQtForm();
+    void fileDialogListsExtensionsInAnyCase();
+    void fileDialogCancelIsNoFile();
+    void scriptedDialogsAnswerInOrder();
+    void programNamesMapToExecutablesBesideTheProgram_data();
+    void programNamesMapToExecutablesBesideTheProgram();
+    void startingAMissingProgramFailsQuietly();
+    void shortDateCanBeFixed();
+    void cp1252TextSurvivesTheRoundTrip();
+    void activationCountsOnlyChangesBetweenProgramWindows();
+    void shapeBorderWidthServesAsAMark();
+};
+
+void ServicesTest::messagesAreRecordedWithTheirTitle()
+{
+    QCoreApplication::setApplicationName("vlwin325");
+    MessageRecorder outer;
+    ShowMessage(nullptr, "FILE SAVED");
+    {
+        MessageRecorder inner;
+        ShowPrinterError(nullptr);
+        QCOMPARE(inner.count(), 1);
+        QCOMPARE(inner.messages()[0].title, QString("PRINTER ERROR"));
+    }
+    ShowMessage(nullptr, "THE DISK IS FULL.", "DATA ERROR");
+    QCOMPARE(outer.count(), 2);
+    QCOMPARE(outer.messages()[0].title, QString("vlwin325"));  // no title of its own
+    QCOMPARE(outer.texts(), QStringList({"FILE SAVED", "THE DISK IS FULL."}));
+    QCOMPARE(outer.messages()[1].title, QString("DATA ERROR"));
+}
+
+void ServicesTest::filtersConvertToQtForm_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("text") << "Text (*.txt)|*.txt|" << "Text (*.txt)";
+    QTest::newRow("cabinets") << "Cabinets (*.cbd)|*.cbd" << "Cabinets (*.cbd)";
+    QTest::newRow("two") << "Cabinets|*.cbd|All Files (*.*)|*.*" << "Cabinets (*.cbd);;All Files (*)";
+    QTest::newRow("several patterns") << "Doors|*.CBD;*.CDD" << "Doors (*.CBD *.CDD)";
+    QTest::newRow("qt form stays") << "Cabinets (*.cbd)" << "Cabinets (*.cbd)";
+    QTest::newRow("bare pattern") << "*.cbd" << "*.cbd";
+}
+
+void ServicesTest::filtersConvertToQtForm()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, qt);
+    QCOMPARE(QtFilterFromPipes(given), qt);
+}
+
+namespace {
+
+// Runs `check` on the file dialog once it is open.
+void WhenDialogOpens(std::function<void(QFileDialog*)> check)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, check] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            check(dialog);
+        }
+    });
+    timer->start();
+}
+
+QStringList ListedFiles(QFileDialog* dialog)
+{
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    if (!model) return {};
+    const QModelIndex root = model->index(dialog->directory().absolutePath());
+    QStringList names;
+    for (int row = 0; row < model->rowCount(root); ++row) {
+        const QModelIndex index = model->index(row, 0, root);
+        if (!model->isDir(index)) names << model->fileName(index);
+    }
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+void ServicesTest::fileDialogListsExtensionsInAnyCase()
+{
+    QTemporaryDir dir;
+    for (const char* name : {"X.CBD", "y.cbd", "Z.Cbd", "notes.txt"}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList listed;
+    WhenDialogOpens([&listed](QFileDialog* dialog) {
+        QTRY_COMPARE_WITH_TIMEOUT(ListedFiles(dialog).size(), 3, 5000);
+        listed = ListedFiles(dialog);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText("X.CBD");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QtFileDialogs dialogs;
+    const std::optional<QString> chosen =
+        dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), {}, "cbd");
+    QCOMPARE(listed, QStringList({"X.CBD", "Z.Cbd", "y.cbd"}));
+    QVERIFY(chosen.has_value());
+    QCOMPARE(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(dir.filePath("X.CBD")).canonicalFilePath());
+}
+
+void ServicesTest::fileDialogCancelIsNoFile()
+{
+    QTemporaryDir dir;
+    QString title;
+    WhenDialogOpens([&title](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QtFileDialogs dialogs;
+    const auto chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A-1", true, "cbd");
+    QCOMPARE(title, QString("Save Cabinet"));
+    QVERIFY(!chosen.has_value());
+
+    // A typed name without suffix gets the default suffix.
+    WhenDialogOpens([](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QCOMPARE(name->text(), QString("A-1"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const auto saved = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A-1", true, "cbd");
+    QVERIFY(saved.has_value());
+    QCOMPARE(QFileInfo(*saved).fileName(), QString("A-1.cbd"));
+}
+
+void ServicesTest::scriptedDialogsAnswerInOrder()
+{
+    ScriptedFileDialogs scripted;
+    SetFileDialogsForTesting(&scripted);
+    scripted.answer("/jobs/a.cbd");
+    scripted.cancel();
+    QCOMPARE(TheFileDialogs().openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", "/x").value_or(""),
+             QString("/jobs/a.cbd"));
+    QVERIFY(!TheFileDialogs().saveFile(nullptr, "Save Cabinet", "*.cbd", "/x", "A-1", true).has_value());
+    QVERIFY(!TheFileDialogs().saveFile(nullptr, "Again", "*.cbd", "/x", "A-1", false).has_value());  // none left
+    QCOMPARE(scripted.requests().size(), 3);
+    QCOMPARE(scripted.requests()[1].defaultName, QString("A-1"));
+    QVERIFY(scripted.requests()[1].save && scripted.requests()[1].confirmOverwrite);
+    SetFileDialogsForTesting(nullptr);
+    QVERIFY(dynamic_cast<QtFileDialogs*>(&TheFileDialogs()));
+}
+
+void ServicesTest::programNamesMapToExecutablesBesideTheProgram_data()
+{
+    QTest::addColumn<QString>("exe");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("access") << "ACCESS.EXE" << "/opt/orbeny/access";
+    QTest::newRow("calculator") << "VLCALC.EXE" << "/opt/orbeny/vlcalc";
+    QTest::newRow("doors, lower case") << "vevora.exe" << "/opt/orbeny/vevora";
+    QTest::newRow("reporter, mixed") << "TallyCut.Exe" << "/opt/orbeny/tallycut";
+    QTest::newRow("other program") << "NOTEPAD.EXE" << "";
+    QTest::newRow("no suffix") << "VLCALC" << "";
+    QTest::newRow("path given") << "../VLCALC.EXE" << "";
+}
+
+void ServicesTest::programNamesMapToExecutablesBesideTheProgram()
+{
+    QFETCH(QString, exe);
+    QFETCH(QString, path);
+    QCOMPARE(ProgramPathFor(exe, "/opt/orbeny"), path);
+}
+
+void ServicesTest::startingAMissingProgramFailsQuietly()
+{
+    // The test binary's folder holds no program of the suite.
+    QtProgramStarter starter;
+    QVERIFY(!QFileInfo::exists(ProgramPathFor("VLCALC.EXE", QCoreApplication::applicationDirPath())));
+    QVERIFY(!starter.start("VLCALC.EXE"));
+    QVERIFY(!starter.start("NOTEPAD.EXE"));
+
+    RecordingProgramStarter recording;
+    SetProgramStarterForTesting(&recording);
+    QVERIFY(TheProgramStarter().start("ACCESS.EXE"));
+    recording.setResult(false);
+    QVERIFY(!TheProgramStarter().start("VLCALC.EXE"));
+    QCOMPARE(recording.started(), QStringList({"ACCESS.EXE", "VLCALC.EXE"}));
+    SetProgramStarterForTesting(nullptr);
+}
+
+void ServicesTest::shortDateCanBeFixed()
+{
+    const QDate date(2024, 3, 5);
+    SetDateForTesting(date);
+    QCOMPARE(Today(), date);
+    QCOMPARE(ShortDateText(), QLocale::system().toString(date, QLocale::ShortFormat));
+    SetDateForTesting(QDate());
+    QCOMPARE(Today(), QDate::currentDate());
+}
+
+void ServicesTest::cp1252TextSurvivesTheRoundTrip()
+{
+    const std::string bytes("A\0\x80\xE9\xFF", 5);
+    const QString text = FromCp1252(bytes);
+    QCOMPARE(text.size(), 5);
+    QCOMPARE(text[1], QChar(0));
+    QCOMPARE(text[2], QChar(0x20AC));  // euro sign
+    QCOMPARE(text[3], QChar(0xE9));
+    QCOMPARE(ToCp1252(text), bytes);
+    QCOMPARE(ToCp1252(QString::fromUtf8("\u4e2d")), std::string("?"));
+}
+
+void ServicesTest::activationCountsOnlyChangesBetweenProgramWindows()
+{
+    WindowSlot<QWidget> first, second;
+    int activations = 0;
+    OnActivate(first.get(), [&] { ++activations; });
+    ShowAndActivate(first.get());
+    QCOMPARE(activations, 1);  // at once, whether or not the window system follows
+    QVERIFY(QTest::qWaitForWindowActive(first.get()));
+    QCOMPARE(activations, 1);  // and not again when it does
+
+    // A message box or another application's window in between does not count.
+    QWidget foreign;
+    foreign.show();
+    foreign.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&foreign));
+    first.get()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(first.get()));
+    QCOMPARE(activations, 1);
+
+    // Another of the program's windows in between does, also when the window
+    // system activates it.
+    ShowAndActivate(second.get());
+    QVERIFY(QTest::qWaitForWindowActive(second.get()));
+    first.get()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(first.get()));
+    QCOMPARE(activations, 2);
+
+    // Hidden and shown again: activated anew.
+    first.get()->hide();
+    ShowAndActivate(first.get());
+    QCOMPARE(activations, 3);
+
+    // Closed with the close box: unloaded, and the next use is a new window.
+    QWidget* old = second.get();
+    QPointer<QWidget> closed = old;
+    QVERIFY(old->close());
+    QVERIFY(!second.isLoaded());
+    QVERIFY(second.get() != old);
+    QTRY_VERIFY(closed.isNull());
+}
+
+void ServicesTest::shapeBorderWidthServesAsAMark()
+{
+    Shape mark(Shape::Kind::Rectangle, nullptr);
+    QSignalSpy changed(&mark, &Shape::borderWidthChanged);
+    QCOMPARE(mark.borderWidth(), 1);
+    mark.setBorderWidth(2);
+    QCOMPARE(mark.borderWidth(), 2);
+    mark.setBorderWidth(2);
+    QCOMPARE(changed.size(), 1);
+    mark.resize(40, 20);
+    mark.grab();  // paints without trouble
+
+    PictureButton button("&Help");
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    button.setPicture(picture);
+    QCOMPARE(button.picture().size(), QSize(16, 16));
+    QCOMPARE(button.text(), QString("&Help"));
+}
+
+QTEST_MAIN(ServicesTest)
+#include "ui_platform_services.moc"

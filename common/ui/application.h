@@ -1,0 +1,24 @@
+#pragma once
+// Start-up steps every program shares.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QApplication;
+
+namespace orbeny {
+
+// Names the application, keeps it running while all its windows are hidden,
+// and installs the help texts into the program folder.
+void InitApplication(QApplication& app, const QString& programName);
+
+// The help texts shipped with the programs: "MANUAL.TXT", "TALLYCUT.TXT", "VEVORA.TXT", "VLCALC.TXT".
+QStringList ShippedHelpTexts();
+// A shipped help text as its windows-1252 bytes (empty for an unknown name).
+QByteArray ShippedHelpText(const QString& fileName);
+// Writes each shipped help text into the program folder when no file of that
+// name (in any case) is there; never replaces the user's file. False when one
+// could not be written.
+bool InstallHelpTexts();
+
+}  // namespace orbeny

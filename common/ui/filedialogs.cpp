@@ -1,0 +1,117 @@
+#include "ui/filedialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QRegularExpression>
+
+namespace orbeny {
+
+QString QtFilterFromPipes(const QString& filter)
+{
+    if (!filter.contains(QLatin1Char('|'))) return filter;
+    QStringList parts = filter.split(QLatin1Char('|'));
+    while (!parts.isEmpty() && parts.last().trimmed().isEmpty()) parts.removeLast();
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QString patterns = i + 1 < parts.size() ? parts[i + 1] : description;
+        QStringList list;
+        for (const QString& p : patterns.split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts))
+            list << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+        if (list.isEmpty()) list << QStringLiteral("*");
+        description.remove(trailingPatterns);
+        if (description.isEmpty()) description = list.join(QLatin1Char(' '));
+        filters << description + QStringLiteral(" (") + list.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+FileDialogs::~FileDialogs() = default;
+
+namespace {
+
+void SetUp(QFileDialog& dialog, const QString& filter, const QString& startDir, const QString& defaultName,
+           const QString& defaultSuffix)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // Names from the shop's files come in any case: "*.cbd" also lists "X.CBD".
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    const QString qtFilter = QtFilterFromPipes(filter);
+    if (!qtFilter.isEmpty()) dialog.setNameFilter(qtFilter);
+    if (!startDir.isEmpty() && QDir(startDir).exists()) dialog.setDirectory(startDir);
+    if (!defaultSuffix.isEmpty()) dialog.setDefaultSuffix(defaultSuffix);
+    if (!defaultName.isEmpty()) dialog.selectFile(defaultName);
+}
+
+std::optional<QString> Run(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+    return files.first();
+}
+
+}  // namespace
+
+std::optional<QString> QtFileDialogs::openFile(QWidget* parent, const QString& title, const QString& filter,
+                                               const QString& startDir, const QString& defaultName,
+                                               const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(QStringLiteral("OpenFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    SetUp(dialog, filter, startDir, defaultName, defaultSuffix);
+    return Run(dialog);
+}
+
+std::optional<QString> QtFileDialogs::saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                               const QString& startDir, const QString& defaultName,
+                                               bool confirmOverwrite, const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(QStringLiteral("SaveFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    SetUp(dialog, filter, startDir, defaultName, defaultSuffix);
+    return Run(dialog);
+}
+
+std::optional<QString> ScriptedFileDialogs::next()
+{
+    if (answers_.isEmpty()) return std::nullopt;
+    return answers_.takeFirst();
+}
+
+std::optional<QString> ScriptedFileDialogs::openFile(QWidget*, const QString& title, const QString& filter,
+                                                     const QString& startDir, const QString& defaultName,
+                                                     const QString& defaultSuffix)
+{
+    requests_.push_back({false, title, filter, startDir, defaultName, defaultSuffix, false});
+    return next();
+}
+
+std::optional<QString> ScriptedFileDialogs::saveFile(QWidget*, const QString& title, const QString& filter,
+                                                     const QString& startDir, const QString& defaultName,
+                                                     bool confirmOverwrite, const QString& defaultSuffix)
+{
+    requests_.push_back({true, title, filter, startDir, defaultName, defaultSuffix, confirmOverwrite});
+    return next();
+}
+
+namespace {
+FileDialogs* g_testDialogs = nullptr;
+}
+
+FileDialogs& TheFileDialogs()
+{
+    if (g_testDialogs) return *g_testDialogs;
+    static QtFileDialogs dialogs;
+    return dialogs;
+}
+
+void SetFileDialogsForTesting(FileDialogs* dialogs) { g_testDialogs = dialogs; }
+
+}  // namespace orbeny

@@ -1,0 +1,258 @@
+#include "ui/focus.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QShortcutEvent>
+#include <QVariant>
+#include <QWidget>
+
+#include <vector>
+
+namespace orbeny {
+
+namespace {
+
+const char* const RelayProperty = "orbenyFocusRelay";
+
+// The widget that GiveFocus served directly although Qt will deliver its
+// FocusIn later: that FocusIn belongs to the same hand-over and must not run
+// the work a second time. Qt itself keeps one such deferred focus at a time.
+QPointer<QWidget> g_servedAhead;
+
+void ForgetServedAheadOnOtherFocus()
+{
+    static bool connected = false;
+    if (connected || !qApp)
+        return;
+    connected = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        // Focus went elsewhere: Qt dropped the deferred focus too.
+        if (now && g_servedAhead && now != g_servedAhead)
+            g_servedAhead = nullptr;
+    });
+}
+
+class FocusRelay final : public QObject {
+public:
+    explicit FocusRelay(QWidget* widget) : QObject(widget), m_widget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    void runGained()
+    {
+        ++gainedRuns;
+        run(gained);
+    }
+    void runLeft()
+    {
+        ++leftRuns;
+        run(left);
+    }
+
+    std::vector<std::function<void()>> gained;
+    std::vector<std::function<void()>> left;
+    int gainedRuns = 0;
+    int leftRuns = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_widget)
+            return false;
+        if (event->type() == QEvent::FocusIn) {
+            if (g_servedAhead == m_widget) {
+                g_servedAhead = nullptr;
+                return false;
+            }
+            if (IsOwnFocusChange(static_cast<QFocusEvent*>(event)))
+                runGained();
+        } else if (event->type() == QEvent::FocusOut) {
+            if (g_servedAhead == m_widget)
+                g_servedAhead = nullptr;
+            if (IsOwnFocusChange(static_cast<QFocusEvent*>(event)))
+                runLeft();
+        }
+        return false;
+    }
+
+private:
+    void run(const std::vector<std::function<void()>>& works)
+    {
+        // A work may add works or drop this relay; run a copy.
+        const auto copy = works;
+        QPointer<QObject> alive(this);
+        for (const auto& work : copy) {
+            if (!alive)
+                return;
+            work();
+        }
+    }
+
+    QWidget* m_widget;
+};
+
+FocusRelay* RelayOf(QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    return static_cast<FocusRelay*>(widget->property(RelayProperty).value<QObject*>());
+}
+
+FocusRelay* EnsureRelay(QWidget* widget)
+{
+    if (FocusRelay* relay = RelayOf(widget))
+        return relay;
+    auto* relay = new FocusRelay(widget);
+    widget->setProperty(RelayProperty, QVariant::fromValue<QObject*>(relay));
+    return relay;
+}
+
+// A button pressed by its shortcut takes the focus first, as a click would.
+class ShortcutFocus final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut) {
+            auto* button = qobject_cast<QAbstractButton*>(watched);
+            const auto* shortcut = static_cast<QShortcutEvent*>(event);
+            if (button && button->isEnabled() && !shortcut->isAmbiguous()
+                && (button->focusPolicy() & Qt::ClickFocus))
+                button->setFocus(Qt::ShortcutFocusReason);
+        }
+        return false;
+    }
+};
+
+ShortcutFocus* ShortcutFilter()
+{
+    static QPointer<ShortcutFocus> filter;
+    if (!filter)
+        filter = new ShortcutFocus(qApp);
+    return filter;
+}
+
+class PolishButtons final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto* button = qobject_cast<QAbstractButton*>(watched))
+                TakeFocusOnClick(button);
+        return false;
+    }
+};
+
+bool BlockedByModal(QWidget* window)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != window && !modal->isAncestorOf(window);
+}
+
+}  // namespace
+
+bool IsOwnFocusChange(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+bool IsOwnFocusChange(const QFocusEvent* event)
+{
+    return event && IsOwnFocusChange(event->reason());
+}
+
+void OnFocusGained(QWidget* widget, std::function<void()> work)
+{
+    if (widget && work)
+        EnsureRelay(widget)->gained.push_back(std::move(work));
+}
+
+void OnFocusLeft(QWidget* widget, std::function<void()> work)
+{
+    if (widget && work)
+        EnsureRelay(widget)->left.push_back(std::move(work));
+}
+
+void DropFocusWork(QWidget* widget)
+{
+    if (FocusRelay* relay = RelayOf(widget)) {
+        relay->gained.clear();
+        relay->left.clear();
+    }
+}
+
+void GiveFocus(QWidget* widget)
+{
+    if (!widget)
+        return;
+    ForgetServedAheadOnOtherFocus();
+
+    QWidget* window = widget->window();
+    QPointer<QWidget> target(widget);
+    QPointer<QWidget> previous(window->focusWidget());
+    if (previous == target)
+        previous = nullptr;
+    QPointer<FocusRelay> previousRelay(RelayOf(previous));
+    const int previousLeftRuns = previousRelay ? previousRelay->leftRuns : 0;
+    QPointer<FocusRelay> relay(RelayOf(widget));
+    const int gainedRuns = relay ? relay->gainedRuns : 0;
+
+    g_servedAhead = nullptr;
+    widget->setFocus(Qt::OtherFocusReason);
+
+    // The old focus child of an inactive window gets no FocusOut from Qt.
+    if (previousRelay && previous && window->focusWidget() != previous && !previous->hasFocus()
+        && previousRelay->leftRuns == previousLeftRuns)
+        previousRelay->runLeft();
+
+    if (relay && target && relay->gainedRuns == gainedRuns) {
+        // Qt records the focus and delivers FocusIn when the window becomes
+        // active or the widget is shown; that event must find nothing to do.
+        if (target->isEnabled() && !target->hasFocus())
+            g_servedAhead = target;
+        relay->runGained();
+    }
+
+    if (target && window->isVisible() && !window->isActiveWindow() && !BlockedByModal(window))
+        window->activateWindow();
+}
+
+void TakeFocusOnClick(QAbstractButton* button)
+{
+    if (!button)
+        return;
+    button->setFocusPolicy(Qt::FocusPolicy(button->focusPolicy() | Qt::ClickFocus));
+    button->installEventFilter(ShortcutFilter());
+}
+
+void TakeFocusOnClickInside(QWidget* root)
+{
+    if (!root)
+        return;
+    if (auto* button = qobject_cast<QAbstractButton*>(root))
+        TakeFocusOnClick(button);
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
+        TakeFocusOnClick(button);
+}
+
+void TakeFocusOnClickEverywhere()
+{
+    static QPointer<PolishButtons> filter;
+    if (filter || !qApp)
+        return;
+    filter = new PolishButtons(qApp);
+    qApp->installEventFilter(filter);
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            TakeFocusOnClick(button);
+}
+
+}  // namespace orbeny

@@ -1,0 +1,72 @@
+#pragma once
+// Focus rules shared by every window.
+//
+// A control's "focus-gained work" and "leaving work" are what runs when the
+// user or the program moves the focus onto it or away from it within its
+// window. Qt also moves the focus when another application, another window of
+// this program or a popup (menu, combo list, context menu) takes it, and back
+// when they give it up; those changes are not the user leaving a control and
+// are ignored: a box keeps its half-typed text and nothing is rewritten.
+//
+// The contract:
+// - Work registered with OnFocusGained / OnFocusLeft runs for every QFocusEvent
+//   whose reason IsOwnFocusChange accepts (keyboard, mouse, Tab, shortcut, the
+//   program's setFocus), never for Qt::ActiveWindowFocusReason or
+//   Qt::PopupFocusReason. Leaving work runs before the control that takes the
+//   focus runs its focus-gained work.
+// - GiveFocus(w) is how the program gives the focus: w's focus-gained work runs
+//   exactly once per call, right away, whether or not the window system
+//   delivers a FocusIn (hidden or inactive window, offscreen platform, w
+//   already focused); the FocusIn Qt delivers later for that same hand-over
+//   (when the window is shown or activated, or a hidden w is shown) finds
+//   nothing pending. When the focus child of w's window changes and the old
+//   child got no FocusOut (inactive window), its leaving work runs too.
+// - Buttons take the focus when clicked or pressed by their shortcut
+//   (TakeFocusOnClick), so the leaving work of the box that had the focus has
+//   run when the button's clicked handler starts.
+
+#include <Qt>
+#include <functional>
+
+class QAbstractButton;
+class QFocusEvent;
+class QWidget;
+
+namespace orbeny {
+
+// False for the focus moves the program does not see as leaving or entering a
+// control: another window or application (Qt::ActiveWindowFocusReason) or a
+// popup (Qt::PopupFocusReason).
+bool IsOwnFocusChange(Qt::FocusReason reason);
+bool IsOwnFocusChange(const QFocusEvent* event);
+
+// Adds work to run when widget gains the focus within its window, or is given
+// it with GiveFocus. Works run in the order they were added.
+void OnFocusGained(QWidget* widget, std::function<void()> work);
+
+// Adds work to run when widget loses the focus within its window.
+void OnFocusLeft(QWidget* widget, std::function<void()> work);
+
+// Removes every work added to widget (a widget whose works refer to state that
+// is about to go away).
+void DropFocusWork(QWidget* widget);
+
+// The program gives the focus to widget: see the contract above. Activates
+// widget's window when it is shown but not active and no modal window blocks
+// it. A disabled widget cannot take the focus; its focus-gained work still
+// runs once so that nothing handed over through it is lost.
+void GiveFocus(QWidget* widget);
+
+// The button takes the focus when clicked (Qt::ClickFocus added to its policy;
+// Tab behaviour is kept as set) and when its shortcut (a "&" mnemonic) presses it.
+void TakeFocusOnClick(QAbstractButton* button);
+
+// TakeFocusOnClick for every button (push buttons, check boxes, option
+// buttons) under root that exists now.
+void TakeFocusOnClickInside(QWidget* root);
+
+// TakeFocusOnClick for every button of the application, present and future
+// (applied when a button is first polished). Needs a QApplication.
+void TakeFocusOnClickEverywhere();
+
+}  // namespace orbeny

@@ -1,0 +1,324 @@
+#include "ui/numericbox.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+
+#include <cfloat>
+#include <cmath>
+
+#include "core/cp1252.h"
+#include "core/numbertext.h"
+#include "core/textrules.h"
+#include "ui/focus.h"
+
+namespace orbeny {
+
+namespace {
+
+// Limits what the user types or pastes; QLineEdit does not validate setText,
+// so the program's own text is never cut.
+class TypingLimit final : public QValidator {
+public:
+    TypingLimit(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
+
+    State validate(QString& input, int&) const override
+    {
+        return input.size() <= m_limit ? Acceptable : Invalid;
+    }
+
+private:
+    int m_limit;
+};
+
+float ToFloat(double value)
+{
+    // A 40-digit entry must not overflow into an infinity the box cannot show.
+    if (value > FLT_MAX)
+        return FLT_MAX;
+    if (value < -FLT_MAX)
+        return -FLT_MAX;
+    return static_cast<float>(value);
+}
+
+std::int16_t ToInt16(double value)
+{
+    double whole = std::floor(value);
+    const double fraction = value - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0))
+        whole += 1.0;
+    if (whole > 32767.0)
+        return 32767;
+    if (whole < -32768.0)
+        return -32768;
+    return static_cast<std::int16_t>(whole);
+}
+
+bool IsEnterKey(const QKeyEvent* event)
+{
+    const int key = event->key();
+    return (key == Qt::Key_Return || key == Qt::Key_Enter)
+           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool IsPlainTab(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Tab
+           && !(event->modifiers()
+                & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+}  // namespace
+
+bool TypingFlagRef::raised() const
+{
+    return std::visit([](const auto* flag) { return *flag == "Y"; }, m_flag);
+}
+
+void TypingFlagRef::raise()
+{
+    std::visit([](auto* flag) { *flag = "Y"; }, m_flag);
+}
+
+void TypingFlagRef::lower()
+{
+    std::visit([](auto* flag) { *flag = "N"; }, m_flag);
+}
+
+NumericEntryBox::NumericEntryBox(TypingFlagRef typingFlag, QWidget* parent)
+    : QLineEdit(parent), m_typingFlag(typingFlag)
+{
+    // Registered first, so works a screen adds later see the rewritten text.
+    OnFocusGained(this, [this] { gainFocus(); });
+    OnFocusLeft(this, [this] { leaveBox(); });
+}
+
+NumericEntryBox::~NumericEntryBox()
+{
+    // Qt may still send FocusOut while the QWidget part is torn down.
+    DropFocusWork(this);
+}
+
+void NumericEntryBox::setFloatMode(float* value)
+{
+    m_mode = Mode::Float;
+    m_allowed.clear();
+    m_rule = {};
+    m_floatValue = value;
+    m_doubleValue = nullptr;
+    m_intValue = nullptr;
+    m_textValue = nullptr;
+}
+
+void NumericEntryBox::setFloat15Mode(double* value)
+{
+    setFloatMode();
+    m_mode = Mode::Float15;
+    m_doubleValue = value;
+}
+
+void NumericEntryBox::setInt16Mode(std::int16_t* value)
+{
+    setFloatMode();
+    m_mode = Mode::Int16;
+    m_intValue = value;
+}
+
+void NumericEntryBox::setPlainTextMode(std::string* value, TextRule rule)
+{
+    setFloatMode();
+    m_mode = Mode::PlainText;
+    m_textValue = value;
+    m_rule = std::move(rule);
+}
+
+void NumericEntryBox::setCustomMode(std::string allowed, std::string* value, TextRule rule)
+{
+    setFloatMode();
+    m_mode = Mode::Custom;
+    m_allowed = std::move(allowed);
+    m_textValue = value;
+    m_rule = std::move(rule);
+}
+
+void NumericEntryBox::setSuccessor(QWidget* successor)
+{
+    m_successor = successor;
+}
+
+void NumericEntryBox::setTypingLimit(int characters)
+{
+    m_typingLimit = characters > 0 ? characters : 0;
+    const QValidator* old = validator();
+    setValidator(m_typingLimit > 0 ? new TypingLimit(m_typingLimit, this) : nullptr);
+    delete old;
+}
+
+std::string NumericEntryBox::cpText() const
+{
+    return Utf8ToCp1252(text().toStdString());
+}
+
+void NumericEntryBox::setCpText(const std::string& text)
+{
+    const QString shown = QString::fromStdString(Cp1252ToUtf8(text));
+    if (shown != QLineEdit::text())
+        setText(shown);
+}
+
+bool NumericEntryBox::event(QEvent* event)
+{
+    // Tab never reaches keyPressEvent: QWidget turns it into a focus move first.
+    if (event->type() == QEvent::KeyPress && m_tabFollowsSuccessor && m_successor) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsPlainTab(key)) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void NumericEntryBox::keyPressEvent(QKeyEvent* event)
+{
+    // Key down: the first key after entering the box replaces its text.
+    if (!m_typingFlag.raised() && !text().isEmpty())
+        clear();
+    m_typingFlag.raise();
+
+    // Key press: Enter goes on to the successor.
+    const bool tab = m_tabFollowsSuccessor && IsPlainTab(event);
+    if (IsEnterKey(event) || tab) {
+        if (moveToSuccessor()) {
+            event->accept();
+            return;
+        }
+        if (tab) {
+            focusNextChild();
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool NumericEntryBox::moveToSuccessor()
+{
+    QWidget* next = m_successor;
+    if (!next || !next->isEnabled() || !next->isVisibleTo(next->window()))
+        return false;
+    GiveFocus(next);
+    return true;
+}
+
+void NumericEntryBox::gainFocus()
+{
+    afterFocusGained();
+    emit focusGained();
+}
+
+void NumericEntryBox::leaveBox()
+{
+    const std::string typed = cpText();
+    switch (m_mode) {
+    case Mode::Float: {
+        const float value = ToFloat(TextValue(KeepAllowedChars(typed, NumericBoxChars)));
+        if (m_floatValue)
+            *m_floatValue = value;
+        setCpText(NumberText(value));
+        break;
+    }
+    case Mode::Float15: {
+        const double value = TextValue(KeepAllowedChars(typed, NumericBoxChars));
+        if (m_doubleValue)
+            *m_doubleValue = value;
+        setCpText(NumberTextDigits(value, 15));
+        break;
+    }
+    case Mode::Int16: {
+        const std::int16_t value = ToInt16(TextValue(KeepAllowedChars(typed, NumericBoxChars)));
+        if (m_intValue)
+            *m_intValue = value;
+        setCpText(NumberText(static_cast<float>(value)));
+        break;
+    }
+    case Mode::PlainText: {
+        const std::string result = m_rule ? m_rule(typed) : typed;
+        if (m_rule)
+            setCpText(result);
+        if (m_textValue)
+            *m_textValue = result;
+        break;
+    }
+    case Mode::Custom: {
+        const std::string kept = KeepAllowedChars(typed, m_allowed);
+        const std::string result = m_rule ? m_rule(kept) : kept;
+        setCpText(result);
+        if (m_textValue)
+            *m_textValue = result;
+        break;
+    }
+    }
+    m_typingFlag.lower();
+    afterLeaving();
+    emit left();
+}
+
+QStringList WireEntryBoxes(QWidget* window, std::span<const EntryBoxRow> rows)
+{
+    QStringList missing;
+    if (!window) {
+        for (const EntryBoxRow& row : rows)
+            missing << QString::fromLatin1(row.name);
+        return missing;
+    }
+    for (const EntryBoxRow& row : rows) {
+        auto* box = window->findChild<NumericEntryBox*>(QString::fromLatin1(row.name));
+        if (!box) {
+            missing << QString::fromLatin1(row.name);
+            continue;
+        }
+        switch (row.mode) {
+        case NumericEntryBox::Mode::Float:
+            box->setFloatMode(row.value);
+            break;
+        case NumericEntryBox::Mode::Float15:
+            box->setFloat15Mode();
+            break;
+        case NumericEntryBox::Mode::Int16:
+            box->setInt16Mode();
+            break;
+        case NumericEntryBox::Mode::PlainText:
+            box->setPlainTextMode();
+            break;
+        case NumericEntryBox::Mode::Custom:
+            break;  // needs its characters: set by the window itself
+        }
+        QWidget* successor = nullptr;
+        if (row.successor) {
+            successor = window->findChild<QWidget*>(QString::fromLatin1(row.successor));
+            if (!successor)
+                missing << QString::fromLatin1(row.successor);
+        }
+        box->setSuccessor(successor);
+    }
+    return missing;
+}
+
+bool SetSuccessor(QWidget* window, const char* box, const char* successor)
+{
+    if (!window || !box)
+        return false;
+    auto* entry = window->findChild<NumericEntryBox*>(QString::fromLatin1(box));
+    if (!entry)
+        return false;
+    QWidget* next = nullptr;
+    if (successor) {
+        next = window->findChild<QWidget*>(QString::fromLatin1(successor));
+        if (!next)
+            return false;
+    }
+    entry->setSuccessor(next);
+    return true;
+}
+
+}  // namespace orbeny

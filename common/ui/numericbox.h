@@ -1,0 +1,152 @@
+#pragma once
+// The entry box every typed field uses: dimensions, counts, and the job-name
+// and file-name boxes that follow the same first-key and Enter rules.
+//
+// - First key: while the program's typing flag is lowered, the key-down of
+//   any key (Enter, Backspace, arrows and Shift alone included) on a box that
+//   is not empty clears it; every key-down raises the flag. The character of
+//   the key then goes into the emptied box as usual.
+// - Enter moves the focus to the successor (GiveFocus). Without a successor,
+//   or when the successor is hidden or disabled, the focus stays.
+// - Leaving (the focus moves to another control of the window: Enter, Tab, a
+//   click, a button's shortcut, the program) runs the leaving rule of the
+//   mode, lowers the flag, calls afterLeaving() and emits left(). Focus taken
+//   by another window, another application or a popup is not leaving.
+//
+// Leaving rules by mode:
+//   Float     keep "0123456789.-"; value := leading number as a 32-bit float;
+//             text := NumberText(value) (" 34.5", " .75", " 0").
+//   Float15   the same read at double precision; text := NumberTextDigits(value, 15).
+//   Int16     the leading number rounded to a 16-bit whole number, halves to
+//             the even neighbour (2.5 -> 2, 3.5 -> 4), held within -32768..32767;
+//             text := NumberText of it.
+//   PlainText the text stays exactly as typed, or becomes rule(text) when a rule is given.
+//   Custom    keep only the given characters; text := rule(kept) or kept.
+// A value variable, when bound, receives the value (text modes: the final
+// text, windows-1252). All work runs on the UI thread.
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "core/onechar.h"
+
+namespace orbeny {
+
+// The program-wide typing flag ("Y" raised, anything else lowered), owned by
+// the program and shared by all its boxes: vlwin325 and Tallycut hold it as a
+// text, vevora as a one-character text.
+class TypingFlagRef {
+public:
+    TypingFlagRef(std::string& flag) : m_flag(&flag) {}
+    TypingFlagRef(OneCharText& flag) : m_flag(&flag) {}
+
+    bool raised() const;
+    void raise();  // "Y"
+    void lower();  // "N"
+
+private:
+    std::variant<std::string*, OneCharText*> m_flag;
+};
+
+class NumericEntryBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    enum class Mode { Float, Float15, Int16, PlainText, Custom };
+    // Text rules work on windows-1252 text.
+    using TextRule = std::function<std::string(const std::string&)>;
+
+    // A Float box without a value variable or successor.
+    explicit NumericEntryBox(TypingFlagRef typingFlag, QWidget* parent = nullptr);
+    ~NumericEntryBox() override;
+
+    // The mode may change at any time (a box that holds a length for one
+    // cabinet type and a side letter for another).
+    void setFloatMode(float* value = nullptr);
+    void setFloat15Mode(double* value = nullptr);
+    void setInt16Mode(std::int16_t* value = nullptr);
+    void setPlainTextMode(std::string* value = nullptr, TextRule rule = {});
+    void setCustomMode(std::string allowed, std::string* value = nullptr, TextRule rule = {});
+    Mode mode() const { return m_mode; }
+    const std::string& allowedChars() const { return m_allowed; }
+
+    // Where Enter moves the focus; changeable at run time. nullptr: Enter
+    // does not move (and reaches QLineEdit: returnPressed, a dialog's default button).
+    void setSuccessor(QWidget* successor);
+    QWidget* successor() const { return m_successor; }
+
+    // Tab also moves to the successor instead of the next tab stop (only while
+    // a successor is set).
+    void setTabFollowsSuccessor(bool follow) { m_tabFollowsSuccessor = follow; }
+    bool tabFollowsSuccessor() const { return m_tabFollowsSuccessor; }
+
+    // The most characters the user can type or paste (0: no limit). Unlike
+    // QLineEdit::setMaxLength, text the program writes is never cut, so the
+    // number written back on leaving shows whole (" 1.2345678" in a box of 9).
+    // Use this, not setMaxLength, on an entry box.
+    void setTypingLimit(int characters);
+    int typingLimit() const { return m_typingLimit; }
+
+    // The text as windows-1252 bytes, and writing it from them.
+    std::string cpText() const;
+    void setCpText(const std::string& text);
+
+signals:
+    // The box gained the focus within its window, or was given it (GiveFocus).
+    void focusGained();
+    // The leaving rule has run; the text and the value variable are final.
+    void left();
+
+protected:
+    // Hooks for subclasses, called just before the matching signal.
+    virtual void afterFocusGained() {}
+    virtual void afterLeaving() {}
+
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void leaveBox();
+    void gainFocus();
+    bool moveToSuccessor();
+
+    TypingFlagRef m_typingFlag;
+    Mode m_mode = Mode::Float;
+    std::string m_allowed;
+    TextRule m_rule;
+    float* m_floatValue = nullptr;
+    double* m_doubleValue = nullptr;
+    std::int16_t* m_intValue = nullptr;
+    std::string* m_textValue = nullptr;
+    QPointer<QWidget> m_successor;
+    bool m_tabFollowsSuccessor = false;
+    int m_typingLimit = 0;
+};
+
+// One row of a window's box table: the box, where Enter goes, and for a
+// Float box its value variable.
+struct EntryBoxRow {
+    const char* name;                              // objectName of the box
+    const char* successor = nullptr;               // objectName of any control; nullptr: none
+    float* value = nullptr;                        // Float boxes only
+    NumericEntryBox::Mode mode = NumericEntryBox::Mode::Float;  // Float, Float15 or PlainText
+};
+
+// Finds each row's box and successor among window's children by objectName
+// and sets the mode, value variable and successor. Returns the names it could
+// not find (empty when the table fits the window).
+QStringList WireEntryBoxes(QWidget* window, std::span<const EntryBoxRow> rows);
+
+// Sets the successor of the box named box to the control named successor
+// (nullptr: none), for Enter orders that change with the data. False when
+// either is missing.
+bool SetSuccessor(QWidget* window, const char* box, const char* successor);
+
+}  // namespace orbeny

@@ -1,0 +1,635 @@
+#include "ui/printer.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+
+#include "core/numbertext.h"
+#include "core/programfolder.h"
+#include "ui/fonts.h"
+#include "ui/messages.h"
+
+namespace orbeny {
+
+Printer::~Printer() = default;
+
+QString Printer::NumberItem(double value)
+{
+    return QString::fromStdString(NumberText(float(value))) + QLatin1Char(' ');
+}
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+QStringList SplitLines(const QString& item)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    return item.split(lineEnd);
+}
+
+bool g_pdfFolderTold = false;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// QtPrinter
+
+struct QtPrinter::Impl {
+    Target target = Target::Automatic;
+
+    QString fontName = QStringLiteral("COURIER NEW");
+    double fontSize = 12;
+    PageOrientation orientation = PageOrientation::Portrait;
+    PrinterScale scale = PrinterScale::Twips;
+
+    std::unique_ptr<QPrinter> printer;  // the device of the current (or next) document
+    QPainter painter;
+    bool toPdf = false;
+    QString pdfPart;    // file being written
+    QString pdfFinal;   // its name once complete
+    QString lastPdf;
+
+    bool inDoc = false;
+    bool failed = false;
+    bool docEnded = false;  // the next call starts a new printout and clears `failed`
+
+    // Print position in device pixels from the printable area's top-left corner.
+    double x = 0;
+    double y = 0;
+    int column = 1;
+
+    void beginCall()
+    {
+        if (docEnded) {
+            docEnded = false;
+            failed = false;
+        }
+    }
+    bool fail()
+    {
+        failed = true;
+        return false;
+    }
+
+    QFont font() const
+    {
+        QFont f = ProgramFont(fontName, fontSize);
+        f.setFixedPitch(true);
+        return f;
+    }
+
+    // The device for the page size and metrics, made when first needed.
+    QPrinter& device()
+    {
+        if (!printer) makeDevice();
+        return *printer;
+    }
+
+    void makeDevice()
+    {
+        QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull() && target == Target::Automatic) {
+            const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
+            if (!all.isEmpty()) info = all.first();
+        }
+        toPdf = target == Target::PdfOnly || info.isNull();
+        if (toPdf) {
+            printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setPageSize(QPageSize(QPageSize::Letter));
+        } else {
+            printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        }
+        printer->setFullPage(false);
+        printer->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
+        printer->setDocName(QCoreApplication::applicationName());
+    }
+
+    double dpi() { return device().resolution(); }
+    QRectF pageArea() { return device().pageLayout().paintRectPixels(device().resolution()); }
+
+    double toUnits(double pixels) { return scale == PrinterScale::Pixels ? pixels : pixels * kTwipsPerInch / dpi(); }
+    double fromUnits(double units) { return scale == PrinterScale::Pixels ? units : units * dpi() / kTwipsPerInch; }
+
+    QFontMetricsF metrics() { return QFontMetricsF(font(), &device()); }
+    double charWidth()
+    {
+        const double w = metrics().horizontalAdvance(QLatin1Char('0'));
+        return w > 0 ? w : 1;
+    }
+    double lineHeight()
+    {
+        const double h = metrics().lineSpacing();
+        return h > 0 ? h : 1;
+    }
+
+    QString pdfName()
+    {
+        QString program = QCoreApplication::applicationName();
+        program.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")));
+        if (program.isEmpty()) program = QStringLiteral("printout");
+        const QString folder = QString::fromStdString(ProgramFolder::Prints().string());
+        const QString stem = program + QLatin1Char(' ') +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+        QString name = QDir(folder).filePath(stem + QStringLiteral(".pdf"));
+        for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral(".part")); ++n)
+            name = QDir(folder).filePath(stem + QStringLiteral(" (%1).pdf").arg(n));
+        return name;
+    }
+
+    // Starts a document when none is open.
+    bool ensureDoc()
+    {
+        if (inDoc) return true;
+        // A new document takes the printer as it is now.
+        printer.reset();
+        makeDevice();
+        if (toPdf) {
+            pdfFinal = pdfName();
+            pdfPart = pdfFinal + QStringLiteral(".part");
+            printer->setOutputFileName(pdfPart);
+        }
+        if (!painter.begin(printer.get())) {
+            if (toPdf) QFile::remove(pdfPart);
+            printer.reset();
+            return false;
+        }
+        painter.setFont(font());
+        painter.setPen(Qt::black);
+        inDoc = true;
+        x = 0;
+        y = 0;
+        column = 1;
+        return true;
+    }
+
+    bool pageBreak()
+    {
+        if (!device().newPage()) return false;
+        x = 0;
+        y = 0;
+        column = 1;
+        return true;
+    }
+
+    bool lineBreak()
+    {
+        x = 0;
+        column = 1;
+        y += lineHeight();
+        if (y + lineHeight() > pageArea().height() + 0.5) return pageBreak();
+        return true;
+    }
+
+    // Draws one line segment at the print position; what passes the right edge
+    // continues on the next line rather than being lost.
+    bool drawSegment(QString text)
+    {
+        bool ok = true;
+        const double cw = charWidth();
+        const double width = pageArea().width();
+        while (!text.isEmpty()) {
+            qsizetype fits = qsizetype(std::floor((width - x) / cw + 1e-6));
+            if (fits <= 0) {
+                if (column == 1) fits = 1;  // a page narrower than one character
+                else {
+                    ok = lineBreak() && ok;
+                    continue;
+                }
+            }
+            const QString part = text.left(fits);
+            painter.setFont(font());
+            painter.drawText(QPointF(x, y + metrics().ascent()), part);
+            x += cw * double(part.size());
+            column += int(part.size());
+            text.remove(0, part.size());
+            if (!text.isEmpty()) ok = lineBreak() && ok;
+        }
+        return ok;
+    }
+
+    void tellPdfFolderOnce()
+    {
+        if (g_pdfFolderTold) return;
+        g_pdfFolderTold = true;
+        ShowMessage(nullptr,
+                    QStringLiteral("NO PRINTER IS SET UP ON THIS COMPUTER.\n\nYOUR PRINTOUTS ARE SAVED AS PDF FILES IN "
+                                   "THE FOLDER:\n%1")
+                        .arg(QDir::toNativeSeparators(QFileInfo(pdfFinal).absolutePath())),
+                    QStringLiteral("PRINTOUT SAVED"));
+    }
+};
+
+QtPrinter::QtPrinter(Target target) : d(std::make_unique<Impl>()) { d->target = target; }
+
+QtPrinter::~QtPrinter()
+{
+    if (d->inDoc) {
+        d->painter.end();
+        if (d->toPdf) QFile::remove(d->pdfPart);
+    }
+}
+
+bool QtPrinter::setFont(const QString& name, double pointSize)
+{
+    d->beginCall();
+    if (name.trimmed().isEmpty() || !(pointSize > 0) || pointSize > 1000) return d->fail();
+    d->fontName = name;
+    d->fontSize = pointSize;
+    if (d->inDoc) d->painter.setFont(d->font());
+    return true;
+}
+
+bool QtPrinter::setOrientation(PageOrientation orientation)
+{
+    d->beginCall();
+    d->orientation = orientation;
+    // Within a document the change takes effect from the next page on.
+    if (d->printer)
+        d->printer->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                                 : QPageLayout::Portrait);
+    return true;
+}
+
+bool QtPrinter::setScale(PrinterScale scale)
+{
+    d->beginCall();
+    d->scale = scale;
+    return true;
+}
+
+bool QtPrinter::printText(const QString& item)
+{
+    d->beginCall();
+    if (!d->ensureDoc()) return d->fail();
+    const QStringList lines = SplitLines(item);
+    bool ok = true;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) ok = d->lineBreak() && ok;
+        // Tab characters (in a user's help file) advance to the next multiple of
+        // 8 columns; other control characters print as blanks rather than boxes.
+        QString segment;
+        int column = d->column;
+        for (const QChar c : lines[i]) {
+            if (c == QLatin1Char('\t')) {
+                do {
+                    segment += QLatin1Char(' ');
+                    ++column;
+                } while ((column - 1) % 8 != 0);
+            } else {
+                segment += c.category() == QChar::Other_Control ? QChar(QLatin1Char(' ')) : c;
+                ++column;
+            }
+        }
+        ok = d->drawSegment(segment) && ok;
+    }
+    return ok ? true : d->fail();
+}
+
+bool QtPrinter::tab(int column)
+{
+    d->beginCall();
+    if (!d->ensureDoc()) return d->fail();
+    column = qMax(1, column);
+    bool ok = true;
+    if (d->column > column) ok = d->lineBreak();
+    const double cw = d->charWidth();
+    // A column past the right edge starts the next line.
+    if ((column - 1) * cw >= d->pageArea().width()) {
+        if (d->column > 1) ok = d->lineBreak() && ok;
+        return ok ? true : d->fail();
+    }
+    d->column = column;
+    d->x = (column - 1) * cw;
+    return ok ? true : d->fail();
+}
+
+bool QtPrinter::endLine()
+{
+    d->beginCall();
+    if (!d->ensureDoc()) return d->fail();
+    return d->lineBreak() ? true : d->fail();
+}
+
+bool QtPrinter::newPage()
+{
+    d->beginCall();
+    if (!d->ensureDoc()) return d->fail();
+    return d->pageBreak() ? true : d->fail();
+}
+
+bool QtPrinter::endDoc()
+{
+    d->beginCall();
+    if (!d->inDoc) {  // nothing printed: nothing to send
+        d->docEnded = true;
+        return !d->failed;
+    }
+    bool ok = d->painter.end();
+    d->inDoc = false;
+    if (d->toPdf) {
+        QFile::remove(d->pdfFinal);
+        if (ok && QFileInfo(d->pdfPart).size() > 0 && QFile::rename(d->pdfPart, d->pdfFinal)) {
+            d->lastPdf = d->pdfFinal;
+            d->tellPdfFolderOnce();
+        } else {
+            QFile::remove(d->pdfPart);
+            ok = false;
+        }
+    } else {
+        d->lastPdf.clear();
+    }
+    d->x = d->y = 0;
+    d->column = 1;
+    if (!ok) d->failed = true;
+    d->docEnded = true;
+    return ok;
+}
+
+bool QtPrinter::drawLine(double x1, double y1, double x2, double y2)
+{
+    d->beginCall();
+    if (!d->ensureDoc()) return d->fail();
+    d->painter.save();
+    QPen pen(Qt::black);
+    pen.setWidthF(qMax(1.0, d->dpi() / 150.0));  // about a screen pixel's width on paper
+    d->painter.setPen(pen);
+    d->painter.drawLine(QPointF(d->fromUnits(x1), d->fromUnits(y1)), QPointF(d->fromUnits(x2), d->fromUnits(y2)));
+    d->painter.restore();
+    // The print position follows the end of the line, as drawing surfaces do.
+    d->x = d->fromUnits(x2);
+    d->y = d->fromUnits(y2);
+    d->column = int(std::floor(d->x / d->charWidth())) + 1;
+    return true;
+}
+
+double QtPrinter::currentX() const { return d->toUnits(d->x); }
+double QtPrinter::currentY() const { return d->toUnits(d->y); }
+
+bool QtPrinter::setCurrentX(double x)
+{
+    d->beginCall();
+    d->x = qMax(0.0, d->fromUnits(x));
+    d->column = int(std::floor(d->x / d->charWidth() + 1e-6)) + 1;
+    return true;
+}
+
+bool QtPrinter::setCurrentY(double y)
+{
+    d->beginCall();
+    d->y = qMax(0.0, d->fromUnits(y));
+    return true;
+}
+
+double QtPrinter::scaleWidth() const { return d->toUnits(d->pageArea().width()); }
+double QtPrinter::scaleHeight() const { return d->toUnits(d->pageArea().height()); }
+bool QtPrinter::failed() const { return d->failed; }
+QString QtPrinter::lastPdfFile() const { return d->lastPdf; }
+bool QtPrinter::printsToPdf() const
+{
+    d->device();
+    return d->toPdf;
+}
+
+// ---------------------------------------------------------------------------
+// RecordingPrinter
+
+struct RecordingPrinter::Impl {
+    QStringList calls;
+    QStringList lines;    // finished lines and markers
+    QString current;      // the line being printed
+    bool lineOpen = false;
+    int line = 1;
+    int column = 1;
+    double y = 0;         // pixels
+    double xPixels = 0;
+    int endDocs = 0;
+    QString fontName = QStringLiteral("COURIER NEW");
+    double fontSize = 12;
+    PageOrientation orientation = PageOrientation::Portrait;
+    PrinterScale scale = PrinterScale::Twips;
+    double pageWidth = 4800, pageHeight = 6300;  // portrait pixels
+    int failStep = 0;   // counts down
+    bool failAlways = false;
+    bool failed = false;
+    bool docEnded = false;
+
+    static constexpr double kDpi = 600;
+    static constexpr double kCharPixels = 50;  // 12 characters an inch
+    static constexpr double kLinePixels = 100;
+
+    // Records a call; false when this step is to fail.
+    bool step(const QString& item)
+    {
+        if (docEnded) {
+            docEnded = false;
+            failed = false;
+        }
+        bool fails = failAlways;
+        if (failStep > 0 && --failStep == 0) fails = true;
+        calls << (fails ? QStringLiteral("FAILED ") + item : item);
+        if (fails) failed = true;
+        return !fails;
+    }
+    void put(const QString& text)
+    {
+        lineOpen = true;
+        if (current.size() < column - 1) current = current.leftJustified(column - 1, QLatin1Char(' '));
+        current = current.left(column - 1) + text + current.mid(column - 1 + text.size());
+        column += int(text.size());
+        xPixels = (column - 1) * kCharPixels;
+    }
+    void newLine()
+    {
+        lines << current;
+        current.clear();
+        lineOpen = false;
+        ++line;
+        column = 1;
+        xPixels = 0;
+        y += kLinePixels;
+    }
+    void closeLine()
+    {
+        if (lineOpen || !current.isEmpty()) newLine();
+    }
+    double width() const { return orientation == PageOrientation::Portrait ? pageWidth : pageHeight; }
+    double height() const { return orientation == PageOrientation::Portrait ? pageHeight : pageWidth; }
+    double toUnits(double px) const { return scale == PrinterScale::Pixels ? px : px * kTwipsPerInch / kDpi; }
+    double fromUnits(double u) const { return scale == PrinterScale::Pixels ? u : u * kDpi / kTwipsPerInch; }
+    static QString num(double v) { return QString::number(v, 'g', 10); }
+};
+
+RecordingPrinter::RecordingPrinter() : d(std::make_unique<Impl>()) {}
+RecordingPrinter::~RecordingPrinter() = default;
+
+bool RecordingPrinter::setFont(const QString& name, double pointSize)
+{
+    if (!d->step(QStringLiteral("font %1 %2").arg(name, Impl::num(pointSize)))) return false;
+    d->fontName = name;
+    d->fontSize = pointSize;
+    return true;
+}
+
+bool RecordingPrinter::setOrientation(PageOrientation orientation)
+{
+    const bool portrait = orientation == PageOrientation::Portrait;
+    if (!d->step(portrait ? QStringLiteral("orientation portrait") : QStringLiteral("orientation landscape")))
+        return false;
+    d->orientation = orientation;
+    return true;
+}
+
+bool RecordingPrinter::setScale(PrinterScale scale)
+{
+    if (!d->step(scale == PrinterScale::Pixels ? QStringLiteral("scale pixels") : QStringLiteral("scale twips")))
+        return false;
+    d->scale = scale;
+    return true;
+}
+
+bool RecordingPrinter::printText(const QString& item)
+{
+    if (!d->step(QStringLiteral("text %1:%2 %3").arg(d->line).arg(d->column).arg(item))) return false;
+    const QStringList parts = SplitLines(item);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) d->newLine();
+        d->put(parts[i]);
+    }
+    return true;
+}
+
+bool RecordingPrinter::tab(int column)
+{
+    if (!d->step(QStringLiteral("tab %1").arg(column))) return false;
+    column = qMax(1, column);
+    if (d->column > column) d->newLine();
+    d->lineOpen = true;
+    d->column = column;
+    d->xPixels = (column - 1) * Impl::kCharPixels;
+    return true;
+}
+
+bool RecordingPrinter::endLine()
+{
+    if (!d->step(QStringLiteral("endline"))) return false;
+    d->newLine();
+    return true;
+}
+
+bool RecordingPrinter::newPage()
+{
+    if (!d->step(QStringLiteral("newpage"))) return false;
+    d->closeLine();
+    d->lines << QStringLiteral("<newpage>");
+    d->line = 1;
+    d->column = 1;
+    d->y = d->xPixels = 0;
+    return true;
+}
+
+bool RecordingPrinter::endDoc()
+{
+    const bool ok = d->step(QStringLiteral("enddoc"));
+    if (ok) {
+        d->closeLine();
+        d->lines << QStringLiteral("<enddoc>");
+        ++d->endDocs;
+        d->line = 1;
+        d->column = 1;
+        d->y = d->xPixels = 0;
+    }
+    d->docEnded = true;
+    return ok;
+}
+
+bool RecordingPrinter::drawLine(double x1, double y1, double x2, double y2)
+{
+    if (!d->step(QStringLiteral("line %1,%2 %3,%4").arg(Impl::num(x1), Impl::num(y1), Impl::num(x2), Impl::num(y2))))
+        return false;
+    d->xPixels = d->fromUnits(x2);
+    d->y = d->fromUnits(y2);
+    return true;
+}
+
+double RecordingPrinter::currentX() const { return d->toUnits(d->xPixels); }
+double RecordingPrinter::currentY() const { return d->toUnits(d->y); }
+
+bool RecordingPrinter::setCurrentX(double x)
+{
+    if (!d->step(QStringLiteral("currentx %1").arg(Impl::num(x)))) return false;
+    d->xPixels = qMax(0.0, d->fromUnits(x));
+    d->column = int(std::floor(d->xPixels / Impl::kCharPixels + 1e-6)) + 1;
+    return true;
+}
+
+bool RecordingPrinter::setCurrentY(double y)
+{
+    if (!d->step(QStringLiteral("currenty %1").arg(Impl::num(y)))) return false;
+    d->y = qMax(0.0, d->fromUnits(y));
+    return true;
+}
+
+double RecordingPrinter::scaleWidth() const { return d->toUnits(d->width()); }
+double RecordingPrinter::scaleHeight() const { return d->toUnits(d->height()); }
+bool RecordingPrinter::failed() const { return d->failed; }
+QStringList RecordingPrinter::calls() const { return d->calls; }
+
+QStringList RecordingPrinter::printedLines() const
+{
+    QStringList result = d->lines;
+    if (d->lineOpen || !d->current.isEmpty()) result << d->current;
+    return result;
+}
+
+int RecordingPrinter::endDocCount() const { return d->endDocs; }
+QString RecordingPrinter::fontName() const { return d->fontName; }
+double RecordingPrinter::fontSize() const { return d->fontSize; }
+PageOrientation RecordingPrinter::orientation() const { return d->orientation; }
+PrinterScale RecordingPrinter::scale() const { return d->scale; }
+void RecordingPrinter::failAtStep(int step) { d->failStep = qMax(0, step); }
+void RecordingPrinter::failAlways(bool fail) { d->failAlways = fail; }
+
+void RecordingPrinter::clear()
+{
+    const double w = d->pageWidth, h = d->pageHeight;
+    d = std::make_unique<Impl>();
+    d->pageWidth = w;
+    d->pageHeight = h;
+}
+
+void RecordingPrinter::setPageSizePixels(double width, double height)
+{
+    d->pageWidth = width;
+    d->pageHeight = height;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+Printer* g_testPrinter = nullptr;
+}
+
+Printer& ThePrinter()
+{
+    if (g_testPrinter) return *g_testPrinter;
+    // Kept to the end of the process: a printer torn down after the application is gone is not safe.
+    static QtPrinter* printer = new QtPrinter;
+    return *printer;
+}
+
+void SetPrinterForTesting(Printer* printer) { g_testPrinter = printer; }
+
+}  // namespace orbeny

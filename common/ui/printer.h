@@ -1,0 +1,165 @@
+#pragma once
+// The printer as the programs see it: text items laid out in character columns
+// of a fixed-pitch font, lines, page ends and one document that the program
+// ends explicitly. Every call returns false when it failed; failed() tells
+// whether any call has failed since the current document began, so a caller can
+// report one printer error per printout or one per step as it needs.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QPrinter;
+class QPainter;
+class QWidget;
+
+namespace orbeny {
+
+enum class PageOrientation { Portrait, Landscape };
+// Units of coordinates, currentX/Y and scaleWidth/Height: twips (the default)
+// or the printer's device pixels (drawings).
+enum class PrinterScale { Twips, Pixels };
+
+class Printer {
+public:
+    virtual ~Printer();
+
+    // Font by name ("COURIER NEW" is drawn with Liberation Mono; names compare
+    // case-insensitively) and size in points. Columns are character widths of this font.
+    virtual bool setFont(const QString& name, double pointSize) = 0;
+    virtual bool setOrientation(PageOrientation orientation) = 0;
+    virtual bool setScale(PrinterScale scale) = 0;
+    bool setPixelScale() { return setScale(PrinterScale::Pixels); }
+    bool setTwipScale() { return setScale(PrinterScale::Twips); }
+
+    // Prints an item where the previous one ended. Line ends inside the item
+    // (CR LF, LF or CR) start new lines.
+    virtual bool printText(const QString& item) = 0;
+    // Tab(n): continue at column n (column 1 is the left margin), or at column n
+    // of the next line when the line has passed it; a column below 1 counts as 1.
+    virtual bool tab(int column) = 0;
+    // A number in its standard text form: a leading blank for 0 and above (a minus
+    // sign otherwise), at most 7 significant digits, no zero before the decimal
+    // point, one trailing blank (" 34.5 ", " .75 ", "-2 ").
+    bool printNumber(double value) { return printText(NumberItem(value)); }
+    // Ends the current line; the next item starts in column 1 of the next line.
+    virtual bool endLine() = 0;
+    virtual bool newPage() = 0;
+    // Ends the document: the pages go to the printer (or to a PDF file).
+    virtual bool endDoc() = 0;
+
+    // A straight line in current units, in the current foreground colour (black).
+    virtual bool drawLine(double x1, double y1, double x2, double y2) = 0;
+
+    // The print position in current units.
+    virtual double currentX() const = 0;
+    virtual double currentY() const = 0;
+    virtual bool setCurrentX(double x) = 0;
+    virtual bool setCurrentY(double y) = 0;
+    // The printable area of the page in current units.
+    virtual double scaleWidth() const = 0;
+    virtual double scaleHeight() const = 0;
+
+    // Whether any call has failed since the current document began (or since the
+    // last endDoc). Cleared when a new document begins.
+    virtual bool failed() const = 0;
+
+    // The printed form of a number (see printNumber).
+    static QString NumberItem(double value);
+};
+
+// Prints on the system's default printer; with none, every document becomes a
+// PDF file in the prints folder named after the program, date and time, and the
+// first such file of a run tells the user, once, in which folder it lies.
+class QtPrinter : public Printer {
+public:
+    enum class Target { Automatic, PdfOnly };
+    explicit QtPrinter(Target target = Target::Automatic);
+    ~QtPrinter() override;
+
+    bool setFont(const QString& name, double pointSize) override;
+    bool setOrientation(PageOrientation orientation) override;
+    bool setScale(PrinterScale scale) override;
+    bool printText(const QString& item) override;
+    bool tab(int column) override;
+    bool endLine() override;
+    bool newPage() override;
+    bool endDoc() override;
+    bool drawLine(double x1, double y1, double x2, double y2) override;
+    double currentX() const override;
+    double currentY() const override;
+    bool setCurrentX(double x) override;
+    bool setCurrentY(double y) override;
+    double scaleWidth() const override;
+    double scaleHeight() const override;
+    bool failed() const override;
+
+    // The PDF file the last ended document was written to (empty when it went to a printer).
+    QString lastPdfFile() const;
+    // Whether documents go to a PDF file.
+    bool printsToPdf() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Records every call for tests as readable items:
+//   "font COURIER NEW 10", "orientation portrait", "scale pixels",
+//   "text 3:8 Quanity" (line:column where the item begins; lines count from 1 on
+//   each page; the item as given, line ends included), "tab 8", "endline", "newpage", "enddoc",
+//   "line 10,20 30,40", "currentx 5", "currenty 7".
+// Can be told to fail at a given step, or at every step (no printer).
+class RecordingPrinter : public Printer {
+public:
+    RecordingPrinter();
+    ~RecordingPrinter() override;
+
+    bool setFont(const QString& name, double pointSize) override;
+    bool setOrientation(PageOrientation orientation) override;
+    bool setScale(PrinterScale scale) override;
+    bool printText(const QString& item) override;
+    bool tab(int column) override;
+    bool endLine() override;
+    bool newPage() override;
+    bool endDoc() override;
+    bool drawLine(double x1, double y1, double x2, double y2) override;
+    double currentX() const override;
+    double currentY() const override;
+    bool setCurrentX(double x) override;
+    bool setCurrentY(double y) override;
+    double scaleWidth() const override;
+    double scaleHeight() const override;
+    bool failed() const override;
+
+    // Every call so far, failed ones included (they are marked "FAILED ").
+    QStringList calls() const;
+    // The printed text as lines, each item placed at its column (earlier columns
+    // padded with blanks), across all documents; "<newpage>" and "<enddoc>" lines
+    // mark page and document ends.
+    QStringList printedLines() const;
+    int endDocCount() const;
+    QString fontName() const;
+    double fontSize() const;
+    PageOrientation orientation() const;
+    PrinterScale scale() const;
+
+    // Call number `step` (counting from 1 from now) fails; 0 disarms.
+    void failAtStep(int step);
+    // Every call fails, as with no printer at all.
+    void failAlways(bool fail);
+    void clear();
+    // The portrait page in pixels (600 per inch; 8 x 10.5 inches unless set);
+    // landscape swaps the sides.
+    void setPageSizePixels(double width, double height);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// The program's printer (a QtPrinter unless a test has set another).
+Printer& ThePrinter();
+// Replaces the program's printer; nullptr returns to the real one. The caller keeps ownership.
+void SetPrinterForTesting(Printer* printer);
+
+}  // namespace orbeny

@@ -1,0 +1,123 @@
+#include "ui/widgets.h"
+
+#include <QIcon>
+#include <QPainter>
+
+namespace orbeny {
+
+PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {}
+
+PictureButton::PictureButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void PictureButton::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+    if (!picture.isNull()) setIconSize(picture.size());
+}
+
+Shape::Shape(QWidget* parent) : QWidget(parent) {}
+
+Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {}
+
+void Shape::setKind(Kind kind)
+{
+    kind_ = kind;
+    update();
+}
+
+void Shape::setBorderWidth(int width)
+{
+    width = qMax(0, width);
+    if (width == borderWidth_) return;
+    borderWidth_ = width;
+    update();
+    emit borderWidthChanged(width);
+}
+
+void Shape::setBorderColor(const QColor& colour)
+{
+    borderColor_ = colour;
+    update();
+}
+
+void Shape::setBackColor(const QColor& colour)
+{
+    backColor_ = colour;
+    update();
+}
+
+void Shape::setOpaque(bool opaque)
+{
+    opaque_ = opaque;
+    update();
+}
+
+void Shape::setRising(bool rising)
+{
+    rising_ = rising;
+    update();
+}
+
+void Shape::setFill(Qt::BrushStyle style, const QColor& colour)
+{
+    fillStyle_ = style;
+    fillColor_ = colour;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, kind_ != Kind::Rectangle && kind_ != Kind::Line);
+
+    const double inset = borderWidth_ / 2.0;
+    QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    if (kind_ == Kind::Square || kind_ == Kind::Circle) {
+        const double side = qMin(area.width(), area.height());
+        area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+    }
+    const double radius = qMin(area.width(), area.height()) / 4;
+    auto drawShape = [&] {
+        switch (kind_) {
+        case Kind::Rectangle:
+        case Kind::Square:
+            painter.drawRect(area);
+            break;
+        case Kind::Oval:
+        case Kind::Circle:
+            painter.drawEllipse(area);
+            break;
+        case Kind::RoundedRectangle:
+            painter.drawRoundedRect(area, radius, radius);
+            break;
+        case Kind::Line:
+            if (rising_) painter.drawLine(area.bottomLeft(), area.topRight());
+            else painter.drawLine(area.topLeft(), area.bottomRight());
+            break;
+        }
+    };
+
+    // Back colour, then the hatch over it, then the border on top.
+    if (kind_ != Kind::Line) {
+        painter.setPen(Qt::NoPen);
+        if (opaque_) {
+            painter.setBrush(backColor_);
+            drawShape();
+        }
+        if (fillStyle_ != Qt::NoBrush) {
+            painter.setBrush(QBrush(fillColor_, fillStyle_));
+            drawShape();
+        }
+    }
+    if (borderWidth_ > 0) {
+        QPen pen(borderColor_);
+        pen.setWidth(borderWidth_);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        drawShape();
+    }
+}
+
+}  // namespace orbeny

@@ -1,0 +1,65 @@
+#pragma once
+// Controls the windows share: a 3-D command button with a picture, and a shape
+// (rectangle, oval, line) whose border width can also serve as a mark.
+#include <QColor>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+namespace orbeny {
+
+class PictureButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+    explicit PictureButton(const QString& caption, QWidget* parent = nullptr);
+    // The picture is drawn beside (or, without a caption, in place of) the caption.
+    void setPicture(const QPixmap& picture);
+    QPixmap picture() const { return picture_; }
+
+private:
+    QPixmap picture_;
+};
+
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, Square, Oval, Circle, RoundedRectangle, Line };
+    explicit Shape(QWidget* parent = nullptr);
+    Shape(Kind kind, QWidget* parent);
+
+    Kind kind() const { return kind_; }
+    void setKind(Kind kind);
+    // Border width in pixels (1 as laid out); 0 draws no border.
+    int borderWidth() const { return borderWidth_; }
+    void setBorderWidth(int width);
+    QColor borderColor() const { return borderColor_; }
+    void setBorderColor(const QColor& colour);
+    // An opaque shape fills its inside with the back colour.
+    void setBackColor(const QColor& colour);
+    void setOpaque(bool opaque);
+    // A line runs from the top-left to the bottom-right corner, or from the
+    // bottom-left to the top-right one when rising.
+    void setRising(bool rising);
+    // A hatch drawn over the inside (Qt::BDiagPattern, Qt::FDiagPattern ...);
+    // Qt::NoBrush draws none.
+    void setFill(Qt::BrushStyle style, const QColor& colour);
+
+signals:
+    void borderWidthChanged(int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_ = Kind::Rectangle;
+    int borderWidth_ = 1;
+    QColor borderColor_ = Qt::black;
+    QColor backColor_ = Qt::white;
+    bool opaque_ = false;
+    bool rising_ = false;
+    Qt::BrushStyle fillStyle_ = Qt::NoBrush;
+    QColor fillColor_ = Qt::black;
+};
+
+}  // namespace orbeny

@@ -1,0 +1,77 @@
+#pragma once
+// Window lifetime as the programs use it: each window has one instance, loaded
+// (created) on first use, hidden and shown again, and unloaded (deleted) when
+// the user closes it with its close box; its next use loads a fresh one.
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "scaling.h"
+
+namespace orbeny {
+
+// The load steps every window shares: the close box unloads it (WA_DeleteOnClose),
+// it counts as one of the program's windows for OnActivate, and it is centred
+// on the screen.
+void PrepareLoadedWindow(QWidget* window, bool centre = true);
+
+template <class T>
+class WindowSlot {
+public:
+    using Factory = std::function<T*()>;
+    WindowSlot() : factory_([] { return new T(); }) {}
+    explicit WindowSlot(Factory factory, bool centre = true) : factory_(std::move(factory)), centre_(centre) {}
+    ~WindowSlot() {
+        if (window_ && QCoreApplication::instance()) delete window_.data();
+    }
+    WindowSlot(const WindowSlot&) = delete;
+    WindowSlot& operator=(const WindowSlot&) = delete;
+
+    // The window, loaded now when it is not loaded.
+    T* get() {
+        if (!isLoaded()) {
+            T* window = factory_();
+            PrepareLoadedWindow(window, centre_);
+            window_ = window;
+        }
+        return window_.data();
+    }
+    T* operator->() { return get(); }
+    T& operator*() { return *get(); }
+    // The window when it is loaded, else nullptr (loads nothing).
+    T* loaded() const { return isLoaded() ? window_.data() : nullptr; }
+    // A window closed with its close box counts as unloaded at once, before
+    // Qt has got round to deleting it (closing clears WA_DeleteOnClose).
+    bool isLoaded() const { return window_ && window_->testAttribute(Qt::WA_DeleteOnClose); }
+    // Unloads the window (it is deleted once control returns to the event loop).
+    void unload() {
+        if (T* window = window_.data()) {
+            window_.clear();
+            window->hide();
+            window->deleteLater();
+        }
+    }
+
+private:
+    Factory factory_;
+    bool centre_ = true;
+    QPointer<T> window_;
+};
+
+// Calls `handler` each time `window` becomes the program's active window while
+// another of the program's windows (or none) was active before; coming back from
+// another application to the same window does not call it. The handler is
+// dropped with the window.
+void OnActivate(QWidget* window, std::function<void()> handler);
+
+// Shows a window, raises it and asks the window system to activate it. The
+// window counts as the program's active window at once: its OnActivate
+// handler runs here (when another window was active), not again when the
+// window system's activation arrives, and also when that never comes.
+void ShowAndActivate(QWidget* window);
+
+// "Visible" as the programs mean it: the control's own flag, whether or not its window is shown.
+inline bool IsShown(const QWidget* widget) { return widget && !widget->isHidden(); }
+
+}  // namespace orbeny

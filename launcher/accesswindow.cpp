@@ -1,0 +1,132 @@
+#include "accesswindow.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "ui/fonts.h"
+#include "ui/programstarter.h"
+#include "ui/scaling.h"
+#include "ui/widgets.h"
+
+namespace launcher {
+
+namespace {
+
+// The title band's hatched halves.
+class HatchedBand : public orbeny::Shape {
+public:
+    HatchedBand(Qt::BrushStyle hatch, QWidget* parent) : orbeny::Shape(Kind::Rectangle, parent), hatch_(hatch)
+    {
+        setOpaque(true);
+        setBackColor(QColor(64, 64, 64));
+        setBorderWidth(0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        orbeny::Shape::paintEvent(event);
+        QPainter painter(this);
+        painter.fillRect(rect(), QBrush(QColor(128, 128, 128), hatch_));
+    }
+
+private:
+    Qt::BrushStyle hatch_;
+};
+
+QIcon MenuIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 20, 20), 1));
+    p.setBrush(QColor(0, 64, 64));
+    p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 3, 3);
+    p.setBrush(QColor(230, 230, 230));
+    for (int row = 0; row < 3; ++row)
+        p.drawRect(QRectF(7.5, 7.5 + row * 7, 17, 4));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+AccessWindow::AccessWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("ACCESS"));
+    setWindowTitle(QStringLiteral("VELLARD ACCESSORIES"));
+    setWindowIcon(MenuIcon());
+    setFixedSize(orbeny::Twips(6915), orbeny::Twips(5085));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 64, 64));
+    setPalette(pal);
+
+    // The title band, back to front.
+    auto* shape6 = new HatchedBand(Qt::FDiagPattern, this);
+    shape6->setObjectName(QStringLiteral("Shape6"));
+    shape6->setGeometry(orbeny::TwipsRect(0, 0, 3500, 735));
+    auto* shape7 = new HatchedBand(Qt::BDiagPattern, this);
+    shape7->setObjectName(QStringLiteral("Shape7"));
+    shape7->setGeometry(orbeny::TwipsRect(3500, 0, 3500, 735));
+    auto* shape5 = new orbeny::Shape(orbeny::Shape::Kind::Oval, this);
+    shape5->setObjectName(QStringLiteral("Shape5"));
+    shape5->setGeometry(orbeny::TwipsRect(1815, 15, 3375, 705));
+    shape5->setOpaque(true);
+    shape5->setBackColor(QColor(128, 128, 128));
+    shape5->setBorderWidth(2);
+    auto addTitle = [this](const char* name, const QString& text, int top, const QString& colour, bool italic) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(orbeny::TwipsRect(2300, top, 2400, 255));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(orbeny::ProgramFont(QStringLiteral("Courier New"), 12, true, italic));
+        label->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(colour));
+    };
+    addTitle("Label4", QStringLiteral("Vellard"), 120, QStringLiteral("white"), false);
+    addTitle("Label3", QStringLiteral("ACCESSORIES"), 375, QStringLiteral("rgb(0, 0, 255)"), true);
+
+    auto addButton = [this](const char* name, const QString& caption, int left, int top, int width, int height,
+                            const QFont& font) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(orbeny::TwipsRect(left, top, width, height));
+        button->setFont(font);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        return button;
+    };
+    const QFont startFont = orbeny::ProgramFont(QStringLiteral("Times New Roman"), 12, true);
+    const QFont futureFont = orbeny::ProgramFont(QStringLiteral("Times New Roman"), 12, true, true);
+    // Created in the tab order: the disabled placeholders take no focus.
+    QPushButton* vevora = addButton("Command1(0)", QStringLiteral("VEVORA DOORS/FRONTS"), 1600, 1335, 3800, 390, startFont);
+    QPushButton* future1 = addButton("Command1(1)", QStringLiteral("FUTURE ACCESSORY"), 1600, 3585, 3800, 390, futureFont);
+    QPushButton* future2 = addButton("Command1(2)", QStringLiteral("FUTURE ACCESSORY"), 1600, 3045, 3800, 390, futureFont);
+    QPushButton* ret = addButton("Command2", QStringLiteral("RETURN"), 2900, 4575, 1200, 345,
+                                 orbeny::ProgramFont(QStringLiteral("Courier New"), 9.75));
+    QPushButton* tallycut = addButton("Command3", QStringLiteral("MASTER CUTLISTS"), 1600, 1900, 3800, 390, startFont);
+    QPushButton* vlcalc = addButton("Command4", QStringLiteral("CALCULATOR/CONVERTER"), 1605, 2460, 3800, 390, startFont);
+    future1->setEnabled(false);
+    future2->setEnabled(false);
+
+    // The control array's one handler starts vevora whichever of its buttons was clicked.
+    for (QPushButton* button : {vevora, future1, future2})
+        connect(button, &QPushButton::clicked, this, [] { orbeny::TheProgramStarter().start(QStringLiteral("VEVORA.EXE")); });
+    connect(tallycut, &QPushButton::clicked, this, [] { orbeny::TheProgramStarter().start(QStringLiteral("TALLYCUT.EXE")); });
+    connect(vlcalc, &QPushButton::clicked, this, [] { orbeny::TheProgramStarter().start(QStringLiteral("VLCALC.EXE")); });
+    connect(ret, &QPushButton::clicked, this, &AccessWindow::finished);
+
+    vevora->setFocus();
+}
+
+void AccessWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit finished();
+}
+
+}  // namespace launcher

@@ -1,0 +1,20 @@
+#pragma once
+// access: the menu window ACCESS that starts the accessory programs.
+#include <QWidget>
+
+namespace launcher {
+
+class AccessWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit AccessWindow(QWidget* parent = nullptr);
+
+signals:
+    // RETURN or the close box: access ends.
+    void finished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace launcher

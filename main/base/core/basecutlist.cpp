@@ -1,0 +1,578 @@
+#include "base/core/basecutlist.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/cutlistrow.h"
+#include "core/formatinches.h"
+#include "core/textrules.h"
+
+namespace vlwin {
+
+namespace {
+
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
+              "stored values are IEEE singles rounded from doubles");
+
+constexpr const char* kDataError = "DATA ERROR";
+constexpr const char* kNoDrawerPosition = "YOU MUST CHOOSE A DRAWER POSITION (L/R).";
+constexpr const char* kNoOpenings = "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.";
+constexpr const char* kEmptyBox = "YOU MUST ENTER A VALUE FOR EVERY DIMENSION.";
+constexpr const char* kOutOfRange = "A DIMENSION OR STANDARD IS TOO LARGE TO BE LISTED.";
+constexpr const char* kFramesTitle = "FRAMES WITH/WITHOUT DOORS";
+constexpr const char* kFramesOnlyStandard =
+    "YOU MUST SELECT A STANDARD CABINET FOR LIST OF FACE FRAME PARTS AND/OR DOORS ONLY!";
+
+// Beyond this an inch text has no whole-inch part that a list can show; far
+// beyond any cabinet, reached only through damaged files.
+constexpr double kLargestListable = 1e18;
+// More than the 9 characters a box takes when typed.
+constexpr double kLargestTypeable = 1e9;
+
+// A stored work value: the double result rounded to the nearest single
+// (IEEE: out-of-range results become infinite).
+float Single(double value) { return static_cast<float>(value); }
+
+double BoxValue(const std::string& text) { return orbeny::TextValue(text); }
+
+bool Listable(double value)
+{
+    const float stored = Single(value);
+    return std::isfinite(stored) && std::fabs(stored) < kLargestListable;
+}
+
+// The inch text of a size; a value without one (infinite, not a number, or
+// huge) gives the empty text rather than being formatted.
+std::string Inches(double value)
+{
+    return Listable(value) ? orbeny::FormatInches(value, orbeny::InchPrecision::Single)
+                           : std::string();
+}
+
+bool IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+// A box that holds no digit has never been given a value.
+bool HoldsNoValue(const std::string& text)
+{
+    return text.find_first_of("0123456789") == std::string::npos;
+}
+
+const std::string* BoxText(const BaseBoxTexts& boxes, const std::string& name)
+{
+    if (name == "CABLGTH") return &boxes.CABLGTH;
+    if (name == "CABHGT") return &boxes.CABHGT;
+    if (name == "CABDPTH") return &boxes.CABDPTH;
+    if (name == "NUMOPENS") return &boxes.NUMOPENS;
+    if (name == "SWIDTH") return &boxes.SWIDTH;
+    if (name == "CSWIDTH") return &boxes.CSWIDTH;
+    if (name == "APRONHGT") return &boxes.APRONHGT;
+    if (name == "BRHGT") return &boxes.BRHGT;
+    if (name == "KICKHGT") return &boxes.KICKHGT;
+    if (name == "DOHGT") return &boxes.DOHGT;
+    if (name == "BMATTHCK") return &boxes.BMATTHCK;
+    if (name == "DOOROVLY") return &boxes.DOOROVLY;
+    if (name == "CCDPTH") return &boxes.CCDPTH;
+    return nullptr;
+}
+
+CheckFailure Failure(std::string title, std::string message, std::string focusBox)
+{
+    CheckFailure failure;
+    failure.title = std::move(title);
+    failure.message = std::move(message);
+    failure.focusBox = std::move(focusBox);
+    return failure;
+}
+
+// One run's computation. Values go into a scratch copy of the work values, so
+// that a refused run leaves the caller's values as they were.
+class BaseComputation {
+public:
+    BaseComputation(const BaseCutListInput& input, const BaseWorkValues& previous)
+        : in(input), w(previous), type(NormalizedBaseType(input.CabinetType))
+    {
+        const BaseBoxTexts& b = in.boxes;
+        L = BoxValue(b.CABLGTH);
+        H = BoxValue(b.CABHGT);
+        D = BoxValue(b.CABDPTH);
+        N = BoxValue(b.NUMOPENS);
+        SW = BoxValue(b.SWIDTH);
+        CSW = BoxValue(b.CSWIDTH);
+        BRH = BoxValue(b.BRHGT);
+        KH = BoxValue(b.KICKHGT);
+        BMT = BoxValue(b.BMATTHCK);
+        OV = BoxValue(b.DOOROVLY);
+        CCD = BoxValue(b.CCDPTH);
+    }
+
+    void CommonValues();
+    void TypeValues();
+    void SizeTexts();
+    bool AllListable() const;
+    std::vector<std::string> FullList() const;
+    std::vector<std::string> FramesOnlyList() const;
+    std::vector<std::string> OutsideCornerList() const;
+
+    const BaseCutListInput& in;
+    BaseWorkValues w;
+    const std::string type;
+
+private:
+    void Put(float& target, double value)
+    {
+        target = Single(value);
+        computed.push_back(target);
+    }
+    void Put(double& target, double value)
+    {
+        target = value;
+        computed.push_back(target);
+    }
+    void DrawerValues(double openingWidth);
+
+    double L = 0, H = 0, D = 0, N = 0, SW = 0, CSW = 0, BRH = 0, KH = 0, BMT = 0, OV = 0,
+           CCD = 0;
+    std::vector<double> computed; // every value this run sets or lists
+};
+
+void BaseComputation::CommonValues()
+{
+    const double apron = in.ApronHeight;
+    const double drawer = in.DrawerOpeningHeight;
+    Put(w.BlindStileWidth, double(in.CornerStileWidth) + 3);
+    Put(w.BoxHeight, H - (KH + double(in.CounterTopThickness)));
+    Put(w.BaseFrameOpeningHeight, double(w.BoxHeight) - apron - BRH);
+    Put(w.KickBoardHeight, BRH - double(in.FloorThickness) + KH);
+    const double rail = in.DrawerOpeningHeight > 0 ? CSW : 0.0;
+    const float aboveRail = Single(double(w.BoxHeight) - drawer - apron);
+    Put(w.DoorOpeningHeight, double(aboveRail) - rail - BRH);
+    Put(w.RunnerSupportLength,
+        D - double(in.FaceMaterialThickness) - BMT - double(in.BackThickness));
+    Put(w.EndHeight, H - double(in.CounterTopThickness));
+    Put(w.BackHeight, H - double(w.KickBoardHeight) - double(in.CounterTopThickness));
+    if (in.BackOverlayEnds == in.BoxMaterialThickness)
+        Put(w.EndDepth, D - double(in.FaceMaterialThickness) - double(in.BackThickness));
+    else
+        Put(w.EndDepth, D - double(in.FaceMaterialThickness));
+    Put(w.PartitionDepth, D - double(in.FaceMaterialThickness) - double(in.BackThickness));
+    Put(w.PartitionHeight, H - (double(in.CounterTopThickness) + double(in.FloorThickness) +
+                                double(w.KickBoardHeight)));
+    Put(w.ShortPartitionHeight, apron + drawer);
+}
+
+void BaseComputation::DrawerValues(double openingWidth)
+{
+    const double material = in.DrawerMaterialThickness;
+    Put(w.DrawerEndLength, openingWidth - (2 * material + double(in.DrawerSideClearance)));
+    Put(w.DrawerBottomWidth, double(w.DrawerEndLength) + 0.4375);
+    Put(w.DrawerBottomLength, double(w.DrawerSideLength) - 2 * material + 0.4375);
+}
+
+void BaseComputation::TypeValues()
+{
+    const double drawer = in.DrawerOpeningHeight;
+    const double boxMaterial = in.BoxMaterialThickness;
+    const double corner = in.CornerStileWidth;
+    const double face = in.FaceMaterialThickness;
+
+    auto drawerFront = [&] {
+        Put(w.DrawerFrontHeight, drawer + double(in.DrawerFrontOverlayBottom) +
+                                     double(in.DrawerFrontOverlayTop));
+        Put(w.DrawerSideLength, double(in.DrawerBoxDepth));
+        Put(w.TopDrawerSideHeight, drawer - double(in.DrawerHeightClearance));
+    };
+    auto doorHeight = [&] {
+        Put(w.DoorHeight, double(w.DoorOpeningHeight) + double(in.DoorOverlayTop) +
+                              double(in.DoorOverlayBottom));
+    };
+
+    if (type == "OC") {
+        // CABDPTH holds the left side depth, NUMOPENS the right one.
+        Put(w.OcLeftOpeningWidth, N - (SW + SW));
+        Put(w.OcRightOpeningWidth, D - (SW + SW));
+        drawerFront();
+        if (in.DrawerPosition == "L") {
+            DrawerValues(w.OcLeftOpeningWidth);
+            Put(w.RunnerSupportLength, D - face - BMT);
+        } else if (in.DrawerPosition == "R") {
+            DrawerValues(w.OcRightOpeningWidth);
+            Put(w.RunnerSupportLength, N - face - BMT);
+        }
+        Put(w.OcLeftKickLength, N - double(in.KickDepth));
+        Put(w.OcRightKickLength, D - double(in.KickDepth));
+        Put(w.OcLeftSideValue, D - face);
+        Put(w.OcRightSideValue, N - face - boxMaterial);
+        w.OcLeftEndWidth = w.OcLeftSideValue;
+        w.OcRightEndWidth = w.OcRightSideValue;
+        const double floorDepth = D - face - boxMaterial;
+        if (w.OcLeftSideValue >= w.OcRightSideValue) {
+            Put(w.OcFloorWidth, floorDepth);
+            Put(w.OcFloorLength, w.OcRightSideValue);
+        } else {
+            Put(w.OcFloorWidth, w.OcRightSideValue);
+            Put(w.OcFloorLength, floorDepth);
+        }
+        Put(w.OcLeftDoorWidth, double(w.OcLeftOpeningWidth) + 2 * OV);
+        Put(w.OcRightDoorWidth, double(w.OcRightOpeningWidth) + 2 * OV);
+        doorHeight();
+        return;
+    }
+
+    const double between = CSW * (N - 1); // center stiles between the openings
+    if (type == "BE") {
+        Put(w.BlindEndLength, L - 0.5);
+        Put(w.InsideFrameWidth, w.BlindEndLength - SW);
+        Put(w.DoorOpeningWidth, (w.BlindEndLength - (between + SW + CCD + corner)) / N);
+        Put(w.KickLength, w.BlindEndLength);
+        Put(w.BackOpeningWidth, w.BlindEndLength - 2 * boxMaterial);
+    } else if (type == "CBE") {
+        Put(w.BlindEndLength, L - 0.5);
+        Put(w.InsideFrameWidth, w.BlindEndLength);
+        Put(w.DoorOpeningWidth, (w.BlindEndLength - (between + CCD + 2 * corner)) / N);
+        Put(w.KickLength, w.BlindEndLength + double(in.KickDepth));
+        Put(w.BackOpeningWidth, w.BlindEndLength - 2 * boxMaterial);
+    } else if (type == "C") {
+        Put(w.InsideFrameWidth, L - SW);
+        Put(w.DoorOpeningWidth, (double(w.InsideFrameWidth) - corner - between) / N);
+        Put(w.KickLength, L + double(in.KickDepth));
+        Put(w.BackOpeningWidth, L - 2 * boxMaterial);
+    } else {
+        Put(w.InsideFrameWidth, L - (SW + SW));
+        Put(w.DoorOpeningWidth, (double(w.InsideFrameWidth) - between) / N);
+        Put(w.KickLength, L);
+        if (type == "SC")
+            Put(w.BackOpeningWidth, L - (SW + boxMaterial));
+        else if (type == "SS")
+            Put(w.BackOpeningWidth, L - (SW + SW));
+        else
+            Put(w.BackOpeningWidth, L - 2 * boxMaterial);
+    }
+    Put(w.PartitionCount, std::max(std::floor(N / 2) - 1, 0.0));
+    w.InsideBoxWidth = w.BackOpeningWidth;
+    Put(w.BackWidth, double(w.BackOpeningWidth) + 2 * double(in.BackOverlayEnds));
+    Put(w.DoorWidth, double(w.DoorOpeningWidth) + 2 * OV);
+    w.DrawerFrontWidth = w.DoorWidth;
+    doorHeight();
+    drawerFront();
+    DrawerValues(w.DoorOpeningWidth);
+
+    // The counts the lists write.
+    computed.push_back(N);
+    computed.push_back(N - 1);
+    computed.push_back(2 * N);
+    computed.push_back(2 * N - double(w.PartitionCount));
+    computed.push_back(double(w.PartitionCount) + 2);
+}
+
+void BaseComputation::SizeTexts()
+{
+    // Texts taken straight from a box or a standard.
+    for (double v : {SW, CSW, BRH, double(in.ApronHeight), double(in.CornerStileWidth),
+                     double(in.NailerHeight)})
+        computed.push_back(v);
+
+    w.BackWidthText = Inches(w.BackWidth);
+    w.BackHeightText = Inches(w.BackHeight);
+    w.CornerStileWidthText = Inches(in.CornerStileWidth);
+    w.BlindStileWidthText = Inches(w.BlindStileWidth);
+    w.CenterStileWidthText = Inches(CSW);
+    w.BoxHeightText = Inches(w.BoxHeight);
+    w.KickBoardHeightText = Inches(w.KickBoardHeight);
+    w.KickLengthText = Inches(w.KickLength);
+    w.InsideFrameWidthText = Inches(w.InsideFrameWidth);
+    w.DoorOpeningWidthText = Inches(w.DoorOpeningWidth);
+    w.ApronHeightText = Inches(in.ApronHeight);
+    w.StileWidthText = Inches(SW);
+    w.BaseFrameOpeningHeightText = Inches(w.BaseFrameOpeningHeight);
+    w.RunnerSupportLengthText = Inches(w.RunnerSupportLength);
+    w.EndDepthText = Inches(w.EndDepth);
+    w.PartitionDepthText = Inches(w.PartitionDepth);
+    w.EndHeightText = Inches(w.EndHeight);
+    w.PartitionHeightText = Inches(w.PartitionHeight);
+    w.DoorWidthText = Inches(w.DoorWidth);
+    w.DoorHeightText = Inches(w.DoorHeight);
+    w.DrawerFrontWidthText = Inches(w.DrawerFrontWidth);
+    w.DrawerFrontHeightText = Inches(w.DrawerFrontHeight);
+    w.DrawerSideLengthText = Inches(w.DrawerSideLength);
+    w.DrawerEndLengthText = Inches(w.DrawerEndLength);
+    w.DrawerBottomWidthText = Inches(w.DrawerBottomWidth);
+    w.DrawerBottomLengthText = Inches(w.DrawerBottomLength);
+    w.TopDrawerSideHeightText = Inches(w.TopDrawerSideHeight);
+    w.InsideBoxWidthText = Inches(w.InsideBoxWidth);
+    w.NailerHeightText = Inches(in.NailerHeight);
+    w.ShortPartitionHeightText = Inches(w.ShortPartitionHeight);
+    w.BottomRailHeightText = Inches(BRH);
+    w.OcLeftOpeningWidthText = Inches(w.OcLeftOpeningWidth);
+    w.OcRightOpeningWidthText = Inches(w.OcRightOpeningWidth);
+    w.OcLeftKickLengthText = Inches(w.OcLeftKickLength);
+    w.OcRightKickLengthText = Inches(w.OcRightKickLength);
+    w.OcRightSideValueText = Inches(w.OcRightSideValue);
+    w.OcLeftSideValueText = Inches(w.OcLeftSideValue);
+    w.OcFloorWidthText = Inches(w.OcFloorWidth);
+    w.OcFloorLengthText = Inches(w.OcFloorLength);
+    w.OcLeftDoorWidthText = Inches(w.OcLeftDoorWidth);
+    w.OcRightDoorWidthText = Inches(w.OcRightDoorWidth);
+}
+
+bool BaseComputation::AllListable() const
+{
+    return std::all_of(computed.begin(), computed.end(), Listable);
+}
+
+class ListBuilder {
+public:
+    void Row(const std::string& quantity, const std::string& first, const std::string& second,
+             const char* name)
+    {
+        lines.push_back(orbeny::CutListRow(quantity, first, second, name,
+                                           orbeny::CutListSeparator::Narrow));
+    }
+    void Empty() { lines.push_back(orbeny::EmptyLine()); }
+
+    std::vector<std::string> lines;
+};
+
+std::string Fixed(int quantity) { return orbeny::FixedQuantity(quantity); }
+std::string Padded(double count) { return orbeny::PaddedCount(Single(count)); }
+std::string FixedGap(double count) { return orbeny::CountWithFixedGap(Single(count)); }
+
+std::vector<std::string> BaseComputation::FullList() const
+{
+    const double n = N;
+    const double partitions = w.PartitionCount;
+    const bool drawer = in.DrawerOpeningHeight > 0;
+    const bool corner = type == "C", blindEnd = type == "BE", cornerBlindEnd = type == "CBE";
+    ListBuilder list;
+
+    list.Row(Fixed(2), w.EndDepthText, w.EndHeightText, "Ends");
+    if (w.PartitionCount > 0)
+        list.Row(FixedGap(partitions), w.PartitionDepthText, w.PartitionHeightText,
+                 "Partition(s)");
+    if (drawer)
+        list.Row(Padded(2 * n - partitions), w.RunnerSupportLengthText,
+                 w.ShortPartitionHeightText, "Short Partition(s)");
+    list.Row(Fixed(1), w.PartitionDepthText, w.InsideBoxWidthText, "Floor");
+    list.Row(Fixed(1), w.KickBoardHeightText, w.KickLengthText, "Kick");
+    list.Row(Fixed(1), w.KickBoardHeightText, w.InsideBoxWidthText, "Bottom Brace");
+    list.Row(Fixed(1), w.NailerHeightText, w.InsideBoxWidthText, "Nailer");
+    if (in.BackThickness > 0)
+        list.Row(Fixed(1), w.BackHeightText, w.BackWidthText, "Back");
+    list.Empty();
+
+    if (corner || blindEnd)
+        list.Row(Fixed(1), w.StileWidthText, w.BoxHeightText, "Stiles");
+    if (!corner && !blindEnd && !cornerBlindEnd)
+        list.Row(Fixed(2), w.StileWidthText, w.BoxHeightText, "Stiles");
+    if (n - 1 > 0)
+        list.Row(Padded(n - 1), w.CenterStileWidthText, w.BaseFrameOpeningHeightText,
+                 "Center Stile(s)");
+    if (corner || cornerBlindEnd)
+        list.Row(Fixed(1), w.CornerStileWidthText, w.BaseFrameOpeningHeightText, "Corner Stile");
+    if (blindEnd || cornerBlindEnd) {
+        list.Row(Fixed(1), w.BlindStileWidthText, w.BaseFrameOpeningHeightText,
+                 "Blind Corner Stile");
+        list.Row(Fixed(1), "2", w.BaseFrameOpeningHeightText, "Blind Stile");
+    }
+    list.Row(Fixed(1), w.ApronHeightText, w.InsideFrameWidthText, "Apron");
+    list.Row(Fixed(1), w.BottomRailHeightText, w.InsideFrameWidthText, "Bottom Rail");
+    if (drawer)
+        list.Row(Padded(n), w.CenterStileWidthText, w.DoorOpeningWidthText, "Rail(s)");
+    if (drawer && in.DrawerMaterialThickness > 0) {
+        list.Empty();
+        list.Row(Padded(2 * n), w.TopDrawerSideHeightText, w.DrawerSideLengthText,
+                 "Drawer Sides");
+        list.Row(Padded(2 * n), w.TopDrawerSideHeightText, w.DrawerEndLengthText, "Drawer Ends");
+        list.Row(Padded(n), w.DrawerBottomWidthText, w.DrawerBottomLengthText,
+                 "Drawer Bottom(s)");
+    }
+    list.Empty();
+
+    if (OV != 0)
+        list.Row(Padded(n), w.DoorWidthText, w.DoorHeightText, "Door(s)");
+    if (drawer)
+        list.Row(Padded(n), w.DrawerFrontHeightText, w.DrawerFrontWidthText, "Drawer Front(s)");
+    list.Empty();
+
+    list.Row(FixedGap(partitions + 2), " 3", w.RunnerSupportLengthText, "Top Supports");
+    return list.lines;
+}
+
+std::vector<std::string> BaseComputation::FramesOnlyList() const
+{
+    const double n = N;
+    const bool drawer = in.DrawerOpeningHeight > 0;
+    ListBuilder list;
+
+    list.Row(Fixed(2), w.StileWidthText, w.BoxHeightText, "Stiles");
+    if (n - 1 > 0)
+        list.Row(Padded(n - 1), w.CenterStileWidthText, w.BaseFrameOpeningHeightText,
+                 "Center Stile(s)");
+    list.Row(Fixed(1), w.ApronHeightText, w.InsideFrameWidthText, "Apron");
+    if (drawer)
+        list.Row(Padded(n), w.CenterStileWidthText, w.DoorOpeningWidthText, "Rail(s)");
+    list.Row(Padded(n), w.BottomRailHeightText, w.DoorOpeningWidthText, "Bottom Rail(s)");
+    list.Empty();
+    if (drawer)
+        list.Row(Padded(n), w.DrawerFrontHeightText, w.DrawerFrontWidthText, "Drawer Front(s)");
+    if (OV != 0)
+        list.Row(Padded(n), w.DoorWidthText, w.DoorHeightText, "Door(s)");
+    return list.lines;
+}
+
+std::vector<std::string> BaseComputation::OutsideCornerList() const
+{
+    const bool drawer = in.DrawerOpeningHeight > 0;
+    const bool drawerBox = drawer && in.DrawerMaterialThickness > 0;
+    ListBuilder list;
+
+    list.Row(Fixed(1), w.OcLeftSideValueText, w.EndHeightText, "Left End");
+    list.Row(Fixed(1), w.OcRightSideValueText, w.EndHeightText, "Right End");
+    if (drawer)
+        list.Row(Fixed(2), w.RunnerSupportLengthText, w.ShortPartitionHeightText,
+                 "Short Partition");
+    list.Row(Fixed(1), w.OcFloorWidthText, w.OcFloorLengthText, "Floor");
+    list.Row(Fixed(1), w.KickBoardHeightText, w.OcLeftKickLengthText, "Left Kick");
+    list.Row(Fixed(1), w.KickBoardHeightText, w.OcRightKickLengthText, "Right Kick");
+    list.Empty();
+
+    list.Row(Fixed(4), w.StileWidthText, w.BoxHeightText, "Stiles");
+    list.Row(Fixed(1), w.ApronHeightText, w.OcLeftOpeningWidthText, "Left Apron");
+    list.Row(Fixed(1), w.ApronHeightText, w.OcRightOpeningWidthText, "Right Apron");
+    list.Row(Fixed(1), w.BottomRailHeightText, w.OcLeftOpeningWidthText, "Left Bottom Rail");
+    list.Row(Fixed(1), w.BottomRailHeightText, w.OcRightOpeningWidthText, "Right Bottom Rail");
+    if (drawer) {
+        list.Row(Fixed(1), w.CenterStileWidthText, w.OcLeftOpeningWidthText, "Left Rail");
+        list.Row(Fixed(1), w.CenterStileWidthText, w.OcRightOpeningWidthText, "Right Rail");
+    }
+    if (drawerBox) {
+        list.Empty();
+        list.Row(Fixed(2), w.TopDrawerSideHeightText, w.DrawerSideLengthText, "Drawer Sides");
+        list.Row(Fixed(2), w.TopDrawerSideHeightText, w.DrawerEndLengthText, "Drawer Ends");
+        list.Row(Fixed(1), w.DrawerBottomWidthText, w.DrawerBottomLengthText, "Drawer Bottom");
+    }
+    if (OV != 0) {
+        list.Empty();
+        list.Row(Fixed(1), w.OcLeftDoorWidthText, w.DoorHeightText, "Left Door");
+        list.Row(Fixed(1), w.OcRightDoorWidthText, w.DoorHeightText, "Right Door");
+    }
+    if (drawer) {
+        list.Empty();
+        if (in.DrawerPosition == "L") {
+            list.Row(Fixed(1), w.DrawerFrontHeightText, w.OcLeftDoorWidthText,
+                     "Left Drawer Front");
+            list.Row(Fixed(1), w.DrawerFrontHeightText, w.OcRightDoorWidthText,
+                     "Right False Front");
+        }
+        if (in.DrawerPosition == "R") {
+            list.Row(Fixed(1), w.DrawerFrontHeightText, w.OcLeftDoorWidthText,
+                     "Left False Front");
+            list.Row(Fixed(1), w.DrawerFrontHeightText, w.OcRightDoorWidthText,
+                     "Right Drawer Front");
+        }
+    }
+    list.Empty();
+    list.Row(Fixed(2), " 3", w.RunnerSupportLengthText, "Top Supports");
+    return list.lines;
+}
+
+// The box to blame for a size without an inch text: the first (in Enter order)
+// whose number no one could have typed; none when the cause is a standard.
+std::string OversizedBox(const BaseCutListInput& input, const std::string& type)
+{
+    for (const std::string& name : BaseEnterOrder(input.DataSource, type)) {
+        if (type == "OC" && name == "CABLGTH") continue;
+        if (std::fabs(BoxValue(*BoxText(input.boxes, name))) >= kLargestTypeable) return name;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string NormalizedBaseType(const std::string& cabinetType)
+{
+    const auto first = cabinetType.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const auto last = cabinetType.find_last_not_of(' ');
+    std::string type = cabinetType.substr(first, last - first + 1);
+    // A record holds two characters of the type: "CBE" is stored as "CB".
+    if (type == "CB") type = "CBE";
+    return type;
+}
+
+std::vector<std::string> BaseEnterOrder(const orbeny::OneCharText& dataSource,
+                                        const std::string& cabinetType)
+{
+    const std::string type = NormalizedBaseType(cabinetType);
+    const bool cornerDepth = type == "BE" || type == "CBE";
+    std::vector<std::string> layout = {"CABLGTH", "CABHGT",  "CABDPTH", "NUMOPENS", "SWIDTH",
+                                       "CSWIDTH", "APRONHGT", "BRHGT",  "KICKHGT",  "DOHGT",
+                                       "BMATTHCK", "DOOROVLY"};
+    if (cornerDepth) layout.push_back("CCDPTH");
+    if (!(dataSource == "S")) return layout;
+
+    // With the standards Enter goes from the length (drawer position) to the
+    // openings and the corner depth; the other boxes follow in screen order.
+    std::vector<std::string> walk = {"CABLGTH"};
+    if (type != "OC") {
+        walk.push_back("NUMOPENS");
+        if (cornerDepth) walk.push_back("CCDPTH");
+    }
+    for (const std::string& name : layout)
+        if (std::find(walk.begin(), walk.end(), name) == walk.end()) walk.push_back(name);
+    return walk;
+}
+
+BaseCutListResult ProduceBaseCutList(const BaseCutListInput& input, BaseWorkValues& work)
+{
+    const std::string type = NormalizedBaseType(input.CabinetType);
+    const bool outsideCorner = type == "OC";
+    const BaseBoxTexts& boxes = input.boxes;
+
+    if (outsideCorner && IsBlank(boxes.CABLGTH))
+        return Failure(kDataError, kNoDrawerPosition, "CABLGTH");
+    // Checked as a number: every formula divides by it.
+    if (!outsideCorner && BoxValue(boxes.NUMOPENS) == 0)
+        return Failure(kDataError, kNoOpenings, "NUMOPENS");
+    for (const std::string& name : BaseEnterOrder(input.DataSource, type)) {
+        if (outsideCorner && name == "CABLGTH") continue; // the drawer position
+        if (HoldsNoValue(*BoxText(boxes, name))) return Failure(kDataError, kEmptyBox, name);
+    }
+
+    BaseComputation run(input, work);
+    run.CommonValues();
+    run.TypeValues();
+    run.SizeTexts();
+    if (!run.AllListable())
+        return Failure(kDataError, kOutOfRange, OversizedBox(input, type));
+
+    work = run.w;
+    const std::string cornerDepthText = (type == "BE" || type == "CBE") ? "" : "0";
+
+    std::vector<std::string> lines;
+    if (outsideCorner) {
+        lines = run.OutsideCornerList();
+    } else if (input.BoxMaterialThickness == 0) {
+        if (type != "S") {
+            CheckFailure refusal = Failure(kFramesTitle, kFramesOnlyStandard, "");
+            refusal.clearsList = true;
+            refusal.cornerDepthText = cornerDepthText;
+            return refusal;
+        }
+        lines = run.FramesOnlyList();
+    } else {
+        lines = run.FullList();
+    }
+
+    BaseCutList list;
+    list.lines = std::move(lines);
+    list.jobName = input.JobName;
+    list.cabinetId = boxes.CABID;
+    list.cornerDepthText = cornerDepthText;
+    return list;
+}
+
+} // namespace vlwin

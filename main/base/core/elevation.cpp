@@ -1,0 +1,142 @@
+#include "base/core/elevation.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vlwin {
+
+DrawOp DrawOp::MakeLine(double x1, double y1, double x2, double y2)
+{
+    DrawOp op;
+    op.kind = Kind::Line;
+    op.x1 = static_cast<float>(x1);
+    op.y1 = static_cast<float>(y1);
+    op.x2 = static_cast<float>(x2);
+    op.y2 = static_cast<float>(y2);
+    return op;
+}
+
+DrawOp DrawOp::MakeText(int line, int column, std::string text)
+{
+    DrawOp op;
+    op.kind = Kind::Text;
+    op.line = line;
+    op.column = column;
+    op.text = std::move(text);
+    return op;
+}
+
+DrawOp DrawOp::MakeClear()
+{
+    DrawOp op;
+    op.kind = Kind::Clear;
+    return op;
+}
+
+void ReplayElevation(const std::vector<DrawOp>& ops, ElevationSurface& surface)
+{
+    for (const DrawOp& op : ops) {
+        switch (op.kind) {
+        case DrawOp::Kind::Clear:
+            surface.clear();
+            break;
+        case DrawOp::Kind::Line:
+            surface.line(op.x1, op.y1, op.x2, op.y2);
+            break;
+        case DrawOp::Kind::Text:
+            surface.text(op.line, op.column, op.text);
+            break;
+        }
+    }
+}
+
+bool AllCoordinatesFinite(const std::vector<DrawOp>& ops)
+{
+    for (const DrawOp& op : ops) {
+        if (op.kind != DrawOp::Kind::Line)
+            continue;
+        if (!std::isfinite(op.x1) || !std::isfinite(op.y1) || !std::isfinite(op.x2)
+            || !std::isfinite(op.y2))
+            return false;
+    }
+    return true;
+}
+
+bool ElevationVariablesFinite(const ElevationVariables& v)
+{
+    for (float f : {v.FrameLeft, v.FrameTop, v.FrameRight, v.FrameBottom, v.FrameDrawWidth,
+                    v.FrameDrawHeight, v.StileDrawWidth, v.CenterStileDrawWidth,
+                    v.CornerStileDrawWidth, v.CornerDepthDrawWidth, v.KickDrawHeight,
+                    v.ApronDrawHeight, v.DrawerOpeningDrawHeight, v.DoorOpeningDrawWidth,
+                    v.BottomRailDrawHeight, v.LeftSideDrawDepth, v.RightSideDrawDepth}) {
+        if (!std::isfinite(f))
+            return false;
+    }
+    return true;
+}
+
+double RoundHalfEven(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double down = std::floor(value);
+    const double diff = value - down;
+    if (diff < 0.5)
+        return down;
+    if (diff > 0.5)
+        return down + 1.0;
+    return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
+}
+
+std::int16_t ToElevationScale(double value)
+{
+    const double r = RoundHalfEven(value);
+    if (std::isnan(r))
+        return 0;
+    if (r > std::numeric_limits<std::int16_t>::max())
+        return std::numeric_limits<std::int16_t>::max();
+    if (r < std::numeric_limits<std::int16_t>::min())
+        return std::numeric_limits<std::int16_t>::min();
+    return static_cast<std::int16_t>(r);
+}
+
+std::int16_t PrinterElevationScale(double scaleWidth)
+{
+    return ToElevationScale(scaleWidth / 11.0 / 12.0);
+}
+
+std::int16_t ReducedPrinterElevationScale(std::int16_t scale)
+{
+    return ToElevationScale(scale * 0.75);
+}
+
+void PrintCursor::tab(int column)
+{
+    if (column < 1)
+        column = 1;
+    if (m_column > column)
+        ++m_line;
+    m_column = column;
+}
+
+void PrintCursor::print(std::string_view text)
+{
+    if (text.empty())
+        return;
+    m_ops.push_back(DrawOp::MakeText(m_line, m_column, std::string(text)));
+    m_column += static_cast<int>(text.size());
+}
+
+void PrintCursor::endLine()
+{
+    ++m_line;
+    m_column = 1;
+}
+
+int CenteredTitleColumn(std::size_t titleLength)
+{
+    const double column = RoundHalfEven((102.0 - static_cast<double>(titleLength)) / 2.0);
+    return column < 1.0 ? 1 : static_cast<int>(column);
+}
+
+} // namespace vlwin

@@ -1,0 +1,142 @@
+#pragma once
+// What every elevation drawing of vlwin325 shares (base, stacked-drawer and
+// overhead cabinets): the recorded drawing operations, the surface they are
+// replayed on, the output target, the program-wide elevation variables and the
+// scale and print-position rules. Plain C++; the windows replay the operations
+// on the elevation picture box or on the printer.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/onechar.h"
+
+namespace vlwin {
+
+// One recorded operation of a drawing, in the surface's pixel units (x grows
+// to the right, y downwards from the top-left corner).
+struct DrawOp {
+    enum class Kind {
+        Clear, // empty the surface (the screen's picture box)
+        Line,  // a straight line from (x1, y1) to (x2, y2) in the surface's colour
+        Text,  // text printed at a print position: text line `line` (0 = first),
+               // character column `column` (1 = first) of the surface's fixed-pitch font
+    };
+
+    Kind kind = Kind::Line;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int line = 0;
+    int column = 0;
+    std::string text; // windows-1252 bytes
+
+    // Points are computed in double precision and rounded to singles here, as
+    // the drawing surface takes them.
+    static DrawOp MakeLine(double x1, double y1, double x2, double y2);
+    static DrawOp MakeText(int line, int column, std::string text);
+    static DrawOp MakeClear();
+
+    friend bool operator==(const DrawOp&, const DrawOp&) = default;
+};
+
+// A surface that a recorded drawing is replayed on.
+class ElevationSurface {
+public:
+    virtual ~ElevationSurface() = default;
+    virtual void clear() = 0;
+    virtual void line(float x1, float y1, float x2, float y2) = 0;
+    virtual void text(int line, int column, const std::string& text) = 0;
+};
+
+void ReplayElevation(const std::vector<DrawOp>& ops, ElevationSurface& surface);
+
+// True when no line of the drawing has an infinite or not-a-number end.
+bool AllCoordinatesFinite(const std::vector<DrawOp>& ops);
+
+// Where a drawing goes. `ElevationOutputMode` is the program-wide value: 1.0
+// the printer, 2.0 (and anything else) the elevation window's picture box.
+// ScaleWidth and ScaleHeight are the printer page's size in pixels (landscape);
+// the screen drawing is laid out on fixed points of the picture box and does
+// not read them.
+struct ElevationTarget {
+    float ElevationOutputMode = 2.0f;
+    double ScaleWidth = 0;
+    double ScaleHeight = 0;
+
+    bool isPrinter() const { return ElevationOutputMode == 1.0f; }
+};
+
+// The program-wide elevation variables. The caller keeps one instance for the
+// whole run; the base, stacked-drawer and overhead drawings share it. A
+// drawing sets only the values it computes; the others keep what they held.
+struct ElevationVariables {
+    std::int16_t ElevationScale = 0; // drawing units per inch
+
+    float FrameLeft = 0;
+    float FrameTop = 0;
+    float FrameRight = 0;
+    float FrameBottom = 0;
+
+    float FrameDrawWidth = 0;
+    float FrameDrawHeight = 0;
+    float StileDrawWidth = 0;
+    float CenterStileDrawWidth = 0;
+    float CornerStileDrawWidth = 0;
+    float CornerDepthDrawWidth = 0;
+    float KickDrawHeight = 0;
+    float ApronDrawHeight = 0;
+    float DrawerOpeningDrawHeight = 0;
+    float DoorOpeningDrawWidth = 0;
+    float BottomRailDrawHeight = 0;
+    float LeftSideDrawDepth = 0;
+    float RightSideDrawDepth = 0;
+
+    std::int16_t CenterStileIndex = 0;
+    std::int16_t DrawerOpeningIndex = 0;
+
+    // "L"/"R": the side of a corner or blind-end cabinet, from the placement boxes.
+    orbeny::OneCharText ElevationPlacement;
+};
+
+// True when every float of the variables is finite.
+bool ElevationVariablesFinite(const ElevationVariables& v);
+
+// Nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4).
+double RoundHalfEven(double value);
+
+// A scale as the 16-bit whole number it is kept in: rounded halves to even,
+// held within the 16-bit range (a page wide enough to pass it does not exist).
+std::int16_t ToElevationScale(double value);
+
+// The printer's scale: ScaleWidth / 11 / 12, rounded.
+std::int16_t PrinterElevationScale(double scaleWidth);
+
+// The scale of a large cabinet on the printer: three quarters, rounded.
+std::int16_t ReducedPrinterElevationScale(std::int16_t scale);
+
+// The print position of a surface: Tab(n) continues at column n, or at column
+// n of the next line when the line has passed it; each finished print
+// statement moves to the start of the next line. Every printed text becomes a
+// Text operation at the position where it starts.
+class PrintCursor {
+public:
+    explicit PrintCursor(std::vector<DrawOp>& ops) : m_ops(ops) {}
+
+    void tab(int column);
+    void print(std::string_view text);
+    void endLine();
+
+    int line() const { return m_line; }
+    int column() const { return m_column; }
+
+private:
+    std::vector<DrawOp>& m_ops;
+    int m_line = 0;
+    int m_column = 1;
+};
+
+// The tab column at which a title of this many characters is centred on the
+// printed elevation's 102 columns (at least 1).
+int CenteredTitleColumn(std::size_t titleLength);
+
+} // namespace vlwin

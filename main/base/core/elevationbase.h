@@ -1,0 +1,54 @@
+#pragma once
+// View Elevation of the base input screen BASESCRN: the input checks, the
+// printed header, the scale and frame, and the face-frame lines of the seven
+// base cabinet types. The window shows a refusal's message and moves the focus;
+// on success it replays the operations on the elevation picture box or the
+// printer and sets the elevation window's captions. Nothing here touches a widget.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "base/core/basecutlist.h"
+#include "base/core/elevation.h"
+
+namespace vlwin {
+
+// Everything the drawing reads: BASESCRN's boxes at the moment of the click and
+// the program-wide values.
+struct ElevationInput {
+    BaseBoxTexts boxes;    // CABID, CABLGTH, CABHGT, CABDPTH, NUMOPENS, SWIDTH, CSWIDTH, BRHGT, KICKHGT, CCDPTH
+    bool LEFTCHECK = false;  // the placement check boxes
+    bool RIGHTCHECK = false;
+
+    std::string CabinetType; // "S", "SS", "SC", "C", "BE", "CBE" (or "CB" as loaded), "OC"
+    std::string JobName;     // as stored, not trimmed
+    std::string DateText;    // today's date as short date text
+
+    float ApronHeight = 0;
+    float DrawerOpeningHeight = 0;
+    float CornerStileWidth = 0;
+    float KickDepth = 0;
+};
+
+// A drawing and what the hand-over to the elevation window needs.
+struct BaseElevation {
+    std::vector<DrawOp> ops;      // screen: a Clear first; printer: the header texts first
+    std::string jobNameCaption;   // JOBNAME: JobName trimmed of blanks
+    std::string cabinetIdCaption; // CABINETID: the text of CABID
+    std::string dateCaption;      // DATE
+    std::string cornerDepthText;  // CCDPTH must show this text ("0" for types other
+                                  // than "BE" and "CBE"); empty: leave the box alone
+};
+
+// A refusal uses the cut list's CheckFailure: title, message and the box that
+// gets the focus (clearsList and cornerDepthText stay empty).
+using BaseElevationResult = std::variant<CheckFailure, BaseElevation>;
+
+// View Elevation. On success the elevation variables and
+// work.DoorOpeningWidth (not for "OC") hold this drawing's values; a refusal
+// changes nothing.
+BaseElevationResult DrawBaseElevation(const ElevationInput& input, ElevationVariables& vars,
+                                      BaseWorkValues& work, const ElevationTarget& target);
+
+} // namespace vlwin

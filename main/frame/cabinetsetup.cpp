@@ -1,0 +1,320 @@
+#include "frame/cabinetsetup.h"
+
+#include "core/cp1252.h"
+#include "core/numbertext.h"
+
+namespace vlwin {
+
+using orbeny::CabinetFileRecord;
+
+// A text member as the program reads it: up to a zero byte (a member never
+// written holds only zero bytes, which is no text), blanks trimmed.
+static std::string MemberText(const std::string& raw)
+{
+    return Trimmed(orbeny::TextUpToZero(raw));
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+static void TakeOverheadTable(ProgramState& s, const CabinetFileRecord& o)
+{
+    s.CabinetDepth = o.OverheadCabinetDepth;
+    s.CabinetHeight = o.OverheadCabinetHeight;
+    s.StileWidth = o.OverheadStileWidth;
+    s.CenterStileWidth = o.OverheadCenterStileWidth;
+    s.OverheadCornerStileWidth = o.OverheadCornerStileWidth;
+    s.TopRailHeight = o.TopRailHeight;
+    s.OverheadBottomRailHeight = o.OverheadBottomRailHeight;
+    s.OverheadFaceMaterialThickness = o.OverheadFaceMaterialThickness;
+    s.UpperNailerHeight = o.UpperNailerHeight;
+    s.LowerNailerHeight = o.LowerNailerHeight;
+    s.DoorOverlayBottom = o.OverheadDoorOverlayBottom;
+    s.DoorOverlayTop = o.OverheadDoorOverlayTop;
+    s.BoxMaterialThickness = o.OverheadBoxMaterialThickness;
+    s.DoorOverlaySides = o.OverheadDoorOverlaySides;
+    s.BackOverlayEnds = o.OverheadBackOverlayEnds;
+    s.BackThickness = o.OverheadBackThickness;
+}
+
+void TakeStandards(ProgramState& s, const CabinetFileRecord& b, const CabinetFileRecord* overhead)
+{
+    s.JobName = MemberText(b.JobName.Raw());
+    if (s.CabinetOrientation == "B") {
+        s.CabinetDepth = b.CabinetDepth;
+        s.CabinetHeight = b.CabinetHeight;
+        s.StileWidth = b.StileWidth;
+        s.CenterStileWidth = b.CenterStileWidth;
+        s.ApronHeight = b.ApronHeight;
+        s.KickHeight = b.KickHeight;
+        s.KickDepth = b.KickDepth;
+        s.CornerStileWidth = b.CornerStileWidth;
+        s.DrawerOpeningHeight = b.DrawerOpeningHeight;
+        s.DrawerMaterialThickness = b.DrawerMaterialThickness;
+        s.NailerHeight = b.NailerHeight;
+        s.CounterTopThickness = b.CounterTopThickness;
+        s.DrawerSideClearance = b.DrawerSideClearance;
+        s.DrawerHeightClearance = b.DrawerHeightClearance;
+        s.DrawerFrontOverlayTop = b.DrawerFrontOverlayTop;
+        s.DrawerBoxDepth = b.DrawerBoxDepth;
+        s.FaceMaterialThickness = b.FaceMaterialThickness;
+        s.BoxMaterialThickness = b.BoxMaterialThickness;
+        s.NailerThickness = b.NailerThickness;
+        s.DoorOverlaySides = b.DoorOverlaySides;
+        s.BottomRailHeight = b.BottomRailHeight;
+        s.DoorOverlayTop = b.DoorOverlayTop;
+        s.DoorOverlayBottom = b.DoorOverlayBottom;
+        s.DrawerFrontOverlayBottom = b.DrawerFrontOverlayBottom;
+        s.FloorThickness = b.FloorThickness;
+        s.BackThickness = b.BackThickness;
+        s.BackOverlayEnds = b.BackOverlayEnds;
+    }
+    if (s.CabinetOrientation == "O" && overhead)
+        TakeOverheadTable(s, *overhead);
+}
+
+void TakeCustomStandards(ProgramState& s, const CabinetFileRecord& b, const CabinetFileRecord* overhead)
+{
+    if (s.CabinetOrientation == "B") {
+        s.NailerHeight = b.NailerHeight;
+        s.CounterTopThickness = b.CounterTopThickness;
+        s.DoorOverlayTop = b.DoorOverlayTop;
+        s.DoorOverlayBottom = b.DoorOverlayBottom;
+        s.DrawerFrontOverlayBottom = b.DrawerFrontOverlayBottom;
+        s.DrawerFrontOverlayTop = b.DrawerFrontOverlayTop;
+        s.DrawerBoxDepth = b.DrawerBoxDepth;
+        s.DrawerSideClearance = b.DrawerSideClearance;
+        s.DrawerHeightClearance = b.DrawerHeightClearance;
+        s.FaceMaterialThickness = b.FaceMaterialThickness;
+        s.KickDepth = b.KickDepth;
+        s.NailerThickness = b.NailerThickness;
+        s.CornerStileWidth = b.CornerStileWidth;
+        s.DrawerMaterialThickness = b.DrawerMaterialThickness;
+        s.FloorThickness = b.FloorThickness;
+        s.BackThickness = b.BackThickness;
+        s.BackOverlayEnds = b.BackOverlayEnds;
+    }
+    if (s.CabinetOrientation == "O" && overhead) {
+        const CabinetFileRecord& o = *overhead;
+        s.OverheadFaceMaterialThickness = o.OverheadFaceMaterialThickness;
+        s.UpperNailerHeight = o.UpperNailerHeight;
+        s.LowerNailerHeight = o.LowerNailerHeight;
+        s.OverheadCornerStileWidth = o.OverheadCornerStileWidth;
+        s.DoorOverlayBottom = o.OverheadDoorOverlayBottom;
+        s.DoorOverlayTop = o.OverheadDoorOverlayTop;
+        s.BackThickness = o.OverheadBackThickness;
+        s.BackOverlayEnds = o.OverheadBackOverlayEnds;
+    }
+}
+
+bool IsSavedCabinet(const CabinetFileRecord& r)
+{
+    const std::string orientation = Trimmed(r.CabinetOrientation.Raw());
+    const std::string type = Trimmed(r.CabinetType.Raw());
+    static const char* const common[] = {"S", "SC", "SS", "C", "BE"};
+    static const char* const baseOnly[] = {"OC", "CB", "SD"};
+    if (orientation != "B" && orientation != "O")
+        return false;
+    for (const char* t : common)
+        if (type == t)
+            return true;
+    if (orientation == "B")
+        for (const char* t : baseOnly)
+            if (type == t)
+                return true;
+    return false;
+}
+
+void TakeSavedCabinet(ProgramState& s, const CabinetFileRecord& r)
+{
+    s.JobName = MemberText(r.JobName.Raw());
+    s.LoadedCabinetId = MemberText(r.CabinetId.Raw());
+    s.CabinetOrientation = Trimmed(r.CabinetOrientation.Raw());
+    s.CabinetType = orbeny::SelectionTypeFromStored(r.CabinetType.Raw());
+    s.DataSource = Trimmed(r.DataSource.Raw());
+    if (s.CabinetType != "OC")
+        s.CabinetLength = r.CabinetLength;
+    s.OpeningCount = r.OpeningCount;
+    s.CabinetDepth = r.CabinetDepth;
+    s.CabinetHeight = r.CabinetHeight;
+    s.StileWidth = r.StileWidth;
+    s.CenterStileWidth = r.CenterStileWidth;
+    s.ApronHeight = r.ApronHeight;
+    s.KickHeight = r.KickHeight;
+    s.KickDepth = r.KickDepth;
+    s.CornerStileWidth = r.CornerStileWidth;
+    s.DrawerOpeningHeight = r.DrawerOpeningHeight;
+    s.DrawerMaterialThickness = r.DrawerMaterialThickness;
+    s.NailerHeight = r.NailerHeight;
+    s.CounterTopThickness = r.CounterTopThickness;
+    s.DrawerSideClearance = r.DrawerSideClearance;
+    s.DrawerHeightClearance = r.DrawerHeightClearance;
+    s.DrawerFrontOverlayTop = r.DrawerFrontOverlayTop;
+    s.DrawerBoxDepth = r.DrawerBoxDepth;
+    s.FaceMaterialThickness = r.FaceMaterialThickness;
+    s.BoxMaterialThickness = r.BoxMaterialThickness;
+    s.NailerThickness = r.NailerThickness;
+    s.DoorOverlaySides = r.DoorOverlaySides;
+    s.BottomRailHeight = r.BottomRailHeight;
+    s.DoorOverlayTop = r.DoorOverlayTop;
+    s.DoorOverlayBottom = r.DoorOverlayBottom;
+    s.DrawerFrontOverlayBottom = r.DrawerFrontOverlayBottom;
+    s.BaseCornerDepth = r.BaseCornerDepth;
+    s.FloorThickness = r.FloorThickness;
+    s.BackThickness = r.BackThickness;
+    s.BackOverlayEnds = r.BackOverlayEnds;
+    // The sides are taken as stored, not trimmed.
+    s.CornerPlacement = std::string_view(r.CornerPlacement.Bytes().data(), 1);
+    s.DrawerPosition = std::string_view(r.DrawerPosition.Bytes().data(), 1);
+    if (s.CabinetType == "SD") {
+        s.BottomDrawerHeight = r.BottomDrawerHeight;
+    } else if (!(s.CabinetOrientation == "B")) {
+        TakeOverheadTable(s, r);
+        s.OverheadCornerDepth = r.OverheadCornerDepth;
+    }
+    s.ElevationOutputMode = 2.0f;
+}
+
+std::string PlainNumberText(float value)
+{
+    std::string t = orbeny::NumberText(value);
+    if (!t.empty() && t.front() == ' ')
+        t.erase(0, 1);
+    if (!t.empty() && t.front() == '.')
+        t.insert(0, "0");
+    else if (t.size() > 1 && t[0] == '-' && t[1] == '.')
+        t.insert(1, "0");
+    return t;
+}
+
+const std::vector<StandardsBox> kBaseStandardsBoxes = {
+    {"EDITCabinetHght", "Finished Cabinet Height =:", 13},
+    {"EDITCabinetDpth", "Cabinet Box Depth =======:", 7},
+    {"EDITENDMATTHCK", "End Material Thickness ==:", 21},
+    {"FLRTHCK", "Floor Material Thickness=:", 57},
+    {"EDITTOPTHICKNESS", "Counter Top Thickness ===:", 26},
+    {"EDITKickHght", "Toe Kick Height =========:", 17},
+    {"EDITKICKDEPTH", "Toe Kick Depth ==========:", 18},
+    {"EDITTOPBRACEWDTH", "Nailer Height ===========:", 24},
+    {"EDITBRCMATTHCK", "Nailer Material Thickness:", 32},
+    {"EDITStyleWdth", "Stile Width =============:", 14},
+    {"EDITCStyleWdth", "Center Stile Width ======:", 15},
+    {"EDITCORNCABSW", "Corner Stile Width ======:", 33},
+    {"EDITApronWdth", "Apron Height ============:", 16},
+    {"EDITBASEBRW", "Bottom Rail Height ======:", 49},
+    {"EDITFACEFRAMEMAT", "Face Material Thickness =:", 31},
+    {"EDITDrawrOpenHgt", "Drawer Opening Height ===:", 19},
+    {"EDITDRSDCLEAR", "Drawer Side Clearance ===:", 27},
+    {"EDITDRHTCLEAR", "Drawer Height Clearance =:", 28},
+    {"EDITRUNNERLENGTH", "Drawer Box Depth ========:", 30},
+    {"EDITDMT", "Drawer Material Thickness:", 20},
+    {"EDITDOVETAILLGTH", "Dovetail Depth ==========:", 48},
+    {"EDITDOOROVERLAY", "Door Overlay - Sides ====:", 22},
+    {"EDITDOORTOPOVLY", "Door Overlay - Top ======:", 51},
+    {"EDITDOORBOTOVLY", "Door Overlay - Bottom ===:", 52},
+    {"EDITDRFTTOPOVLY", "Drawer Front Ovly-Top ===: ", 29},
+    {"EDITDRWFRNTBOTOVLY", "Drawer Front Ovly-Bottom :", 50},
+    {"BACKMT", "Back Material Thickness =:", 65},
+    {"BACKDAD", "Back Overlay - Ends =====:", 66},
+};
+
+const std::vector<StandardsBox> kOverheadStandardsBoxes = {
+    {"EDITOHCABHEIGHT", "Cabinet Height ========:", 41},
+    {"EDITOHCABDEPTH", "Cabinet Box Depth =====:", 40},
+    {"EDITOHENDMATTHCK", "Box Material Thickness :", 45},
+    {"EDITOHTOPBRCWIDTH", "Upper Nailer Height ===:", 35},
+    {"EDITOHBOTBRCWIDTH", "Lower Nailer Height ===:", 36},
+    {"EDITOHSTYLEWDTH", "Stile Width ===========:", 42},
+    {"EDITOHCSTYLEWDTH", "Center Stile Width ====:", 43},
+    {"EDITOHCORNCABSW", "Corner Stile Width ====:", 44},
+    {"EDITTopRailWdth", "Top Rail Height =======:", 23},
+    {"EDITBOTRAILWDTH", "Bottom Rail Height ====:", 25},
+    {"EDITOHFFMATTHCK", "Face Material Thickness:", 39},
+    {"EDITOHDOOROVERLAY", "Door Overlay - Sides ====:", 46},
+    {"EDITOHTOPDOOROVLY", "Door Overlay - Top ======:", 38},
+    {"EDITOHBOTDOOROVLY", "Door Overlay - Bottom ===:", 37},
+    {"BACKMT", "Back Material Thickness =:", 67},
+    {"BACKDAD", "Back Overlay - Ends =====:", 68},
+};
+
+static void SetBackValues(CabinetFileRecord& r, const ProgramState& s)
+{
+    r.BackThickness = s.BaseBackThickness;
+    r.BackOverlayEnds = s.BaseBackOverlayEnds;
+    r.OverheadBackThickness = s.OverheadBackThickness;
+    r.OverheadBackOverlayEnds = s.OverheadBackOverlayEnds;
+}
+
+static void SetBoxMembers(CabinetFileRecord& r, const std::vector<StandardsBox>& boxes,
+                          const std::vector<float>& values)
+{
+    // The two back boxes (the last two) are written from the back values.
+    const std::size_t n = boxes.size() - 2;
+    for (std::size_t i = 0; i < n && i < values.size(); ++i)
+        if (float* m = orbeny::CabinetFloatMember(r, boxes[i].member))
+            *m = values[i];
+}
+
+CabinetFileRecord BaseStandardsRecord(const std::string& jobName, const std::vector<float>& boxValues,
+                                      const ProgramState& s)
+{
+    CabinetFileRecord r;
+    r.JobName = jobName;
+    SetBoxMembers(r, kBaseStandardsBoxes, boxValues);
+    SetBackValues(r, s);
+    return r;
+}
+
+CabinetFileRecord OverheadStandardsRecord(const std::vector<float>& boxValues, const ProgramState& s)
+{
+    CabinetFileRecord r;
+    r.JobName = std::string(20, ' ');
+    r.FloorThickness = s.FloorThickness;
+    SetBoxMembers(r, kOverheadStandardsBoxes, boxValues);
+    SetBackValues(r, s);
+    return r;
+}
+
+std::string CutListTextFile(std::string_view jobName, std::string_view cabinetIdText,
+                            std::string_view dateText, const std::vector<std::string>& lines)
+{
+    const std::string t = Trimmed(jobName);
+    // A job name wider than the page starts at the left margin.
+    const std::size_t n = t.size() < 80 ? (80 - t.size()) / 2 : 0;
+    std::string text(n, ' ');
+    text += t;
+    text += '\n';
+    text += "    CABID: ";
+    text += cabinetIdText;
+    text += std::string(35, ' ');
+    text += "DATE: ";
+    text += dateText;
+    text += "\n\n\n";
+    text += std::string(6, ' ') + "Quanity" + std::string(12, ' ') + "Dimension" + std::string(19, ' ') + "Item";
+    text += "\n\n";
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    text += "\r\n";
+    return text;
+}
+
+std::string ProposedTextFileName(std::string_view cabinetId)
+{
+    std::string name(cabinetId);
+    for (char& c : name) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 32 || u == 127)
+            c = '_';
+    }
+    return name;
+}
+
+} // namespace vlwin

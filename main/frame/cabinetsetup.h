@@ -1,0 +1,70 @@
+#pragma once
+// How a cabinet is started: the construction standards and saved cabinets
+// taken into the program-wide state, the standards files built by the
+// editors, and the cabinet form of the cut list saved as text.
+// Plain C++: no window code.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/cabinetrecord.h"
+#include "frame/programstate.h"
+
+namespace vlwin {
+
+// ---- ACCEPT ---------------------------------------------------------------
+// Standards path: the job name (trimmed) and the base standards from the base
+// file; for an overhead cabinet the overhead table on top of that.
+void TakeStandards(ProgramState& s, const orbeny::CabinetFileRecord& base,
+                   const orbeny::CabinetFileRecord* overhead);
+// Custom path: only the values that have no box on the input screen.
+void TakeCustomStandards(ProgramState& s, const orbeny::CabinetFileRecord& base,
+                         const orbeny::CabinetFileRecord* overhead);
+
+// ---- Loading a saved cabinet ----------------------------------------------
+// A record is a saved cabinet when its orientation is "B" or "O" and its type
+// one of the system's codes (base: S SC SS C BE OC CB SD; overhead: S SC SS C BE).
+bool IsSavedCabinet(const orbeny::CabinetFileRecord& r);
+// Takes the cabinet's selection, job name, ID, dimensions and construction
+// values. The stored type "CB" is taken as "CBE" (the corner/blind-end
+// cabinet: the two-character member cannot hold its code).
+void TakeSavedCabinet(ProgramState& s, const orbeny::CabinetFileRecord& r);
+
+// ---- Standards editors ----------------------------------------------------
+// The text in which the editors first show a value: no leading blank, a zero
+// before the decimal point, at most 7 significant digits (24 -> "24",
+// 0.75 -> "0.75", 0 -> "0", -0.5 -> "-0.5").
+std::string PlainNumberText(float value);
+
+// One box of an editor: its name and the record member (number) it shows.
+struct StandardsBox {
+    const char* name;
+    const char* caption;
+    int member;
+};
+// In Enter order; BACKMT and BACKDAD are last, EDITJOB is not listed.
+extern const std::vector<StandardsBox> kBaseStandardsBoxes;
+extern const std::vector<StandardsBox> kOverheadStandardsBoxes;
+
+// The records SAVE BASE and SAVE OVERHEAD write: every member zero but the
+// editor's own (values in box order, without the two back boxes), the job name
+// (base) or 20 blanks (overhead), the floor thickness of the state (overhead)
+// and the four back values of the state.
+orbeny::CabinetFileRecord BaseStandardsRecord(const std::string& jobName,
+                                              const std::vector<float>& boxValues,
+                                              const ProgramState& s);
+orbeny::CabinetFileRecord OverheadStandardsRecord(const std::vector<float>& boxValues,
+                                                  const ProgramState& s);
+
+// ---- The cut list saved as text (cabinet form) ------------------------------
+// Lines end with LF; the file ends with CR LF after the last line's LF.
+std::string CutListTextFile(std::string_view jobName, std::string_view cabinetIdText,
+                            std::string_view dateText, const std::vector<std::string>& lines);
+// The file name SAVE AS TEXT proposes: the cabinet ID with "/", "\" and
+// control characters replaced by "_".
+std::string ProposedTextFileName(std::string_view cabinetId);
+
+std::string Trimmed(std::string_view text);
+
+} // namespace vlwin

@@ -1,0 +1,208 @@
+#include "frame/cutlistwindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "core/programfolder.h"
+#include "core/safefile.h"
+#include "frame/cabinetsetup.h"
+#include "frame/frame.h"
+#include "ui/filedialogs.h"
+#include "ui/focus.h"
+#include "ui/fonts.h"
+#include "ui/messages.h"
+#include "ui/scaling.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
+
+namespace vlwin {
+
+using orbeny::TwipsRect;
+
+namespace {
+const char* const kCutListNotSaved = "THE CUTLIST COULD NOT BE SAVED.";
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& r, const QFont& f, Qt::Alignment a)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(r);
+    l->setFont(f);
+    l->setAlignment(a);
+    return l;
+}
+
+// The print shape that carries the print request of each input screen.
+const char* PrintMarkName(OwningScreenKind kind)
+{
+    switch (kind) {
+    case OwningScreenKind::Base: return "LSTILE";
+    case OwningScreenKind::StackedDrawer: return "RSTILE";
+    case OwningScreenKind::Overhead: return "CSTILE";
+    }
+    return "LSTILE";
+}
+} // namespace
+
+CutListWindow::CutListWindow(Frame& frame)
+    : QWidget(nullptr)
+    , frame_(frame)
+{
+    setObjectName("CUTLIST");
+    setWindowTitle("CABINET CUTLIST");
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 64, 64));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+    resize(orbeny::Twips(11520), orbeny::Twips(7200));
+
+    const QFont listFont = orbeny::ProgramFont("Courier New", 9.75, true);
+    jobLabel_ = MakeLabel(this, "JOBNAME", TwipsRect(240, 120, 11040, 300), listFont, Qt::AlignCenter);
+    cabinetIdLabel_ = MakeLabel(this, "CABINETID", TwipsRect(240, 480, 6000, 300), listFont, Qt::AlignLeft | Qt::AlignVCenter);
+    dateLabel_ = MakeLabel(this, "DATE", TwipsRect(7680, 480, 3600, 300), listFont, Qt::AlignRight | Qt::AlignVCenter);
+    auto* heading = MakeLabel(this, "Label1", TwipsRect(240, 900, 11040, 300), listFont, Qt::AlignLeft | Qt::AlignVCenter);
+    heading->setText("      QUANITY            DIMENSION                  ITEM");
+
+    list_ = new QListWidget(this);
+    list_->setObjectName("CUTLIST2");
+    list_->setFont(listFont);
+    list_->setGeometry(TwipsRect(240, 1200, 11040, 5040));
+    list_->setFocusPolicy(Qt::StrongFocus);
+
+    auto button = [&](const char* name, const char* caption, int left, void (CutListWindow::*work)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setFont(orbeny::ProgramFont("Courier New", 9.75, true));
+        b->setGeometry(TwipsRect(left, 6480, 2400, 420));
+        b->setAutoDefault(false);
+        orbeny::TakeFocusOnClick(b);
+        connect(b, &QPushButton::clicked, this, work);
+        return b;
+    };
+    QPushButton* print = button("PRINT", "PRINT CUTLIST", 1200, &CutListWindow::printCutList);
+    QPushButton* save = button("Command2", "SAVE AS TEXT", 4560, &CutListWindow::saveAsText);
+    QPushButton* back = button("RETURN", "RETURN", 7920, &CutListWindow::returnToScreen);
+    // PRINT CUTLIST comes first in the tab order.
+    setTabOrder(print, save);
+    setTabOrder(save, back);
+    setTabOrder(back, list_);
+
+    auto* temp = new QTextEdit(this);
+    temp->setObjectName("TEMPTEXT");
+    temp->hide();
+}
+
+void CutListWindow::setList(const std::vector<std::string>& lines)
+{
+    list_->clear();
+    for (const std::string& line : lines)
+        list_->addItem(orbeny::FromCp1252(line));
+}
+
+std::vector<std::string> CutListWindow::lines() const
+{
+    std::vector<std::string> out;
+    out.reserve(list_->count());
+    for (int i = 0; i < list_->count(); ++i)
+        out.push_back(orbeny::ToCp1252(list_->item(i)->text()));
+    return out;
+}
+
+void CutListWindow::clearList() { list_->clear(); }
+
+void CutListWindow::setJobName(const std::string& jobName) { jobLabel_->setText(orbeny::FromCp1252(jobName)); }
+void CutListWindow::setCabinetId(const std::string& cabinetId) { cabinetIdLabel_->setText(orbeny::FromCp1252(cabinetId)); }
+void CutListWindow::setDate(const QString& date) { dateLabel_->setText(date); }
+QString CutListWindow::dateText() const { return dateLabel_->text(); }
+void CutListWindow::setListVisible(bool visible) { list_->setHidden(!visible); }
+
+void CutListWindow::paintEvent(QPaintEvent* event)
+{
+    // Every repaint shows the job name of the moment.
+    const QString job = orbeny::FromCp1252(frame_.state().JobName);
+    if (jobLabel_->text() != job)
+        jobLabel_->setText(job);
+    QWidget::paintEvent(event);
+}
+
+std::string CutListWindow::owningCabinetIdText() const
+{
+    QWidget* screen = const_cast<Frame&>(frame_).owningScreen();
+    if (!screen)
+        return {};
+    auto* cabid = screen->findChild<QLineEdit*>("CABID");
+    return cabid ? orbeny::ToCp1252(cabid->text()) : std::string();
+}
+
+std::string CutListWindow::textFileContents() const
+{
+    // The job name as JOBNAME shows it: the program-wide one.
+    return CutListTextFile(frame_.state().JobName, owningCabinetIdText(), orbeny::ToCp1252(dateLabel_->text()),
+                           lines());
+}
+
+void CutListWindow::saveAsText()
+{
+    const std::string contents = textFileContents();
+    const QString proposed = orbeny::FromCp1252(ProposedTextFileName(owningCabinetIdText()));
+    QString startDir = lastSaveFolder_;
+    if (startDir.isEmpty() || !QDir(startDir).exists())
+        startDir = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
+    const std::optional<QString> chosen = orbeny::TheFileDialogs().saveFile(
+        this, "Save Cutlist as Text", "Text (*.txt)|*.txt|", startDir, proposed, true);
+    if (!chosen)
+        return;
+    lastSaveFolder_ = QFileInfo(*chosen).absolutePath();
+    const orbeny::FileResult written =
+        orbeny::WriteFileWhole(std::filesystem::path(QFile::encodeName(*chosen).toStdString()), contents);
+    if (!written.ok)
+        orbeny::ShowMessage(this, kCutListNotSaved);
+}
+
+void CutListWindow::printCutList()
+{
+    QWidget* screen = frame_.owningScreen();
+    if (!screen)
+        return;
+    if (auto* mark = screen->findChild<orbeny::Shape*>(PrintMarkName(frame_.state().OwningScreen())))
+        mark->setBorderWidth(2);
+    screen->show();
+    frame_.activateScreen(screen);
+    orbeny::GiveFocus(screen);
+    // CABID's focus work prints the list and lowers the mark.
+    if (auto* cabid = screen->findChild<QLineEdit*>("CABID"))
+        orbeny::GiveFocus(cabid);
+    hide();
+}
+
+void CutListWindow::returnToScreen()
+{
+    list_->clear();
+    if (QWidget* screen = frame_.owningScreen()) {
+        Frame::showAndFocus(screen);
+        frame_.activateScreen(screen);
+    }
+    hide();
+    frame_.state().ScreenChangeFlag = "FALSE";
+}
+
+void CutListWindow::closeEvent(QCloseEvent* event)
+{
+    if (QWidget* screen = frame_.owningScreen()) {
+        Frame::showAndFocus(screen);
+        frame_.activateScreen(screen);
+    }
+    frame_.state().ScreenChangeFlag = "FALSE";
+    event->accept();
+    frame_.unload(Frame::Window::CutList);
+}
+
+} // namespace vlwin

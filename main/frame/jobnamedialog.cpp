@@ -1,0 +1,96 @@
+#include "frame/jobnamedialog.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "frame/frame.h"
+#include "ui/focus.h"
+#include "ui/fonts.h"
+#include "ui/scaling.h"
+#include "ui/widgets.h"
+
+namespace vlwin {
+
+using orbeny::TwipsRect;
+
+namespace {
+// The save mark of each input screen.
+const char* SaveMarkName(OwningScreenKind kind)
+{
+    return kind == OwningScreenKind::Overhead ? "TOPRAIL" : "APRON";
+}
+} // namespace
+
+JobNameDialog::JobNameDialog(Frame& frame)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , frame_(frame)
+{
+    setObjectName("OLDJOB");
+    setWindowTitle("USE ORIGINAL OR CURRENT JOB NAME?");
+    setModal(true);
+    setFixedSize(orbeny::Twips(6900), orbeny::Twips(1980));
+
+    auto* question = new QLabel("USE ORIGINAL OR CURRENT JOB NAME?", this);
+    question->setObjectName("Label1");
+    question->setFont(orbeny::ProgramFont("Courier New", 12, true));
+    question->setAlignment(Qt::AlignCenter);
+    question->setGeometry(TwipsRect(120, 240, 6660, 420));
+
+    label2_ = new QLabel("N", this);
+    label2_->setObjectName("Label2");
+    label2_->hide();
+
+    auto button = [&](const char* name, const char* caption, int left) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setFont(orbeny::ProgramFont("Courier New", 9.75, true));
+        b->setGeometry(TwipsRect(left, 1020, 1935, 480));
+        b->setAutoDefault(false);
+        orbeny::TakeFocusOnClick(b);
+        return b;
+    };
+    connect(button("OVERWRIT", "ORIGINAL", 360), &QPushButton::clicked, this, [this] { answer(true); });
+    connect(button("CANCEL", "CANCEL", 2482), &QPushButton::clicked, this, [this] {
+        last_ = Answer::Cancelled;
+        QDialog::done(QDialog::Rejected);
+    });
+    connect(button("CURRENT", "CURRENT", 4605), &QPushButton::clicked, this, [this] { answer(false); });
+}
+
+void JobNameDialog::answer(bool original)
+{
+    if (QWidget* screen = frame_.owningScreen())
+        if (auto* mark = screen->findChild<orbeny::Shape*>(SaveMarkName(frame_.state().OwningScreen())))
+            mark->setBorderWidth(2);
+    label2_->setText(original ? "Y" : "N");
+    last_ = original ? Answer::Original : Answer::Current;
+    QDialog::done(QDialog::Accepted);
+}
+
+JobNameDialog::Answer JobNameDialog::ask()
+{
+    last_ = Answer::Cancelled;
+    QPointer<JobNameDialog> guard(this);
+    exec();
+    // The close box unloads the window: the question was not answered.
+    if (!guard)
+        return Answer::Cancelled;
+    return last_;
+}
+
+std::string JobNameDialog::answerText() const
+{
+    return label2_->text().toStdString();
+}
+
+void JobNameDialog::closeEvent(QCloseEvent* event)
+{
+    last_ = Answer::Cancelled;
+    event->accept();
+    frame_.unload(Frame::Window::JobName);
+}
+
+} // namespace vlwin

@@ -1,0 +1,30 @@
+#pragma once
+// QUITDILG ("QUIT?"): "ARE YOU SURE YOU WANT TO QUIT?". Shown modally by the
+// EXIT buttons and without being modal by the main screens' close handlers.
+#include <QDialog>
+
+namespace vlwin {
+
+class Frame;
+
+class QuitDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit QuitDialog(Frame& frame);
+
+    void yesClicked();
+    void noClicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    // NO and the close box: the dialog hidden; after a close handler the
+    // selection screen comes back with every option unlit.
+    void dismiss();
+
+    Frame& frame_;
+};
+
+} // namespace vlwin

@@ -1,0 +1,536 @@
+#include "frame/selectionscreen.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/cabinetrecord.h"
+#include "core/cp1252.h"
+#include "core/numbertext.h"
+#include "core/programfolder.h"
+#include "frame/cabinetsetup.h"
+#include "frame/frame.h"
+#include "frame/pictures.h"
+#include "frame/standardseditors.h"
+#include "ui/filedialogs.h"
+#include "ui/focus.h"
+#include "ui/fonts.h"
+#include "ui/messages.h"
+#include "ui/scaling.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
+
+namespace vlwin {
+
+using orbeny::TwipsRect;
+
+namespace {
+
+const char* const kMissingOrientation = "YOU HAVE FORGOTTEN TO SELECT YOUR CABINET'S 'ORIENTATION'.";
+const char* const kMissingSource = "YOU HAVE FORGOTTEN TO SELECT YOUR CABINET'S 'DATA SOURCE'.";
+const char* const kMissingType = "YOU HAVE FORGOTTEN TO SELECT YOUR CABINET'S 'TYPE'.";
+const char* const kStandardsUnreadable = "THE STANDARDS FILE COULD NOT BE READ.";
+const char* const kCabinetUnreadable = "THE CABINET FILE COULD NOT BE READ.";
+const char* const kNotACabinet = "THIS FILE IS NOT A SAVED CABINET.";
+
+// Option frames: the picture sticks out this far around its button.
+constexpr int kFrameTwips = 75;
+constexpr int kOptionWidth = 2700;
+constexpr int kOptionHeight = 375;
+
+const char* TypeCode(SelectionScreen::Option o)
+{
+    switch (o) {
+    case SelectionScreen::TypeS: return "S";
+    case SelectionScreen::TypeSC: return "SC";
+    case SelectionScreen::TypeSS: return "SS";
+    case SelectionScreen::TypeC: return "C";
+    case SelectionScreen::TypeBE: return "BE";
+    case SelectionScreen::TypeOC: return "OC";
+    case SelectionScreen::TypeCBE: return "CBE";
+    case SelectionScreen::TypeSD: return "SD";
+    default: return "";
+    }
+}
+
+
+void SetBox(QWidget* screen, const char* name, const std::string& cp1252)
+{
+    if (auto* box = screen->findChild<QLineEdit*>(name))
+        box->setText(orbeny::FromCp1252(cp1252));
+}
+void SetBox(QWidget* screen, const char* name, float value) { SetBox(screen, name, orbeny::NumberText(value)); }
+
+void SetCaption(QWidget* screen, const char* name, const char* caption)
+{
+    if (auto* label = screen->findChild<QLabel*>(name))
+        label->setText(caption);
+}
+
+void SetPlacement(QWidget* screen, bool left, bool right)
+{
+    auto* l = screen->findChild<QCheckBox*>("LEFTCHECK");
+    auto* r = screen->findChild<QCheckBox*>("RIGHTCHECK");
+    // Ticking a box runs its click work, which unticks the other one.
+    if (left && l) l->setChecked(true);
+    if (right && r) r->setChecked(true);
+    if (!left && l) l->setChecked(false);
+    if (!right && r) r->setChecked(false);
+}
+
+void ShowCornerDepth(QWidget* screen, bool shown)
+{
+    if (auto* label = screen->findChild<QWidget*>("CORNLABEL"))
+        label->setHidden(!shown);
+    if (auto* box = screen->findChild<QLineEdit*>("CCDPTH")) {
+        box->setHidden(!shown);
+        box->setEnabled(shown);
+    }
+}
+
+void OutsideCornerCaptions(QWidget* screen)
+{
+    SetCaption(screen, "Label5", "Drawer Position (L/R)--:");
+    SetCaption(screen, "Label7", "Left Side Depth--------:");
+    SetCaption(screen, "Label8", "Right Side Depth-------:");
+    SetCaption(screen, "Label10", "Rail Height------------:");
+}
+
+// The boxes a start or a load fills, by the target screen.
+void FillDimensionBoxes(QWidget* screen, OwningScreenKind kind, const ProgramState& s, bool loaded)
+{
+    SetBox(screen, "CABID", loaded ? s.LoadedCabinetId : std::string());
+    SetBox(screen, "CABLGTH", loaded ? orbeny::NumberText(s.CabinetLength) : std::string());
+    SetBox(screen, "CABHGT", s.CabinetHeight);
+    SetBox(screen, "CABDPTH", s.CabinetDepth);
+    SetBox(screen, "NUMOPENS", loaded ? orbeny::NumberText(s.OpeningCount) : std::string());
+    SetBox(screen, "SWIDTH", s.StileWidth);
+    SetBox(screen, "CSWIDTH", s.CenterStileWidth);
+    if (kind == OwningScreenKind::Overhead) {
+        SetBox(screen, "TRHGT", s.TopRailHeight);
+        SetBox(screen, "BRHGT", s.OverheadBottomRailHeight);
+    } else {
+        SetBox(screen, "APRONHGT", s.ApronHeight);
+        SetBox(screen, "BRHGT", s.BottomRailHeight);
+        SetBox(screen, "KICKHGT", s.KickHeight);
+        SetBox(screen, "DOHGT", s.DrawerOpeningHeight);
+    }
+    if (kind == OwningScreenKind::StackedDrawer)
+        SetBox(screen, "BDH", loaded ? orbeny::NumberText(s.BottomDrawerHeight) : std::string());
+    SetBox(screen, "BMATTHCK", s.BoxMaterialThickness);
+    SetBox(screen, "DOOROVLY", s.DoorOverlaySides);
+}
+
+// ClearTextBoxes: every text box of the window, shown or not, enabled or not.
+void ClearTextBoxes(QWidget* screen)
+{
+    for (QLineEdit* box : screen->findChildren<QLineEdit*>())
+        box->clear();
+}
+
+} // namespace
+
+SelectionScreen::SelectionScreen(Frame& frame)
+    : QWidget(nullptr)
+    , frame_(frame)
+{
+    setObjectName("SELSCRN");
+    setWindowTitle("Cabinet Selection Screen");
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 64));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+    setFixedSize(orbeny::Twips(9495), orbeny::Twips(6810));
+
+    auto label = [this](const char* name, const QString& text, const QRect& r, const QFont& f, const QColor& c,
+                        Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        l->setGeometry(r);
+        l->setFont(f);
+        l->setAlignment(a);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, c);
+        l->setPalette(p);
+        return l;
+    };
+    const QFont heading = orbeny::ProgramFont("Courier New", 9.75, true);
+    label("Label1", "Vellard", TwipsRect(240, 120, 3600, 600), orbeny::ProgramFont("Times New Roman", 24, true, true),
+          QColor(255, 255, 0));
+    label("Label2", "Version 3.25", TwipsRect(240, 720, 3600, 300), orbeny::ProgramFont("Times New Roman", 10, true),
+          Qt::white);
+    label("Label3", "ORBENY", TwipsRect(6600, 120, 2640, 420), orbeny::ProgramFont("Times New Roman", 18, true),
+          QColor(0, 255, 255), Qt::AlignRight | Qt::AlignVCenter);
+    label("Label4", "Software", TwipsRect(6600, 540, 2640, 300), orbeny::ProgramFont("Times New Roman", 10, true),
+          QColor(0, 255, 255), Qt::AlignRight | Qt::AlignVCenter);
+    label("Label5", "CABINET ORIENTATION", TwipsRect(240, 1200, 3000, 285), heading, QColor(255, 255, 0));
+    label("Label6", "CABINET DATA SOURCE", TwipsRect(240, 2880, 3000, 285), heading, QColor(255, 255, 0));
+    label("Label7", "CABINET TYPE OPTIONS", TwipsRect(3480, 1200, 5800, 285), heading, QColor(255, 255, 0),
+          Qt::AlignCenter);
+
+    // Orientation and data source on the left, the eight types in two columns.
+    buildOption(Base, "BASE", "BASE", "BASEBUTTON", "BASEBUTTOFF", 300, 1620);
+    buildOption(Overhead, "OVERHEAD", "OVERHEAD", "OHBUTTON", "OHBUTTOFF", 300, 2220);
+    buildOption(Standard, "STANDARD", "STANDARDS", "STANBUTTON", "STANBUTTOFF", 300, 3300);
+    buildOption(Custom, "CUSTOM", "CUSTOM", "CUSTBUTTON", "CUSTBUTTOFF", 300, 3900);
+    buildOption(TypeS, "SCAB", "STANDARD ", "STANCABBUTTON", "STANCABBUTTOFF", 3480, 1620);
+    buildOption(TypeSC, "SCCAB", "STANDARD CORNER", "SCBUTTON", "SCBUTTOFF", 3480, 2220);
+    buildOption(TypeSS, "SSICAB", "STANDARD SLIDE-IN", "SSBUTTON", "SSBUTTOFF", 3480, 2820);
+    buildOption(TypeC, "CCAB", "CORNER", "CBUTTON", "CBUTTOFF", 3480, 3420);
+    buildOption(TypeBE, "BECAB", "BLIND-END", "BEBUTTON", "BEBUTTOFF", 3480, 4020);
+    buildOption(TypeOC, "OCCAB", "OUTSIDE CORNER", "OCBUTTON", "OCBUTTOFF", 6480, 1620);
+    buildOption(TypeCBE, "CBECAB", "CORNER/BLIND-END", "CBEBUTTON", "CBEBUTTOFF", 6480, 2220);
+    buildOption(TypeSD, "SDCAB", "STACKED DRAWER", "SDBUTTON", "SDBUTTOFF", 6480, 2820);
+
+    const QFont buttonFont = orbeny::ProgramFont("Courier New", 9.75, true);
+    auto button = [&](const char* name, const char* caption, const QRect& r, void (SelectionScreen::*work)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setGeometry(r);
+        b->setFont(buttonFont);
+        b->setAutoDefault(false);
+        orbeny::TakeFocusOnClick(b);
+        connect(b, &QPushButton::clicked, this, work);
+        return b;
+    };
+    button("ACCEPT", "&ACCEPT", TwipsRect(300, 4800, 2800, 420), &SelectionScreen::acceptClicked);
+    button("LOADCAB", "&Load Saved Cabinet Data", TwipsRect(3480, 4800, 5700, 420),
+           &SelectionScreen::loadSavedCabinetClicked);
+    button("STANEDIT", "&Edit Cabinet Standards", TwipsRect(3480, 5340, 5700, 420),
+           &SelectionScreen::editStandardsClicked);
+    button("Accessories", "Accessories", TwipsRect(300, 5340, 2800, 420), &SelectionScreen::accessoriesClicked);
+    button("EXIT", "E&XIT", TwipsRect(300, 5880, 2800, 420), &SelectionScreen::exitClicked);
+
+    auto* manual = new orbeny::PictureButton(this);
+    manual->setObjectName("SSCommand2");
+    manual->setGeometry(TwipsRect(8280, 5880, 900, 720));
+    manual->setPicture(ManualPicture(orbeny::Twips(600)));
+    manual->setToolTip("Manual");
+    manual->setAutoDefault(false);
+    orbeny::TakeFocusOnClick(manual);
+    connect(manual, &QPushButton::clicked, this, &SelectionScreen::manualClicked);
+}
+
+void SelectionScreen::buildOption(Option option, const char* buttonName, const char* caption, const char* litName,
+                                  const char* unlitName, int left, int top)
+{
+    OptionControls& c = options_[option];
+    const QRect frameRect = TwipsRect(left - kFrameTwips, top - kFrameTwips, kOptionWidth + 2 * kFrameTwips,
+                                      kOptionHeight + 2 * kFrameTwips);
+    c.lit = new orbeny::Shape(this);
+    c.lit->setObjectName(litName);
+    c.lit->setGeometry(frameRect);
+    c.lit->setBackColor(QColor(255, 255, 0));
+    c.lit->setBorderColor(QColor(255, 128, 0));
+    c.lit->setOpaque(true);
+    c.lit->hide();
+    c.unlit = new orbeny::Shape(this);
+    c.unlit->setObjectName(unlitName);
+    c.unlit->setGeometry(frameRect);
+    c.unlit->setBackColor(QColor(64, 64, 64));
+    c.unlit->setBorderColor(QColor(32, 32, 32));
+    c.unlit->setOpaque(true);
+    c.button = new QPushButton(caption, this);
+    c.button->setObjectName(buttonName);
+    c.button->setGeometry(TwipsRect(left, top, kOptionWidth, kOptionHeight));
+    c.button->setFont(orbeny::ProgramFont("Courier New", 9.75, true));
+    c.button->setAutoDefault(false);
+    orbeny::TakeFocusOnClick(c.button);
+    connect(c.button, &QPushButton::clicked, this, [this, option] { optionClicked(option); });
+}
+
+bool SelectionScreen::isLit(Option option) const
+{
+    // Lit: the lit picture is shown and not covered by the unlit one.
+    return options_[option].unlit->isHidden() && !options_[option].lit->isHidden();
+}
+
+void SelectionScreen::light(Option option)
+{
+    options_[option].unlit->hide();
+    options_[option].lit->show();
+}
+
+void SelectionScreen::unlight(Option option)
+{
+    options_[option].lit->hide();
+    options_[option].unlit->show();
+}
+
+void SelectionScreen::showBaseOnlyUnlit()
+{
+    for (Option o : {TypeOC, TypeCBE, TypeSD}) {
+        options_[o].button->show();
+        unlight(o);
+    }
+}
+
+void SelectionScreen::hideBaseOnly()
+{
+    for (Option o : {TypeOC, TypeCBE, TypeSD}) {
+        options_[o].button->hide();
+        options_[o].lit->hide();
+        options_[o].unlit->hide();
+    }
+}
+
+void SelectionScreen::setCode(Option option, bool lit)
+{
+    ProgramState& s = frame_.state();
+    switch (option) {
+    case Standard: s.DataSource = lit ? "S" : ""; break;
+    case Custom: s.DataSource = lit ? "C" : ""; break;
+    case Base: s.CabinetOrientation = lit ? "B" : ""; break;
+    case Overhead: s.CabinetOrientation = lit ? "O" : ""; break;
+    default: s.CabinetType = lit ? TypeCode(option) : ""; break;
+    }
+}
+
+void SelectionScreen::optionClicked(Option option)
+{
+    // The unlit picture shown means the option is not chosen.
+    if (options_[option].unlit->isHidden()) {
+        unlight(option);
+        setCode(option, false);
+        if (option == Overhead)
+            showBaseOnlyUnlit();
+        return;
+    }
+    light(option);
+    setCode(option, true);
+    const bool base = frame_.state().CabinetOrientation == "B";
+    switch (option) {
+    case Standard: unlight(Custom); break;
+    case Custom: unlight(Standard); break;
+    case Base:
+        unlight(Overhead);
+        showBaseOnlyUnlit();
+        break;
+    case Overhead:
+        unlight(Base);
+        hideBaseOnly();
+        break;
+    default:
+        // Lighting a type unlights the other common types, and the other
+        // base-only types too while the orientation is base.
+        for (int i = TypeS; i <= TypeBE; ++i)
+            if (i != option)
+                unlight(Option(i));
+        if (base)
+            for (int i = TypeOC; i <= TypeSD; ++i)
+                if (i != option)
+                    unlight(Option(i));
+        break;
+    }
+}
+
+void SelectionScreen::resetOptions()
+{
+    for (auto& c : options_) {
+        c.lit->hide();
+        c.unlit->show();
+    }
+    for (Option o : {TypeOC, TypeSD, TypeCBE})
+        options_[o].button->show();
+}
+
+void SelectionScreen::acceptClicked()
+{
+    ProgramState& s = frame_.state();
+    if (!isLit(Base) && !isLit(Overhead)) {
+        orbeny::ShowMessage(this, kMissingOrientation);
+        return;
+    }
+    if (!isLit(Standard) && !isLit(Custom)) {
+        orbeny::ShowMessage(this, kMissingSource);
+        return;
+    }
+    // The type is the one lit type option; a code that disagrees with it (the
+    // option was lit and the code cleared by another option) is no choice.
+    int litTypes = 0;
+    Option litType = OptionCount;
+    for (int i = TypeS; i <= TypeSD; ++i)
+        if (isLit(Option(i))) {
+            ++litTypes;
+            litType = Option(i);
+        }
+    if (litTypes != 1 || s.CabinetType != TypeCode(litType)) {
+        orbeny::ShowMessage(this, kMissingType);
+        return;
+    }
+
+    // Both files are read before anything changes.
+    const bool base = s.CabinetOrientation == "B";
+    const bool standards = s.DataSource == "S";
+    orbeny::CabinetRecordResult baseStds, overheadStds;
+    if (base || standards) {
+        baseStds = orbeny::ReadCabinetRecord(orbeny::BaseStandardsPath(), orbeny::CreateIfMissing::Yes);
+        if (!baseStds.ok) {
+            orbeny::ShowMessage(this, kStandardsUnreadable);
+            return;
+        }
+    }
+    if (!base) {
+        overheadStds = orbeny::ReadCabinetRecord(orbeny::OverheadStandardsPath(), orbeny::CreateIfMissing::Yes);
+        if (!overheadStds.ok) {
+            orbeny::ShowMessage(this, kStandardsUnreadable);
+            return;
+        }
+    }
+
+    s.LoadedFromFileFlag = "N";
+    s.ScreenChangeFlag = "TRUE";
+    s.ElevationOutputMode = 2.0f;
+    QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
+    if (standards)
+        TakeStandards(s, baseStds.record, base ? nullptr : &overheadStds.record);
+    else
+        TakeCustomStandards(s, baseStds.record, base ? nullptr : &overheadStds.record);
+
+    const OwningScreenKind kind = s.OwningScreen();
+    QWidget* target = frame_.screenFor(kind);
+    if (!target) {
+        // That input screen is not part of this build: stay here.
+        s.ScreenChangeFlag = "FALSE";
+        return;
+    }
+
+    if (standards)
+        FillDimensionBoxes(target, kind, s, false);
+    else
+        ClearTextBoxes(target);
+
+    const std::string& type = s.CabinetType;
+    if (kind == OwningScreenKind::Base || kind == OwningScreenKind::Overhead) {
+        if (type == "C") {
+            SetPlacement(target, true, false);
+            ShowCornerDepth(target, false);
+        } else if (type == "BE" || (kind == OwningScreenKind::Base && type == "CBE")) {
+            SetPlacement(target, true, false);
+            SetBox(target, "CCDPTH", std::string());
+            ShowCornerDepth(target, true);
+        } else if (kind == OwningScreenKind::Base && type == "OC") {
+            ShowCornerDepth(target, false);
+            OutsideCornerCaptions(target);
+            if (standards)
+                SetBox(target, "NUMOPENS", s.CabinetDepth);
+        }
+    }
+
+    // The custom path to the base or overhead screen keeps that screen's own window state.
+    if (standards || kind == OwningScreenKind::StackedDrawer)
+        target->setWindowState(windowState());
+    frame_.handOverTo(target, this);
+    frame_.resetSelectionOptions();
+    orbeny::GiveFocus(target);
+    if (auto* cabid = target->findChild<QLineEdit*>("CABID"))
+        orbeny::GiveFocus(cabid);
+}
+
+void SelectionScreen::loadSavedCabinetClicked()
+{
+    ProgramState& s = frame_.state();
+    s.DialogCancelFlag = "N";
+    const QString startDir = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
+    const std::optional<QString> chosen = orbeny::TheFileDialogs().openFile(
+        this, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", startDir, lastCabinetFile_, "cbd");
+    if (!chosen) {
+        s.DialogCancelFlag = "Y";
+        s.DialogCancelFlag = "N";
+        return;
+    }
+    lastCabinetFile_ = QFileInfo(*chosen).fileName();
+
+    // The file is checked before anything changes.
+    const orbeny::CabinetRecordResult read =
+        orbeny::ReadCabinetRecord(QFile::encodeName(*chosen).toStdString(), orbeny::CreateIfMissing::No);
+    if (!read.ok) {
+        orbeny::ShowMessage(this, kCabinetUnreadable);
+        return;
+    }
+    if (!IsSavedCabinet(read.record)) {
+        orbeny::ShowMessage(this, kNotACabinet);
+        return;
+    }
+
+    s.LoadedFromFileFlag = "Y";
+    s.ScreenChangeFlag = "TRUE";
+    TakeSavedCabinet(s, read.record);
+
+    const OwningScreenKind kind = s.OwningScreen();
+    QWidget* target = frame_.screenFor(kind);
+    if (!target) {
+        s.ScreenChangeFlag = "FALSE";
+        return;
+    }
+    FillDimensionBoxes(target, kind, s, true);
+
+    const std::string& type = s.CabinetType;
+    const bool left = s.CornerPlacement == "L", right = s.CornerPlacement == "R";
+    if (kind == OwningScreenKind::Base) {
+        if (type == "C") {
+            SetPlacement(target, left, right);
+        } else if (type == "BE" || type == "CBE") {
+            SetPlacement(target, left, right);
+            SetBox(target, "CCDPTH", s.BaseCornerDepth);
+            ShowCornerDepth(target, true);
+        } else if (type == "OC") {
+            OutsideCornerCaptions(target);
+            SetBox(target, "CABLGTH", orbeny::TextUpToZero(s.DrawerPosition.str()));
+            SetBox(target, "CABDPTH", s.CabinetDepth);
+            SetBox(target, "NUMOPENS", s.OpeningCount);
+        }
+    } else if (kind == OwningScreenKind::Overhead && type == "BE") {
+        SetPlacement(target, left, right);
+        SetBox(target, "CCDPTH", s.OverheadCornerDepth);
+        ShowCornerDepth(target, true);
+    }
+
+    target->setWindowState(windowState());
+    frame_.handOverTo(target, this);
+    frame_.resetSelectionOptions();
+    orbeny::GiveFocus(target);
+    if (auto* produce = target->findChild<QWidget*>("PRDCLIST"))
+        orbeny::GiveFocus(produce);
+}
+
+void SelectionScreen::editStandardsClicked()
+{
+    frame_.openStandardsEditors();
+}
+
+void SelectionScreen::accessoriesClicked()
+{
+    frame_.startAccessories();
+}
+
+void SelectionScreen::exitClicked()
+{
+    frame_.askQuitModal();
+}
+
+void SelectionScreen::manualClicked()
+{
+    frame_.showManual();
+}
+
+void SelectionScreen::closeEvent(QCloseEvent* event)
+{
+    ProgramState& s = frame_.state();
+    if (s.ScreenChangeFlag != "TRUE") {
+        for (auto w : {Frame::Window::Base, Frame::Window::StackedDrawer, Frame::Window::Overhead})
+            if (QWidget* screen = frame_.loadedWindow(w))
+                screen->hide();
+        frame_.askQuitFromCloseHandler();
+    }
+    s.ScreenChangeFlag = "FALSE";
+    event->accept();
+    frame_.unload(Frame::Window::Selection);
+}
+
+} // namespace vlwin

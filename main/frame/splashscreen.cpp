@@ -1,0 +1,88 @@
+#include "frame/splashscreen.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include "frame/frame.h"
+#include "frame/pictures.h"
+#include "frame/selectionscreen.h"
+#include "ui/fonts.h"
+#include "ui/scaling.h"
+
+namespace vlwin {
+
+using orbeny::TwipsRect;
+
+SplashScreen::SplashScreen(Frame& frame)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , frame_(frame)
+{
+    setObjectName("STARTSCRN");
+    setWindowTitle("VELLARD  Version 3.2");
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setFixedSize(orbeny::Twips(8400), orbeny::Twips(4860));
+
+    auto* picture1 = new QLabel(this);
+    picture1->setObjectName("Picture1");
+    picture1->setGeometry(TwipsRect(360, 360, 3000, 2400));
+    picture1->setPixmap(CabinetFrontPicture(picture1->width(), picture1->height()));
+
+    auto* picture2 = new QLabel(this);
+    picture2->setObjectName("Picture2");
+    picture2->setGeometry(TwipsRect(3720, 600, 1200, 1200));
+    picture2->setPixmap(ProgramMarkPicture(picture2->width(), picture2->height()));
+
+    auto* title = new QLabel("VELLARD", this);
+    title->setObjectName("Label2");
+    title->setFont(orbeny::ProgramFont("Times New Roman", 24, true));
+    title->setGeometry(TwipsRect(5040, 600, 3000, 600));
+    auto* version = new QLabel("Version 3.25", this);
+    version->setObjectName("Label3");
+    version->setFont(orbeny::ProgramFont("Times New Roman", 12, true));
+    version->setGeometry(TwipsRect(5040, 1260, 3000, 360));
+
+    auto* note = new QLabel(
+        "Before using VELLARD for the first time you should view the README.TXT file that is included. "
+        "README.TXT contains any recent  changes that have occured since the manual was written.",
+        this);
+    note->setObjectName("Label1");
+    note->setWordWrap(true);
+    note->setFont(orbeny::ProgramFont("MS Sans Serif", 9.75, true));
+    note->setGeometry(TwipsRect(360, 3000, 7680, 1500));
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName("Timer1");
+    timer_->setSingleShot(true);
+    timer_->setInterval(2000);
+    connect(timer_, &QTimer::timeout, this, &SplashScreen::timerTick);
+    timer_->start();
+}
+
+void SplashScreen::timerTick()
+{
+    if (handedOver_)
+        return;
+    handedOver_ = true;
+    timer_->stop();
+    ProgramState& s = frame_.state();
+    s.ScreenChangeFlag = "TRUE";
+    QWidget* selection = frame_.selectionScreen();
+    Frame::showAndFocus(selection);
+    s.ScreenChangeFlag = "FALSE";
+    frame_.unload(Frame::Window::Splash);
+}
+
+void SplashScreen::closeEvent(QCloseEvent* event)
+{
+    // Closing the splash only shortens the wait: the program goes on to the
+    // selection screen instead of running on with no window at all.
+    event->ignore();
+    timerTick();
+}
+
+} // namespace vlwin

@@ -1,0 +1,14 @@
+// vlwin325: the cabinet planner.
+#include <QApplication>
+
+#include "frame/frame.h"
+#include "ui/application.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    orbeny::InitApplication(app, "vlwin325");
+    vlwin::Frame frame;
+    frame.start();
+    return app.exec();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Shared steps of the base-screen tests: a frame, its base screen set up for
+// a data source and a cabinet type as the selection screen leaves it, and
+// finding controls by objectName.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+#include "base/basescreen.h"
+#include "frame/frame.h"
+#include "ui/focus.h"
+#include "ui/widgets.h"
+#include "ui/windows.h"
+
+namespace basescreentest {
+
+inline QString FocusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("<none>");
+}
+
+// The control that has the focus within window (whether or not the window
+// system has activated the window yet).
+inline QString FocusIn(QWidget* window)
+{
+    QWidget* w = window->focusWidget();
+    return w ? w->objectName() : QStringLiteral("<none>");
+}
+
+template <class T = QWidget>
+T* Child(QWidget* window, const char* name)
+{
+    T* w = window->findChild<T*>(QString::fromLatin1(name));
+    if (!w) qFatal("no control %s", name);
+    return w;
+}
+
+// What ACCEPT leaves on the base screen for the type (placement boxes and the
+// corner depth), then the screen shown and activated with the focus on CABID.
+inline vlwin::BaseScreen* OpenScreen(vlwin::Frame& frame, const char* source, const std::string& type)
+{
+    vlwin::ProgramState& s = frame.state();
+    s.CabinetOrientation = "B";
+    s.DataSource = source;
+    s.CabinetType = type;
+    s.ScreenChangeFlag = "TRUE";
+    vlwin::BaseScreen* screen = frame.baseScreen();
+    const bool cornerDepth = type == "BE" || type == "CBE";
+    Child(screen, "CCDPTH")->setHidden(!cornerDepth);
+    Child(screen, "CCDPTH")->setEnabled(cornerDepth);
+    Child(screen, "CORNLABEL")->setHidden(!cornerDepth);
+    if (type == "C" || cornerDepth) {
+        Child<QCheckBox>(screen, "LEFTCHECK")->setChecked(true);
+        Child<QCheckBox>(screen, "RIGHTCHECK")->setChecked(false);
+    }
+    vlwin::Frame::showAndFocus(screen);
+    screen->onActivate();
+    if (!QTest::qWaitForWindowActive(screen)) qWarning("base screen not active");
+    orbeny::GiveFocus(Child(screen, "CABID"));
+    return screen;
+}
+
+}  // namespace basescreentest

@@ -1,0 +1,357 @@
+// Base cut list: input checks, refusals and the work values left for the
+// printout, the save and the elevation.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "base/core/basecutlist.h"
+
+namespace vlwin {
+namespace {
+
+BaseCutListInput StandardCabinet()
+{
+    BaseCutListInput in;
+    in.CabinetType = "S";
+    in.DataSource = "S";
+    in.JobName = "JOB";
+    in.boxes = {"B1", " 36", " 34.5", " 24", " 2", " 1.5", " 1.5", " 1.5", " 1.5", " 4", " 5.5",
+                " .75", " .5", ""};
+    in.ApronHeight = 1.5f;
+    in.DrawerOpeningHeight = 5.5f;
+    in.BoxMaterialThickness = 0.75f;
+    in.CounterTopThickness = 1.5f;
+    in.FloorThickness = 0.75f;
+    in.FaceMaterialThickness = 0.75f;
+    in.BackThickness = 0.25f;
+    in.BackOverlayEnds = 0.5f;
+    in.CornerStileWidth = 3;
+    in.KickDepth = 3;
+    in.NailerHeight = 3.5f;
+    in.DoorOverlayTop = 0.375f;
+    in.DoorOverlayBottom = 0.375f;
+    in.DrawerFrontOverlayTop = 0.375f;
+    in.DrawerFrontOverlayBottom = 0.375f;
+    in.DrawerBoxDepth = 21;
+    in.DrawerMaterialThickness = 0.5f;
+    in.DrawerSideClearance = 1;
+    in.DrawerHeightClearance = 1;
+    return in;
+}
+
+// Work values as an earlier run, save or elevation may have left them.
+BaseWorkValues EarlierValues()
+{
+    BaseWorkValues work;
+    work.BoxHeight = 99.5f;
+    work.BoxHeightText = " 99 1/2 ";
+    work.DoorOpeningWidth = 11.25f;
+    work.OcLeftOpeningWidth = 12.5f;
+    work.BlindEndLength = 41.5;
+    return work;
+}
+
+void ExpectUntouched(const BaseWorkValues& work)
+{
+    EXPECT_EQ(work.BoxHeight, 99.5f);
+    EXPECT_EQ(work.BoxHeightText, " 99 1/2 ");
+    EXPECT_EQ(work.DoorOpeningWidth, 11.25f);
+    EXPECT_TRUE(work.DoorWidthText.empty());
+}
+
+TEST(BaseCutListWorkValues, WorkedExampleOfTheCommonValues)
+{
+    // CABHGT 34.5, KICKHGT 4, counter top 1.5, BRHGT 1.5, floor .75, apron 1.5,
+    // drawer opening 5.5, CSWIDTH 1.5; standard cabinet 36 x 24, 2 openings.
+    BaseWorkValues work;
+    ASSERT_TRUE(std::holds_alternative<BaseCutList>(ProduceBaseCutList(StandardCabinet(), work)));
+    EXPECT_EQ(work.BlindStileWidth, 6.0f);
+    EXPECT_EQ(work.BoxHeight, 29.0f);
+    EXPECT_EQ(work.KickBoardHeight, 4.75f);
+    EXPECT_EQ(work.BaseFrameOpeningHeight, 26.0f);
+    EXPECT_EQ(work.DoorOpeningHeight, 19.0f);
+    EXPECT_EQ(work.EndHeight, 33.0f);
+    EXPECT_EQ(work.BackHeight, 28.25f);
+    EXPECT_EQ(work.PartitionHeight, 27.5f);
+    EXPECT_EQ(work.ShortPartitionHeight, 7.0f);
+    EXPECT_EQ(work.RunnerSupportLength, 22.25f);
+    EXPECT_EQ(work.EndDepth, 23.25f); // back overlay .5 is not the box material .75
+    EXPECT_EQ(work.PartitionDepth, 23.0);
+    // Standard type: 36 long, stiles 1.5, overlay .5, box material .75, back overlay .5.
+    EXPECT_EQ(work.InsideFrameWidth, 33.0f);
+    EXPECT_EQ(work.DoorOpeningWidth, 15.75f);
+    EXPECT_EQ(work.DoorWidth, 16.75f);
+    EXPECT_EQ(work.DrawerFrontWidth, 16.75f);
+    EXPECT_EQ(work.InsideBoxWidth, 34.5f);
+    EXPECT_EQ(work.BackOpeningWidth, 34.5f);
+    EXPECT_EQ(work.BackWidth, 35.5f);
+    EXPECT_EQ(work.KickLength, 36.0f);
+    EXPECT_EQ(work.PartitionCount, 0.0f);
+    EXPECT_EQ(work.DoorHeight, 19.75f);
+    EXPECT_EQ(work.DrawerFrontHeight, 6.25f);
+    EXPECT_EQ(work.DrawerSideLength, 21.0f);
+    EXPECT_EQ(work.TopDrawerSideHeight, 4.5f);
+    EXPECT_EQ(work.DrawerEndLength, 13.75f);
+    EXPECT_EQ(work.DrawerBottomWidth, 14.1875f);
+    EXPECT_EQ(work.DrawerBottomLength, 20.4375f);
+    EXPECT_EQ(work.DoorWidthText, " 16 3/4 ");
+    EXPECT_EQ(work.DrawerBottomWidthText, " 14 3/16 ");
+    EXPECT_EQ(work.CornerStileWidthText, " 3");
+    EXPECT_EQ(work.NailerHeightText, " 3 1/2 ");
+}
+
+TEST(BaseCutListWorkValues, ByType)
+{
+    struct Case {
+        const char* type;
+        const char* openings;
+        float insideFrame, doorOpening, kick;
+        double blindEnd;
+    } cases[] = {
+        // 36 long, stiles 1.5, center stiles 1.5, corner stile 3, corner depth 24, kick depth 3.
+        {"C", " 1", 34.5f, 31.5f, 39.0f, 0},
+        {"BE", " 1", 34.0f, 7.0f, 35.5f, 35.5},
+        {"CBE", " 1", 35.5f, 5.5f, 38.5f, 35.5},
+        {"S", " 4", 33.0f, 7.125f, 36.0f, 0},
+    };
+    for (const Case& c : cases) {
+        BaseCutListInput in = StandardCabinet();
+        in.CabinetType = c.type;
+        in.boxes.NUMOPENS = c.openings;
+        in.boxes.CCDPTH = " 24";
+        BaseWorkValues work;
+        ASSERT_TRUE(std::holds_alternative<BaseCutList>(ProduceBaseCutList(in, work))) << c.type;
+        EXPECT_EQ(work.InsideFrameWidth, c.insideFrame) << c.type;
+        EXPECT_EQ(work.DoorOpeningWidth, c.doorOpening) << c.type;
+        EXPECT_EQ(work.KickLength, c.kick) << c.type;
+        EXPECT_EQ(work.BlindEndLength, c.blindEnd) << c.type;
+    }
+}
+
+TEST(BaseCutListWorkValues, PartitionCountByOpenings)
+{
+    const std::pair<const char*, float> cases[] = {
+        {" 1", 0}, {" 3", 0}, {" 4", 1}, {" 5", 1}, {" 7", 2}, {" .5", 0}, {"-3", 0}};
+    for (const auto& [openings, partitions] : cases) {
+        BaseCutListInput in = StandardCabinet();
+        in.boxes.NUMOPENS = openings;
+        BaseWorkValues work;
+        ProduceBaseCutList(in, work);
+        EXPECT_EQ(work.PartitionCount, partitions) << openings;
+    }
+}
+
+TEST(BaseCutListWorkValues, OutsideCornerSidesFloorAndDrawerSide)
+{
+    BaseCutListInput in = StandardCabinet();
+    in.CabinetType = "OC";
+    in.boxes.CABLGTH = "R";
+    in.DrawerPosition = "R";
+    in.boxes.NUMOPENS = " 24"; // right side depth; the left one is CABDPTH 24
+    BaseWorkValues work = EarlierValues();
+    ASSERT_TRUE(std::holds_alternative<BaseCutList>(ProduceBaseCutList(in, work)));
+    EXPECT_EQ(work.OcLeftSideValue, 23.25f);
+    EXPECT_EQ(work.OcRightSideValue, 22.5f);
+    EXPECT_EQ(work.OcLeftEndWidth, 23.25f);
+    EXPECT_EQ(work.OcRightEndWidth, 22.5f);
+    EXPECT_EQ(work.OcFloorWidth, 22.5f); // the left side wins the tie-or-greater test
+    EXPECT_EQ(work.OcFloorLength, 22.5f);
+    EXPECT_EQ(work.OcLeftOpeningWidth, 21.0f);
+    EXPECT_EQ(work.OcRightOpeningWidth, 21.0f);
+    EXPECT_EQ(work.OcLeftDoorWidth, 22.0f);
+    EXPECT_EQ(work.OcLeftKickLength, 21.0f);
+    EXPECT_EQ(work.RunnerSupportLength, 22.5f); // right depth, no back
+    EXPECT_EQ(work.DrawerEndLength, 19.0f);
+    // Not computed for this type: the earlier values stay, and so do their texts' sources.
+    EXPECT_EQ(work.DoorOpeningWidth, 11.25f);
+    EXPECT_EQ(work.DoorOpeningWidthText, " 11 1/4 ");
+    EXPECT_EQ(work.BlindEndLength, 41.5);
+}
+
+TEST(BaseCutListWorkValues, ValuesOfOtherTypesKeepTheirContent)
+{
+    BaseWorkValues work = EarlierValues();
+    ASSERT_TRUE(std::holds_alternative<BaseCutList>(ProduceBaseCutList(StandardCabinet(), work)));
+    EXPECT_EQ(work.OcLeftOpeningWidth, 12.5f);
+    EXPECT_EQ(work.OcLeftOpeningWidthText, " 12 1/2 ");
+    EXPECT_EQ(work.OcRightDoorWidthText, " 0");
+    EXPECT_EQ(work.BlindEndLength, 41.5);
+    EXPECT_EQ(work.BoxHeight, 29.0f);
+}
+
+TEST(BaseCutListWorkValues, CornerDepthBoxShowsZeroExceptForBlindEnds)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"S", "0"}, {"C", "0"}, {"OC", "0"}, {"BE", ""}, {"CBE", ""}};
+    for (const auto& [type, text] : cases) {
+        BaseCutListInput in = StandardCabinet();
+        in.CabinetType = type;
+        in.boxes.CABLGTH = std::string(type) == "OC" ? "L" : " 36";
+        in.DrawerPosition = "L";
+        in.boxes.CCDPTH = " 24";
+        BaseWorkValues work;
+        const auto list = std::get<BaseCutList>(ProduceBaseCutList(in, work));
+        EXPECT_EQ(list.cornerDepthText, text) << type;
+    }
+}
+
+struct CheckCase {
+    const char* name;
+    std::function<void(BaseCutListInput&)> change;
+    const char* message;
+    const char* focus;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
+class BaseCutListCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(BaseCutListCheck, RefusesBeforeAnythingIsComputed)
+{
+    const CheckCase& c = GetParam();
+    BaseCutListInput in = StandardCabinet();
+    c.change(in);
+    BaseWorkValues work = EarlierValues();
+    const BaseCutListResult result = ProduceBaseCutList(in, work);
+    ASSERT_TRUE(std::holds_alternative<CheckFailure>(result));
+    const CheckFailure& failure = std::get<CheckFailure>(result);
+    EXPECT_EQ(failure.title, "DATA ERROR");
+    EXPECT_EQ(failure.message, c.message);
+    EXPECT_EQ(failure.focusBox, c.focus);
+    EXPECT_FALSE(failure.clearsList);
+    EXPECT_EQ(failure.cornerDepthText, "");
+    ExpectUntouched(work);
+}
+
+constexpr const char* kOpenings = "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.";
+constexpr const char* kDrawer = "YOU MUST CHOOSE A DRAWER POSITION (L/R).";
+constexpr const char* kEveryDimension = "YOU MUST ENTER A VALUE FOR EVERY DIMENSION.";
+constexpr const char* kTooLarge = "A DIMENSION OR STANDARD IS TOO LARGE TO BE LISTED.";
+
+void OutsideCornerLeft(BaseCutListInput& in)
+{
+    in.CabinetType = "OC";
+    in.boxes.CABLGTH = "L";
+    in.DrawerPosition = "L";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InputChecks, BaseCutListCheck,
+    ::testing::Values(
+        CheckCase{"OutsideCornerWithoutDrawerPosition",
+                  [](BaseCutListInput& in) {
+                      OutsideCornerLeft(in);
+                      in.boxes.CABLGTH = "";
+                      in.boxes.NUMOPENS = "";
+                      in.boxes.SWIDTH = "";
+                  },
+                  kDrawer, "CABLGTH"},
+        CheckCase{"OpeningsEmpty", [](BaseCutListInput& in) { in.boxes.NUMOPENS = ""; }, kOpenings,
+                  "NUMOPENS"},
+        CheckCase{"OpeningsZeroWithBlanks", [](BaseCutListInput& in) { in.boxes.NUMOPENS = " 0 "; },
+                  kOpenings, "NUMOPENS"},
+        CheckCase{"OpeningsDoubleZero", [](BaseCutListInput& in) { in.boxes.NUMOPENS = "00"; },
+                  kOpenings, "NUMOPENS"},
+        CheckCase{"OpeningsZeroPointZero", [](BaseCutListInput& in) { in.boxes.NUMOPENS = "0.0"; },
+                  kOpenings, "NUMOPENS"},
+        CheckCase{"OpeningsPointAlone", [](BaseCutListInput& in) { in.boxes.NUMOPENS = "."; },
+                  kOpenings, "NUMOPENS"},
+        CheckCase{"OpeningsMinusAlone", [](BaseCutListInput& in) { in.boxes.NUMOPENS = "-"; },
+                  kOpenings, "NUMOPENS"},
+        CheckCase{"OpeningsBeforeEmptyBoxes",
+                  [](BaseCutListInput& in) {
+                      in.DataSource = "C";
+                      in.boxes.CABLGTH = "";
+                      in.boxes.NUMOPENS = "";
+                  },
+                  kOpenings, "NUMOPENS"},
+        CheckCase{"CustomFirstEmptyBoxTopDown",
+                  [](BaseCutListInput& in) {
+                      in.DataSource = "C";
+                      in.boxes.KICKHGT = "";
+                      in.boxes.CABHGT = "";
+                  },
+                  kEveryDimension, "CABHGT"},
+        // The apron variable may still hold a standard; the empty box is what the user sees.
+        CheckCase{"EmptyApronBox",
+                  [](BaseCutListInput& in) {
+                      in.DataSource = "C";
+                      in.boxes.APRONHGT = "";
+                  },
+                  kEveryDimension, "APRONHGT"},
+        CheckCase{"StandardsBlindEndCornerDepthFirst",
+                  [](BaseCutListInput& in) {
+                      in.CabinetType = "BE";
+                      in.boxes.CABHGT = "";
+                      in.boxes.CCDPTH = "";
+                  },
+                  kEveryDimension, "CCDPTH"},
+        CheckCase{"CustomBlindEndCornerDepthLast",
+                  [](BaseCutListInput& in) {
+                      in.DataSource = "C";
+                      in.CabinetType = "CBE";
+                      in.boxes.DOOROVLY = "";
+                      in.boxes.CCDPTH = "";
+                  },
+                  kEveryDimension, "DOOROVLY"},
+        CheckCase{"OutsideCornerEmptyRightDepth",
+                  [](BaseCutListInput& in) {
+                      OutsideCornerLeft(in);
+                      in.boxes.NUMOPENS = "";
+                  },
+                  kEveryDimension, "NUMOPENS"},
+        CheckCase{"HugeLength",
+                  [](BaseCutListInput& in) {
+                      in.boxes.CABLGTH = " 10000000000000000000000000000000000000000";
+                  },
+                  kTooLarge, "CABLGTH"},
+        CheckCase{"StandardNotANumber",
+                  [](BaseCutListInput& in) {
+                      in.CounterTopThickness = std::numeric_limits<float>::quiet_NaN();
+                  },
+                  kTooLarge, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BaseCutListFramesOnly, RefusedForEveryTypeButStandard)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"SS", "0"}, {"SC", "0"}, {"C", "0"}, {"BE", ""}, {"CBE", ""}};
+    for (const auto& [type, cornerDepth] : cases) {
+        BaseCutListInput in = StandardCabinet();
+        in.CabinetType = type;
+        in.boxes.CCDPTH = " 24";
+        in.boxes.BMATTHCK = " 0";
+        in.BoxMaterialThickness = 0;
+        BaseWorkValues work = EarlierValues();
+        const BaseCutListResult result = ProduceBaseCutList(in, work);
+        ASSERT_TRUE(std::holds_alternative<CheckFailure>(result)) << type;
+        const CheckFailure& refusal = std::get<CheckFailure>(result);
+        EXPECT_EQ(refusal.title, "FRAMES WITH/WITHOUT DOORS");
+        EXPECT_EQ(refusal.message,
+                  "YOU MUST SELECT A STANDARD CABINET FOR LIST OF FACE FRAME PARTS AND/OR DOORS "
+                  "ONLY!");
+        EXPECT_EQ(refusal.focusBox, "");
+        EXPECT_TRUE(refusal.clearsList);
+        EXPECT_EQ(refusal.cornerDepthText, cornerDepth) << type;
+        // The work values and texts of this run stay.
+        EXPECT_EQ(work.BoxHeight, 29.0f) << type;
+        EXPECT_EQ(work.BoxHeightText, " 29") << type;
+    }
+}
+
+TEST(BaseCutListFramesOnly, OnlyExactlyZeroSelectsIt)
+{
+    BaseCutListInput in = StandardCabinet();
+    in.CabinetType = "SS";
+    in.boxes.BMATTHCK = " .0001";
+    in.BoxMaterialThickness = 0.0001f;
+    BaseWorkValues work;
+    const auto list = std::get<BaseCutList>(ProduceBaseCutList(in, work));
+    EXPECT_EQ(list.lines.at(0), "         2      23 1/4       X    33           Ends");
+}
+
+} // namespace
+} // namespace vlwin

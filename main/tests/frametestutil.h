@@ -1,0 +1,111 @@
+#pragma once
+// Shared steps of the frame tests: finding controls by objectName, clicking
+// them as a user would, the program folder of the test, and record bytes
+// written by hand at the offsets of the cabinet record's layout table.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <bit>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/programfolder.h"
+
+namespace frametest {
+
+namespace fs = std::filesystem;
+
+template <class T = QWidget>
+T* Child(QWidget* window, const char* name)
+{
+    T* w = window->findChild<T*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
+    return w;
+}
+
+inline void Click(QWidget* window, const char* name)
+{
+    auto* button = Child<QAbstractButton>(window, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+inline QString Text(QWidget* window, const char* name) { return Child<QLineEdit>(window, name)->text(); }
+
+inline QString FocusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("<none>");
+}
+
+// Runs `work` on the modal window that the next step opens.
+template <class F>
+void OnNextModal(F work)
+{
+    QTimer::singleShot(0, qApp, [work] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            QTimer::singleShot(20, qApp, [work] {
+                QWidget* later = QApplication::activeModalWidget();
+                if (!later) qFatal("no modal window");
+                work(later);
+            });
+            return;
+        }
+        work(modal);
+    });
+}
+
+inline fs::path ProgramDir() { return orbeny::ProgramFolder::Vlwin(); }
+
+// Every file of the test's program folder removed (the help texts included).
+inline void ClearProgramDir()
+{
+    std::error_code ec;
+    fs::remove_all(ProgramDir(), ec);
+    fs::create_directories(ProgramDir(), ec);
+}
+
+inline void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+inline std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A record of 336 zero bytes with values put at the offsets of the layout table.
+struct RecordBytes {
+    std::string bytes = std::string(336, '\0');
+
+    RecordBytes& f(std::size_t offset, float value)
+    {
+        static_assert(std::endian::native == std::endian::little);
+        std::memcpy(bytes.data() + offset, &value, 4);
+        return *this;
+    }
+    // Text left-justified in `width` bytes, padded with blanks.
+    RecordBytes& t(std::size_t offset, std::size_t width, const std::string& text)
+    {
+        std::string padded = text.substr(0, width);
+        padded.resize(width, ' ');
+        bytes.replace(offset, width, padded);
+        return *this;
+    }
+    RecordBytes& raw(std::size_t offset, const std::string& text)
+    {
+        bytes.replace(offset, text.size(), text);
+        return *this;
+    }
+};
+
+}  // namespace frametest

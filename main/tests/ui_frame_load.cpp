@@ -1,0 +1,264 @@
+// Loading a saved cabinet from the selection screen.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+#include "base/basescreen.h"
+#include "frame/frame.h"
+#include "frame/selectionscreen.h"
+#include "frametestutil.h"
+#include "ui/filedialogs.h"
+#include "ui/messages.h"
+
+using namespace frametest;
+using vlwin::Frame;
+using vlwin::SelectionScreen;
+
+namespace {
+
+// A saved base cabinet, bytes by hand: type member two characters, sides as stored.
+std::string SavedBaseCabinet(const std::string& type, char placement, char drawerSide)
+{
+    RecordBytes r;
+    r.t(20, 20, "JONES BATH")
+        .t(40, 50, "K12")
+        .raw(90, "B")
+        .t(91, 2, type)
+        .raw(93, "S")
+        .f(94, 24.0f)      // 7 CabinetDepth (OC: left side depth)
+        .raw(106, std::string(1, drawerSide))
+        .f(107, type == "OC" ? 0.0f : 36.0f)  // 11 CabinetLength
+        .f(111, type == "OC" ? 22.5f : 2.0f)  // 12 OpeningCount (OC: right side depth)
+        .f(115, 34.5f)     // 13 CabinetHeight
+        .f(119, 1.5f)      // 14 StileWidth
+        .f(123, 2.0f)      // 15 CenterStileWidth
+        .f(127, 1.75f)     // 16 ApronHeight
+        .f(131, 4.0f)      // 17 KickHeight
+        .f(139, 5.75f)     // 19 DrawerOpeningHeight
+        .f(147, 0.75f)     // 21 BoxMaterialThickness
+        .f(151, 0.5f)      // 22 DoorOverlaySides
+        .f(163, 1.25f)     // 25 OverheadBottomRailHeight (base cabinets store theirs here too)
+        .f(183, 20.0f)     // 30 DrawerBoxDepth
+        .f(251, 12.5f)     // 47 BaseCornerDepth
+        .f(259, 1.25f)     // 49 BottomRailHeight
+        .raw(287, std::string(1, placement))
+        .f(288, 0.625f)    // 57 FloorThickness
+        .f(320, 0.25f);    // 65 BackThickness
+    return r.bytes;
+}
+
+}  // namespace
+
+class FrameLoadTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Frame> frame;
+    orbeny::ScriptedFileDialogs dialogs;
+
+    SelectionScreen* openSelection()
+    {
+        SelectionScreen* sel = frame->selectionScreen();
+        Frame::showAndFocus(sel);
+        QTest::qWaitForWindowExposed(sel);
+        return sel;
+    }
+
+    fs::path cabinetFile(const std::string& name, const std::string& bytes)
+    {
+        const fs::path path = fs::path(ProgramDir()) / name;
+        WriteBytes(path, bytes);
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        ClearProgramDir();
+        frame = std::make_unique<Frame>();
+        dialogs = orbeny::ScriptedFileDialogs();
+        orbeny::SetFileDialogsForTesting(&dialogs);
+    }
+    void cleanup()
+    {
+        frame.reset();
+        orbeny::SetFileDialogsForTesting(nullptr);
+        QTest::qWait(1);
+    }
+
+    void loadsEveryBaseType_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("placement");
+        QTest::newRow("S") << "S" << "S" << " ";
+        QTest::newRow("SC") << "SC" << "SC" << " ";
+        QTest::newRow("SS") << "SS" << "SS" << " ";
+        QTest::newRow("C right") << "C" << "C" << "R";
+        QTest::newRow("C neither") << "C" << "C" << QString(QChar(0));
+        QTest::newRow("BE left") << "BE" << "BE" << "L";
+        QTest::newRow("CB right") << "CB" << "CBE" << "R";
+        QTest::newRow("OC") << "OC" << "OC" << " ";
+    }
+
+    void loadsEveryBaseType()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, type);
+        QFETCH(QString, placement);
+        const char side = placement.at(0).toLatin1();
+        const fs::path file = cabinetFile("K12.cbd", SavedBaseCabinet(stored.toStdString(), side, 'L'));
+        dialogs.answer(QString::fromStdString(file.string()));
+        frame->state().CabinetLength = 99.0f;
+        // A previous cabinet left LEFT ticked.
+        Child<QCheckBox>(frame->baseScreen(), "LEFTCHECK")->setChecked(true);
+
+        orbeny::MessageRecorder messages;
+        SelectionScreen* sel = openSelection();
+        Click(sel, "BASE");
+        Click(sel, "LOADCAB");
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(dialogs.requests().size(), 1);
+        const auto& request = dialogs.requests().first();
+        QCOMPARE(request.title, QString("Open Cabinet"));
+        QCOMPARE(request.filter, QString("Cabinets (*.cbd)|*.cbd"));
+        QCOMPARE(request.defaultName, QString("default"));
+
+        vlwin::BaseScreen* screen = frame->baseScreen();
+        QVERIFY(screen->isVisible());
+        QVERIFY(sel->isHidden());
+        QVERIFY(!sel->isLit(SelectionScreen::Base));
+
+        const vlwin::ProgramState& s = frame->state();
+        QCOMPARE(s.CabinetType, type.toStdString());
+        QVERIFY(s.CabinetOrientation == "B");
+        QVERIFY(s.DataSource == "S");
+        QVERIFY(s.LoadedFromFileFlag == "Y");
+        QCOMPARE(s.JobName, std::string("JONES BATH"));
+        QCOMPARE(s.LoadedCabinetId, std::string("K12"));
+        QCOMPARE(s.ElevationOutputMode, 2.0f);
+        QCOMPARE(s.DrawerBoxDepth, 20.0f);
+        QCOMPARE(s.FloorThickness, 0.625f);
+        QCOMPARE(s.CornerPlacement.value(), side);
+        QCOMPARE(s.ScreenChangeFlag, std::string("FALSE"));
+
+        const bool oc = type == "OC";
+        QCOMPARE(Text(screen, "CABID"), QString("K12"));
+        QCOMPARE(Text(screen, "CABLGTH"), oc ? QString("L") : QString(" 36"));
+        QCOMPARE(s.CabinetLength, oc ? 99.0f : 36.0f);
+        QCOMPARE(Text(screen, "CABHGT"), QString(" 34.5"));
+        QCOMPARE(Text(screen, "CABDPTH"), QString(" 24"));
+        QCOMPARE(Text(screen, "NUMOPENS"), oc ? QString(" 22.5") : QString(" 2"));
+        QCOMPARE(Text(screen, "SWIDTH"), QString(" 1.5"));
+        QCOMPARE(Text(screen, "CSWIDTH"), QString(" 2"));
+        QCOMPARE(Text(screen, "APRONHGT"), QString(" 1.75"));
+        QCOMPARE(Text(screen, "BRHGT"), QString(" 1.25"));
+        QCOMPARE(Text(screen, "KICKHGT"), QString(" 4"));
+        QCOMPARE(Text(screen, "DOHGT"), QString(" 5.75"));
+        QCOMPARE(Text(screen, "BMATTHCK"), QString(" .75"));
+        QCOMPARE(Text(screen, "DOOROVLY"), QString(" .5"));
+        QCOMPARE(Child<QLabel>(screen, "Label5")->text(),
+                 oc ? QString("Drawer Position (L/R)--:") : QString("Cabinet Length---------:"));
+
+        const bool cornerDepth = type == "BE" || type == "CBE";
+        if (type == "C" || cornerDepth) {
+            QCOMPARE(Child<QCheckBox>(screen, "LEFTCHECK")->isChecked(), side == 'L');
+            QCOMPARE(Child<QCheckBox>(screen, "RIGHTCHECK")->isChecked(), side == 'R');
+        }
+        if (cornerDepth) {
+            QVERIFY(!Child(screen, "CCDPTH")->isHidden());
+            QVERIFY(Child(screen, "CCDPTH")->isEnabled());
+            QVERIFY(!Child(screen, "CORNLABEL")->isHidden());
+            QCOMPARE(Text(screen, "CCDPTH"), QString(" 12.5"));
+        }
+        QTRY_COMPARE(FocusName(), QString("PRDCLIST"));
+    }
+
+    void refusedFilesChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("directory");
+        QTest::addColumn<QString>("message");
+        const QString notCabinet = "THIS FILE IS NOT A SAVED CABINET.";
+        QTest::newRow("empty file") << QByteArray() << false << notCabinet;
+        QTest::newRow("text file") << QByteArray(400, 'x') << false << notCabinet;
+        QTest::newRow("standards file")
+            << QByteArray::fromStdString(RecordBytes().t(20, 20, "SHOP").f(115, 34.5f).bytes) << false << notCabinet;
+        QTest::newRow("unknown type")
+            << QByteArray::fromStdString(SavedBaseCabinet("ZZ", 'L', 'L')) << false << notCabinet;
+        QTest::newRow("overhead with a base-only type")
+            << QByteArray::fromStdString(RecordBytes().raw(90, "O").t(91, 2, "SD").raw(93, "S").bytes) << false
+            << notCabinet;
+        QTest::newRow("unreadable") << QByteArray() << true << "THE CABINET FILE COULD NOT BE READ.";
+    }
+
+    void refusedFilesChangeNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, directory);
+        QFETCH(QString, message);
+        const fs::path path = fs::path(ProgramDir()) / "ODD.cbd";
+        if (directory)
+            fs::create_directory(path);
+        else
+            WriteBytes(path, bytes.toStdString());
+        vlwin::ProgramState& s = frame->state();
+        s.JobName = "KEEP";
+        s.CabinetType = "SS";
+        s.CabinetOrientation = "B";
+        s.ScreenChangeFlag = "FALSE";
+        s.CabinetHeight = 30.0f;
+
+        dialogs.answer(QString::fromStdString(path.string()));
+        orbeny::MessageRecorder messages;
+        SelectionScreen* sel = openSelection();
+        Click(sel, "STANDARD");
+        Click(sel, "LOADCAB");
+        QCOMPARE(messages.texts(), QStringList{message});
+        QVERIFY(sel->isVisible());
+        QVERIFY(sel->isLit(SelectionScreen::Standard));
+        QCOMPARE(s.JobName, std::string("KEEP"));
+        QCOMPARE(s.CabinetType, std::string("SS"));
+        QCOMPARE(s.CabinetHeight, 30.0f);
+        QCOMPARE(s.LoadedFromFileFlag.value(), '\0');
+        QCOMPARE(s.ScreenChangeFlag, std::string("FALSE"));
+        QVERIFY(!frame->isLoaded(Frame::Window::Base));
+    }
+
+    void cancelChangesNothing()
+    {
+        dialogs.cancel();
+        vlwin::ProgramState& s = frame->state();
+        s.JobName = "KEEP";
+        orbeny::MessageRecorder messages;
+        SelectionScreen* sel = openSelection();
+        Click(sel, "OVERHEAD");
+        Click(sel, "LOADCAB");
+        QVERIFY(messages.texts().isEmpty());
+        QVERIFY(sel->isVisible());
+        QVERIFY(sel->isLit(SelectionScreen::Overhead));
+        QCOMPARE(s.JobName, std::string("KEEP"));
+        QVERIFY(s.DialogCancelFlag == "N");
+        QCOMPARE(s.LoadedFromFileFlag.value(), '\0');
+        QVERIFY(!frame->isLoaded(Frame::Window::Base));
+    }
+
+    void dialogKeepsLastChosenName()
+    {
+        const fs::path file = cabinetFile("K12.cbd", SavedBaseCabinet("S", ' ', ' '));
+        dialogs.answer(QString::fromStdString(file.string()));
+        SelectionScreen* sel = openSelection();
+        Click(sel, "LOADCAB");
+        frame->returnToSelection(frame->baseScreen());
+        dialogs.cancel();
+        Click(sel, "LOADCAB");
+        QCOMPARE(dialogs.requests().size(), 2);
+        QCOMPARE(dialogs.requests().at(1).defaultName, QString("K12.cbd"));
+    }
+};
+
+QTEST_MAIN(FrameLoadTest)
+#include "ui_frame_load.moc"

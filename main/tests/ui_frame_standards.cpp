@@ -1,0 +1,292 @@
+// The standards editors BASESTDS and OVHDSTDS with their files.
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+#include "frame/frame.h"
+#include "frame/selectionscreen.h"
+#include "frame/standardseditors.h"
+#include "frametestutil.h"
+#include "ui/helpviewer.h"
+#include "ui/messages.h"
+#include "ui/numericbox.h"
+#include "ui/programstarter.h"
+
+using namespace frametest;
+using vlwin::Frame;
+
+namespace {
+
+// "BSSTNDRD.DAT" as SAVE BASE writes it (bytes by hand from the layout table):
+// the base members, the job name, the overhead back values in 67 and 68.
+RecordBytes BaseFile()
+{
+    RecordBytes r;
+    r.t(20, 20, "SMITH KITCHEN")
+        .f(94, 23.25f).f(115, 34.5f).f(119, 1.5f).f(123, 2.0f).f(127, 1.75f).f(131, 4.5f)
+        .f(135, 3.0f).f(139, 5.5f).f(143, 0.5f).f(147, 0.75f).f(151, 0.375f).f(159, 4.0f)
+        .f(167, 1.5f).f(171, 0.5f).f(175, 0.625f).f(179, 0.1875f).f(183, 21.0f).f(187, 0.8125f)
+        .f(191, 0.75f).f(195, 2.5f).f(255, 0.375f).f(259, 1.25f).f(263, 0.4375f).f(267, 0.25f)
+        .f(271, 0.3125f).f(288, 0.75f)
+        .f(320, 0.25f).f(324, 0.5f)      // 65, 66 base back values
+        .f(328, 0.1875f).f(332, 0.375f); // 67, 68 overhead back values
+    return r;
+}
+
+// "OHSTNDRD.DAT" as SAVE OVERHEAD writes it with no cabinet started (floor 0).
+RecordBytes OverheadFile()
+{
+    RecordBytes r;
+    r.t(20, 20, "")
+        .f(155, 2.0f).f(163, 1.5f).f(203, 3.0f).f(207, 2.5f).f(211, 0.25f).f(215, 0.5f)
+        .f(219, 0.75f).f(223, 12.0f).f(227, 30.0f).f(231, 1.5f).f(235, 2.0f).f(239, 2.25f)
+        .f(243, 0.75f).f(247, 0.375f)
+        .f(320, 0.25f).f(324, 0.5f)
+        .f(328, 0.1875f).f(332, 0.375f);
+    return r;
+}
+
+const char* const kBaseOrder[] = {
+    "EDITCabinetHght", "EDITCabinetDpth", "EDITENDMATTHCK", "FLRTHCK", "EDITTOPTHICKNESS", "EDITKickHght",
+    "EDITKICKDEPTH", "EDITTOPBRACEWDTH", "EDITBRCMATTHCK", "EDITStyleWdth", "EDITCStyleWdth", "EDITCORNCABSW",
+    "EDITApronWdth", "EDITBASEBRW", "EDITFACEFRAMEMAT", "EDITDrawrOpenHgt", "EDITDRSDCLEAR", "EDITDRHTCLEAR",
+    "EDITRUNNERLENGTH", "EDITDMT", "EDITDOVETAILLGTH", "EDITDOOROVERLAY", "EDITDOORTOPOVLY", "EDITDOORBOTOVLY",
+    "EDITDRFTTOPOVLY", "EDITDRWFRNTBOTOVLY", "BACKMT", "BACKDAD", "EDITJOB", "OHSTDS"};
+const char* const kOverheadOrder[] = {
+    "EDITOHCABHEIGHT", "EDITOHCABDEPTH", "EDITOHENDMATTHCK", "EDITOHTOPBRCWIDTH", "EDITOHBOTBRCWIDTH",
+    "EDITOHSTYLEWDTH", "EDITOHCSTYLEWDTH", "EDITOHCORNCABSW", "EDITTopRailWdth", "EDITBOTRAILWDTH",
+    "EDITOHFFMATTHCK", "EDITOHDOOROVERLAY", "EDITOHTOPDOOROVLY", "EDITOHBOTDOOROVLY", "BACKMT", "BACKDAD", "SAVE"};
+
+}  // namespace
+
+class FrameStandardsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Frame> frame;
+    vlwin::SelectionScreen* sel = nullptr;
+
+    fs::path basePath() const { return ProgramDir() / "BSSTNDRD.DAT"; }
+    fs::path overheadPath() const { return ProgramDir() / "OHSTNDRD.DAT"; }
+
+    vlwin::BaseStandardsEditor* openEditors()
+    {
+        sel = frame->selectionScreen();
+        Frame::showAndFocus(sel);
+        QTest::qWaitForWindowExposed(sel);
+        Click(sel, "STANEDIT");
+        vlwin::BaseStandardsEditor* editor = frame->baseStandards();
+        QTest::qWaitForWindowActive(editor);
+        return editor;
+    }
+
+private slots:
+    void init()
+    {
+        ClearProgramDir();
+        WriteBytes(basePath(), BaseFile().bytes);
+        WriteBytes(overheadPath(), OverheadFile().bytes);
+        frame = std::make_unique<Frame>();
+    }
+    void cleanup()
+    {
+        frame.reset();
+        QTest::qWait(1);
+    }
+
+    void editorsShowStoredValues()
+    {
+        vlwin::BaseStandardsEditor* base = openEditors();
+        QVERIFY(base->isVisible());
+        QVERIFY(sel->isHidden());
+        QCOMPARE(base->windowTitle(), QString("BASE CABINET STANDARDS"));
+        QCOMPARE(Text(base, "EDITCabinetHght"), QString("34.5"));
+        QCOMPARE(Text(base, "EDITENDMATTHCK"), QString("0.75"));
+        QCOMPARE(Text(base, "EDITRUNNERLENGTH"), QString("21"));
+        QCOMPARE(Text(base, "EDITFACEFRAMEMAT"), QString("0.8125"));
+        QCOMPARE(Text(base, "BACKDAD"), QString("0.5"));
+        QCOMPARE(Text(base, "EDITJOB"), QString("SMITH KITCHEN       "));
+        QTRY_COMPARE(FocusName(), QString("EDITCabinetHght"));
+        QCOMPARE(frame->state().TypingFlag, std::string("N"));
+
+        vlwin::OverheadStandardsEditor* overhead = frame->overheadStandards();
+        QVERIFY(overhead->isHidden());
+        QCOMPARE(overhead->windowTitle(), QString("OVERHEAD CABINET STANDARDS"));
+        QCOMPARE(Text(overhead, "EDITOHCABHEIGHT"), QString("30"));
+        QCOMPARE(Text(overhead, "EDITOHCORNCABSW"), QString("2.25"));
+        QCOMPARE(Text(overhead, "BACKMT"), QString("0.1875"));
+
+        Click(base, "OHSTDS");
+        QVERIFY(overhead->isVisible());
+        QVERIFY(base->isHidden());
+        QTRY_COMPARE(FocusName(), QString("EDITOHCABHEIGHT"));
+        Click(overhead, "BSTDS");
+        QVERIFY(base->isVisible());
+        QTRY_COMPARE(FocusName(), QString("EDITCabinetHght"));
+    }
+
+    void missingFilesShowZerosAndAreCreated()
+    {
+        fs::remove(basePath());
+        fs::remove(overheadPath());
+        vlwin::BaseStandardsEditor* base = openEditors();
+        QCOMPARE(Text(base, "EDITCabinetHght"), QString("0"));
+        QCOMPARE(Text(base, "EDITJOB"), QString());
+        QCOMPARE(Text(frame->overheadStandards(), "BACKDAD"), QString("0"));
+        QCOMPARE(fs::file_size(basePath()), std::uintmax_t(0));
+        QCOMPARE(fs::file_size(overheadPath()), std::uintmax_t(0));
+    }
+
+    void enterWalksTheOrderAndClearsEachBox()
+    {
+        vlwin::BaseStandardsEditor* base = openEditors();
+        QTRY_COMPARE(FocusName(), QString(kBaseOrder[0]));
+        for (std::size_t i = 1; i < std::size(kBaseOrder); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(FocusName(), QString(kBaseOrder[i]));
+        }
+        // Enter as the first key clears a box; leaving it writes " 0".
+        QCOMPARE(Text(base, "EDITCabinetHght"), QString(" 0"));
+        QCOMPARE(Text(base, "BACKMT"), QString(" 0"));
+        QCOMPARE(frame->state().BaseBackThickness, 0.0f);
+        QCOMPARE(Text(base, "EDITJOB"), QString());
+        QVERIFY(base->isVisible());  // Enter on EDITJOB only moves to OVERHEAD STANDARDS
+
+        vlwin::OverheadStandardsEditor* overhead = frame->overheadStandards();
+        Click(base, "OHSTDS");
+        QTRY_COMPARE(FocusName(), QString(kOverheadOrder[0]));
+        for (std::size_t i = 1; i < std::size(kOverheadOrder); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(FocusName(), QString(kOverheadOrder[i]));
+        }
+        QVERIFY(overhead->isVisible());
+
+        // RETURN saves nothing.
+        Click(overhead, "RETURN");
+        QVERIFY(sel->isVisible());
+        QVERIFY(overhead->isHidden());
+        QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
+        QCOMPARE(ReadBytes(overheadPath()), OverheadFile().bytes);
+    }
+
+    void saveBaseWritesTheRecord()
+    {
+        orbeny::MessageRecorder messages;
+        vlwin::BaseStandardsEditor* base = openEditors();
+        Click(base, "SAVE");
+        QCOMPARE(messages.texts(), QStringList{"BASE CABINET STANDARDS HAVE BEEN SAVED."});
+        QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
+        QCOMPARE(ReadBytes(overheadPath()), OverheadFile().bytes);
+
+        // Typed values, a long job name and a changed back value.
+        QWidget* height = Child(base, "EDITCabinetHght");
+        QTest::mouseClick(height, Qt::LeftButton);
+        QTest::keyClicks(height, "36.25");
+        QTest::keyClick(height, Qt::Key_Return);
+        QCOMPARE(Text(base, "EDITCabinetHght"), QString(" 36.25"));
+        QWidget* back = Child(base, "BACKMT");
+        QTest::mouseClick(back, Qt::LeftButton);
+        QTest::keyClicks(back, "3/8");  // the slash is dropped: 38
+        QWidget* job = Child(base, "EDITJOB");
+        QTest::mouseClick(job, Qt::LeftButton);
+        QTest::keyClicks(job, "WILLIAMSON RESIDENCE KITCHEN");
+        messages.clear();
+        Click(base, "SAVE");
+        QCOMPARE(Text(base, "BACKMT"), QString(" 38"));
+        QCOMPARE(messages.texts(), QStringList{"BASE CABINET STANDARDS HAVE BEEN SAVED."});
+        QCOMPARE(ReadBytes(basePath()),
+                 BaseFile().t(20, 20, "WILLIAMSON RESIDENCE").f(115, 36.25f).f(320, 38.0f).bytes);
+    }
+
+    void saveOverheadWritesTheRecord()
+    {
+        orbeny::MessageRecorder messages;
+        openEditors();
+        vlwin::OverheadStandardsEditor* overhead = frame->overheadStandards();
+        Click(frame->baseStandards(), "OHSTDS");
+        QWidget* depth = Child(overhead, "EDITOHCABDEPTH");
+        QTest::mouseClick(depth, Qt::LeftButton);
+        QTest::keyClicks(depth, "13");
+        Click(overhead, "SAVE");
+        QCOMPARE(messages.texts(), QStringList{"OVERHEAD CABINET STANDARDS HAVE BEEN SAVED."});
+        QCOMPARE(ReadBytes(overheadPath()), OverheadFile().f(223, 13.0f).bytes);
+        QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
+
+        // The floor thickness of the state goes into the overhead file.
+        frame->state().FloorThickness = 0.75f;
+        Click(overhead, "SAVE");
+        QCOMPARE(ReadBytes(overheadPath()), OverheadFile().f(223, 13.0f).f(288, 0.75f).bytes);
+    }
+
+    void failedSaveKeepsOldFileAndSaysSo()
+    {
+        orbeny::MessageRecorder messages;
+        vlwin::BaseStandardsEditor* base = openEditors();
+        QWidget* height = Child(base, "EDITCabinetHght");
+        QTest::mouseClick(height, Qt::LeftButton);
+        QTest::keyClicks(height, "40");
+        // The program folder is replaced by a plain file: nothing can be written there.
+        const fs::path dir = ProgramDir();
+        const fs::path aside = dir.parent_path() / "VLWIN.aside";
+        fs::remove_all(aside);
+        fs::rename(dir, aside);
+        WriteBytes(dir, "not a folder");
+        Click(base, "SAVE");
+        Click(frame->overheadStandards(), "SAVE");
+        fs::remove(dir);
+        fs::rename(aside, dir);
+        QCOMPARE(messages.texts(), (QStringList{"THE STANDARDS FILE COULD NOT BE SAVED.",
+                                                 "THE STANDARDS FILE COULD NOT BE SAVED."}));
+        QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
+        QCOMPARE(ReadBytes(overheadPath()), OverheadFile().bytes);
+        QCOMPARE(fs::directory_iterator(dir) == fs::directory_iterator(), false);
+        int files = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir))
+            ++files;
+        QCOMPARE(files, 2);  // no temporary file left behind
+    }
+
+    void unreadableStandardsAreReported()
+    {
+        fs::remove(overheadPath());
+        fs::create_directory(overheadPath());
+        orbeny::MessageRecorder messages;
+        sel = frame->selectionScreen();
+        Frame::showAndFocus(sel);
+        Click(sel, "STANEDIT");
+        QCOMPARE(messages.texts(), QStringList{"THE STANDARDS FILE COULD NOT BE READ."});
+        QVERIFY(sel->isVisible());
+        QVERIFY(!frame->isLoaded(Frame::Window::BaseStandards));
+    }
+
+    void closeBoxReturnsToSelectionAndRefillsNextTime()
+    {
+        vlwin::BaseStandardsEditor* base = openEditors();
+        QWidget* height = Child(base, "EDITCabinetHght");
+        QTest::mouseClick(height, Qt::LeftButton);
+        QTest::keyClicks(height, "41");
+        base->close();
+        QVERIFY(sel->isVisible());
+        QTRY_VERIFY(!frame->isLoaded(Frame::Window::BaseStandards));
+        QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
+        Click(sel, "STANEDIT");
+        QCOMPARE(Text(frame->baseStandards(), "EDITCabinetHght"), QString("34.5"));
+    }
+
+    void calculatorAndManualButtons()
+    {
+        orbeny::RecordingProgramStarter starter;
+        orbeny::SetProgramStarterForTesting(&starter);
+        vlwin::BaseStandardsEditor* base = openEditors();
+        Click(base, "SSCommand1");
+        QCOMPARE(starter.started(), QStringList{"VLCALC.EXE"});
+        Click(base, "SSCommand2");
+        QVERIFY(frame->manualViewer()->isVisible());
+        QVERIFY(base->isVisible());
+        orbeny::SetProgramStarterForTesting(nullptr);
+    }
+};
+
+QTEST_MAIN(FrameStandardsTest)
+#include "ui_frame_standards.moc"

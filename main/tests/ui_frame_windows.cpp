@@ -1,0 +1,233 @@
+// The manual viewer, the cut-list window and the job-name question.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <memory>
+
+#include "base/basescreen.h"
+#include "frame/cutlistwindow.h"
+#include "frame/frame.h"
+#include "frame/jobnamedialog.h"
+#include "frame/selectionscreen.h"
+#include "frametestutil.h"
+#include "ui/filedialogs.h"
+#include "ui/helpviewer.h"
+#include "ui/messages.h"
+#include "ui/printer.h"
+#include "ui/widgets.h"
+
+using namespace frametest;
+using vlwin::Frame;
+
+namespace {
+int list_count(vlwin::CutListWindow* list) { return Child<QListWidget>(list, "CUTLIST2")->count(); }
+}  // namespace
+
+class FrameWindowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Frame> frame;
+    orbeny::ScriptedFileDialogs dialogs;
+    orbeny::RecordingPrinter printer;
+
+    // A base cabinet on screen with its cut list shown, as Produce Cutlist leaves it.
+    vlwin::CutListWindow* showCutList(const std::string& cabinetId, const std::vector<std::string>& lines)
+    {
+        vlwin::ProgramState& s = frame->state();
+        s.CabinetOrientation = "B";
+        s.CabinetType = "S";
+        s.DataSource = "S";
+        s.JobName = "SMITH KITCHEN";
+        vlwin::BaseScreen* screen = frame->baseScreen();
+        Child<QLineEdit>(screen, "CABID")->setText(QString::fromLatin1(cabinetId.c_str()));
+        vlwin::CutListWindow* list = frame->cutListWindow();
+        list->setList(lines);
+        list->setJobName(s.JobName);
+        list->setCabinetId(cabinetId);
+        list->setDate("12/17/2026");
+        s.ScreenChangeFlag = "TRUE";
+        Frame::showAndFocus(list);
+        QTest::qWaitForWindowExposed(list);
+        return list;
+    }
+
+private slots:
+    void init()
+    {
+        ClearProgramDir();
+        frame = std::make_unique<Frame>();
+        dialogs = orbeny::ScriptedFileDialogs();
+        orbeny::SetFileDialogsForTesting(&dialogs);
+        printer.clear();
+        orbeny::SetPrinterForTesting(&printer);
+    }
+    void cleanup()
+    {
+        frame.reset();
+        orbeny::SetFileDialogsForTesting(nullptr);
+        orbeny::SetPrinterForTesting(nullptr);
+        QTest::qWait(1);
+    }
+
+    void manualShowsAndPrintsTheHelpFile()
+    {
+        WriteBytes(ProgramDir() / "MANUAL.TXT", "VELLARD MANUAL\r\nCHAPTER 1\r\n");
+        vlwin::SelectionScreen* sel = frame->selectionScreen();
+        Frame::showAndFocus(sel);
+        Click(sel, "SSCommand2");
+        orbeny::HelpTextViewer* viewer = frame->manualViewer();
+        QVERIFY(viewer->isVisible());
+        QVERIFY(!viewer->isModal());
+        QCOMPARE(viewer->objectName(), QString("TXTFILE"));
+        QCOMPARE(viewer->windowTitle(), QString("MANUAL.TXT"));
+        auto* text = Child<QPlainTextEdit>(viewer, "Text1");
+        QVERIFY(text->toPlainText().startsWith("VELLARD MANUAL\nCHAPTER 1"));
+        Click(viewer, "Command1");
+        QCOMPARE(printer.endDocCount(), 1);
+        QCOMPARE(printer.fontName().toUpper(), QString("COURIER NEW"));
+        QCOMPARE(printer.fontSize(), 10.0);
+        QVERIFY(printer.printedLines().contains("CHAPTER 1"));
+        Click(viewer, "OK");
+        QVERIFY(viewer->isHidden());
+        QVERIFY(frame->isLoaded(Frame::Window::Manual));
+        QVERIFY(sel->isVisible());
+    }
+
+    void saveAsTextWritesTheCabinetForm()
+    {
+        const std::vector<std::string> lines = {
+            "         2     34 1/2        X   1 1/2        STILES",
+            "         1     30            X   2            APRON"};
+        vlwin::CutListWindow* list = showCutList("K12 A/B\\C ", lines);
+        QCOMPARE(list->windowTitle(), QString("CABINET CUTLIST"));
+        QCOMPARE(Child<QLabel>(list, "Label1")->text(),
+                 QString("      QUANITY            DIMENSION                  ITEM"));
+        const fs::path target = ProgramDir() / "k12.txt";
+        dialogs.answer(QString::fromStdString(target.string()));
+        orbeny::MessageRecorder messages;
+        Click(list, "Command2");
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(dialogs.requests().size(), 1);
+        const auto& request = dialogs.requests().first();
+        QVERIFY(request.save);
+        QVERIFY(request.confirmOverwrite);
+        QCOMPARE(request.title, QString("Save Cutlist as Text"));
+        QCOMPARE(request.filter, QString("Text (*.txt)|*.txt|"));
+        QCOMPARE(request.defaultName, QString("K12 A_B_C "));
+
+        // "SMITH KITCHEN" is 13 characters: Int((80 - 13) / 2) = 33 blanks.
+        const std::string expected = std::string(33, ' ') + "SMITH KITCHEN\n" +
+                                     "    CABID: K12 A/B\\C " + std::string(35, ' ') + "DATE: 12/17/2026\n" +
+                                     "\n\n" +
+                                     "      Quanity            Dimension                   Item\n" +
+                                     "\n" + lines[0] + "\n" + lines[1] + "\n" + "\r\n";
+        QCOMPARE(ReadBytes(target), expected);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list_count(list), 2);
+    }
+
+    void saveAsTextEdges()
+    {
+        // An empty list and an empty job name; a cancel; a failed write.
+        vlwin::CutListWindow* list = showCutList("", {});
+        frame->state().JobName.clear();
+        const fs::path target = ProgramDir() / "EMPTY.TXT";
+        dialogs.answer(QString::fromStdString(target.string()));
+        dialogs.cancel();
+        dialogs.answer(QString::fromStdString((ProgramDir() / "MANUAL.TXT" / "X.TXT").string()));
+        WriteBytes(ProgramDir() / "MANUAL.TXT", "help");
+        orbeny::MessageRecorder messages;
+        Click(list, "Command2");
+        QCOMPARE(ReadBytes(target), std::string(40, ' ') + "\n    CABID: " + std::string(35, ' ') +
+                                        "DATE: 12/17/2026\n\n\n      Quanity            Dimension" +
+                                        std::string(19, ' ') + "Item\n\n\r\n");
+        Click(list, "Command2");  // cancelled: nothing written, nothing said
+        QVERIFY(messages.texts().isEmpty());
+        Click(list, "Command2");  // a file under a plain file cannot be written
+        QCOMPARE(messages.texts(), QStringList{"THE CUTLIST COULD NOT BE SAVED."});
+        QVERIFY(list->isVisible());
+    }
+
+    void returnAndCloseBoxGoBackToTheScreen()
+    {
+        vlwin::CutListWindow* list = showCutList("K1", {"line"});
+        Click(list, "RETURN");
+        QVERIFY(list->isHidden());
+        QCOMPARE(list_count(list), 0);
+        QVERIFY(frame->baseScreen()->isVisible());
+        QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+
+        list = showCutList("K1", {"line"});
+        list->close();
+        QVERIFY(frame->baseScreen()->isVisible());
+        QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+        QTRY_VERIFY(!frame->isLoaded(Frame::Window::CutList));
+    }
+
+    void printCutListHandsTheRequestToTheScreen()
+    {
+        vlwin::CutListWindow* list = showCutList("K1", {"line one", "line two"});
+        vlwin::BaseScreen* screen = frame->baseScreen();
+        int served = 0;
+        int markSeen = 0;
+        screen->setPrintRequestHandler([&] {
+            ++served;
+            markSeen = Child<orbeny::Shape>(screen, "LSTILE")->borderWidth();
+        });
+        frame->state().ElevationOutputMode = 1.0f;
+        Click(list, "PRINT");
+        QCOMPARE(served, 1);
+        QCOMPARE(markSeen, 2);
+        QCOMPARE(Child<orbeny::Shape>(screen, "LSTILE")->borderWidth(), 1);
+        QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
+        QVERIFY(list->isHidden());
+        QVERIFY(screen->isVisible());
+        QCOMPARE(list->lines().size(), std::size_t(2));  // kept for the printout
+        QTest::qWait(50);  // a late focus event from the window system serves nothing more
+        QCOMPARE(served, 1);
+    }
+
+    void jobNameQuestion()
+    {
+        frame->state().CabinetOrientation = "B";
+        frame->state().CabinetType = "S";
+        vlwin::BaseScreen* screen = frame->baseScreen();
+        auto* apron = Child<orbeny::Shape>(screen, "APRON");
+        vlwin::JobNameDialog* question = frame->jobNameDialog();
+        QCOMPARE(question->answerText(), std::string("N"));
+        QCOMPARE(question->windowTitle(), QString("USE ORIGINAL OR CURRENT JOB NAME?"));
+
+        OnNextModal([](QWidget* modal) { qWarning("modal %s visible %d", qPrintable(modal->objectName()), modal->isVisible()); auto* b = Child<QPushButton>(modal, "OVERWRIT"); qWarning("btn vis %d en %d geo %d,%d %dx%d", b->isVisible(), b->isEnabled(), b->x(), b->y(), b->width(), b->height()); QObject::connect(b, &QPushButton::pressed, []{ qWarning("pressed"); }); QObject::connect(b, &QPushButton::clicked, []{ qWarning("clicked"); }); Click(modal, "OVERWRIT"); qWarning("after click, modal vis %d", modal->isVisible()); });
+        QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Original);
+        QCOMPARE(question->answerText(), std::string("Y"));
+        QCOMPARE(apron->borderWidth(), 2);
+        apron->setBorderWidth(1);
+
+        // CANCEL abandons the save and keeps the last answer.
+        OnNextModal([](QWidget* modal) { Click(modal, "CANCEL"); });
+        QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Cancelled);
+        QCOMPARE(question->answerText(), std::string("Y"));
+        QCOMPARE(apron->borderWidth(), 1);
+
+        OnNextModal([](QWidget* modal) { Click(modal, "CURRENT"); });
+        QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Current);
+        QCOMPARE(question->answerText(), std::string("N"));
+        QCOMPARE(apron->borderWidth(), 2);
+        apron->setBorderWidth(1);
+
+        // The close box: cancelled, and the next question starts from "N".
+        OnNextModal([](QWidget* modal) { Click(modal, "OVERWRIT"); });
+        question->ask();
+        OnNextModal([](QWidget* modal) { modal->close(); });
+        QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Cancelled);
+        QTRY_VERIFY(!frame->isLoaded(Frame::Window::JobName));
+        QCOMPARE(frame->jobNameDialog()->answerText(), std::string("N"));
+    }
+};
+
+QTEST_MAIN(FrameWindowsTest)
+#include "ui_frame_windows.moc"
