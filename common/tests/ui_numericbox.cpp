@@ -24,6 +24,7 @@ namespace {
 struct Screen {
     std::string typingFlag = "N";
     float length = 0, height = 0, depth = 0;
+    QStringList log;
     QWidget window;
     NumericEntryBox* cablgth;
     NumericEntryBox* cabhgt;
@@ -32,7 +33,6 @@ struct Screen {
     QCheckBox* leftcheck;
     QPushButton* save;
     QPushButton* prdclist;
-    QStringList log;
 
     Screen()
     {
@@ -102,6 +102,8 @@ private slots:
     void giveFocusRunsFocusGainedWorkOnce();
     void giveFocusToHiddenOrInactiveWindow();
     void giveFocusToHiddenWidget();
+    void noWorkForFocusedWidgetBeingDeleted();
+    void buttonsEverywhereTakeFocus();  // last: changes the whole application
 };
 
 void NumericBoxTest::firstKeyClearsOnceAndRaisesFlag()
@@ -220,6 +222,12 @@ void NumericBoxTest::successorChangesAtRunTime()
     // Tab can follow the Enter order too.
     s.cabhgt->setSuccessor(s.save);
     s.cabhgt->setTabFollowsSuccessor(true);
+    QTest::keyClick(s.cabhgt, Qt::Key_Tab);
+    QVERIFY(s.save->hasFocus());
+    QCOMPARE(s.cabhgt->text(), QString(" 12"));
+
+    // Tab as the first key in a box keeps its value.
+    GiveFocus(s.cabhgt);
     QTest::keyClick(s.cabhgt, Qt::Key_Tab);
     QVERIFY(s.save->hasFocus());
     QCOMPARE(s.cabhgt->text(), QString(" 12"));
@@ -541,6 +549,41 @@ void NumericBoxTest::giveFocusToHiddenWidget()
     s.cabdpth->setEnabled(true);
     QTest::mouseClick(s.cabdpth, Qt::LeftButton);
     QCOMPARE(s.log, QStringList({"CABDPTH gained", "CABHGT left", "CABDPTH gained"}));
+}
+
+void NumericBoxTest::noWorkForFocusedWidgetBeingDeleted()
+{
+    Screen s;
+    auto* edit = new QLineEdit(&s.window);
+    s.window.layout()->addWidget(edit);
+    int left = 0;
+    OnFocusLeft(edit, [&] { left += edit->text().size() >= 0; });
+    QVERIFY(s.showActive());
+    GiveFocus(edit);
+    delete edit;  // Qt sends FocusOut from ~QWidget
+    QCOMPARE(left, 0);
+
+    GiveFocus(s.cabhgt);
+    QTest::keyClicks(s.cabhgt, "5");
+    s.log.clear();
+    delete s.cabhgt;
+    QCOMPARE(s.log, QStringList());
+}
+
+void NumericBoxTest::buttonsEverywhereTakeFocus()
+{
+    TakeFocusOnClickEverywhere();
+    Screen s;
+    auto* later = new QPushButton("Later", &s.window);
+    later->setFocusPolicy(Qt::NoFocus);  // made before it is first shown
+    s.window.layout()->addWidget(later);
+    QString seenText;
+    connect(later, &QPushButton::clicked, &s.window, [&] { seenText = s.cablgth->text(); });
+    QVERIFY(s.showActive());
+    GiveFocus(s.cablgth);
+    QTest::keyClicks(s.cablgth, "7in");
+    QTest::mouseClick(later, Qt::LeftButton);
+    QCOMPARE(seenText, QString(" 7"));
 }
 
 QTEST_MAIN(NumericBoxTest)

@@ -54,6 +54,7 @@ private slots:
     void okHidesAndKeepsTheText();
     void okUnloadsWhenConfiguredSo();
     void helpTextsAreInstalledButNeverReplaced();
+    void initApplicationPreparesTheProgram();
 
 private:
     RecordingPrinter printer_;
@@ -207,6 +208,15 @@ void HelpViewerTest::helpTextsAreInstalledButNeverReplaced()
     WriteFile("VEVORA.TXT", "CHANGED");
     QVERIFY(InstallHelpTexts());
     QCOMPARE(ReadFileWhole(Vlwin() / "VEVORA.TXT").value_or(""), std::string("CHANGED"));
+}
+
+void HelpViewerTest::initApplicationPreparesTheProgram()
+{
+    InitApplication(*qApp, "tallycut");
+    QCOMPARE(QCoreApplication::applicationName(), QString("tallycut"));
+    QVERIFY(!QApplication::quitOnLastWindowClosed());  // hidden windows keep it running
+    for (const QString& name : ShippedHelpTexts())
+        QVERIFY2(std::filesystem::exists(Vlwin() / name.toStdString()), qPrintable(name));
 }
 
 QTEST_MAIN(HelpViewerTest)

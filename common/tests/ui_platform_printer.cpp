@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/programfolder.h"
@@ -21,6 +22,7 @@ private slots:
     void failingStepIsReportedAndPrintingGoesOn();
     void noPrinterWritesPdfAndTellsTheFolderOnce();
     void pixelScaleDrawsLinesOnThePage();
+    void pdfThatCannotBeWrittenIsAFailure();
 };
 
 void PrinterTest::tabContinuesOnTheLineOrTheNext()
@@ -153,6 +155,27 @@ void PrinterTest::pixelScaleDrawsLinesOnThePage()
     QVERIFY(QFile::exists(printer.lastPdfFile()));
     QVERIFY(printer.setOrientation(PageOrientation::Portrait));
     QVERIFY(printer.scaleWidth() < printer.scaleHeight());
+}
+
+void PrinterTest::pdfThatCannotBeWrittenIsAFailure()
+{
+    // A file where the prints folder should be: nothing can be written there.
+    QTemporaryDir root;
+    QFile blocker(root.filePath("PRINTS"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray saved = qgetenv("ORBENY_ROOT");
+    qputenv("ORBENY_ROOT", root.path().toLocal8Bit());
+
+    QtPrinter printer(QtPrinter::Target::PdfOnly);
+    QVERIFY(printer.setFont("COURIER NEW", 10));
+    QVERIFY(!printer.printText("HELP"));
+    QVERIFY(printer.failed());
+    QVERIFY(!printer.endLine());
+    QVERIFY(!printer.endDoc());
+    QVERIFY(printer.lastPdfFile().isEmpty());
+
+    qputenv("ORBENY_ROOT", saved);
 }
 
 QTEST_MAIN(PrinterTest)

@@ -36,7 +36,8 @@ void ForgetServedAheadOnOtherFocus()
 
 class FocusRelay final : public QObject {
 public:
-    explicit FocusRelay(QWidget* widget) : QObject(widget), m_widget(widget)
+    explicit FocusRelay(QWidget* widget)
+        : QObject(widget), m_widget(widget), m_createdAs(widget->metaObject())
     {
         widget->installEventFilter(this);
     }
@@ -60,7 +61,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_widget)
+        if (watched != m_widget || beingDestroyed())
             return false;
         if (event->type() == QEvent::FocusIn) {
             if (g_servedAhead == m_widget) {
@@ -79,6 +80,14 @@ protected:
     }
 
 private:
+    // ~QWidget clears the focus of a widget deleted while focused; by then
+    // the widget's own class (and what its works use) is gone.
+    bool beingDestroyed() const
+    {
+        const QMetaObject* now = m_widget->metaObject();
+        return now != m_createdAs && m_createdAs->inherits(now);
+    }
+
     void run(const std::vector<std::function<void()>>& works)
     {
         // A work may add works or drop this relay; run a copy.
@@ -92,6 +101,7 @@ private:
     }
 
     QWidget* m_widget;
+    const QMetaObject* m_createdAs;
 };
 
 FocusRelay* RelayOf(QWidget* widget)

@@ -180,13 +180,16 @@ bool NumericEntryBox::event(QEvent* event)
 
 void NumericEntryBox::keyPressEvent(QKeyEvent* event)
 {
-    // Key down: the first key after entering the box replaces its text.
-    if (!m_typingFlag.raised() && !text().isEmpty())
-        clear();
-    m_typingFlag.raise();
+    // Key down: the first key after entering the box replaces its text. Tab only
+    // moves on (it never reaches a box as a key), so it must not wipe a value.
+    const bool tab = m_tabFollowsSuccessor && IsPlainTab(event);
+    if (!tab) {
+        if (!m_typingFlag.raised() && !text().isEmpty())
+            clear();
+        m_typingFlag.raise();
+    }
 
     // Key press: Enter goes on to the successor.
-    const bool tab = m_tabFollowsSuccessor && IsPlainTab(event);
     if (IsEnterKey(event) || tab) {
         if (moveToSuccessor()) {
             event->accept();

@@ -205,6 +205,12 @@ BaseScreen::BaseScreen(Frame& frame, QWidget* parent) : QWidget(parent), frame_(
     buildFacePicture();
     buildButtons();
     wireBoxes();
+    // Produce Cutlist, the printout and the save (basescreen_cutlist.cpp,
+    // basescreen_print.cpp, basescreen_save.cpp).
+    setProduceCutListHandler([this] { RunBaseProduceCutList(*this); });
+    setPrintRequestHandler([this] { PrintBaseCutList(*this); });
+    setSaveCabinetHandler([this] { SaveBaseCabinetClick(*this); });
+    setSaveRequestHandler([this] { WriteBaseSavedCabinet(*this); });
     applyTabSequence();
     orbeny::TakeFocusOnClickInside(this);
     orbeny::OnActivate(this, [this] { onActivate(); });
@@ -375,7 +381,7 @@ void BaseScreen::buildButtons()
     manual_->setAccessibleName(QStringLiteral("Manual"));
 
     connect(prdclist_, &QPushButton::clicked, this, &BaseScreen::produceCutListClick);
-    connect(viewelev_, &QPushButton::clicked, this, &BaseScreen::viewElevationClick);
+    connect(viewelev_, &QPushButton::clicked, this, &BaseScreen::VIEWELEV_Click);
     connect(savecab_, &QPushButton::clicked, this, &BaseScreen::saveCabinetClick);
     connect(newcab_, &QPushButton::clicked, this, &BaseScreen::newCabinetClick);
     connect(exit_, &QPushButton::clicked, this, &BaseScreen::exitClick);
@@ -487,11 +493,17 @@ QWidget* BaseScreen::enterSuccessor(const QWidget* from) const
     return nullptr;
 }
 
-QLineEdit* BaseScreen::box(const QString& objectName) const
+orbeny::NumericEntryBox* BaseScreen::box(const QString& objectName) const
 {
     for (QLineEdit* b : boxes_)
-        if (b->objectName() == objectName) return b;
+        if (b->objectName() == objectName) return static_cast<orbeny::NumericEntryBox*>(b);
     return nullptr;
+}
+
+std::string BaseScreen::boxText(const QString& objectName) const
+{
+    const orbeny::NumericEntryBox* b = box(objectName);
+    return b ? b->cpText() : std::string();
 }
 
 // ---- highlight ----------------------------------------------------------------

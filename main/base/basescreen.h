@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -26,6 +27,7 @@ class QPushButton;
 namespace orbeny {
 class Shape;
 class PictureButton;
+class NumericEntryBox;
 }  // namespace orbeny
 
 namespace vlwin {
@@ -70,6 +72,12 @@ public:
     // The public elevation procedure (VIEWELEV_Click): the elevation window's
     // PRINT ELEVATION calls it again with the printer as target.
     void viewElevationClick();
+    // View Elevation (base/basescreen_elevation.cpp), the VIEWELEV button's
+    // action: draws the elevation on the picture box of BASEELVN or, with
+    // ElevationOutputMode 1.0, on the printer without ending the document, and
+    // hands over to BASEELVN. Invokable: BASEELVN's PRINT ELEVATION calls the
+    // owning screen's VIEWELEV_Click by name.
+    Q_INVOKABLE void VIEWELEV_Click();
 
     // ---- the buttons' actions ----------------------------------------------
     void produceCutListClick();
@@ -85,7 +93,9 @@ public:
 
     // ---- controls -----------------------------------------------------------
     // Boxes by objectName (CABID ... CCDPTH); nullptr for another name.
-    QLineEdit* box(const QString& objectName) const;
+    orbeny::NumericEntryBox* box(const QString& objectName) const;
+    // A box's text as windows-1252 bytes, as it stands (empty for another name).
+    std::string boxText(const QString& objectName) const;
     QCheckBox* leftCheck() const { return leftCheck_; }
     QCheckBox* rightCheck() const { return rightCheck_; }
     orbeny::Shape* printMark() const { return lstile_; }  // LSTILE
@@ -160,5 +170,21 @@ private:
     Handler printRequest_;
     Handler saveRequest_;
 };
+
+// ---- the work behind PRDCLIST, SAVECAB and CABID's requests ---------------
+struct BaseBoxTexts;    // base/core/basecutlist.h
+struct BaseWorkValues;  // base/core/basecutlist.h
+// The boxes' texts as they stand (basescreen_cutlist.cpp).
+BaseBoxTexts ReadBaseBoxes(const BaseScreen& screen);
+// The base work values of the run: one set per frame, shared by the cut list
+// and the save (basescreen_cutlist.cpp).
+BaseWorkValues& BaseRunWorkValues(Frame& frame);
+// Produce Cutlist: checks, list, hand-over to CUTLIST (basescreen_cutlist.cpp).
+void RunBaseProduceCutList(BaseScreen& screen);
+// The print request: the cut list on orbeny::ThePrinter() (basescreen_print.cpp).
+void PrintBaseCutList(BaseScreen& screen);
+// Save Cabinet and the save request (basescreen_save.cpp).
+void SaveBaseCabinetClick(BaseScreen& screen);
+void WriteBaseSavedCabinet(BaseScreen& screen);
 
 }  // namespace vlwin

@@ -245,10 +245,10 @@ const std::vector<StandardsBox> kOverheadStandardsBoxes = {
 
 static void SetBackValues(CabinetFileRecord& r, const ProgramState& s)
 {
-    r.BackThickness = s.BaseBackThickness;
-    r.BackOverlayEnds = s.BaseBackOverlayEnds;
-    r.OverheadBackThickness = s.OverheadBackThickness;
-    r.OverheadBackOverlayEnds = s.OverheadBackOverlayEnds;
+    r.BackThickness = s.EditedBaseBackThickness;
+    r.BackOverlayEnds = s.EditedBaseBackOverlayEnds;
+    r.OverheadBackThickness = s.EditedOverheadBackThickness;
+    r.OverheadBackOverlayEnds = s.EditedOverheadBackOverlayEnds;
 }
 
 static void SetBoxMembers(CabinetFileRecord& r, const std::vector<StandardsBox>& boxes,

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMetaObject>
 
+#include "base/elevationwindow.h"
 #include "core/programfolder.h"
 #include "frame/cutlistwindow.h"
 #include "frame/jobnamedialog.h"
@@ -101,6 +102,16 @@ BaseScreen* Frame::baseScreen()
 #endif
 }
 
+ElevationWindow* Frame::elevationWindow()
+{
+    const QString name = QStringLiteral("BASEELVN");
+    // Closing clears WA_DeleteOnClose; the closed window is on its way out.
+    QPointer<QWidget>& slot = extraWindows_[name];
+    if (slot && !slot->testAttribute(Qt::WA_DeleteOnClose))
+        slot.clear();
+    return window<ElevationWindow>(name);
+}
+
 QWidget* Frame::stackedDrawerScreen() { return nullptr; }
 QWidget* Frame::overheadScreen() { return nullptr; }
 
@@ -194,7 +205,13 @@ void Frame::askQuitModal()
 {
     QPointer<QuitDialog> dialog = quitDialog();
     dialog->setModal(true);
+    // exec() deletes a window that unloads on close when it returns; the
+    // dialog stays loaded, its close box unloads it.
+    const bool unloadOnClose = dialog->testAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->exec();
+    if (dialog)
+        dialog->setAttribute(Qt::WA_DeleteOnClose, unloadOnClose);
 }
 
 void Frame::askQuitFromCloseHandler()

@@ -28,15 +28,24 @@
 //   * void onActivate() — the activation work (ScreenChangeFlag "FALSE",
 //     CUTLIST2 visible, Enter/tab order for the data source, placement row).
 //     The frame calls it right after it shows the screen (ACCEPT, loading,
-//     RETURN of the cut-list window); the screen may also call it from its own
-//     activation event; running it twice in a row must be harmless.
+//     PRINT CUTLIST, RETURN and close box of the cut-list window); the screen
+//     may also call it from its own activation event; running it twice in a
+//     row must be harmless.
 //   * CABID's focus-gained work (print and save requests) is registered with
 //     orbeny's focus layer (common/ui/focus.h) so that orbeny::GiveFocus(CABID)
 //     runs it exactly once whether or not the window system delivers the focus.
 //
+// The stacked-drawer and overhead screens (SDSCRN, OVHDSCRN), when they are
+// built, follow the same contract with their own marks (print: RSTILE /
+// CSTILE, save: APRON / TOPRAIL), the overhead screen's TRHGT box, the
+// stacked-drawer screen's BDH box, and onActivate() declared Q_INVOKABLE;
+// they plug in at stackedDrawerScreen() / overheadScreen().
+//
 // What the frame offers the base screen: state(), the cut-list window
 // (cutListWindow(): fill it, show it; it reads CABID for SAVE AS TEXT), the
-// job-name question (jobNameDialog()->ask()), the shared windows slot
+// job-name question (jobNameDialog()->ask(): Original "Y", Current "N", or
+// Cancelled — CANCEL or the close box: the save writes nothing), the shared
+// windows slot
 // window<T>(name) (e.g. the elevation window BASEELVN), askQuitModal() for
 // EXIT, askQuitFromCloseHandler() for the close handler, showManual(),
 // startCalculator(), returnToSelection(this) for New Cabinet.
@@ -65,6 +74,7 @@ class CutListWindow;
 class JobNameDialog;
 class BaseStandardsEditor;
 class OverheadStandardsEditor;
+class ElevationWindow;  // main/base/elevationwindow.h
 
 class Frame : public QObject {
     Q_OBJECT
@@ -106,6 +116,9 @@ public:
     JobNameDialog* jobNameDialog();
     BaseStandardsEditor* baseStandards();
     OverheadStandardsEditor* overheadStandards();
+    // BASEELVN, the elevation window the three input screens share; a window
+    // closed with its close box counts as unloaded at once.
+    ElevationWindow* elevationWindow();
     bool isLoaded(Window w) const;
 
     // A further window shared by the input screens (e.g. the elevation window

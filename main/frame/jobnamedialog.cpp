@@ -55,7 +55,7 @@ JobNameDialog::JobNameDialog(Frame& frame)
     connect(button("OVERWRIT", "ORIGINAL", 360), &QPushButton::clicked, this, [this] { answer(true); });
     connect(button("CANCEL", "CANCEL", 2482), &QPushButton::clicked, this, [this] {
         last_ = Answer::Cancelled;
-        QDialog::done(QDialog::Rejected);
+        finish(QDialog::Rejected);
     });
     connect(button("CURRENT", "CURRENT", 4605), &QPushButton::clicked, this, [this] { answer(false); });
 }
@@ -67,23 +67,34 @@ void JobNameDialog::answer(bool original)
             mark->setBorderWidth(2);
     label2_->setText(original ? "Y" : "N");
     last_ = original ? Answer::Original : Answer::Current;
-    QDialog::done(QDialog::Accepted);
+    finish(QDialog::Accepted);
 }
 
 JobNameDialog::Answer JobNameDialog::ask()
 {
     last_ = Answer::Cancelled;
     QPointer<JobNameDialog> guard(this);
+    // exec() would delete a window that unloads on close when it returns; the
+    // window stays loaded (Label2 keeps the last answer) and only the close
+    // box unloads it.
+    const bool unloadOnClose = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
     exec();
-    // The close box unloads the window: the question was not answered.
     if (!guard)
         return Answer::Cancelled;
+    setAttribute(Qt::WA_DeleteOnClose, unloadOnClose);
     return last_;
 }
 
 std::string JobNameDialog::answerText() const
 {
     return label2_->text().toStdString();
+}
+
+void JobNameDialog::reject()
+{
+    last_ = Answer::Cancelled;
+    finish(QDialog::Rejected);
 }
 
 void JobNameDialog::closeEvent(QCloseEvent* event)

@@ -29,8 +29,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;  // Escape: as CANCEL
 
 private:
+    // Ends the question without closing the window: QDialog::done closes it,
+    // which would unload a window that the close box unloads.
+    void finish(int result)
+    {
+        setResult(result);
+        hide();
+    }
     void answer(bool original);
 
     Frame& frame_;

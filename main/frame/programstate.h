@@ -83,10 +83,10 @@ struct ProgramState {
 
     // The back values of the standards editors: each editor keeps the other
     // file's back values here so that saving one file does not lose them.
-    float BaseBackThickness = 0;
-    float BaseBackOverlayEnds = 0;
-    float OverheadBackThickness = 0;
-    float OverheadBackOverlayEnds = 0;
+    float EditedBaseBackThickness = 0;
+    float EditedBaseBackOverlayEnds = 0;
+    float EditedOverheadBackThickness = 0;
+    float EditedOverheadBackOverlayEnds = 0;
 
     // Orientation "B" with type "SD": the stacked-drawer screen; "B" with any
     // other type: the base screen; anything else: the overhead screen.

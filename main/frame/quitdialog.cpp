@@ -63,7 +63,7 @@ QuitDialog::QuitDialog(Frame& frame)
 
 void QuitDialog::yesClicked()
 {
-    QDialog::done(QDialog::Accepted);
+    finish(QDialog::Accepted);
     frame_.endProgram();
 }
 
@@ -80,7 +80,7 @@ void QuitDialog::reject()
 
 void QuitDialog::dismiss()
 {
-    QDialog::done(QDialog::Rejected);
+    finish(QDialog::Rejected);
     ProgramState& s = frame_.state();
     if (s.QuitOrigin == "S") {
         frame_.resetSelectionOptions();

@@ -20,6 +20,13 @@ protected:
     void reject() override;
 
 private:
+    // Ends the question without closing the window: QDialog::done closes it,
+    // which would unload a window that the close box unloads.
+    void finish(int result)
+    {
+        setResult(result);
+        hide();
+    }
     // NO and the close box: the dialog hidden; after a close handler the
     // selection screen comes back with every option unlit.
     void dismiss();

@@ -437,6 +437,7 @@ void SelectionScreen::loadSavedCabinetClicked()
     ProgramState& s = frame_.state();
     s.DialogCancelFlag = "N";
     const QString startDir = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
+    QDir::setCurrent(startDir);
     const std::optional<QString> chosen = orbeny::TheFileDialogs().openFile(
         this, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", startDir, lastCabinetFile_, "cbd");
     if (!chosen) {

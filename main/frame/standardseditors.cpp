@@ -185,8 +185,8 @@ BaseStandardsEditor::BaseStandardsEditor(Frame& frame)
 
     box("EDITCabinetHght")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box("FLRTHCK")->setFloat15Mode();
-    box("BACKMT")->setFloatMode(&s.BaseBackThickness);
-    box("BACKDAD")->setFloatMode(&s.BaseBackOverlayEnds);
+    box("BACKMT")->setFloatMode(&s.EditedBaseBackThickness);
+    box("BACKDAD")->setFloatMode(&s.EditedBaseBackOverlayEnds);
     for (int i = 0; i + 1 < boxes_.size(); ++i)
         boxes_[i]->setSuccessor(boxes_[i + 1]);
     job->setSuccessor(switch_);
@@ -202,8 +202,8 @@ void BaseStandardsEditor::fill(const orbeny::CabinetFileRecord& r)
     // member's zero bytes show as nothing.
     box("EDITJOB")->setCpText(orbeny::TextUpToZero(r.JobName.Raw()));
     ProgramState& s = frame_.state();
-    s.BaseBackThickness = r.BackThickness;
-    s.BaseBackOverlayEnds = r.BackOverlayEnds;
+    s.EditedBaseBackThickness = r.BackThickness;
+    s.EditedBaseBackOverlayEnds = r.BackOverlayEnds;
 }
 
 void BaseStandardsEditor::saveClicked()
@@ -234,8 +234,8 @@ OverheadStandardsEditor::OverheadStandardsEditor(Frame& frame)
     box("EDITOHCABHEIGHT")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (const char* name : {"EDITOHDOOROVERLAY", "EDITOHTOPDOOROVLY", "EDITOHBOTDOOROVLY"})
         box(name)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    box("BACKMT")->setFloatMode(&s.OverheadBackThickness);
-    box("BACKDAD")->setFloatMode(&s.OverheadBackOverlayEnds);
+    box("BACKMT")->setFloatMode(&s.EditedOverheadBackThickness);
+    box("BACKDAD")->setFloatMode(&s.EditedOverheadBackOverlayEnds);
     for (int i = 0; i + 1 < boxes_.size(); ++i) {
         boxes_[i]->setSuccessor(boxes_[i + 1]);
         setTabOrder(boxes_[i], boxes_[i + 1]);
@@ -248,8 +248,8 @@ void OverheadStandardsEditor::fill(const orbeny::CabinetFileRecord& r)
 {
     fillNumericBoxes(r);
     ProgramState& s = frame_.state();
-    s.OverheadBackThickness = r.OverheadBackThickness;
-    s.OverheadBackOverlayEnds = r.OverheadBackOverlayEnds;
+    s.EditedOverheadBackThickness = r.OverheadBackThickness;
+    s.EditedOverheadBackOverlayEnds = r.OverheadBackOverlayEnds;
 }
 
 void OverheadStandardsEditor::saveClicked()

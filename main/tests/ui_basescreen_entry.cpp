@@ -203,6 +203,7 @@ void BaseScreenEntryTest::leavingRewritesTheBox()
     QTest::keyClicks(target, typed);
     orbeny::GiveFocus(box == "CABID" ? Child(screen, "CABLGTH") : Child(screen, "CABID"));
     QCOMPARE(target->text(), shown);
+    QCOMPARE(screen->boxText(box), shown.toStdString());
     QCOMPARE(frame.state().TypingFlag, std::string("N"));
 }
 

@@ -63,7 +63,8 @@ private:
     {
         SelectionScreen* sel = frame->selectionScreen();
         Frame::showAndFocus(sel);
-        QTest::qWaitForWindowExposed(sel);
+        if (!QTest::qWaitForWindowExposed(sel))
+            qWarning("window not shown");
         return sel;
     }
 

@@ -479,6 +479,45 @@ private slots:
         QVERIFY(!frame->isLoaded(Frame::Window::Base));
     }
 
+    void closingBaseScreenAsksAndNoBringsSelectionBack()
+    {
+        WriteBytes(ProgramDir() / "BSSTNDRD.DAT", BaseStandardsBytes());
+        SelectionScreen* sel = openSelection();
+        clickAll(sel, {"BASE", "STANDARD", "SCAB"});
+        Click(sel, "ACCEPT");
+        vlwin::BaseScreen* screen = frame->baseScreen();
+        QVERIFY(screen->isVisible());
+        clickAll(sel, {"BASE", "CUSTOM"});  // lit behind the user's back: NO unlights them
+        screen->close();
+        vlwin::QuitDialog* quit = frame->quitDialog();
+        QVERIFY(quit->isVisible());
+        QVERIFY(!quit->isModal());
+        Click(quit, "NO");
+        QVERIFY(frame->selectionScreen()->isVisible());
+        QVERIFY(litOptions(frame->selectionScreen()).isEmpty());
+        QVERIFY(frame->state().QuitOrigin == "N");
+        QTRY_VERIFY(!frame->isLoaded(Frame::Window::Base));
+    }
+
+    void windowStateFollowsSelectionScreen()
+    {
+        WriteBytes(ProgramDir() / "BSSTNDRD.DAT", BaseStandardsBytes());
+        SelectionScreen* sel = openSelection();
+        sel->setWindowState(Qt::WindowMaximized);
+        clickAll(sel, {"BASE", "STANDARD", "SCAB"});
+        Click(sel, "ACCEPT");
+        QVERIFY(frame->baseScreen()->windowState() & Qt::WindowMaximized);
+
+        // The custom path to the base screen keeps the screen's own state.
+        frame->baseScreen()->setWindowState(Qt::WindowNoState);
+        frame->returnToSelection(frame->baseScreen());
+        sel->setWindowState(Qt::WindowMaximized);
+        clickAll(sel, {"BASE", "CUSTOM", "SCAB"});
+        Click(sel, "ACCEPT");
+        QVERIFY(frame->baseScreen()->isVisible());
+        QVERIFY(!(frame->baseScreen()->windowState() & Qt::WindowMaximized));
+    }
+
     void accessoriesStartsLauncher()
     {
         SelectionScreen* sel = openSelection();

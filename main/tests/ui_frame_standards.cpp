@@ -74,10 +74,12 @@ private:
     {
         sel = frame->selectionScreen();
         Frame::showAndFocus(sel);
-        QTest::qWaitForWindowExposed(sel);
+        if (!QTest::qWaitForWindowExposed(sel))
+            qWarning("window not shown");
         Click(sel, "STANEDIT");
         vlwin::BaseStandardsEditor* editor = frame->baseStandards();
-        QTest::qWaitForWindowActive(editor);
+        if (!QTest::qWaitForWindowActive(editor))
+            qWarning("window not active");
         return editor;
     }
 
@@ -149,7 +151,7 @@ private slots:
         // Enter as the first key clears a box; leaving it writes " 0".
         QCOMPARE(Text(base, "EDITCabinetHght"), QString(" 0"));
         QCOMPARE(Text(base, "BACKMT"), QString(" 0"));
-        QCOMPARE(frame->state().BaseBackThickness, 0.0f);
+        QCOMPARE(frame->state().EditedBaseBackThickness, 0.0f);
         QCOMPARE(Text(base, "EDITJOB"), QString());
         QVERIFY(base->isVisible());  // Enter on EDITJOB only moves to OVERHEAD STANDARDS
 
@@ -272,6 +274,16 @@ private slots:
         QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
         Click(sel, "STANEDIT");
         QCOMPARE(Text(frame->baseStandards(), "EDITCabinetHght"), QString("34.5"));
+    }
+
+    void plainNumberText()
+    {
+        QCOMPARE(vlwin::PlainNumberText(24.0f), std::string("24"));
+        QCOMPARE(vlwin::PlainNumberText(0.75f), std::string("0.75"));
+        QCOMPARE(vlwin::PlainNumberText(1.0625f), std::string("1.0625"));
+        QCOMPARE(vlwin::PlainNumberText(0.0f), std::string("0"));
+        QCOMPARE(vlwin::PlainNumberText(-0.5f), std::string("-0.5"));
+        QCOMPARE(vlwin::PlainNumberText(1.2345678f), std::string("1.234568"));
     }
 
     void calculatorAndManualButtons()

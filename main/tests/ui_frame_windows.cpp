@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/basescreen.h"
+#include "frame/cabinetsetup.h"
 #include "frame/cutlistwindow.h"
 #include "frame/frame.h"
 #include "frame/jobnamedialog.h"
@@ -51,7 +52,8 @@ private:
         list->setDate("12/17/2026");
         s.ScreenChangeFlag = "TRUE";
         Frame::showAndFocus(list);
-        QTest::qWaitForWindowExposed(list);
+        if (!QTest::qWaitForWindowExposed(list))
+            qWarning("window not shown");
         return list;
     }
 
@@ -152,6 +154,12 @@ private slots:
         QVERIFY(list->isVisible());
     }
 
+    void proposedNameHasNoPathOrControlCharacters()
+    {
+        QCOMPARE(vlwin::ProposedTextFileName("A/B\\C\tD\x7f"), std::string("A_B_C_D_"));
+        QCOMPARE(vlwin::ProposedTextFileName("K 12.5"), std::string("K 12.5"));
+    }
+
     void returnAndCloseBoxGoBackToTheScreen()
     {
         vlwin::CutListWindow* list = showCutList("K1", {"line"});
@@ -201,7 +209,7 @@ private slots:
         QCOMPARE(question->answerText(), std::string("N"));
         QCOMPARE(question->windowTitle(), QString("USE ORIGINAL OR CURRENT JOB NAME?"));
 
-        OnNextModal([](QWidget* modal) { qWarning("modal %s visible %d", qPrintable(modal->objectName()), modal->isVisible()); auto* b = Child<QPushButton>(modal, "OVERWRIT"); qWarning("btn vis %d en %d geo %d,%d %dx%d", b->isVisible(), b->isEnabled(), b->x(), b->y(), b->width(), b->height()); QObject::connect(b, &QPushButton::pressed, []{ qWarning("pressed"); }); QObject::connect(b, &QPushButton::clicked, []{ qWarning("clicked"); }); Click(modal, "OVERWRIT"); qWarning("after click, modal vis %d", modal->isVisible()); });
+        OnNextModal([](QWidget* modal) { Click(modal, "OVERWRIT"); });
         QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Original);
         QCOMPARE(question->answerText(), std::string("Y"));
         QCOMPARE(apron->borderWidth(), 2);

@@ -1,0 +1,140 @@
+// View Elevation of BASESCRN: the public elevation procedure that the VIEWELEV
+// button runs (screen) and the elevation window's PRINT ELEVATION runs again
+// (printer). The drawing itself is computed in base/core/elevationbase.h; this
+// file reads the screen, shows a refusal, replays the drawing on its target
+// and hands over to BASEELVN.
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <variant>
+
+#include "base/basescreen.h"
+#include "base/core/elevationbase.h"
+#include "base/elevationwindow.h"
+#include "frame/frame.h"
+#include "frame/programstate.h"
+#include "ui/clock.h"
+#include "ui/focus.h"
+#include "ui/messages.h"
+#include "ui/numericbox.h"
+#include "ui/printer.h"
+#include "ui/text.h"
+
+namespace vlwin {
+
+// The base work values of the run, shared with the cut list and the save
+// (basescreen_cutlist.cpp).
+BaseWorkValues& BaseRunWorkValues(Frame& frame);
+
+namespace {
+
+// The elevation variables keep their values between drawings for as long as
+// the frame lives (one run), whether or not a screen is loaded; the three
+// screens' drawings share them.
+class ElevationValues : public QObject {
+public:
+    ElevationVariables variables;
+};
+
+ElevationVariables& ElevationVariablesOf(Frame& frame)
+{
+    static const QString kName = QStringLiteral("vlwin.elevationVariables");
+    auto* values = static_cast<ElevationValues*>(frame.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+    if (!values) {
+        values = new ElevationValues;
+        values->setObjectName(kName);
+        values->setParent(&frame);
+    }
+    return values->variables;
+}
+
+ElevationInput ReadInput(const BaseScreen& screen, const ProgramState& state)
+{
+    ElevationInput in;
+    BaseBoxTexts& b = in.boxes;
+    b.CABID = screen.boxText(QStringLiteral("CABID"));
+    b.CABLGTH = screen.boxText(QStringLiteral("CABLGTH"));
+    b.CABHGT = screen.boxText(QStringLiteral("CABHGT"));
+    b.CABDPTH = screen.boxText(QStringLiteral("CABDPTH"));
+    b.NUMOPENS = screen.boxText(QStringLiteral("NUMOPENS"));
+    b.SWIDTH = screen.boxText(QStringLiteral("SWIDTH"));
+    b.CSWIDTH = screen.boxText(QStringLiteral("CSWIDTH"));
+    b.APRONHGT = screen.boxText(QStringLiteral("APRONHGT"));
+    b.BRHGT = screen.boxText(QStringLiteral("BRHGT"));
+    b.KICKHGT = screen.boxText(QStringLiteral("KICKHGT"));
+    b.DOHGT = screen.boxText(QStringLiteral("DOHGT"));
+    b.BMATTHCK = screen.boxText(QStringLiteral("BMATTHCK"));
+    b.DOOROVLY = screen.boxText(QStringLiteral("DOOROVLY"));
+    b.CCDPTH = screen.boxText(QStringLiteral("CCDPTH"));
+    in.LEFTCHECK = screen.leftCheck()->isChecked();
+    in.RIGHTCHECK = screen.rightCheck()->isChecked();
+
+    in.CabinetType = state.CabinetType;
+    in.JobName = state.JobName;
+    in.DateText = orbeny::ToCp1252(orbeny::ShortDateText());
+    in.ApronHeight = state.ApronHeight;
+    in.DrawerOpeningHeight = state.DrawerOpeningHeight;
+    in.CornerStileWidth = state.CornerStileWidth;
+    in.KickDepth = state.KickDepth;
+    return in;
+}
+
+} // namespace
+
+void BaseScreen::VIEWELEV_Click()
+{
+    BaseScreen& screen = *this;
+    Frame& frame = frame_;
+    ProgramState& state = frame.state();
+
+    // The elevation window takes the screen's window state before anything
+    // is checked, so a refused request still passes it on.
+    ElevationWindow* window = frame.elevationWindow();
+    window->setWindowState(screen.windowState());
+
+    ElevationTarget target;
+    target.ElevationOutputMode = state.ElevationOutputMode;
+    const bool onPrinter = target.isPrinter();
+    if (onPrinter) {
+        const orbeny::Printer& printer = orbeny::ThePrinter();
+        target.ScaleWidth = printer.scaleWidth();
+        target.ScaleHeight = printer.scaleHeight();
+    }
+
+    ElevationVariables& variables = ElevationVariablesOf(frame);
+    variables.ElevationPlacement = state.ElevationPlacement;
+    BaseElevationResult result =
+        DrawBaseElevation(ReadInput(screen, state), variables, BaseRunWorkValues(frame), target);
+
+    if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
+        state.MessageTitle = refusal->title;
+        state.MessageText = refusal->message;
+        orbeny::ShowMessage(&screen, orbeny::FromCp1252(state.MessageText),
+                            orbeny::FromCp1252(state.MessageTitle));
+        if (!refusal->focusBox.empty()) {
+            if (auto* box = screen.findChild<QWidget*>(QString::fromStdString(refusal->focusBox)))
+                orbeny::GiveFocus(box);
+        }
+        return;
+    }
+
+    const BaseElevation& drawing = std::get<BaseElevation>(result);
+    state.ElevationPlacement = variables.ElevationPlacement;
+    if (!drawing.cornerDepthText.empty()) {
+        if (QLineEdit* ccdpth = screen.box(QStringLiteral("CCDPTH")))
+            ccdpth->setText(orbeny::FromCp1252(drawing.cornerDepthText));
+    }
+
+    // The hand-over, on both targets.
+    window->setJobName(drawing.jobNameCaption);
+    window->setCabinetId(drawing.cabinetIdCaption);
+    window->setDate(orbeny::FromCp1252(drawing.dateCaption));
+    state.ScreenChangeFlag = "TRUE";
+    screen.hide();
+    Frame::showAndFocus(window);
+
+    window->drawElevation(drawing.ops, onPrinter);
+}
+
+} // namespace vlwin

@@ -1,0 +1,106 @@
+#include "base/elevationsurface.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "ui/fonts.h"
+#include "ui/printer.h"
+#include "ui/text.h"
+
+namespace vlwin {
+
+QFont ElevationScreenFont()
+{
+    QFont font = orbeny::ProgramFont(QStringLiteral("Courier New"), 8);
+    // A fixed pixel size keeps the captions' columns where the drawing expects
+    // them whatever the screen's resolution: 6 pixels a character.
+    font.setPixelSize(10);
+    font.setFixedPitch(true);
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
+PictureSurface::PictureSurface(QSize logicalSize, qreal dpr)
+    : size_(logicalSize)
+    , image_((QSizeF(logicalSize) * dpr).toSize(), QImage::Format_RGB32)
+    , font_(ElevationScreenFont())
+{
+    image_.setDevicePixelRatio(dpr);
+    image_.fill(Qt::white);
+}
+
+void PictureSurface::clear()
+{
+    image_.fill(Qt::white);
+    blank_ = true;
+}
+
+void PictureSurface::line(float x1, float y1, float x2, float y2)
+{
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(Qt::black);
+    pen.setWidthF(1.0); // one pixel, as the picture box draws
+    painter.setPen(pen);
+    // Pixel coordinates name pixel centres; a line reaches both end pixels.
+    const QPointF a(x1, y1), b(x2, y2);
+    if (a == b)
+        painter.drawPoint(a);
+    else
+        painter.drawLine(a, b);
+    blank_ = false;
+}
+
+void PictureSurface::text(int line, int column, const std::string& text)
+{
+    if (text.empty())
+        return;
+    QPainter painter(&image_);
+    painter.setFont(font_);
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(font_, &image_);
+    const double columnWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+    const double x = (column < 1 ? 0 : column - 1) * columnWidth;
+    const double y = line * metrics.height() + metrics.ascent();
+    painter.drawText(QPointF(x, y), orbeny::FromCp1252(text));
+    blank_ = false;
+}
+
+PrinterSurface::PrinterSurface(orbeny::Printer& printer)
+    : printer_(printer)
+{
+}
+
+bool PrinterSurface::step(bool ok)
+{
+    if (!ok)
+        failed_ = true;
+    return ok;
+}
+
+void PrinterSurface::clear()
+{
+}
+
+void PrinterSurface::line(float x1, float y1, float x2, float y2)
+{
+    if (failed_)
+        return;
+    step(printer_.drawLine(x1, y1, x2, y2));
+}
+
+void PrinterSurface::text(int line, int column, const std::string& text)
+{
+    if (failed_)
+        return;
+    while (line_ < line) {
+        if (!step(printer_.endLine()))
+            return;
+        ++line_;
+    }
+    if (!step(printer_.tab(column)))
+        return;
+    step(printer_.printText(orbeny::FromCp1252(text)));
+}
+
+} // namespace vlwin

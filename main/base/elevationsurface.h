@@ -1,0 +1,70 @@
+#pragma once
+// The two surfaces an elevation drawing is replayed on: the picture box of the
+// elevation window (a picture that keeps its drawing) and the printer. Both
+// work in pixels with x to the right and y downwards; texts stand at print
+// lines and character columns of the surface's fixed-pitch font.
+
+#include <QFont>
+#include <QImage>
+#include <QSize>
+
+#include <string>
+
+#include "base/core/elevation.h"
+
+namespace orbeny {
+class Printer;
+}
+
+namespace vlwin {
+
+// The font of the picture box's texts: fixed pitch, so that print columns line
+// up as they do on paper.
+QFont ElevationScreenFont();
+
+// Draws into a picture of a fixed size in logical pixels, white where nothing
+// is drawn, black lines one pixel wide.
+class PictureSurface : public ElevationSurface {
+public:
+    // `dpr`: device pixels per logical pixel, for a crisp picture on dense screens.
+    explicit PictureSurface(QSize logicalSize, qreal dpr = 1.0);
+
+    void clear() override;
+    void line(float x1, float y1, float x2, float y2) override;
+    void text(int line, int column, const std::string& text) override;
+
+    const QImage& image() const { return image_; }
+    QSize logicalSize() const { return size_; }
+    // Whether anything has been drawn since the last clear.
+    bool isBlank() const { return blank_; }
+
+private:
+    QSize size_;
+    QImage image_;
+    QFont font_;
+    bool blank_ = true;
+};
+
+// Draws on the printer in its current units (the elevation print puts it into
+// pixels). Texts are placed with the printer's own print position: Tab to the
+// column, line ends to reach the line. After the first failed printer call
+// nothing more is sent; failed() tells the caller, which reports it once.
+class PrinterSurface : public ElevationSurface {
+public:
+    explicit PrinterSurface(orbeny::Printer& printer);
+
+    void clear() override; // a page cannot be cleared: does nothing
+    void line(float x1, float y1, float x2, float y2) override;
+    void text(int line, int column, const std::string& text) override;
+
+    bool failed() const { return failed_; }
+
+private:
+    bool step(bool ok);
+
+    orbeny::Printer& printer_;
+    int line_ = 0; // print line of the printer's position, as the drawing counts them
+    bool failed_ = false;
+};
+
+} // namespace vlwin

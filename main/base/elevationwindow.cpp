@@ -1,0 +1,241 @@
+#include "base/elevationwindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPushButton>
+
+#include "base/elevationsurface.h"
+#include "frame/frame.h"
+#include "frame/programstate.h"
+#include "ui/focus.h"
+#include "ui/fonts.h"
+#include "ui/messages.h"
+#include "ui/printer.h"
+#include "ui/scaling.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
+
+namespace vlwin {
+
+namespace {
+
+const QColor kBackground(0, 64, 64);
+const QColor kGrey(128, 128, 128);
+const QColor kPanel(0, 96, 96);
+
+// The picture box as laid out: 8985 x 5200 twips.
+constexpr int kPictureLeft = 255;
+constexpr int kPictureTop = 1185;
+constexpr int kPictureWidth = 8985;
+constexpr int kPictureHeight = 5200;
+
+QLabel* CaptionLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Box);
+    label->setLineWidth(1);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, kGrey);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+// ---- BELEVATN ---------------------------------------------------------------
+
+ElevationPicture::ElevationPicture(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("BELEVATN"));
+    const QSize size(orbeny::Twips(kPictureWidth), orbeny::Twips(kPictureHeight));
+    setFixedSize(size);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_ = std::make_unique<PictureSurface>(size, devicePixelRatioF());
+}
+
+ElevationPicture::~ElevationPicture() = default;
+
+ElevationSurface& ElevationPicture::surface() { return *surface_; }
+
+QImage ElevationPicture::image() const
+{
+    QImage copy = surface_->image();
+    if (copy.devicePixelRatio() != 1.0) {
+        copy = copy.scaled(surface_->logicalSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        copy.setDevicePixelRatio(1.0);
+    }
+    return copy;
+}
+
+bool ElevationPicture::isBlank() const { return surface_->isBlank(); }
+
+void ElevationPicture::clear()
+{
+    surface_->clear();
+    update();
+}
+
+void ElevationPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), surface_->image());
+}
+
+// ---- BASEELVN ---------------------------------------------------------------
+
+ElevationWindow::ElevationWindow(Frame& frame)
+    : QWidget(nullptr)
+    , frame_(frame)
+{
+    setObjectName(QStringLiteral("BASEELVN"));
+    setWindowFlag(Qt::Window);
+    setWindowTitle(QStringLiteral("BASE ELEVATION"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+    orbeny::ResizeTwips(this, 9495, 6810);
+
+    // The product name on its decorative panel, as on the other windows.
+    auto* panel = new orbeny::Shape(orbeny::Shape::Kind::Rectangle, this);
+    panel->setObjectName(QStringLiteral("Shape1"));
+    panel->setGeometry(orbeny::TwipsRect(255, 60, 8985, 660));
+    panel->setBackColor(kPanel);
+    panel->setOpaque(true);
+    panel->setBorderColor(Qt::white);
+    panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* vellard = new QLabel(QStringLiteral("Vellard"), this);
+    vellard->setObjectName(QStringLiteral("VELLARD"));
+    vellard->setGeometry(orbeny::TwipsRect(255, 90, 8985, 330));
+    vellard->setFont(orbeny::ProgramFont(QStringLiteral("Courier New"), 12, true));
+    vellard->setAlignment(Qt::AlignCenter);
+    auto* version = new QLabel(QStringLiteral("Version 3.25"), this);
+    version->setObjectName(QStringLiteral("VERSION"));
+    version->setGeometry(orbeny::TwipsRect(255, 420, 8985, 255));
+    version->setFont(orbeny::ProgramFont(QStringLiteral("Courier New"), 9.75, true));
+    version->setAlignment(Qt::AlignCenter);
+    for (QLabel* label : {vellard, version}) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(p);
+    }
+
+    const QFont captionFont = orbeny::ProgramFont(QStringLiteral("Courier New"), 9.75, true);
+    cabinetId_ = CaptionLabel(this, "CABINETID", orbeny::TwipsRect(270, 808, 1515, 269), captionFont);
+    jobName_ = CaptionLabel(this, "JOBNAME", orbeny::TwipsRect(3120, 808, 3255, 269), captionFont);
+    date_ = CaptionLabel(this, "DATE", orbeny::TwipsRect(7700, 808, 1545, 269), captionFont);
+
+    picture_ = new ElevationPicture(this);
+    picture_->move(orbeny::Twips(kPictureLeft), orbeny::Twips(kPictureTop));
+
+    auto button = [&](const char* name, const QString& caption, int left) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(orbeny::TwipsRect(left, 6500, 2175, 255));
+        b->setFont(captionFont);
+        b->setAutoDefault(false);
+        orbeny::TakeFocusOnClick(b);
+        return b;
+    };
+    return_ = button("RETURN", QStringLiteral("RETURN"), 255);
+    print_ = button("PRINTELV", QStringLiteral("PRINT ELEVATION"), 7100);
+    setTabOrder(print_, return_);
+    connect(print_, &QPushButton::clicked, this, &ElevationWindow::printElevation);
+    connect(return_, &QPushButton::clicked, this, &ElevationWindow::returnToScreen);
+
+    // Until the first hand-over writes the trimmed name, JOBNAME shows the job
+    // name as stored.
+    setJobName(frame_.state().JobName);
+}
+
+ElevationWindow::~ElevationWindow() = default;
+
+void ElevationWindow::setJobName(const std::string& text) { jobName_->setText(orbeny::FromCp1252(text)); }
+void ElevationWindow::setCabinetId(const std::string& text) { cabinetId_->setText(orbeny::FromCp1252(text)); }
+void ElevationWindow::setDate(const QString& text) { date_->setText(text); }
+
+void ElevationWindow::drawElevation(const std::vector<DrawOp>& ops, bool onPrinter)
+{
+    if (onPrinter) {
+        PrinterSurface printer(orbeny::ThePrinter());
+        ReplayElevation(ops, printer);
+        if (printer.failed())
+            printFailed_ = true;
+        return;
+    }
+    ReplayElevation(ops, picture_->surface());
+    picture_->update();
+}
+
+void ElevationWindow::callOwningScreenElevation()
+{
+    // Orientation "B" and type other than "SD": BASESCRN; "B" and "SD": SDSCRN;
+    // otherwise OVHDSCRN. A screen that is not built in draws nothing.
+    QWidget* screen = frame_.owningScreen();
+    if (screen && screen->metaObject()->indexOfMethod("VIEWELEV_Click()") >= 0)
+        QMetaObject::invokeMethod(screen, "VIEWELEV_Click", Qt::DirectConnection);
+}
+
+void ElevationWindow::printElevation()
+{
+    orbeny::Printer& printer = orbeny::ThePrinter();
+    ProgramState& state = frame_.state();
+    printFailed_ = false;
+
+    // Every elevation printout sets its own page: landscape, in pixels, in the
+    // font whose 102 columns the header is centred on.
+    bool ok = printer.setOrientation(orbeny::PageOrientation::Landscape);
+    ok = printer.setPixelScale() && ok;
+    ok = printer.setFont(QStringLiteral("COURIER NEW"), 12) && ok;
+
+    state.ElevationOutputMode = 1.0f;
+    if (ok)
+        callOwningScreenElevation();
+    state.ElevationOutputMode = 2.0f;
+
+    // The document is ended whatever happened, so nothing is left half open.
+    ok = !printFailed_ && ok;
+    ok = printer.endDoc() && ok;
+    printFailed_ = false;
+    if (!ok)
+        orbeny::ShowPrinterError(this);
+}
+
+void ElevationWindow::showOwningScreen()
+{
+    if (QWidget* screen = frame_.owningScreen()) {
+        Frame::showAndFocus(screen);
+        frame_.activateScreen(screen);
+        orbeny::GiveFocus(screen->focusWidget() ? screen->focusWidget() : screen);
+    }
+}
+
+void ElevationWindow::returnToScreen()
+{
+    hide();
+    // The cut-list printout sets its own orientation too; a failure here
+    // has nothing to report.
+    orbeny::ThePrinter().setOrientation(orbeny::PageOrientation::Portrait);
+    showOwningScreen();
+    frame_.state().ScreenChangeFlag = "FALSE";
+    picture_->clear();
+}
+
+void ElevationWindow::closeEvent(QCloseEvent* event)
+{
+    showOwningScreen();
+    frame_.state().ScreenChangeFlag = "FALSE";
+    event->accept();
+}
+
+} // namespace vlwin

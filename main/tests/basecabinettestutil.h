@@ -1,0 +1,153 @@
+#pragma once
+// Shared steps of the base-cabinet cut-list, print and save tests: the shop's
+// base standards file (bytes by hand), a cabinet started on the selection
+// screen and typed in as a user would, and the steps of the cut-list window.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+
+#include "base/basescreen.h"
+#include "core/cabinetrecord.h"
+#include "frame/cutlistwindow.h"
+#include "frame/frame.h"
+#include "frame/selectionscreen.h"
+#include "frametestutil.h"
+
+namespace basecabtest {
+
+using namespace frametest;
+
+// The standards of the hand-worked cut lists: a 34 1/2" cabinet, 24" deep,
+// 1 1/2" stiles and rails, 5 1/2" drawer, 3/4" box, 1/2" door overlay.
+// Offsets are those of the record's layout table.
+inline RecordBytes StandardsRecord()
+{
+    RecordBytes r;
+    r.t(20, 20, "SMITH KITCHEN")
+        .f(94, 24.0f)     // 7 CabinetDepth
+        .f(115, 34.5f)    // 13 CabinetHeight
+        .f(119, 1.5f)     // 14 StileWidth
+        .f(123, 1.5f)     // 15 CenterStileWidth
+        .f(127, 1.5f)     // 16 ApronHeight
+        .f(131, 4.0f)     // 17 KickHeight
+        .f(135, 3.0f)     // 18 KickDepth
+        .f(139, 5.5f)     // 19 DrawerOpeningHeight
+        .f(143, 0.5f)     // 20 DrawerMaterialThickness
+        .f(147, 0.75f)    // 21 BoxMaterialThickness
+        .f(151, 0.5f)     // 22 DoorOverlaySides
+        .f(159, 3.5f)     // 24 NailerHeight
+        .f(167, 1.5f)     // 26 CounterTopThickness
+        .f(171, 1.0f)     // 27 DrawerSideClearance
+        .f(175, 1.0f)     // 28 DrawerHeightClearance
+        .f(179, 0.375f)   // 29 DrawerFrontOverlayTop
+        .f(183, 21.0f)    // 30 DrawerBoxDepth
+        .f(187, 0.75f)    // 31 FaceMaterialThickness
+        .f(191, 0.75f)    // 32 NailerThickness
+        .f(195, 3.0f)     // 33 CornerStileWidth
+        .f(255, 0.375f)   // 48 DovetailDepth
+        .f(259, 1.5f)     // 49 BottomRailHeight
+        .f(263, 0.375f)   // 50 DrawerFrontOverlayBottom
+        .f(267, 0.375f)   // 51 DoorOverlayTop
+        .f(271, 0.375f)   // 52 DoorOverlayBottom
+        .f(288, 0.75f)    // 57 FloorThickness
+        .f(320, 0.25f)    // 65 BackThickness
+        .f(324, 0.5f)     // 66 BackOverlayEnds
+        .f(328, 0.25f)    // 67 OverheadBackThickness
+        .f(332, 0.5f);    // 68 OverheadBackOverlayEnds
+    return r;
+}
+
+inline void WriteStandards() { WriteBytes(ProgramDir() / "BSSTNDRD.DAT", StandardsRecord().bytes); }
+
+// The selection screen's option button of a base type.
+inline const char* TypeButton(const QString& type)
+{
+    if (type == "S") return "SCAB";
+    if (type == "SC") return "SCCAB";
+    if (type == "SS") return "SSICAB";
+    if (type == "C") return "CCAB";
+    if (type == "BE") return "BECAB";
+    if (type == "OC") return "OCCAB";
+    if (type == "CBE") return "CBECAB";
+    qFatal("no type button");
+    return nullptr;
+}
+
+// BASE, STANDARDS, the type, ACCEPT on the selection screen.
+inline vlwin::BaseScreen* AcceptStandards(vlwin::Frame& frame, const QString& type)
+{
+    vlwin::SelectionScreen* sel = frame.selectionScreen();
+    vlwin::Frame::showAndFocus(sel);
+    if (!QTest::qWaitForWindowExposed(sel)) qWarning("selection screen not shown");
+    Click(sel, "BASE");
+    Click(sel, "STANDARD");
+    Click(sel, TypeButton(type));
+    Click(sel, "ACCEPT");
+    vlwin::BaseScreen* screen = frame.baseScreen();
+    if (!QTest::qWaitForWindowExposed(screen)) qWarning("base screen not shown");
+    return screen;
+}
+
+// The user works in `window`: it is the active window. (The offscreen
+// platform keeps a window that was active before a hidden one as its focus
+// window without telling the widgets again.)
+inline bool MakeActive(QWidget* window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) return false;
+    if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+    return QApplication::activeWindow() == window;
+}
+
+// Types text into the box that has the focus and presses Enter; returns the
+// name of the control that has the focus afterwards.
+inline QString TypeAndEnter(vlwin::BaseScreen* screen, const QString& text)
+{
+    QWidget* box = screen->focusWidget();
+    if (!box) qFatal("no focus on the base screen");
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    QWidget* now = screen->focusWidget();
+    return now ? now->objectName() : QStringLiteral("<none>");
+}
+
+// The standards path's Enter walk of the type: ID, length (or drawer side),
+// openings, corner depth. False when the focus does not go where it should.
+inline bool EnterCabinet(vlwin::BaseScreen* screen, const QString& type, const QString& id,
+                         const QString& length, const QString& openings,
+                         const QString& cornerDepth = QString())
+{
+    if (TypeAndEnter(screen, id) != "CABLGTH") return false;
+    if (type == "OC") return TypeAndEnter(screen, length) == "PRDCLIST";
+    if (TypeAndEnter(screen, length) != "NUMOPENS") return false;
+    const QString afterOpenings = TypeAndEnter(screen, openings);
+    if (type == "BE" || type == "CBE")
+        return afterOpenings == "CCDPTH" && TypeAndEnter(screen, cornerDepth) == "LEFTCHECK";
+    if (type == "C") return afterOpenings == "LEFTCHECK";
+    return afterOpenings == "PRDCLIST";
+}
+
+inline QStringList Lines(const std::vector<std::string>& lines)
+{
+    QStringList out;
+    for (const std::string& l : lines) out << QString::fromStdString(l);
+    return out;
+}
+
+// The texts of the boxes that are shown, by name.
+inline QStringList ShownBoxes(vlwin::BaseScreen* screen)
+{
+    QStringList out;
+    for (const char* name : {"CABID", "CABLGTH", "CABHGT", "CABDPTH", "NUMOPENS", "SWIDTH", "CSWIDTH",
+                             "APRONHGT", "BRHGT", "KICKHGT", "DOHGT", "BMATTHCK", "DOOROVLY", "CCDPTH"}) {
+        auto* b = Child<QLineEdit>(screen, name);
+        if (!b->isHidden()) out << QString::fromLatin1(name) + "=" + b->text();
+    }
+    return out;
+}
+
+} // namespace basecabtest

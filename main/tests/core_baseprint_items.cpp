@@ -1,0 +1,178 @@
+// The base cut-list printout: every item, written out by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/core/baseprintout.h"
+
+namespace vlwin {
+namespace {
+
+// The items line by line: "tab n", texts in brackets, "#value" for numbers;
+// each line ends where the printout ends a line.
+std::vector<std::string> Lines(const std::vector<PrintItem>& items)
+{
+    std::vector<std::string> out;
+    std::string line;
+    for (const PrintItem& i : items) {
+        switch (i.kind) {
+        case PrintItem::Kind::Portrait: out.push_back("portrait"); break;
+        case PrintItem::Kind::Font:
+            out.push_back("font " + i.text + " " + std::to_string(int(i.value)));
+            break;
+        case PrintItem::Kind::Tab: line += "tab " + std::to_string(i.column) + " "; break;
+        case PrintItem::Kind::Text: line += "[" + i.text + "]"; break;
+        case PrintItem::Kind::Number: line += "#" + std::to_string(i.value).substr(0, 4); break;
+        case PrintItem::Kind::EndLine:
+            out.push_back(line);
+            line.clear();
+            break;
+        case PrintItem::Kind::EndDoc:
+            if (!line.empty()) out.push_back(line);
+            out.push_back("enddoc");
+            break;
+        }
+    }
+    return out;
+}
+
+BasePrintInput Standard()
+{
+    BasePrintInput in;
+    in.JobName = "SMITH KITCHEN       "; // 20 characters: from column 30
+    in.CabinetType = "S";
+    in.dateText = "12/17/26";
+    in.boxes.CABID = "B1";
+    in.boxes.CABLGTH = " 36";
+    in.boxes.CABHGT = " 34.5";
+    in.boxes.CABDPTH = " 24";
+    in.boxes.NUMOPENS = " 2";
+    in.boxes.SWIDTH = " 1.5";
+    in.boxes.CSWIDTH = " 2";
+    in.boxes.APRONHGT = "99"; // the printout takes ApronHeight, not the box
+    in.boxes.BRHGT = " 1.25";
+    in.boxes.KICKHGT = " 4.5";
+    in.boxes.DOHGT = "99";
+    in.boxes.BMATTHCK = " .75";
+    in.boxes.DOOROVLY = " .375";
+    in.boxes.CCDPTH = "0";
+    in.ApronHeight = 1.75f;
+    in.DrawerOpeningHeight = 5.5f;
+    in.lines = {"         2      23 1/4       X    33           Ends", ""};
+    return in;
+}
+
+TEST(BasePrintout, StandardCabinetItemByItem)
+{
+    const std::vector<std::string> expected = {
+        "portrait",
+        "font COURIER NEW 12",
+        "tab 30 [SMITH KITCHEN       ]",
+        "",
+        "tab 4 [Cabinet: ][B1]tab 62 [Date: ][12/17/26]",
+        "",
+        "",
+        "tab 8 [Quanity]tab 28 [Dimension]tab 55 [Item]",
+        "[         2      23 1/4       X    33           Ends]",
+        "[]",
+        "",
+        "",
+        "tab 11 [USER ENTERED CABINET DATA]",
+        "",
+        "tab 5 [Cabinet ID------------------:  ][B1]",
+        "tab 5 [Cabinet Type----------------:  ][Standard Base]",
+        "",
+        "tab 5 [Cabinet Length--------------: ][ 36]",
+        "tab 5 [Cabinet Height--------------: ][ 34.5]",
+        "tab 5 [Cabinet Depth---------------: ][ 24]",
+        "tab 5 [Number of Openings----------: ][ 2]",
+        "tab 5 [Stile Width-----------------: ][ 1.5]",
+        "tab 5 [Center Stile Width----------: ][ 2]",
+        "tab 5 [Apron Height----------------: ]#1.75",
+        "tab 5 [Bottom Rail Height----------: ][ 1.25]",
+        "tab 5 [Toe Kick Height-------------: ][ 4.5]",
+        "tab 5 [Drawer Opening Height-------: ]#5.50",
+        "tab 5 [Box Material Thickness------: ][ .75]",
+        "tab 5 [Door Overlay - Sides--------: ][ .375]",
+        "enddoc",
+    };
+    EXPECT_EQ(Lines(BaseCutListPrintout(Standard())), expected);
+}
+
+TEST(BasePrintout, DataBlockByType)
+{
+    struct Case {
+        const char* type;
+        const char* printName;
+        std::vector<std::string> firstInputs; // input lines 1, 3, 4, 6
+        const char* last;                     // the last line before the end
+    };
+    const Case cases[] = {
+        {"SS", "Standard Base Slide-in", {}, "tab 5 [Door Overlay - Sides--------: ][ .375]"},
+        {"SC", "Standard Base Corner", {}, "tab 5 [Door Overlay - Sides--------: ][ .375]"},
+        {"C", "Corner Base", {}, "tab 5 [Door Overlay - Sides--------: ][ .375]"},
+        {"BE", "Blind-end Base", {}, "tab 5 [Corner Cabinet Depth--------: ][0]"},
+        {"CBE", "Corner Blind-end Base", {}, "tab 5 [Corner Cabinet Depth--------: ][0]"},
+        {"CB", "Corner Blind-end Base", {}, "tab 5 [Corner Cabinet Depth--------: ][0]"},
+        {"OC",
+         "Outside Corner Base",
+         {"tab 5 [Drawer Position-------------: ][ 36]", "tab 5 [Left Depth------------------: ][ 24]",
+          "tab 5 [Right Depth-----------------: ][ 2]", "tab 5 [Rail Height-----------------: ][ 2]"},
+         "tab 5 [Door Overlay - Sides--------: ][ .375]"},
+    };
+    for (const Case& c : cases) {
+        BasePrintInput in = Standard();
+        in.CabinetType = c.type;
+        const std::vector<std::string> lines = Lines(BaseCutListPrintout(in));
+        SCOPED_TRACE(c.type);
+        ASSERT_GE(lines.size(), 30u);
+        EXPECT_EQ(lines[15], std::string("tab 5 [Cabinet Type----------------:  ][") + c.printName + "]");
+        EXPECT_EQ(lines[lines.size() - 2], c.last);
+        const bool cornerDepthLine = std::string(c.last).find("Corner Cabinet Depth") != std::string::npos;
+        EXPECT_EQ(lines.size(), cornerDepthLine ? 31u : 30u);
+        if (!c.firstInputs.empty()) {
+            EXPECT_EQ(lines[17], c.firstInputs[0]);
+            EXPECT_EQ(lines[19], c.firstInputs[1]);
+            EXPECT_EQ(lines[20], c.firstInputs[2]);
+            EXPECT_EQ(lines[22], c.firstInputs[3]);
+        }
+    }
+}
+
+TEST(BasePrintout, TitleColumnFollowsTheJobNameLength)
+{
+    struct Case {
+        std::string job;
+        int column;
+    };
+    const Case cases[] = {
+        {"", 40},
+        {"A", 39},               // Int(79 / 2)
+        {std::string(80, 'J'), 0},
+        {std::string(81, 'J'), -1}, // below 1: the printer starts at column 1
+    };
+    for (const Case& c : cases) {
+        BasePrintInput in = Standard();
+        in.JobName = c.job;
+        const std::vector<PrintItem> items = BaseCutListPrintout(in);
+        ASSERT_GE(items.size(), 4u);
+        EXPECT_EQ(items[2].kind, PrintItem::Kind::Tab);
+        EXPECT_EQ(items[2].column, c.column) << c.job.size();
+        EXPECT_EQ(items[3].text, c.job);
+    }
+}
+
+TEST(BasePrintout, EmptyListPrintsHeadingAndDataOnly)
+{
+    BasePrintInput in = Standard();
+    in.lines.clear();
+    const std::vector<std::string> lines = Lines(BaseCutListPrintout(in));
+    EXPECT_EQ(lines[7], "tab 8 [Quanity]tab 28 [Dimension]tab 55 [Item]");
+    EXPECT_EQ(lines[8], "");
+    EXPECT_EQ(lines[9], "");
+    EXPECT_EQ(lines[10], "tab 11 [USER ENTERED CABINET DATA]");
+}
+
+} // namespace
+} // namespace vlwin

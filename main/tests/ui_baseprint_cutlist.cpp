@@ -1,0 +1,281 @@
+// PRINT CUTLIST for base cabinets: the print request served by CABID's focus
+// handler, the printout of each type (written by hand), the page set-up,
+// printer failures, the save request in the same serve, and no printer.
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+#include "basecabinettestutil.h"
+#include "core/programfolder.h"
+#include "ui/clock.h"
+#include "ui/filedialogs.h"
+#include "ui/focus.h"
+#include "ui/messages.h"
+#include "ui/printer.h"
+#include "ui/widgets.h"
+
+using namespace basecabtest;
+using vlwin::Frame;
+
+namespace {
+
+QString Pad(int blanks) { return QString(blanks, QLatin1Char(' ')); }
+
+// The printout's heading for job "SMITH KITCHEN" (13 characters: column 33)
+// and cabinet "B1".
+QStringList Heading()
+{
+    const QString date = orbeny::ShortDateText();
+    return {
+        Pad(32) + "SMITH KITCHEN",
+        "",
+        Pad(3) + "Cabinet: B1" + Pad(61 - 14) + "Date: " + date,
+        "",
+        "",
+        Pad(7) + "Quanity" + Pad(27 - 14) + "Dimension" + Pad(54 - 36) + "Item",
+    };
+}
+
+// The data block as the user entered it on the standards path.
+QStringList DataBlock(const QString& type)
+{
+    QStringList out = {"", "", Pad(10) + "USER ENTERED CABINET DATA", "",
+                       Pad(4) + "Cabinet ID------------------:  B1"};
+    const QString dash = Pad(4);
+    if (type == "OC") {
+        out << dash + "Cabinet Type----------------:  Outside Corner Base"
+            << ""
+            << dash + "Drawer Position-------------: L"
+            << dash + "Cabinet Height--------------:  34.5"
+            << dash + "Left Depth------------------:  24"
+            << dash + "Right Depth-----------------:  24"
+            << dash + "Stile Width-----------------:  1.5"
+            << dash + "Rail Height-----------------:  1.5";
+    } else {
+        const QString name = type == "S"     ? "Standard Base"
+                             : type == "SS"  ? "Standard Base Slide-in"
+                             : type == "SC"  ? "Standard Base Corner"
+                             : type == "C"   ? "Corner Base"
+                             : type == "BE"  ? "Blind-end Base"
+                                             : "Corner Blind-end Base";
+        const QString length = type == "CBE" ? " 48" : " 36";
+        const QString openings = type == "BE" ? " 1" : " 2";
+        out << dash + "Cabinet Type----------------:  " + name
+            << ""
+            << dash + "Cabinet Length--------------: " + length
+            << dash + "Cabinet Height--------------:  34.5"
+            << dash + "Cabinet Depth---------------:  24"
+            << dash + "Number of Openings----------: " + openings
+            << dash + "Stile Width-----------------:  1.5"
+            << dash + "Center Stile Width----------:  1.5";
+    }
+    out << dash + "Apron Height----------------:  1.5 "
+        << dash + "Bottom Rail Height----------:  1.5"
+        << dash + "Toe Kick Height-------------:  4"
+        << dash + "Drawer Opening Height-------:  5.5 "
+        << dash + "Box Material Thickness------:  .75"
+        << dash + "Door Overlay - Sides--------:  .5";
+    if (type == "BE" || type == "CBE") out << dash + "Corner Cabinet Depth--------:  24";
+    out << "<enddoc>";
+    return out;
+}
+
+// A printer that notes, at the end of each document, whether a file exists.
+class WatchingPrinter : public orbeny::RecordingPrinter {
+public:
+    fs::path watched;
+    QList<bool> existedAtEndDoc;
+    bool endDoc() override
+    {
+        existedAtEndDoc << fs::exists(watched);
+        return RecordingPrinter::endDoc();
+    }
+};
+
+} // namespace
+
+class BasePrintTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Frame> frame;
+    orbeny::ScriptedFileDialogs dialogs;
+    WatchingPrinter printer;
+
+    // A cabinet of the type typed in on the standards path and its cut list shown.
+    vlwin::CutListWindow* cabinetWithList(const QString& type)
+    {
+        vlwin::BaseScreen* screen = AcceptStandards(*frame, type);
+        const bool ok = type == "CBE"  ? EnterCabinet(screen, type, "B1", "48", "2", "24")
+                        : type == "BE" ? EnterCabinet(screen, type, "B1", "36", "1", "24")
+                        : type == "OC" ? EnterCabinet(screen, type, "B1", "l", "")
+                                       : EnterCabinet(screen, type, "B1", "36", "2");
+        if (!ok) qWarning("Enter walk went astray");
+        Click(screen, "PRDCLIST");
+        vlwin::CutListWindow* cut = frame->cutListWindow();
+        if (cut->isHidden()) qWarning("no cut list");
+        return cut;
+    }
+
+    vlwin::BaseScreen* screen() { return frame->baseScreen(); }
+    int printMark() { return Child<orbeny::Shape>(screen(), "LSTILE")->borderWidth(); }
+    int saveMark() { return Child<orbeny::Shape>(screen(), "APRON")->borderWidth(); }
+
+private slots:
+    void init()
+    {
+        ClearProgramDir();
+        WriteStandards();
+        orbeny::SetDateForTesting(QDate(2026, 12, 17));
+        dialogs = orbeny::ScriptedFileDialogs();
+        orbeny::SetFileDialogsForTesting(&dialogs);
+        printer.clear();
+        printer.failAtStep(0);
+        printer.failAlways(false);
+        printer.existedAtEndDoc.clear();
+        orbeny::SetPrinterForTesting(&printer);
+        frame = std::make_unique<Frame>();
+    }
+    void cleanup()
+    {
+        frame.reset();
+        orbeny::SetFileDialogsForTesting(nullptr);
+        orbeny::SetPrinterForTesting(nullptr);
+        orbeny::SetDateForTesting(QDate());
+        QTest::qWait(1);
+    }
+
+    void printsEachTypeAsLaidDown_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const char* t : {"S", "SS", "SC", "C", "BE", "CBE", "OC"}) QTest::newRow(t) << t;
+    }
+
+    void printsEachTypeAsLaidDown()
+    {
+        QFETCH(QString, type);
+        orbeny::MessageRecorder messages;
+        vlwin::CutListWindow* cut = cabinetWithList(type);
+        const QStringList list = Lines(cut->lines());
+        QVERIFY(list.size() > 10);
+
+        Click(cut, "PRINT");
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(printer.printedLines(), Heading() + list + DataBlock(type));
+        QCOMPARE(printer.endDocCount(), 1);
+        // The request is served once: the mark is down, the screen is back.
+        QCOMPARE(printMark(), 1);
+        QVERIFY(!screen()->isHidden());
+        QVERIFY(cut->isHidden());
+        QCOMPARE(screen()->focusWidget()->objectName(), QString("CABID"));
+        QCOMPARE(Lines(cut->lines()), list);
+        orbeny::GiveFocus(Child(screen(), "CABLGTH"));
+        orbeny::GiveFocus(Child(screen(), "CABID"));
+        QCOMPARE(printer.endDocCount(), 1);
+    }
+
+    void setsPortraitAndCourierWhateverPrintedBefore()
+    {
+        vlwin::CutListWindow* cut = cabinetWithList("S");
+        // An elevation printout left the printer landscape, pixel scale, another font.
+        printer.setOrientation(orbeny::PageOrientation::Landscape);
+        printer.setPixelScale();
+        printer.setFont("ARIAL", 8);
+        printer.clear();
+        Click(cut, "PRINT");
+        const QStringList calls = printer.calls();
+        QVERIFY(calls.size() > 2);
+        QCOMPARE(calls.mid(0, 2), QStringList({"orientation portrait", "font COURIER NEW 12"}));
+        QCOMPARE(printer.orientation(), orbeny::PageOrientation::Portrait);
+        QCOMPARE(printer.fontName(), QString("COURIER NEW"));
+        QCOMPARE(printer.fontSize(), 12.0);
+        QCOMPARE(calls.last(), QString("enddoc"));
+    }
+
+    void failingPrinterTellsOnceAndLowersTheMark_data()
+    {
+        QTest::addColumn<int>("failAt");  // 0: every step fails (no printer)
+        QTest::newRow("font") << 2;
+        QTest::newRow("a list line") << 40;
+        QTest::newRow("every step") << 0;
+    }
+
+    void failingPrinterTellsOnceAndLowersTheMark()
+    {
+        QFETCH(int, failAt);
+        vlwin::CutListWindow* cut = cabinetWithList("S");
+        orbeny::MessageRecorder messages;
+        printer.clear();
+        if (failAt > 0)
+            printer.failAtStep(failAt);
+        else
+            printer.failAlways(true);
+        Click(cut, "PRINT");
+
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.messages()[0].title, QString("PRINTER ERROR"));
+        QCOMPARE(messages.messages()[0].text, QString("A PRINTER ERROR HAS OCCURED!"));
+        QCOMPARE(printMark(), 1);
+        const QStringList calls = printer.calls();
+        if (failAt > 0) {
+            // The document is ended right after the failing step.
+            QCOMPARE(calls.size(), failAt + 1);
+            QVERIFY(calls[failAt - 1].startsWith("FAILED "));
+            QCOMPARE(calls.last(), QString("enddoc"));
+        }
+        QVERIFY(!screen()->isHidden());
+        // The screen is usable: the next cut list works.
+        printer.failAlways(false);
+        printer.failAtStep(0);
+        MakeActive(screen());
+        Click(screen(), "PRDCLIST");
+        QVERIFY(!frame->cutListWindow()->isHidden());
+        QCOMPARE(messages.count(), 1);
+    }
+
+    void printComesBeforeTheSaveInOneServe()
+    {
+        vlwin::CutListWindow* cut = cabinetWithList("S");
+        Click(cut, "RETURN");
+        // A print request still pending when Save Cabinet raises its own.
+        frame->cutListWindow()->setList({"         2      23 1/4       X    33           Ends"});
+        Child<orbeny::Shape>(screen(), "LSTILE")->setBorderWidth(2);
+        const fs::path target = ProgramDir() / "B1.cbd";
+        printer.watched = target;
+        printer.clear();
+        dialogs.answer(QString::fromStdString(target.string()));
+        MakeActive(screen());
+        Click(screen(), "SAVECAB");
+
+        QCOMPARE(printer.endDocCount(), 1);
+        QCOMPARE(printer.existedAtEndDoc, QList<bool>({false}));
+        QVERIFY(fs::exists(target));
+        QCOMPARE(printMark(), 1);
+        QCOMPARE(saveMark(), 1);
+    }
+
+    void withoutPrinterTheListBecomesAPdf()
+    {
+        vlwin::CutListWindow* cut = cabinetWithList("S");
+        std::error_code ec;
+        fs::remove_all(orbeny::ProgramFolder::Prints(), ec);
+        orbeny::QtPrinter pdf(orbeny::QtPrinter::Target::PdfOnly);
+        orbeny::SetPrinterForTesting(&pdf);
+        orbeny::MessageRecorder messages;
+        Click(cut, "PRINT");
+
+        const QDir prints(QString::fromStdString(orbeny::ProgramFolder::Prints().string()));
+        const QStringList pdfs = prints.entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        QCOMPARE(QFileInfo(pdf.lastPdfFile()).absolutePath(), prints.absolutePath());
+        QVERIFY(QFileInfo(pdf.lastPdfFile()).size() > 0);
+        QCOMPARE(messages.count(), 1);  // told where, once; no printer error
+        QVERIFY(messages.messages()[0].text.contains(QDir::toNativeSeparators(prints.absolutePath())));
+        QVERIFY(!messages.messages()[0].text.contains("PRINTER ERROR"));
+        QCOMPARE(printMark(), 1);
+    }
+};
+
+QTEST_MAIN(BasePrintTest)
+#include "ui_baseprint_cutlist.moc"

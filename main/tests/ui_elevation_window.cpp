@@ -1,0 +1,565 @@
+// View Elevation on BASESCRN and the elevation window BASEELVN: the drawing in
+// the picture box for every base type, the hand-over, refusals, PRINT
+// ELEVATION through the recording printer, RETURN and the close box.
+#include <QtTest>
+
+#include <QImage>
+
+#include "base/elevationwindow.h"
+#include "basescreenfixture.h"
+#include "ui/clock.h"
+#include "ui/messages.h"
+#include "ui/printer.h"
+#include "ui/text.h"
+
+using namespace basescreentest;
+
+namespace {
+
+const QString kJob = QStringLiteral("SMITH KITCHEN       "); // 20 characters as stored
+
+struct Cabinet {
+    const char* type;
+    const char* side; // "L", "R" or "" (placement boxes)
+    const char* length;
+    const char* height;
+    const char* depth;
+    const char* openings;
+    const char* cornerDepth;
+};
+
+// The standards a cabinet is started from, and its boxes.
+void Fill(vlwin::Frame& frame, vlwin::BaseScreen* screen, const Cabinet& c)
+{
+    vlwin::ProgramState& s = frame.state();
+    s.JobName = orbeny::ToCp1252(kJob);
+    s.ApronHeight = 3;
+    s.DrawerOpeningHeight = 6;
+    s.CornerStileWidth = 3;
+    s.KickDepth = 3;
+    s.ElevationOutputMode = 2.0f;
+    const std::pair<const char*, QString> boxes[] = {
+        {"CABID", "B1"},
+        {"CABLGTH", c.length},
+        {"CABHGT", c.height},
+        {"CABDPTH", c.depth},
+        {"NUMOPENS", c.openings},
+        {"SWIDTH", "1.5"},
+        {"CSWIDTH", "1.5"},
+        {"APRONHGT", "3"},
+        {"BRHGT", ".75"},
+        {"KICKHGT", "4"},
+        {"DOHGT", "6"},
+        {"BMATTHCK", ".75"},
+        {"DOOROVLY", ".5"},
+        {"CCDPTH", c.cornerDepth},
+    };
+    for (const auto& [name, text] : boxes)
+        Child<QLineEdit>(screen, name)->setText(text);
+    if (QByteArray(c.side) == "R")
+        Child<QCheckBox>(screen, "RIGHTCHECK")->setChecked(true);
+    else if (QByteArray(c.side) == "L")
+        Child<QCheckBox>(screen, "LEFTCHECK")->setChecked(true);
+}
+
+QWidget* TopLevel(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->testAttribute(Qt::WA_DeleteOnClose))
+            return w;
+    return nullptr;
+}
+
+vlwin::ElevationWindow* ElevationWindowShown()
+{
+    return qobject_cast<vlwin::ElevationWindow*>(TopLevel("BASEELVN"));
+}
+
+// The smallest rectangle around every non-white pixel (null when none).
+QRect DrawnArea(const QImage& image)
+{
+    QRect area;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if ((row[x] & 0xffffff) != 0xffffff)
+                area |= QRect(x, y, 1, 1);
+    }
+    return area;
+}
+
+// The picture box as the user sees it on the window.
+QImage PictureOnWindow(vlwin::ElevationWindow* window)
+{
+    QWidget* picture = Child(window, "BELEVATN");
+    return window->grab(picture->geometry()).toImage();
+}
+
+int LineCalls(const QStringList& calls)
+{
+    int n = 0;
+    for (const QString& c : calls)
+        if (c.startsWith(QLatin1String("line ")))
+            ++n;
+    return n;
+}
+
+void ClickViewElevation(vlwin::BaseScreen* screen)
+{
+    QTest::mouseClick(Child(screen, "VIEWELEV"), Qt::LeftButton);
+}
+
+} // namespace
+
+class ElevationWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<vlwin::Frame> frame;
+    orbeny::RecordingPrinter printer;
+
+    vlwin::BaseScreen* open(const Cabinet& c)
+    {
+        vlwin::BaseScreen* screen = OpenScreen(*frame, "S", c.type);
+        Fill(*frame, screen, c);
+        return screen;
+    }
+
+    // A standard three-door base cabinet shown in the elevation window.
+    vlwin::ElevationWindow* viewStandard(vlwin::BaseScreen*& screen)
+    {
+        screen = open({"S", "", "36", "34.5", "24", "3", ""});
+        ClickViewElevation(screen);
+        return ElevationWindowShown();
+    }
+
+private slots:
+    void init()
+    {
+        frame = std::make_unique<vlwin::Frame>();
+        frame->state().CabinetOrientation = "B";
+        printer.clear();
+        orbeny::SetPrinterForTesting(&printer);
+        orbeny::SetDateForTesting(QDate(2026, 12, 17));
+    }
+
+    void cleanup()
+    {
+        frame.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        orbeny::SetPrinterForTesting(nullptr);
+        orbeny::SetDateForTesting(QDate());
+    }
+
+    void laidOut()
+    {
+        frame->state().JobName = orbeny::ToCp1252(kJob);
+        vlwin::ElevationWindow* window = frame->elevationWindow();
+        QCOMPARE(window->windowTitle(), QStringLiteral("BASE ELEVATION"));
+        QCOMPARE(Child<QPushButton>(window, "PRINTELV")->text(), QStringLiteral("PRINT ELEVATION"));
+        QCOMPARE(Child<QPushButton>(window, "RETURN")->text(), QStringLiteral("RETURN"));
+        QCOMPARE(Child<QLabel>(window, "VELLARD")->text(), QStringLiteral("Vellard"));
+        for (const char* label : {"JOBNAME", "CABINETID", "DATE"})
+            QVERIFY(Child<QLabel>(window, label)->alignment() & Qt::AlignHCenter);
+        // Loading shows the job name as stored.
+        QCOMPARE(Child<QLabel>(window, "JOBNAME")->text(), kJob);
+        QWidget* picture = Child(window, "BELEVATN");
+        QCOMPARE(picture->size(), QSize(599, 347));
+        QVERIFY(window->rect().contains(picture->geometry()));
+    }
+
+    void drawsEveryTypeInsideThePicture_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("openings");
+        QTest::addColumn<QString>("cornerDepth");
+        QTest::newRow("S three doors") << "S" << "" << "36" << "34.5" << "3" << "";
+        QTest::newRow("SS") << "SS" << "" << "30" << "34.5" << "2" << "";
+        QTest::newRow("SC long, reduced scale") << "SC" << "" << "96" << "34.5" << "4" << "";
+        QTest::newRow("C left") << "C" << "L" << "42" << "34.5" << "2" << "";
+        QTest::newRow("C right") << "C" << "R" << "42" << "34.5" << "2" << "";
+        QTest::newRow("BE left") << "BE" << "L" << "48.5" << "34.5" << "1" << "24";
+        QTest::newRow("BE right") << "BE" << "R" << "48.5" << "34.5" << "1" << "24";
+        QTest::newRow("CBE right") << "CBE" << "R" << "48.5" << "34.5" << "1" << "24";
+        QTest::newRow("CBE as loaded, left") << "CB" << "L" << "48.5" << "34.5" << "1" << "24";
+        QTest::newRow("OC") << "OC" << "" << "L" << "34.5" << "36" << "";
+    }
+
+    void drawsEveryTypeInsideThePicture()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, side);
+        QFETCH(QString, length);
+        QFETCH(QString, height);
+        QFETCH(QString, openings);
+        QFETCH(QString, cornerDepth);
+        const QByteArray t = type.toLatin1(), s = side.toLatin1(), l = length.toLatin1(),
+                         h = height.toLatin1(), n = openings.toLatin1(), cd = cornerDepth.toLatin1();
+        vlwin::BaseScreen* screen = open({t.constData(), s.constData(), l.constData(), h.constData(), "24",
+                                          n.constData(), cd.constData()});
+        orbeny::MessageRecorder messages;
+        ClickViewElevation(screen);
+        QCOMPARE(messages.count(), 0);
+
+        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QVERIFY(window);
+        QVERIFY(!window->isHidden());
+        QVERIFY(screen->isHidden());
+        QCOMPARE(frame->state().ScreenChangeFlag, std::string("TRUE"));
+        QCOMPARE(Child<QLabel>(window, "JOBNAME")->text(), QStringLiteral("SMITH KITCHEN"));
+        QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QStringLiteral("B1"));
+        QCOMPARE(Child<QLabel>(window, "DATE")->text(), orbeny::ShortDateText());
+
+        // The whole drawing lies inside the picture, clear of its edges, and
+        // is large enough to read.
+        const QImage picture = PictureOnWindow(window);
+        const QRect drawn = DrawnArea(picture);
+        QVERIFY2(!drawn.isNull(), "nothing drawn");
+        QVERIFY2(picture.rect().adjusted(2, 2, -2, -2).contains(drawn),
+                 qPrintable(QStringLiteral("drawing %1,%2 %3x%4 reaches the picture's edge")
+                                .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        QVERIFY(drawn.width() >= 150);
+        QVERIFY(drawn.height() >= 90);
+        // The window shows the picture box's drawing as it is.
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
+                 window->picture()->image().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void standardCabinetLinesOnScreen()
+    {
+        // 36 x 34.5 at 6 pixels an inch, centred on (300, 172): the outline
+        // runs from x 192 to 408 and y 68.5 to 275.5.
+        vlwin::BaseScreen* screen = nullptr;
+        vlwin::ElevationWindow* window = viewStandard(screen);
+        QVERIFY(window);
+        const QRect drawn = DrawnArea(window->picture()->image());
+        QVERIFY2(qAbs(drawn.left() - 192) <= 1 && qAbs(drawn.right() - 408) <= 1,
+                 qPrintable(QStringLiteral("x %1..%2").arg(drawn.left()).arg(drawn.right())));
+        QVERIFY2(qAbs(drawn.top() - 68) <= 1 && qAbs(drawn.bottom() - 276) <= 1,
+                 qPrintable(QStringLiteral("y %1..%2").arg(drawn.top()).arg(drawn.bottom())));
+        // The drawing stays through a repaint.
+        window->repaint();
+        QCOMPARE(DrawnArea(PictureOnWindow(window)), drawn);
+    }
+
+    void hugeCabinetIsClippedToThePicture()
+    {
+        // The largest values the boxes take: far beyond the picture, and 999
+        // openings of negative width.
+        vlwin::BaseScreen* screen = open({"S", "", "999999999", "999999999", "24", "999", ""});
+        ClickViewElevation(screen);
+        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QVERIFY(window);
+        QVERIFY(!window->picture()->isBlank());
+        QCOMPARE(window->picture()->image().size(), QSize(599, 347));
+    }
+
+    void outsideCornerCaptionsOnScreen()
+    {
+        vlwin::BaseScreen* screen = open({"OC", "", "L", "34.5", "24", "36", ""});
+        ClickViewElevation(screen);
+        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QVERIFY(window);
+        // The captions stand on the second print line, above the faces.
+        const QImage image = window->picture()->image();
+        const QRect captions = DrawnArea(image.copy(0, 0, image.width(), 30));
+        QVERIFY(!captions.isNull());
+        QVERIFY(captions.left() > 60 && captions.right() < 560);
+    }
+
+    void refusalsShowTheMessageAndFocusTheBox_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("openings");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString openings = "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.";
+        QTest::newRow("no openings") << "S" << "" << "36" << "" << "DATA ERROR" << openings << "NUMOPENS";
+        QTest::newRow("zero openings") << "S" << "" << "36" << "0" << "DATA ERROR" << openings << "NUMOPENS";
+        // Checked as a number: never divided by.
+        QTest::newRow("0.0 openings") << "BE" << "L" << "48.5" << "0.0" << "DATA ERROR" << openings << "NUMOPENS";
+        QTest::newRow("no placement") << "C" << "" << "36" << "2" << "CORNER/BLIND-END PLACEMENT ERROR"
+                                      << "YOU MUST CHECK LEFT OR RIGHT TO VIEW ELEVATION." << "LEFTCHECK";
+        QTest::newRow("no drawer side") << "OC" << "" << "" << "36" << "DATA ERROR"
+                                        << "YOU MUST CHOOSE A DRAWER POSITION (L/R)." << "CABLGTH";
+    }
+
+    void refusalsShowTheMessageAndFocusTheBox()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, side);
+        QFETCH(QString, length);
+        QFETCH(QString, openings);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        const QByteArray t = type.toLatin1(), s = side.toLatin1(), l = length.toLatin1(), n = openings.toLatin1();
+        vlwin::BaseScreen* screen = open({t.constData(), "", l.constData(), "34.5", "24", n.constData(), "24"});
+        Child<QCheckBox>(screen, "LEFTCHECK")->setChecked(side == "L");
+        Child<QCheckBox>(screen, "RIGHTCHECK")->setChecked(false);
+        Child<QLineEdit>(screen, "NUMOPENS")->setText(openings);
+        frame->state().ScreenChangeFlag = "FALSE";
+        screen->setWindowState(Qt::WindowMaximized);
+
+        orbeny::MessageRecorder messages;
+        ClickViewElevation(screen);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.messages().front().title, title);
+        QCOMPARE(messages.messages().front().text, message);
+        QCOMPARE(FocusIn(screen), focus);
+        QVERIFY(!screen->isHidden());
+        vlwin::ElevationWindow* window = frame->elevationWindow();
+        QVERIFY(window->isHidden());
+        QVERIFY(window->picture()->isBlank());
+        QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+        // Even a refused request passes the screen's window state on.
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+    }
+
+    void typedCabinetIsDrawn()
+    {
+        // With standards the user types the ID, the length and the openings,
+        // Enter moving on, then asks for the elevation.
+        vlwin::BaseScreen* screen = open({"S", "", "", "34.5", "24", "", ""});
+        QLineEdit* cabid = Child<QLineEdit>(screen, "CABID");
+        cabid->clear();
+        QTest::keyClicks(cabid, "K7");
+        QTest::keyClick(cabid, Qt::Key_Return);
+        QCOMPARE(FocusIn(screen), QStringLiteral("CABLGTH"));
+        QTest::keyClicks(screen->focusWidget(), "36");
+        QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
+        QCOMPARE(FocusIn(screen), QStringLiteral("NUMOPENS"));
+        QTest::keyClicks(screen->focusWidget(), "3");
+        QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
+        QCOMPARE(FocusIn(screen), QStringLiteral("PRDCLIST"));
+
+        ClickViewElevation(screen);
+        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QVERIFY(window);
+        QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QStringLiteral("K7"));
+        QVERIFY(!window->picture()->isBlank());
+    }
+
+    void cornerDepthShowsZeroForOtherTypes()
+    {
+        vlwin::BaseScreen* screen = open({"S", "", "36", "34.5", "24", "2", "12"});
+        ClickViewElevation(screen);
+        QCOMPARE(Child<QLineEdit>(screen, "CCDPTH")->text(), QStringLiteral("0"));
+    }
+
+    void printElevationPrintsHeaderAndDrawingInLandscape()
+    {
+        vlwin::BaseScreen* screen = nullptr;
+        vlwin::ElevationWindow* window = viewStandard(screen);
+        QVERIFY(window);
+        const QImage onScreen = window->picture()->image();
+        printer.clear();
+        Child<QLabel>(window, "CABINETID")->clear();
+
+        orbeny::MessageRecorder messages;
+        QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
+        QCOMPARE(messages.count(), 0);
+
+        const QStringList calls = printer.calls();
+        QCOMPARE(printer.orientation(), orbeny::PageOrientation::Landscape);
+        QCOMPARE(printer.scale(), orbeny::PrinterScale::Pixels);
+        QVERIFY(calls.indexOf("orientation landscape") >= 0);
+        QVERIFY(calls.indexOf("orientation landscape") < calls.indexOf("scale pixels"));
+        QCOMPARE(printer.endDocCount(), 1);
+        QCOMPARE(calls.last(), QStringLiteral("enddoc"));
+
+        // The header: the job name as stored (20 characters) from column 41,
+        // then the cabinet and the date at columns 4 and 83.
+        const QStringList lines = printer.printedLines();
+        QVERIFY(lines.size() >= 3);
+        QCOMPARE(lines[0], QString(40, ' ') + kJob);
+        QCOMPARE(lines[1], QStringLiteral("   Cabinet: B1").leftJustified(82, ' ') + "Date: " + orbeny::ShortDateText());
+        QCOMPARE(lines.last(), QStringLiteral("<enddoc>"));
+
+        // The drawing on the landscape page (6300 x 4800 pixels) at 48 pixels
+        // an inch: a 36 x 34.5 frame centred on the page.
+        QVERIFY(calls.contains("line 2286,1572 4014,1572"));
+        QVERIFY(calls.contains("line 2286,1572 2286,3228"));
+        QVERIFY(calls.contains("line 4014,1572 4014,3228"));
+        QVERIFY(calls.contains("line 2286,3228 4014,3228"));
+        // 9 frame lines, 2 for each of the 2 center stiles, 2 rails under each
+        // of the 3 drawer openings.
+        QCOMPARE(LineCalls(calls), 19);
+
+        QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
+        // The screen keeps its drawing; the hand-over wrote the labels again.
+        QCOMPARE(window->picture()->image(), onScreen);
+        QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QStringLiteral("B1"));
+        QVERIFY(!window->isHidden());
+        QVERIFY(screen->isHidden());
+    }
+
+    void longCabinetIdPushesTheDateToTheNextLine()
+    {
+        vlwin::BaseScreen* screen = open({"S", "", "36", "34.5", "24", "2", ""});
+        const QString id = QString(85, 'X');
+        Child<QLineEdit>(screen, "CABID")->setText(id);
+        ClickViewElevation(screen);
+        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QVERIFY(window);
+        printer.clear();
+        QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
+        const QStringList lines = printer.printedLines();
+        QVERIFY(lines.size() >= 3);
+        QCOMPARE(lines[1], "   Cabinet: " + id);
+        QCOMPARE(lines[2], QString(82, ' ') + "Date: " + orbeny::ShortDateText());
+    }
+
+    void outsideCornerCaptionsOnPaper()
+    {
+        vlwin::BaseScreen* screen = open({"OC", "", "R", "34.5", "24", "36", ""});
+        ClickViewElevation(screen);
+        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QVERIFY(window);
+        printer.clear();
+        QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
+        // Header, an empty line, then the two captions at columns 20 and 70.
+        const QStringList lines = printer.printedLines();
+        QVERIFY(lines.size() >= 5);
+        QCOMPARE(lines[2], QString());
+        QCOMPARE(lines[3], QString(19, ' ') + QStringLiteral("LEFT FACE").leftJustified(50, ' ') + "RIGHT FACE");
+        QCOMPARE(printer.endDocCount(), 1);
+        QCOMPARE(LineCalls(printer.calls()), 24);
+    }
+
+    void printElevationOfLongCabinetUsesReducedScale()
+    {
+        vlwin::BaseScreen* screen = open({"S", "", "121", "34.5", "24", "1", ""});
+        ClickViewElevation(screen);
+        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QVERIFY(window);
+        printer.clear();
+        QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
+        // 48 reduced to 36: 121 inches are 4356 pixels, from 3150 - 2178 = 972.
+        QVERIFY(printer.calls().contains("line 972,1779 5328,1779"));
+    }
+
+    void failingPrinterGivesOneMessage_data()
+    {
+        QTest::addColumn<int>("failAt"); // 0: every call fails
+        QTest::newRow("no printer") << 0;
+        QTest::newRow("fails while drawing") << 12;
+        QTest::newRow("fails ending the page") << -1;
+    }
+
+    void failingPrinterGivesOneMessage()
+    {
+        QFETCH(int, failAt);
+        vlwin::BaseScreen* screen = nullptr;
+        vlwin::ElevationWindow* window = viewStandard(screen);
+        QVERIFY(window);
+        printer.clear();
+        // The calls of a whole printout: 3 settings, 2 header lines (3 tabs,
+        // 3 texts, 1 line end), 19 lines, the end of the document.
+        const int total = 3 + 7 + 19 + 1;
+        if (failAt == 0)
+            printer.failAlways(true);
+        else
+            printer.failAtStep(failAt > 0 ? failAt : total);
+
+        orbeny::MessageRecorder messages;
+        QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
+        printer.failAlways(false);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.messages().front().title, QString::fromLatin1(orbeny::kPrinterErrorTitle));
+        QCOMPARE(messages.messages().front().text, QString::fromLatin1(orbeny::kPrinterErrorText));
+        QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
+
+        // The document is ended in any case; nothing is drawn after a failure.
+        const QStringList calls = printer.calls();
+        QVERIFY(calls.last().endsWith(QLatin1String("enddoc")));
+        if (failAt == 0)
+            QCOMPARE(LineCalls(calls), 0);
+        else if (failAt > 0)
+            QCOMPARE(calls.size(), failAt + 1);
+        else
+            QCOMPARE(calls.size(), total);
+    }
+
+    void printForScreenNotBuiltDrawsNothing()
+    {
+        vlwin::BaseScreen* screen = nullptr;
+        vlwin::ElevationWindow* window = viewStandard(screen);
+        QVERIFY(window);
+        printer.clear();
+        frame->state().CabinetType = "SD"; // the stacked-drawer screen owns the window
+        orbeny::MessageRecorder messages;
+        QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(LineCalls(printer.calls()), 0);
+        QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
+    }
+
+    void returnClearsThePictureAndGoesBack()
+    {
+        vlwin::BaseScreen* screen = nullptr;
+        vlwin::ElevationWindow* window = viewStandard(screen);
+        QVERIFY(window);
+        QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
+        QCOMPARE(printer.orientation(), orbeny::PageOrientation::Landscape);
+
+        QTest::mouseClick(Child(window, "RETURN"), Qt::LeftButton);
+        QVERIFY(window->isHidden());
+        QVERIFY(!screen->isHidden());
+        QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+        QVERIFY(window->picture()->isBlank());
+        QVERIFY(DrawnArea(window->picture()->image()).isNull());
+        QCOMPARE(printer.orientation(), orbeny::PageOrientation::Portrait);
+        // Still loaded: the next View Elevation uses the same window.
+        ClickViewElevation(screen);
+        QCOMPARE(ElevationWindowShown(), window);
+        QVERIFY(!window->picture()->isBlank());
+    }
+
+    void closeBoxGoesBackAndUnloads()
+    {
+        vlwin::BaseScreen* screen = nullptr;
+        vlwin::ElevationWindow* window = viewStandard(screen);
+        QVERIFY(window);
+        QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
+        QPointer<vlwin::ElevationWindow> closed = window;
+
+        QVERIFY(window->close());
+        QVERIFY(window->isHidden());
+        QVERIFY(!screen->isHidden());
+        QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+        // The close box leaves the page as it was.
+        QCOMPARE(printer.orientation(), orbeny::PageOrientation::Landscape);
+
+        // The next View Elevation loads the window afresh, even before the
+        // closed one is gone.
+        ClickViewElevation(screen);
+        vlwin::ElevationWindow* fresh = ElevationWindowShown();
+        QVERIFY(fresh);
+        QVERIFY(fresh != closed.data());
+        QVERIFY(!fresh->picture()->isBlank());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(closed.isNull());
+        QCOMPARE(frame->elevationWindow(), fresh);
+    }
+
+    void closeBoxUnloadsTheWindow()
+    {
+        vlwin::BaseScreen* screen = nullptr;
+        vlwin::ElevationWindow* window = viewStandard(screen);
+        QVERIFY(window);
+        QVERIFY(window->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frame->isLoaded(QStringLiteral("BASEELVN")));
+    }
+};
+
+QTEST_MAIN(ElevationWindowTest)
+#include "ui_elevation_window.moc"
