@@ -144,21 +144,6 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent, Qt::Window
     buttons_.at(Key::Fractional)->setFocus();
 }
 
-QPushButton* CalculatorWindow::button(Key key) const
-{
-    const auto it = buttons_.find(key);
-    return it == buttons_.end() ? nullptr : it->second;
-}
-
-DisplayLabel* CalculatorWindow::display(Display display) const
-{
-    switch (display) {
-    case Display::Fracs: return fracs_;
-    case Display::Mm: return mm_;
-    default: return decimal_;
-    }
-}
-
 QPushButton* CalculatorWindow::addButton(const char* name, const QString& caption, int left, int top, int width,
                                          int height, const QFont& font)
 {
@@ -230,8 +215,9 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         char c = 0;
+        // Ctrl+Enter types a line feed, which stands for no key.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            c = 13;
+            c = key->modifiers() & Qt::ControlModifier ? 10 : 13;
         else if (key->key() == Qt::Key_Backspace)
             c = 8;
         else if (key->key() == Qt::Key_Space)

@@ -3,7 +3,6 @@
 #include <map>
 #include <QIcon>
 #include <QLabel>
-#include <QPointer>
 #include <QWidget>
 
 #include "core/calculator.h"
@@ -36,11 +35,6 @@ class CalculatorWindow : public QWidget {
     Q_OBJECT
 public:
     explicit CalculatorWindow(QWidget* parent = nullptr);
-
-    const Calculator& calculator() const { return calculator_; }
-    // The button of a key (nullptr for none); by objectName as well through findChild.
-    QPushButton* button(Key key) const;
-    DisplayLabel* display(Display display) const;
 
 signals:
     // HELP was clicked.

@@ -22,6 +22,7 @@ orbeny::HelpViewerSettings HelpSettings()
     s.designText = QStringLiteral(" \n");
     s.widthTwips = 7095;
     s.heightTwips = 4935;
+    s.fixedSize = true;  // fixed border, no minimise or maximise box
     s.reportPrinterErrors = true;
     return s;
 }

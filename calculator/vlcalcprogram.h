@@ -24,9 +24,6 @@ public:
     // HELP: loads the help window when it is not loaded (reading the file), shows it and gives it the focus.
     void showHelp();
 
-    CalculatorWindow* calculatorWindow() const { return calculator_.data(); }
-    orbeny::HelpTextViewer* helpWindow() const { return help_.loaded(); }
-
 signals:
     // Neither window is open any more: the program ends.
     void finished();

@@ -1,8 +1,12 @@
 # orbeny_gtest(NAME SOURCES... LIBS ...): a GoogleTest executable registered with ctest.
 # orbeny_qtest(NAME SOURCES... LIBS ...): a QtTest executable, run offscreen.
-# Every test gets a program folder of its own so tests never touch the user's.
-function(_orbeny_test_env name)
+# Every test gets a program folder of its own so tests never touch the user's;
+# it is emptied before each run so that no run sees what an earlier one left.
+function(_orbeny_add_test name)
     set(root ${CMAKE_BINARY_DIR}/testroot/${name})
+    add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND} -DROOT=${root} -DPROGRAM=$<TARGET_FILE:${name}>
+                -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/RunTest.cmake)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;ORBENY_ROOT=${root};ORBENY_TEST_DATA=${CMAKE_SOURCE_DIR}"
         TIMEOUT 300)
@@ -13,8 +17,7 @@ function(orbeny_gtest name)
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name})
-    _orbeny_test_env(${name})
+    _orbeny_add_test(${name})
 endfunction()
 
 function(orbeny_qtest name)
@@ -22,6 +25,5 @@ function(orbeny_qtest name)
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test Qt6::Widgets)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name})
-    _orbeny_test_env(${name})
+    _orbeny_add_test(${name})
 endfunction()

@@ -1,11 +1,14 @@
 #include "accesswindow.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
+#include "core/programfolder.h"
 #include "ui/fonts.h"
 #include "ui/programstarter.h"
 #include "ui/scaling.h"
@@ -50,6 +53,15 @@ QIcon MenuIcon()
     for (int row = 0; row < 3; ++row)
         p.drawRect(QRectF(7.5, 7.5 + row * 7, 17, 4));
     return QIcon(pixmap);
+}
+
+// The program folder becomes and stays access's current folder, as in
+// vlwin325; a folder that cannot be entered is passed over and the start is
+// still tried.
+void Start(const char* program)
+{
+    QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
+    orbeny::TheProgramStarter().start(QLatin1String(program));
 }
 
 }  // namespace
@@ -114,9 +126,9 @@ AccessWindow::AccessWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::M
 
     // The control array's one handler starts vevora whichever of its buttons was clicked.
     for (QPushButton* button : {vevora, future1, future2})
-        connect(button, &QPushButton::clicked, this, [] { orbeny::TheProgramStarter().start(QStringLiteral("VEVORA.EXE")); });
-    connect(tallycut, &QPushButton::clicked, this, [] { orbeny::TheProgramStarter().start(QStringLiteral("TALLYCUT.EXE")); });
-    connect(vlcalc, &QPushButton::clicked, this, [] { orbeny::TheProgramStarter().start(QStringLiteral("VLCALC.EXE")); });
+        connect(button, &QPushButton::clicked, this, [] { Start("VEVORA.EXE"); });
+    connect(tallycut, &QPushButton::clicked, this, [] { Start("TALLYCUT.EXE"); });
+    connect(vlcalc, &QPushButton::clicked, this, [] { Start("VLCALC.EXE"); });
     connect(ret, &QPushButton::clicked, this, &AccessWindow::finished);
 
     vevora->setFocus();

@@ -189,7 +189,14 @@ std::string MemoryRecallText(double x)
 {
     if (!std::isfinite(x))
         return {};
-    return Signed(x < 0, orbeny::FormatInches(std::fabs(x), orbeny::InchPrecision::Double));
+    std::string text = orbeny::FormatInches(std::fabs(x), orbeny::InchPrecision::Double);
+    // The whole inches are written as the other displays write numbers, so a
+    // huge memory shows " 1E+20" as "=" would, not hundreds of plain digits.
+    const auto wholeEnd = text.find(' ', 1);
+    const std::string whole = text.substr(0, wholeEnd);
+    if (!whole.empty() && whole.find('/') == std::string::npos)
+        text = NumberText(TextValue(whole)) + (wholeEnd == std::string::npos ? "" : text.substr(wholeEnd));
+    return Signed(x < 0, text);
 }
 
 double MillimetresToInches128(double millimetres)

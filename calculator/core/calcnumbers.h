@@ -38,8 +38,9 @@ std::string Trim(std::string_view text);
 std::string FormatInches128(double x);
 
 // The FRACS text of a memory recall: the suite's 64ths form in double
-// precision (0.0005 added, truncated to 64ths), signed like FormatInches128.
-// Empty when the value has no inch text (not finite or far too large).
+// precision (0.0005 added, truncated to 64ths), signed like FormatInches128;
+// the whole inches are a NumberText (1E+20 -> " 1E+20"). Empty when the value
+// is not finite.
 std::string MemoryRecallText(double x);
 
 // Millimetres to inches, rounded to the nearest 128th; a remainder of exactly

@@ -68,6 +68,8 @@ TEST(VlcalcMemoryRecallText, SixtyFourthsInDoublePrecision)
     const struct { double x; const char* text; } cases[] = {
         {0.75, " 3/4 "}, {2, " 2"}, {0, " 0"}, {0.1, " 3/32 "}, {0.999, " 63/64 "}, {1.9999, " 2"},
         {-2.25, "-2 1/4 "}, {-0.5, "-1/2 "}, {-4, "-4"}, {-0.0001, " 0"},
+        // Huge totals take the exponent form the other displays use.
+        {1e20, " 1E+20"}, {-1e20, "-1E+20"}, {1e300, " 1E+300"}, {123456789012345.5, " 123456789012345 1/2 "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MemoryRecallText(c.x), c.text) << c.x;

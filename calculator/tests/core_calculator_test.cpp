@@ -120,6 +120,7 @@ TEST(VlcalcSequences, Arithmetic)
         {"3 1/2 * 2", {{"F 3 SP 1 AB 2 *", "3 1/2", "0", "0"}, {"2", "2", "0", "0"}, {"=", " 7", " 7", " 177.8"}}},
         {"1/2 alone", {{"F 1 AB 2 =", " 1/2", " .5", " 12.7"}}},
         {"5 alone", {{"F 5 =", " 5", " 5", " 127"}}},
+        {"7 1/2 there and back", {{"F 7 SP 1 AB 2 =", " 7 1/2", " 7.5", " 190.5"}, {"MM 190 . 5 =", " 7 1/2", " 7.5", "190.5"}}},
         {"unfinished mixed number refused by the operator",
          {{"F 5 SP 3 +", "5 3", "0", "0"}, {"AB 4", "5 3/4", "0", "0"}, {"+", "5 3/4", "0", "0"},
           {"1", "1", "0", "0"}, {"=", " 6 3/4 ", " 6.75", " 171.45"}}},
@@ -135,6 +136,7 @@ TEST(VlcalcSequences, Arithmetic)
         {"float noise does not show in fractional mode", {{"F 1 AB 49 * 49 =", " 1", " 1", " 25.4"}}},
         {"exponent form read back", {{"100000000000000000000 * 1 =", " 1E+20", " 1E+20", " 2.54E+21"},
                                      {"=", " 1E+20", " 1E+20", " 2.54E+21"}}},
+        {"tiny result", {{"1 / 1000000 =", " 0", " 1E-06", " .0000254"}, {"MM =", " 0", " 0", " .0000254"}}},
         {"half-way millimetres round down", {{"MM 25 . 49921875 =", " 1", " 1", "25.49921875"},
                                              {"C 0 . 49609375 =", " 1/64", " .015625", "0.49609375"}}},
     };
@@ -170,6 +172,10 @@ TEST(VlcalcSequences, Memory)
         {"after M+ the next digit starts a new entry",
          {{"5 M+ 3", "0", "3", "0"}, {"MM 4 M- 6", "0", "3", "6"}, {"F 1 AB 2 M+ 7", "7", "3", "6"}}},
         {"unfinished fraction not added", {{"F 5 SP 3 M+", "5 3", "0", "0"}, {"AB 8 M+ MR", " 5 3/8 ", "0", "0"}}},
+        {"chained work across modes with the memory",
+         {{"12 . 5 M+", "0", "12.5", "0"}, {"F 3 SP 1 AB 4", "3 1/4", "12.5", "0"}, {"* 2 =", " 6 1/2", " 6.5", " 165.1"},
+          {"M+ MR", " 19", " 6.5", " 165.1"}, {"- 1 AB 8 =", " 18 7/8 ", " 18.875", " 479.425"},
+          {"MM MR", " 18 7/8 ", " 18.875", " 19"}, {"=", " 3/4 ", " .75", " 19"}}},
         {"recall does not end the entry", {{"1 M+ 5 MR 3", "0", " 13", "0"}}},
     };
     for (const auto& seq : table)

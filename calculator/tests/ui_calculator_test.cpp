@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/programfolder.h"
+#include "ui/application.h"
 #include "ui/messages.h"
 #include "ui/printer.h"
 #include "vlcalcprogram.h"
@@ -139,7 +140,7 @@ private slots:
                                            << QStringList{" 14 1/2", " 14.5", " 368.3"};
         QTest::newRow("fractional 3 1/2 * 2 =") << "fracin" << "three SPCE one FRACBUTT two mult two equals"
                                                << "3 1a2*2\r" << QStringList{" 7", " 7", " 177.8"};
-        QTest::newRow("fractional lower-case a") << "fracin" << "five SPCE three FRACBUTT four" << "5 3A4"
+        QTest::newRow("fractional upper-case A") << "fracin" << "five SPCE three FRACBUTT four" << "5 3A4"
                                                 << QStringList{"5 3/4", "0", "0"};
         QTest::newRow("millimetres 10 + 5 =") << "milli" << "one zero plus five equals" << "10+5\r"
                                              << QStringList{" 19/32", " .59375", " 15"};
@@ -183,6 +184,13 @@ private slots:
         // Had Space or Enter pressed M+ as well, the memory would not hold 3 alone.
         Click(window, "memtotal");
         QCOMPARE(Text(window, "DECIMAL"), QStringLiteral(" 3"));
+    }
+
+    void ctrlEnterIsNoKey()
+    {
+        Type(window, "4");
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(Displays(window), (QStringList{"0", "4", "0"}));
     }
 
     void clickOnTheEntryDisplayContinuesTheResult()
@@ -243,6 +251,20 @@ private slots:
         help = TopLevel(QStringLiteral("hlpfile"));
         QVERIFY(help);
         QVERIFY(help->findChild<QPlainTextEdit*>("Text1")->toPlainText().startsWith("VLCALC HELP"));
+    }
+
+    void helpShowsTheShippedText()
+    {
+        std::filesystem::remove(orbeny::ProgramFolder::FindFile(orbeny::ProgramFolder::Vlwin(), "VLCALC.TXT"));
+        QVERIFY(orbeny::InstallHelpTexts());
+        Click(window, "Command1");
+        QWidget* help = TopLevel(QStringLiteral("hlpfile"));
+        QVERIFY(help);
+        const QString text = help->findChild<QPlainTextEdit*>("Text1")->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("CALCULATOR/CONVERTER - HELP")), qPrintable(text));
+        // A fixed window: no resizing, no minimise or maximise box.
+        QCOMPARE(help->minimumSize(), help->maximumSize());
+        QVERIFY(!(help->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     }
 
     void helpWithoutItsFileShowsOneBlankLine()

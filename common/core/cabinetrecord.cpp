@@ -193,14 +193,13 @@ CabinetRecordResult ReadCabinetRecord(const fs::path& path, CreateIfMissing crea
             result.error = "the file " + path.string() + " does not exist";
             return result;
         }
-        // A standards file not written yet: created empty, read as zeros.
-        const FileResult made = WriteFileWhole(path, {});
+        // A standards file not written yet: created empty, read as zeros. A
+        // file that appeared meanwhile is never emptied; it is read below.
+        const FileResult made = CreateEmptyFile(path);
         if (!made.ok) {
             result.error = made.error;
             return result;
         }
-        result.ok = true;
-        return result;
     }
     std::string data;
     const FileResult read = ReadFileWhole(path, data);

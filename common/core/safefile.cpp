@@ -89,7 +89,9 @@ FileResult WriteFileWhole(const fs::path& path, std::string_view bytes) {
 
 FileResult ReadFileWhole(const fs::path& path, std::string& out) {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe or device of that name is refused below
+    // instead of waiting for a writer; regular files read the same either way.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return {false, Describe("cannot open", path, errno)};
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -122,6 +124,16 @@ std::optional<std::string> ReadFileWhole(const fs::path& path) {
     std::string data;
     if (!ReadFileWhole(path, data).ok) return std::nullopt;
     return data;
+}
+
+FileResult CreateEmptyFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST) return {};
+        return {false, Describe("cannot create", path, errno)};
+    }
+    if (::close(fd) != 0) return {false, Describe("cannot close", path, errno)};
+    return {};
 }
 
 FileResult EnsureFolderExists(const fs::path& dir) {

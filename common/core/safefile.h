@@ -28,6 +28,10 @@ std::optional<std::string> ReadFileWhole(const std::filesystem::path& path);
 // The same, with the reason of a failure; out is empty then.
 FileResult ReadFileWhole(const std::filesystem::path& path, std::string& out);
 
+// Creates path as an empty file when nothing of that name exists; an existing
+// file is left exactly as it is (ok). The parent folder is not created.
+FileResult CreateEmptyFile(const std::filesystem::path& path);
+
 // Creates the folder (and its parents) when missing.
 FileResult EnsureFolderExists(const std::filesystem::path& dir);
 

@@ -12,6 +12,7 @@
 #include <vector>
 #include <algorithm>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/cabinetrecord.h"
@@ -163,12 +164,26 @@ TEST_F(FilesTest, MissingStandardsFileIsCreatedEmptyAndReadsAsZeros) {
     EXPECT_EQ(fs::file_size(p), 0u);
 }
 
+TEST_F(FilesTest, CreatingAnEmptyFileNeverEmptiesOneThatIsThere) {
+    const fs::path p = dir_ / "OHSTNDRD.DAT";
+    ASSERT_TRUE(CreateEmptyFile(p).ok);
+    EXPECT_EQ(Get(p), "");
+    Put(p, "written meanwhile");
+    ASSERT_TRUE(CreateEmptyFile(p).ok);
+    EXPECT_EQ(Get(p), "written meanwhile");
+    EXPECT_FALSE(CreateEmptyFile(dir_ / "NOFOLDER" / "X.DAT").ok);
+}
+
 TEST_F(FilesTest, MissingSavedCabinetIsReportedAndNotCreated) {
     const fs::path p = dir_ / "NOSUCH.cbd";
     const auto got = ReadCabinetRecord(p, CreateIfMissing::No);
     EXPECT_FALSE(got.ok);
     EXPECT_FALSE(got.error.empty());
     EXPECT_FALSE(fs::exists(p));
+
+    // Neither can a pipe, and reading it does not wait for a writer.
+    ASSERT_EQ(::mkfifo((dir_ / "PIPE.cbd").c_str(), 0600), 0);
+    EXPECT_FALSE(ReadCabinetRecord(dir_ / "PIPE.cbd", CreateIfMissing::No).ok);
 
     // A folder where a file is expected cannot be read either.
     fs::create_directory(dir_ / "FOLDER.cbd");

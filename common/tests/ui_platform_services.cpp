@@ -1,10 +1,15 @@
 // Services the windows share: messages, file dialogs, program starts, the
 // date, code-page text, window lifetime and activation, shapes.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -27,6 +32,7 @@ private slots:
     void filtersConvertToQtForm();
     void fileDialogListsExtensionsInAnyCase();
     void fileDialogCancelIsNoFile();
+    void savingUnderAnotherCaseMeansTheExistingFile();
     void scriptedDialogsAnswerInOrder();
     void programNamesMapToExecutablesBesideTheProgram_data();
     void programNamesMapToExecutablesBesideTheProgram();
@@ -35,6 +41,7 @@ private slots:
     void cp1252TextSurvivesTheRoundTrip();
     void activationCountsOnlyChangesBetweenProgramWindows();
     void shapeBorderWidthServesAsAMark();
+    void clearTextBoxesEmptiesEveryTextBoxOnly();
 };
 
 void ServicesTest::messagesAreRecordedWithTheirTitle()
@@ -152,6 +159,73 @@ void ServicesTest::fileDialogCancelIsNoFile()
     const auto saved = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A-1", true, "cbd");
     QVERIFY(saved.has_value());
     QCOMPARE(QFileInfo(*saved).fileName(), QString("A-1.cbd"));
+}
+
+void ServicesTest::savingUnderAnotherCaseMeansTheExistingFile()
+{
+    QTemporaryDir dir;
+    {
+        QFile file(dir.filePath("K1.CBD"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QtFileDialogs dialogs;
+    auto typeName = [](const QString& typed) {
+        WhenDialogOpens([typed](QFileDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    };
+    // Answers the replace question, once it is up, with `button`, then runs `after`.
+    auto answer = [](QMessageBox::StandardButton button, QString* text, std::function<void()> after = {}) {
+        auto* timer = new QTimer;
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [timer, button, text, after] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                *text = box->text();
+                if (after) after();
+                box->button(button)->click();
+            }
+        });
+        timer->start();
+    };
+
+    // Without the overwrite question the existing spelling comes back at once.
+    typeName("k1");
+    auto chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", false, "cbd");
+    QVERIFY(chosen.has_value());
+    QCOMPARE(QFileInfo(*chosen).fileName(), QString("K1.CBD"));
+
+    // With it, the user is asked; Yes replaces the existing file.
+    QString question;
+    typeName("k1");
+    answer(QMessageBox::Yes, &question);
+    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", true, "cbd");
+    QVERIFY(chosen.has_value());
+    QCOMPARE(QFileInfo(*chosen).fileName(), QString("K1.CBD"));
+    QVERIFY(question.contains("K1.CBD"));
+
+    // No brings the dialog back; cancelling it then saves nothing.
+    typeName("k1.Cbd");
+    bool dialogBack = false;
+    answer(QMessageBox::No, &question, [&dialogBack] {
+        WhenDialogOpens([&dialogBack](QFileDialog* dialog) {
+            dialogBack = true;
+            dialog->reject();
+        });
+    });
+    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", true, "cbd");
+    QVERIFY(dialogBack);
+    QVERIFY(!chosen.has_value());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"K1.CBD"}));
+
+    // A new name stays as typed.
+    typeName("K2");
+    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", true, "cbd");
+    QVERIFY(chosen.has_value());
+    QCOMPARE(QFileInfo(*chosen).fileName(), QString("K2.cbd"));
 }
 
 void ServicesTest::scriptedDialogsAnswerInOrder()
@@ -289,6 +363,33 @@ void ServicesTest::shapeBorderWidthServesAsAMark()
     button.setPicture(picture);
     QCOMPARE(button.picture().size(), QSize(16, 16));
     QCOMPARE(button.text(), QString("&Help"));
+}
+
+void ServicesTest::clearTextBoxesEmptiesEveryTextBoxOnly()
+{
+    QWidget window;
+    auto* shown = new QLineEdit(" 24", &window);
+    auto* corner = new QLineEdit(" 23.5", &window);  // a corner-depth box out of use
+    corner->hide();
+    corner->setEnabled(false);
+    auto* inner = new QWidget(&window);
+    auto* nested = new QLineEdit(" 3", inner);
+    auto* notes = new QPlainTextEdit("two\nlines", &window);
+    auto* label = new QLabel("Cabinet Length", &window);
+    auto* check = new QCheckBox("LEFT", &window);
+    check->setChecked(true);
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    combo->addItem("C:");
+
+    ClearTextBoxes(&window);
+    QCOMPARE(shown->text(), QString());
+    QCOMPARE(corner->text(), QString());
+    QCOMPARE(nested->text(), QString());
+    QCOMPARE(notes->toPlainText(), QString());
+    QCOMPARE(label->text(), QString("Cabinet Length"));
+    QVERIFY(check->isChecked());
+    QCOMPARE(combo->currentText(), QString("C:"));
 }
 
 QTEST_MAIN(ServicesTest)

@@ -1,8 +1,13 @@
 #include "ui/filedialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QRegularExpression>
+
+#include "core/programfolder.h"
 
 namespace orbeny {
 
@@ -76,7 +81,25 @@ std::optional<QString> QtFileDialogs::saveFile(QWidget* parent, const QString& t
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     SetUp(dialog, filter, startDir, defaultName, defaultSuffix);
-    return Run(dialog);
+    for (;;) {
+        const std::optional<QString> chosen = Run(dialog);
+        if (!chosen) return chosen;
+        // A name that differs from an existing file only in letter case means
+        // that file: writing it must replace it, not put a second one beside it.
+        const QFileInfo info(*chosen);
+        if (info.exists()) return chosen;  // the dialog has asked already
+        const std::filesystem::path found = ProgramFolder::FindFile(
+            QFile::encodeName(info.absolutePath()).toStdString(), QFile::encodeName(info.fileName()).toStdString());
+        const QString existing = QFile::decodeName(found.string().c_str());
+        if (!QFileInfo::exists(existing)) return chosen;
+        if (!confirmOverwrite) return existing;
+        const auto answer = QMessageBox::warning(
+            &dialog, title,
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(existing).fileName()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer == QMessageBox::Yes) return existing;
+        // No: back to the dialog, as after the dialog's own question.
+    }
 }
 
 std::optional<QString> ScriptedFileDialogs::next()

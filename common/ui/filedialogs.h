@@ -22,7 +22,8 @@ public:
                                             const QString& startDir, const QString& defaultName = {},
                                             const QString& defaultSuffix = {}) = 0;
     // A file name to write; with `confirmOverwrite` an existing file is written
-    // only after the user agreed to replace it.
+    // only after the user agreed to replace it. A name that differs from an
+    // existing file of the folder only in letter case gives that file's name.
     virtual std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
                                             const QString& startDir, const QString& defaultName,
                                             bool confirmOverwrite, const QString& defaultSuffix = {}) = 0;

@@ -88,6 +88,16 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
+    // After a start access's own current folder is the program folder, wherever it was started from.
+    void startMakesTheProgramFolderCurrent()
+    {
+        const QString folder = QFileInfo(QString::fromStdString(orbeny::ProgramFolder::Vlwin().string())).canonicalFilePath();
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
+        QVERIFY(QDir::current().canonicalPath() != folder);
+        QTest::mouseClick(button("Command4"), Qt::LeftButton);
+        QCOMPARE(QDir::current().canonicalPath(), folder);
+    }
+
     void futureAccessoriesStartNothing()
     {
         QTest::mouseClick(button("Command1(1)"), Qt::LeftButton);

@@ -437,6 +437,9 @@ void BaseScreen::updateEntryRules()
         auto* b = static_cast<orbeny::NumericEntryBox*>(line);
         b->setSuccessor(enterSuccessor(b));
     }
+    // An outside corner's NUMOPENS holds the right side depth, which needs as
+    // many keys as the left side depth in CABDPTH ("23.75"); a count needs 3.
+    static_cast<orbeny::NumericEntryBox*>(numopens_)->setTypingLimit(isOutsideCorner() ? 9 : 3);
     auto* length = static_cast<orbeny::NumericEntryBox*>(cablgth_);
     if (isOutsideCorner()) {
         // The length box holds the drawer side: the first L or R typed, upper-cased.
@@ -660,11 +663,6 @@ void BaseScreen::cabinetIdGotFocus()
 void BaseScreen::produceCutListClick()
 {
     if (produceCutList_) produceCutList_();
-}
-
-void BaseScreen::viewElevationClick()
-{
-    if (viewElevation_) viewElevation_();
 }
 
 void BaseScreen::saveCabinetClick()

@@ -8,7 +8,7 @@
 //
 // The other windows reach into it by objectName (boxes, labels, placement
 // boxes, the LSTILE print mark and the APRON save mark) as frame/frame.h
-// describes. The cut list, printing, saving and elevation are hooked in by
+// describes. The cut list, printing and saving are hooked in by
 // the handler setters below; until a handler is set their buttons do nothing.
 
 #include <QList>
@@ -59,8 +59,6 @@ public:
     using Handler = std::function<void()>;
     // PRDCLIST ("&Produce Cutlist").
     void setProduceCutListHandler(Handler handler) { produceCutList_ = std::move(handler); }
-    // VIEWELEV ("&View Elevation") and the public elevation procedure.
-    void setViewElevationHandler(Handler handler) { viewElevation_ = std::move(handler); }
     // SAVECAB ("&Save Cabinet"): checks, file choice, then raises the save mark
     // and gives CABID the focus.
     void setSaveCabinetHandler(Handler handler) { saveCabinet_ = std::move(handler); }
@@ -69,9 +67,6 @@ public:
     // Served by CABID's focus handler while the save mark is raised.
     void setSaveRequestHandler(Handler handler) { saveRequest_ = std::move(handler); }
 
-    // The public elevation procedure (VIEWELEV_Click): the elevation window's
-    // PRINT ELEVATION calls it again with the printer as target.
-    void viewElevationClick();
     // View Elevation (base/basescreen_elevation.cpp), the VIEWELEV button's
     // action: draws the elevation on the picture box of BASEELVN or, with
     // ElevationOutputMode 1.0, on the printer without ending the document, and
@@ -165,7 +160,6 @@ private:
     bool servingRequests_ = false;
 
     Handler produceCutList_;
-    Handler viewElevation_;
     Handler saveCabinet_;
     Handler printRequest_;
     Handler saveRequest_;

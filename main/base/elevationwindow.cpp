@@ -207,8 +207,11 @@ void ElevationWindow::printElevation()
     ok = !printFailed_ && ok;
     ok = printer.endDoc() && ok;
     printFailed_ = false;
-    if (!ok)
+    if (!ok) {
+        state.MessageTitle = orbeny::kPrinterErrorTitle;
+        state.MessageText = orbeny::kPrinterErrorText;
         orbeny::ShowPrinterError(this);
+    }
 }
 
 void ElevationWindow::showOwningScreen()

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
 #include <string>
 
 #include "base/basescreen.h"
@@ -16,6 +17,8 @@
 #include "frame/frame.h"
 #include "frame/selectionscreen.h"
 #include "frametestutil.h"
+#include "ui/clock.h"
+#include "ui/filedialogs.h"
 
 namespace basecabtest {
 
@@ -129,6 +132,45 @@ inline bool EnterCabinet(vlwin::BaseScreen* screen, const QString& type, const Q
         return afterOpenings == "CCDPTH" && TypeAndEnter(screen, cornerDepth) == "LEFTCHECK";
     if (type == "C") return afterOpenings == "LEFTCHECK";
     return afterOpenings == "PRDCLIST";
+}
+
+// Cabinet "B1" of each type typed in on the standards path, as the print and
+// save tests know it: "CBE" 48" with two openings and a corner depth of 24,
+// "BE" 36" with one opening and 24, "OC" with the drawer on the left and the
+// standards' depths, every other type 36" with two openings.
+inline bool EnterTypedCabinet(vlwin::BaseScreen* screen, const QString& type)
+{
+    if (type == "CBE") return EnterCabinet(screen, type, "B1", "48", "2", "24");
+    if (type == "BE") return EnterCabinet(screen, type, "B1", "36", "1", "24");
+    if (type == "OC") return EnterCabinet(screen, type, "B1", "l", "");
+    return EnterCabinet(screen, type, "B1", "36", "2");
+}
+
+// One row per base type, in the column "type".
+inline void AddTypeRows()
+{
+    QTest::addColumn<QString>("type");
+    for (const char* t : {"S", "SS", "SC", "C", "BE", "CBE", "OC"}) QTest::newRow(t) << t;
+}
+
+// Each test's own world: an empty program folder holding the shop's
+// standards, a fixed date, scripted file dialogs and a fresh frame.
+inline void StartSession(std::unique_ptr<vlwin::Frame>& frame, orbeny::ScriptedFileDialogs& dialogs)
+{
+    ClearProgramDir();
+    WriteStandards();
+    orbeny::SetDateForTesting(QDate(2026, 12, 17));
+    dialogs = orbeny::ScriptedFileDialogs();
+    orbeny::SetFileDialogsForTesting(&dialogs);
+    frame = std::make_unique<vlwin::Frame>();
+}
+
+inline void EndSession(std::unique_ptr<vlwin::Frame>& frame)
+{
+    frame.reset();
+    orbeny::SetFileDialogsForTesting(nullptr);
+    orbeny::SetDateForTesting(QDate());
+    QTest::qWait(1);
 }
 
 inline QStringList Lines(const std::vector<std::string>& lines)

@@ -8,39 +8,13 @@
 #include <string>
 
 #include "base/core/basecutlist.h"
+#include "basecabinetdata.h"
 
 namespace vlwin {
 namespace {
 
-BaseCutListInput StandardCabinet()
-{
-    BaseCutListInput in;
-    in.CabinetType = "S";
-    in.DataSource = "S";
-    in.JobName = "JOB";
-    in.boxes = {"B1", " 36", " 34.5", " 24", " 2", " 1.5", " 1.5", " 1.5", " 1.5", " 4", " 5.5",
-                " .75", " .5", ""};
-    in.ApronHeight = 1.5f;
-    in.DrawerOpeningHeight = 5.5f;
-    in.BoxMaterialThickness = 0.75f;
-    in.CounterTopThickness = 1.5f;
-    in.FloorThickness = 0.75f;
-    in.FaceMaterialThickness = 0.75f;
-    in.BackThickness = 0.25f;
-    in.BackOverlayEnds = 0.5f;
-    in.CornerStileWidth = 3;
-    in.KickDepth = 3;
-    in.NailerHeight = 3.5f;
-    in.DoorOverlayTop = 0.375f;
-    in.DoorOverlayBottom = 0.375f;
-    in.DrawerFrontOverlayTop = 0.375f;
-    in.DrawerFrontOverlayBottom = 0.375f;
-    in.DrawerBoxDepth = 21;
-    in.DrawerMaterialThickness = 0.5f;
-    in.DrawerSideClearance = 1;
-    in.DrawerHeightClearance = 1;
-    return in;
-}
+// The hand-worked 36" standard cabinet with a drawer (basecabinetdata.h).
+BaseCutListInput StandardCabinet() { return basecabdata::StandardCutListInput(); }
 
 // Work values as an earlier run, save or elevation may have left them.
 BaseWorkValues EarlierValues()

@@ -7,53 +7,13 @@
 #include <vector>
 
 #include "base/core/basecutlist.h"
+#include "basecabinetdata.h"
 
 namespace vlwin {
 namespace {
 
-// A shop's standards and a 36" standard cabinet with a drawer, as the boxes
-// show them after leaving each box (a number text with its leading blank).
-BaseCutListInput StandardCabinet()
-{
-    BaseCutListInput in;
-    in.CabinetType = "S";
-    in.DataSource = "S";
-    in.JobName = "SMITH KITCHEN       ";
-    in.boxes.CABID = "B1";
-    in.boxes.CABLGTH = " 36";
-    in.boxes.CABHGT = " 34.5";
-    in.boxes.CABDPTH = " 24";
-    in.boxes.NUMOPENS = " 2";
-    in.boxes.SWIDTH = " 1.5";
-    in.boxes.CSWIDTH = " 1.5";
-    in.boxes.APRONHGT = " 1.5";
-    in.boxes.BRHGT = " 1.5";
-    in.boxes.KICKHGT = " 4";
-    in.boxes.DOHGT = " 5.5";
-    in.boxes.BMATTHCK = " .75";
-    in.boxes.DOOROVLY = " .5";
-    in.boxes.CCDPTH = "";
-    in.ApronHeight = 1.5f;
-    in.DrawerOpeningHeight = 5.5f;
-    in.BoxMaterialThickness = 0.75f;
-    in.CounterTopThickness = 1.5f;
-    in.FloorThickness = 0.75f;
-    in.FaceMaterialThickness = 0.75f;
-    in.BackThickness = 0.25f;
-    in.BackOverlayEnds = 0.5f;
-    in.CornerStileWidth = 3;
-    in.KickDepth = 3;
-    in.NailerHeight = 3.5f;
-    in.DoorOverlayTop = 0.375f;
-    in.DoorOverlayBottom = 0.375f;
-    in.DrawerFrontOverlayTop = 0.375f;
-    in.DrawerFrontOverlayBottom = 0.375f;
-    in.DrawerBoxDepth = 21;
-    in.DrawerMaterialThickness = 0.5f;
-    in.DrawerSideClearance = 1;
-    in.DrawerHeightClearance = 1;
-    return in;
-}
+// The hand-worked 36" standard cabinet with a drawer (basecabinetdata.h).
+BaseCutListInput StandardCabinet() { return basecabdata::StandardCutListInput(); }
 
 void NoDrawer(BaseCutListInput& in)
 {
@@ -73,16 +33,7 @@ BaseCutListInput OutsideCorner()
     return in;
 }
 
-// One list line, the quantity cell written out in full ("2     ", "12     ").
-std::string Row(const std::string& quantity, const std::string& first, const std::string& second,
-                const std::string& name)
-{
-    auto cell = [](std::string text) {
-        if (text.size() < 11) text.append(11 - text.size(), ' ');
-        return text;
-    };
-    return std::string(9, ' ') + quantity + cell(first) + "   X   " + cell(second) + "   " + name;
-}
+using basecabdata::Row;
 
 struct ListCase {
     const char* name;
@@ -94,31 +45,7 @@ const std::vector<ListCase>& ListCases()
 {
     static const std::vector<ListCase> cases = {
         // Every column spelled out once: 36" standard, 2 openings, drawer, back.
-        {"StandardFull", StandardCabinet,
-         {
-             "         2      23 1/4       X    33           Ends",
-             "         4      22 1/4       X    7            Short Partition(s)",
-             "         1      23           X    34 1/2       Floor",
-             "         1      4 3/4        X    36           Kick",
-             "         1      4 3/4        X    34 1/2       Bottom Brace",
-             "         1      3 1/2        X    34 1/2       Nailer",
-             "         1      28 1/4       X    35 1/2       Back",
-             "",
-             "         2      1 1/2        X    29           Stiles",
-             "         1      1 1/2        X    26           Center Stile(s)",
-             "         1      1 1/2        X    33           Apron",
-             "         1      1 1/2        X    33           Bottom Rail",
-             "         2      1 1/2        X    15 3/4       Rail(s)",
-             "",
-             "         4      4 1/2        X    21           Drawer Sides",
-             "         4      4 1/2        X    13 3/4       Drawer Ends",
-             "         2      14 3/16      X    20 7/16      Drawer Bottom(s)",
-             "",
-             "         2      16 3/4       X    19 3/4       Door(s)",
-             "         2      6 1/4        X    16 3/4       Drawer Front(s)",
-             "",
-             "         2      3            X    22 1/4       Top Supports",
-         }},
+        {"StandardFull", StandardCabinet, basecabdata::StandardFullList()},
         // 22 openings: 10 partitions and 12 top supports push their lines one
         // column right; the padded counts 21 keep theirs. No drawer, no back,
         // no doors: two empty lines meet.
@@ -148,6 +75,41 @@ const std::vector<ListCase>& ListCases()
              "",
              "",
              "         12      3            X    22 1/2       Top Supports",
+         }},
+        // Standard corner, 4 openings: one partition (a single-digit count with
+        // its fixed gap), 2 x 4 - 1 = 7 short partitions, 1 + 2 top supports;
+        // the box is 36 - (1 1/2 + 3/4) wide.
+        {"StandardCornerFourOpenings",
+         [] {
+             BaseCutListInput in = StandardCabinet();
+             in.CabinetType = "SC";
+             in.boxes.NUMOPENS = " 4";
+             return in;
+         },
+         {
+             Row("2     ", " 23 1/4 ", " 33", "Ends"),
+             Row("1     ", " 23", " 27 1/2 ", "Partition(s)"),
+             Row("7     ", " 22 1/4 ", " 7", "Short Partition(s)"),
+             Row("1     ", " 23", " 33 3/4 ", "Floor"),
+             Row("1     ", " 4 3/4 ", " 36", "Kick"),
+             Row("1     ", " 4 3/4 ", " 33 3/4 ", "Bottom Brace"),
+             Row("1     ", " 3 1/2 ", " 33 3/4 ", "Nailer"),
+             Row("1     ", " 28 1/4 ", " 34 3/4 ", "Back"),
+             "",
+             Row("2     ", " 1 1/2 ", " 29", "Stiles"),
+             Row("3     ", " 1 1/2 ", " 26", "Center Stile(s)"),
+             Row("1     ", " 1 1/2 ", " 33", "Apron"),
+             Row("1     ", " 1 1/2 ", " 33", "Bottom Rail"),
+             Row("4     ", " 1 1/2 ", " 7 1/8 ", "Rail(s)"),
+             "",
+             Row("8     ", " 4 1/2 ", " 21", "Drawer Sides"),
+             Row("8     ", " 4 1/2 ", " 5 1/8 ", "Drawer Ends"),
+             Row("4     ", " 5 9/16 ", " 20 7/16 ", "Drawer Bottom(s)"),
+             "",
+             Row("4     ", " 8 1/8 ", " 19 3/4 ", "Door(s)"),
+             Row("4     ", " 6 1/4 ", " 8 1/8 ", "Drawer Front(s)"),
+             "",
+             Row("3     ", " 3", " 22 1/4 ", "Top Supports"),
          }},
         // Corner: one stile and the corner stile; 30.3" long gives odd 64ths.
         {"CornerOddSixtyFourths",

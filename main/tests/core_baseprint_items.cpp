@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/core/baseprintout.h"
+#include "basecabinetdata.h"
 
 namespace vlwin {
 namespace {
@@ -43,18 +44,14 @@ BasePrintInput Standard()
     in.JobName = "SMITH KITCHEN       "; // 20 characters: from column 30
     in.CabinetType = "S";
     in.dateText = "12/17/26";
-    in.boxes.CABID = "B1";
-    in.boxes.CABLGTH = " 36";
-    in.boxes.CABHGT = " 34.5";
-    in.boxes.CABDPTH = " 24";
-    in.boxes.NUMOPENS = " 2";
-    in.boxes.SWIDTH = " 1.5";
+    // The shared standard cabinet, a few boxes changed so that each printed
+    // value is told apart.
+    in.boxes = basecabdata::StandardBoxes();
     in.boxes.CSWIDTH = " 2";
     in.boxes.APRONHGT = "99"; // the printout takes ApronHeight, not the box
     in.boxes.BRHGT = " 1.25";
     in.boxes.KICKHGT = " 4.5";
     in.boxes.DOHGT = "99";
-    in.boxes.BMATTHCK = " .75";
     in.boxes.DOOROVLY = " .375";
     in.boxes.CCDPTH = "0";
     in.ApronHeight = 1.75f;

@@ -5,51 +5,22 @@
 #include <string>
 
 #include "base/core/basesave.h"
+#include "basecabinetdata.h"
 
 namespace vlwin {
 namespace {
 
-// A 36" standard cabinet with two openings and a drawer, the boxes as the
-// screen leaves them, and a shop's standards.
+// The hand-worked 36" standard cabinet with two openings and a drawer
+// (basecabinetdata.h); the corner depth box shows 0 as a cut list leaves it.
 BaseSaveInput StandardCabinet()
 {
     BaseSaveInput in;
     in.CabinetType = "S";
     in.CabinetOrientation = "B";
     in.DataSource = "S";
-    in.boxes.CABID = "B1";
-    in.boxes.CABLGTH = " 36";
-    in.boxes.CABHGT = " 34.5";
-    in.boxes.CABDPTH = " 24";
-    in.boxes.NUMOPENS = " 2";
-    in.boxes.SWIDTH = " 1.5";
-    in.boxes.CSWIDTH = " 1.5";
-    in.boxes.APRONHGT = " 1.5";
-    in.boxes.BRHGT = " 1.5";
-    in.boxes.KICKHGT = " 4";
-    in.boxes.DOHGT = " 5.5";
-    in.boxes.BMATTHCK = " .75";
-    in.boxes.DOOROVLY = " .5";
+    in.boxes = basecabdata::StandardBoxes();
     in.boxes.CCDPTH = "0";
-    in.ApronHeight = 1.5f;
-    in.DrawerOpeningHeight = 5.5f;
-    in.BoxMaterialThickness = 0.75f;
-    in.KickDepth = 3;
-    in.DrawerMaterialThickness = 0.5f;
-    in.NailerHeight = 3.5f;
-    in.CounterTopThickness = 1.5f;
-    in.DrawerSideClearance = 1;
-    in.DrawerHeightClearance = 1;
-    in.DrawerFrontOverlayTop = 0.375f;
-    in.DrawerFrontOverlayBottom = 0.375f;
-    in.DrawerBoxDepth = 21;
-    in.FaceMaterialThickness = 0.75f;
-    in.CornerStileWidth = 3;
-    in.DoorOverlayTop = 0.375f;
-    in.DoorOverlayBottom = 0.375f;
-    in.FloorThickness = 0.75f;
-    in.BackThickness = 0.25f;
-    in.BackOverlayEnds = 0.5f;
+    basecabdata::SetShopStandards(in);
     return in;
 }
 

@@ -123,13 +123,28 @@ TEST(ElevationChecks, OutsideCornerNeedsADrawerPositionNotOpenings)
     e.expectUnchanged();
 }
 
-TEST(ElevationChecks, OutsideCornerLeavesTheDoorOpeningWidth)
+TEST(ElevationChecks, OutsideCornerLeavesTheDoorOpeningWidthAndTheFrame)
 {
     ElevationVariables vars;
+    vars.FrameLeft = 11;
+    vars.FrameTop = 12;
+    vars.FrameRight = 13;
+    vars.FrameBottom = 14;
+    vars.FrameDrawWidth = 15;
+    vars.DoorOpeningDrawWidth = 16;
     BaseWorkValues work;
     work.DoorOpeningWidth = 7.25f;
-    DrawBaseElevation(SmallCabinet("OC"), vars, work, Screen());
-    EXPECT_EQ(work.DoorOpeningWidth, 7.25f);
+    for (const auto& target : {Screen(), Printer()}) {
+        ASSERT_TRUE(std::holds_alternative<BaseElevation>(
+            DrawBaseElevation(SmallCabinet("OC"), vars, work, target)));
+        EXPECT_EQ(work.DoorOpeningWidth, 7.25f);
+        EXPECT_EQ(vars.FrameLeft, 11.0f);
+        EXPECT_EQ(vars.FrameTop, 12.0f);
+        EXPECT_EQ(vars.FrameRight, 13.0f);
+        EXPECT_EQ(vars.FrameBottom, 14.0f);
+        EXPECT_EQ(vars.FrameDrawWidth, 15.0f);
+        EXPECT_EQ(vars.DoorOpeningDrawWidth, 16.0f);
+    }
 }
 
 TEST(ElevationChecks, NothingIsDrawnFromAnInfiniteValue)

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "basecabinetdata.h"
 #include "basecabinettestutil.h"
 #include "ui/clock.h"
 #include "ui/filedialogs.h"
@@ -19,30 +20,7 @@ using vlwin::Frame;
 namespace {
 
 // The 36" standard cabinet with two openings and a drawer, worked out by hand.
-const QStringList kStandardList = {
-    "         2      23 1/4       X    33           Ends",
-    "         4      22 1/4       X    7            Short Partition(s)",
-    "         1      23           X    34 1/2       Floor",
-    "         1      4 3/4        X    36           Kick",
-    "         1      4 3/4        X    34 1/2       Bottom Brace",
-    "         1      3 1/2        X    34 1/2       Nailer",
-    "         1      28 1/4       X    35 1/2       Back",
-    "",
-    "         2      1 1/2        X    29           Stiles",
-    "         1      1 1/2        X    26           Center Stile(s)",
-    "         1      1 1/2        X    33           Apron",
-    "         1      1 1/2        X    33           Bottom Rail",
-    "         2      1 1/2        X    15 3/4       Rail(s)",
-    "",
-    "         4      4 1/2        X    21           Drawer Sides",
-    "         4      4 1/2        X    13 3/4       Drawer Ends",
-    "         2      14 3/16      X    20 7/16      Drawer Bottom(s)",
-    "",
-    "         2      16 3/4       X    19 3/4       Door(s)",
-    "         2      6 1/4        X    16 3/4       Drawer Front(s)",
-    "",
-    "         2      3            X    22 1/4       Top Supports",
-};
+const QStringList kStandardList = Lines(basecabdata::StandardFullList());
 
 QStringList ListOf(vlwin::CutListWindow* w)
 {
@@ -66,27 +44,13 @@ private:
     vlwin::BaseScreen* standardCabinet(const QString& type = "S")
     {
         vlwin::BaseScreen* screen = AcceptStandards(*frame, type);
-        if (!EnterCabinet(screen, type, "B1", "36", "2")) qWarning("Enter walk went astray");
+        if (!EnterTypedCabinet(screen, type)) qWarning("Enter walk went astray");
         return screen;
     }
 
 private slots:
-    void init()
-    {
-        ClearProgramDir();
-        WriteStandards();
-        orbeny::SetDateForTesting(QDate(2026, 12, 17));
-        dialogs = orbeny::ScriptedFileDialogs();
-        orbeny::SetFileDialogsForTesting(&dialogs);
-        frame = std::make_unique<Frame>();
-    }
-    void cleanup()
-    {
-        frame.reset();
-        orbeny::SetFileDialogsForTesting(nullptr);
-        orbeny::SetDateForTesting(QDate());
-        QTest::qWait(1);
-    }
+    void init() { StartSession(frame, dialogs); }
+    void cleanup() { EndSession(frame); }
 
     void producesTheListAndHandsOver()
     {
@@ -103,6 +67,7 @@ private slots:
         QCOMPARE(LabelText(cut, "DATE"), orbeny::ShortDateText());
         QVERIFY(!cut->isHidden());
         QVERIFY(screen->isHidden());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(cut));
         QCOMPARE(frame->state().ScreenChangeFlag, std::string("TRUE"));
         // Every type but the blind ends shows 0 as the corner depth afterwards.
         QCOMPARE(Child<QLineEdit>(screen, "CCDPTH")->text(), QString("0"));
@@ -115,6 +80,52 @@ private slots:
         QCOMPARE(Child<QLineEdit>(screen, "NUMOPENS")->text(), QString(" 2"));
         QCOMPARE(ListOf(cut), QStringList());
         QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+    }
+
+    void cornerListIsTheSameOnEitherSide()
+    {
+        // 36" corner cabinet, two openings: one stile and the corner stile,
+        // 36 - 1 1/2 = 34 1/2 inside the frame, (34 1/2 - 3 - 1 1/2) / 2 = 15
+        // per opening, kick 36 + 3.
+        using basecabdata::Row;
+        const QStringList corner = Lines({
+            Row("2     ", " 23 1/4 ", " 33", "Ends"),
+            Row("4     ", " 22 1/4 ", " 7", "Short Partition(s)"),
+            Row("1     ", " 23", " 34 1/2 ", "Floor"),
+            Row("1     ", " 4 3/4 ", " 39", "Kick"),
+            Row("1     ", " 4 3/4 ", " 34 1/2 ", "Bottom Brace"),
+            Row("1     ", " 3 1/2 ", " 34 1/2 ", "Nailer"),
+            Row("1     ", " 28 1/4 ", " 35 1/2 ", "Back"),
+            "",
+            Row("1     ", " 1 1/2 ", " 29", "Stiles"),
+            Row("1     ", " 1 1/2 ", " 26", "Center Stile(s)"),
+            Row("1     ", " 3", " 26", "Corner Stile"),
+            Row("1     ", " 1 1/2 ", " 34 1/2 ", "Apron"),
+            Row("1     ", " 1 1/2 ", " 34 1/2 ", "Bottom Rail"),
+            Row("2     ", " 1 1/2 ", " 15", "Rail(s)"),
+            "",
+            Row("4     ", " 4 1/2 ", " 21", "Drawer Sides"),
+            Row("4     ", " 4 1/2 ", " 13", "Drawer Ends"),
+            Row("2     ", " 13 7/16 ", " 20 7/16 ", "Drawer Bottom(s)"),
+            "",
+            Row("2     ", " 16", " 19 3/4 ", "Door(s)"),
+            Row("2     ", " 6 1/4 ", " 16", "Drawer Front(s)"),
+            "",
+            Row("2     ", " 3", " 22 1/4 ", "Top Supports"),
+        });
+        vlwin::BaseScreen* screen = standardCabinet("C");
+        QVERIFY(Child<QCheckBox>(screen, "LEFTCHECK")->isChecked());
+        Click(screen, "PRDCLIST");
+        vlwin::CutListWindow* cut = frame->cutListWindow();
+        QCOMPARE(ListOf(cut), corner);
+
+        Click(cut, "RETURN");
+        QVERIFY(MakeActive(screen));
+        QTest::mouseClick(Child<QCheckBox>(screen, "RIGHTCHECK"), Qt::LeftButton);
+        QVERIFY(Child<QCheckBox>(screen, "RIGHTCHECK")->isChecked());
+        QVERIFY(!Child<QCheckBox>(screen, "LEFTCHECK")->isChecked());
+        Click(screen, "PRDCLIST");
+        QCOMPARE(ListOf(cut), corner);
     }
 
     void handOverKeepsJobNameAndWindowState()
@@ -190,6 +201,37 @@ private slots:
         if (!focus.isEmpty()) QCOMPARE(screen->focusWidget()->objectName(), focus);
         QCOMPARE(ListOf(cut), listCleared ? QStringList() : QStringList{first.first()});
         if (type == "SS") QCOMPARE(Child<QLineEdit>(screen, "CCDPTH")->text(), QString("0"));
+    }
+
+    void customCabinetWithEmptyBoxesIsRefused()
+    {
+        vlwin::SelectionScreen* sel = frame->selectionScreen();
+        Frame::showAndFocus(sel);
+        QVERIFY(QTest::qWaitForWindowExposed(sel));
+        Click(sel, "BASE");
+        Click(sel, "CUSTOM");
+        Click(sel, "SCAB");
+        Click(sel, "ACCEPT");
+        vlwin::BaseScreen* screen = frame->baseScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QVERIFY(MakeActive(screen));
+        // Only the ID, the length and the openings: the height is the first
+        // empty box in Enter order.
+        for (const auto& [name, text] : {std::pair{"CABID", "B1"}, {"CABLGTH", "36"}, {"NUMOPENS", "2"}}) {
+            auto* box = Child<QLineEdit>(screen, name);
+            orbeny::GiveFocus(box);
+            QTest::keyClicks(box, text);
+        }
+        QCOMPARE(Child<QLineEdit>(screen, "CABHGT")->text(), QString());
+        orbeny::MessageRecorder messages;
+        Click(screen, "PRDCLIST");
+
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
+        QCOMPARE(messages.messages()[0].text, QString("YOU MUST ENTER A VALUE FOR EVERY DIMENSION."));
+        QCOMPARE(screen->focusWidget()->objectName(), QString("CABHGT"));
+        QVERIFY(!screen->isHidden());
+        QVERIFY(frame->cutListWindow()->isHidden());
     }
 
     void saveAsTextWritesTheListByteForByte()

@@ -107,11 +107,7 @@ private:
     vlwin::CutListWindow* cabinetWithList(const QString& type)
     {
         vlwin::BaseScreen* screen = AcceptStandards(*frame, type);
-        const bool ok = type == "CBE"  ? EnterCabinet(screen, type, "B1", "48", "2", "24")
-                        : type == "BE" ? EnterCabinet(screen, type, "B1", "36", "1", "24")
-                        : type == "OC" ? EnterCabinet(screen, type, "B1", "l", "")
-                                       : EnterCabinet(screen, type, "B1", "36", "2");
-        if (!ok) qWarning("Enter walk went astray");
+        if (!EnterTypedCabinet(screen, type)) qWarning("Enter walk went astray");
         Click(screen, "PRDCLIST");
         vlwin::CutListWindow* cut = frame->cutListWindow();
         if (cut->isHidden()) qWarning("no cut list");
@@ -125,32 +121,20 @@ private:
 private slots:
     void init()
     {
-        ClearProgramDir();
-        WriteStandards();
-        orbeny::SetDateForTesting(QDate(2026, 12, 17));
-        dialogs = orbeny::ScriptedFileDialogs();
-        orbeny::SetFileDialogsForTesting(&dialogs);
         printer.clear();
         printer.failAtStep(0);
         printer.failAlways(false);
         printer.existedAtEndDoc.clear();
         orbeny::SetPrinterForTesting(&printer);
-        frame = std::make_unique<Frame>();
+        StartSession(frame, dialogs);
     }
     void cleanup()
     {
-        frame.reset();
-        orbeny::SetFileDialogsForTesting(nullptr);
+        EndSession(frame);
         orbeny::SetPrinterForTesting(nullptr);
-        orbeny::SetDateForTesting(QDate());
-        QTest::qWait(1);
     }
 
-    void printsEachTypeAsLaidDown_data()
-    {
-        QTest::addColumn<QString>("type");
-        for (const char* t : {"S", "SS", "SC", "C", "BE", "CBE", "OC"}) QTest::newRow(t) << t;
-    }
+    void printsEachTypeAsLaidDown_data() { AddTypeRows(); }
 
     void printsEachTypeAsLaidDown()
     {

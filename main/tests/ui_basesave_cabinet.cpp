@@ -3,6 +3,7 @@
 // cabinet that keeps its job name, loading the files back, and the refusals.
 #include <QCheckBox>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -98,11 +99,7 @@ private:
     vlwin::BaseScreen* typedCabinet(const QString& type)
     {
         vlwin::BaseScreen* screen = AcceptStandards(*frame, type);
-        const bool ok = type == "CBE"  ? EnterCabinet(screen, type, "B1", "48", "2", "24")
-                        : type == "BE" ? EnterCabinet(screen, type, "B1", "36", "1", "24")
-                        : type == "OC" ? EnterCabinet(screen, type, "B1", "l", "")
-                                       : EnterCabinet(screen, type, "B1", "36", "2");
-        if (!ok) qWarning("Enter walk went astray");
+        if (!EnterTypedCabinet(screen, type)) qWarning("Enter walk went astray");
         return screen;
     }
 
@@ -118,26 +115,10 @@ private:
     int saveMark() { return Child<orbeny::Shape>(frame->baseScreen(), "APRON")->borderWidth(); }
 
 private slots:
-    void init()
-    {
-        ClearProgramDir();
-        WriteStandards();
-        dialogs = orbeny::ScriptedFileDialogs();
-        orbeny::SetFileDialogsForTesting(&dialogs);
-        frame = std::make_unique<Frame>();
-    }
-    void cleanup()
-    {
-        frame.reset();
-        orbeny::SetFileDialogsForTesting(nullptr);
-        QTest::qWait(1);
-    }
+    void init() { StartSession(frame, dialogs); }
+    void cleanup() { EndSession(frame); }
 
-    void savesEachTypeOnTheCurrentJob_data()
-    {
-        QTest::addColumn<QString>("type");
-        for (const char* t : {"S", "SS", "SC", "C", "BE", "CBE", "OC"}) QTest::newRow(t) << t;
-    }
+    void savesEachTypeOnTheCurrentJob_data() { AddTypeRows(); }
 
     void savesEachTypeOnTheCurrentJob()
     {
@@ -178,6 +159,27 @@ private slots:
         QVERIFY(messages.texts().isEmpty());
     }
 
+    void cornerOnTheRightIsSavedSo()
+    {
+        vlwin::BaseScreen* screen = typedCabinet("C");
+        QVERIFY(MakeActive(screen));
+        QTest::mouseClick(Child<QCheckBox>(screen, "RIGHTCHECK"), Qt::LeftButton);
+        const QStringList boxes = ShownBoxes(screen);
+        const fs::path target = ProgramDir() / "B1.cbd";
+        dialogs.answer(QString::fromStdString(target.string()));
+        Click(screen, "SAVECAB");
+
+        std::string expected = SavedOnCurrentJob("C");
+        expected[287] = 'R';  // 56 CornerPlacement
+        QVERIFY(ReadBytes(target) == expected);
+
+        Click(screen, "NEWCAB");
+        vlwin::BaseScreen* loaded = load(target);
+        QCOMPARE(ShownBoxes(loaded), boxes);
+        QVERIFY(Child<QCheckBox>(loaded, "RIGHTCHECK")->isChecked());
+        QVERIFY(!Child<QCheckBox>(loaded, "LEFTCHECK")->isChecked());
+    }
+
     void loadedCabinetKeepsItsJobName()
     {
         const fs::path source = ProgramDir() / "K7.cbd";
@@ -206,6 +208,77 @@ private slots:
 
         Click(screen, "NEWCAB");
         QCOMPARE(ShownBoxes(load(target)), boxes);
+    }
+
+    void keptJobNameStaysInForceForANewCabinet()
+    {
+        // A loaded cabinet saved with its own job name...
+        const fs::path source = ProgramDir() / "K7.cbd";
+        WriteBytes(source, JonesBathK7().bytes);
+        vlwin::BaseScreen* screen = load(source);
+        dialogs.answer(QString::fromStdString((ProgramDir() / "K7 again.cbd").string()));
+        OnNextModal([](QWidget* modal) { Click(modal, "OVERWRIT"); });
+        QVERIFY(MakeActive(screen));
+        Click(screen, "SAVECAB");
+        QCOMPARE(frame->state().JobName, std::string("JONES BATH"));
+
+        // ...then a new cabinet from the standards: no question, and the record
+        // is built over the last save, not over the standards file, so the
+        // members a base save never writes (67, 68) are K7's zeros.
+        Click(screen, "NEWCAB");
+        screen = typedCabinet("S");
+        const fs::path target = ProgramDir() / "B1.cbd";
+        dialogs.answer(QString::fromStdString(target.string()));
+        // Should the question come, close it (and the test fails).
+        bool asked = false;
+        QTimer::singleShot(50, qApp, [&asked] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                asked = true;
+                modal->close();
+            }
+        });
+        QVERIFY(MakeActive(screen));
+        Click(screen, "SAVECAB");
+        QTest::qWait(80);
+        QVERIFY(!asked);
+        RecordBytes expected;
+        expected.bytes = SavedOnCurrentJob("S");
+        expected.f(328, 0).f(332, 0);
+        QVERIFY(ReadBytes(target) == expected.bytes);
+        // ACCEPT took the standards' job name trimmed; the save keeps it so.
+        QCOMPARE(frame->state().JobName, std::string("SMITH KITCHEN"));
+    }
+
+    void templateIsFoundWhateverItsCase()
+    {
+        vlwin::BaseScreen* screen = typedCabinet("S");
+        fs::rename(ProgramDir() / "BSSTNDRD.DAT", ProgramDir() / "bSstndrd.dat");
+        const fs::path target = ProgramDir() / "B1.cbd";
+        dialogs.answer(QString::fromStdString(target.string()));
+        QVERIFY(MakeActive(screen));
+        Click(screen, "SAVECAB");
+        QVERIFY(ReadBytes(target) == SavedOnCurrentJob("S"));
+        QVERIFY(!fs::exists(ProgramDir() / "BSSTNDRD.DAT"));
+    }
+
+    void missingTemplateReadsAsZeros()
+    {
+        vlwin::BaseScreen* screen = typedCabinet("S");
+        fs::remove(ProgramDir() / "BSSTNDRD.DAT");
+        const fs::path target = ProgramDir() / "B1.cbd";
+        dialogs.answer(QString::fromStdString(target.string()));
+        orbeny::MessageRecorder messages;
+        QVERIFY(MakeActive(screen));
+        Click(screen, "SAVECAB");
+
+        QVERIFY(messages.texts().isEmpty());
+        // Every member the save writes as before; what only the template gives
+        // (the job name, 67, 68) is zero.
+        RecordBytes expected;
+        expected.bytes = SavedOnCurrentJob("S");
+        expected.raw(20, std::string(20, '\0')).f(328, 0).f(332, 0);
+        QVERIFY(ReadBytes(target) == expected.bytes);
+        QCOMPARE(frame->state().JobName, std::string(20, '\0'));
     }
 
     void loadedCabinetOnTheCurrentJob()
@@ -276,6 +349,25 @@ private slots:
         QCOMPARE(entries, 2);  // the standards file and the folder, no leftovers
         // The job name is not taken over by a save that failed.
         QCOMPARE(frame->state().JobName, std::string("SMITH KITCHEN"));
+    }
+
+    void folderThatCannotBeWrittenIntoGivesOneMessage()
+    {
+        orbeny::MessageRecorder messages;
+        vlwin::BaseScreen* screen = typedCabinet("S");
+        // The chosen folder is no folder: a file of that name stands there.
+        WriteBytes(ProgramDir() / "JOBS", "NOT A FOLDER");
+        const fs::path target = ProgramDir() / "JOBS" / "B1.cbd";
+        dialogs.answer(QString::fromStdString(target.string()));
+        QVERIFY(MakeActive(screen));
+        Click(screen, "SAVECAB");
+
+        QCOMPARE(messages.texts(), QStringList({kNotSaved}));
+        QCOMPARE(ReadBytes(ProgramDir() / "JOBS"), std::string("NOT A FOLDER"));
+        QCOMPARE(saveMark(), 1);
+        int entries = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(ProgramDir())) ++entries;
+        QCOMPARE(entries, 2);  // the standards file and that file, no leftovers
     }
 
     void savingOverALongerFileKeepsItsTail()

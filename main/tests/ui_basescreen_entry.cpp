@@ -293,6 +293,13 @@ void BaseScreenEntryTest::drawerPositionForOutsideCorner()
     QCOMPARE(length->text(), shown);
     QCOMPARE(QString::fromStdString(frame.state().DrawerPosition.str()), position);
 
+    // NUMOPENS holds the right side depth here: it takes a depth's keys.
+    auto* openings = Child<QLineEdit>(screen, "NUMOPENS");
+    orbeny::GiveFocus(openings);
+    QTest::keyClicks(openings, "23.75");
+    QTest::keyClick(openings, Qt::Key_Return);
+    QCOMPARE(openings->text(), QStringLiteral(" 23.75"));
+
     // The same box of another cabinet type holds a length again.
     vlwin::BaseScreen* again = OpenScreen(frame, "S", "S");
     QCOMPARE(again, screen);
@@ -300,6 +307,11 @@ void BaseScreenEntryTest::drawerPositionForOutsideCorner()
     QTest::keyClicks(length, "r30");
     QTest::keyClick(length, Qt::Key_Return);
     QCOMPARE(length->text(), QStringLiteral(" 30"));
+    // ... and the number of openings three keys again.
+    orbeny::GiveFocus(openings);
+    QTest::keyClicks(openings, "12345");
+    QTest::keyClick(openings, Qt::Key_Return);
+    QCOMPARE(openings->text(), QStringLiteral(" 123"));
 }
 
 QTEST_MAIN(BaseScreenEntryTest)

@@ -475,6 +475,8 @@ private slots:
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.messages().front().title, QString::fromLatin1(orbeny::kPrinterErrorTitle));
         QCOMPARE(messages.messages().front().text, QString::fromLatin1(orbeny::kPrinterErrorText));
+        QCOMPARE(frame->state().MessageTitle, std::string("PRINTER ERROR"));
+        QCOMPARE(frame->state().MessageText, std::string("A PRINTER ERROR HAS OCCURED!"));
         QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
 
         // The document is ended in any case; nothing is drawn after a failure.

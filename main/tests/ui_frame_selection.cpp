@@ -150,6 +150,14 @@ private slots:
         QCOMPARE(sel->windowTitle(), QString("Cabinet Selection Screen"));
         QVERIFY(!frame->isLoaded(Frame::Window::Splash));
         QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+
+        // Closing the selection screen right after start-up asks the quit question.
+        sel->close();
+        vlwin::QuitDialog* quit = frame->quitDialog();
+        QVERIFY(quit->isVisible());
+        QVERIFY(!quit->isModal());
+        Click(quit, "YES");
+        QVERIFY(ended);
     }
 
     void closingSelectionAsksNonModallyAndNoBringsFreshScreen()

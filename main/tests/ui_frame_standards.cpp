@@ -201,6 +201,23 @@ private slots:
                  BaseFile().t(20, 20, "WILLIAMSON RESIDENCE").f(115, 36.25f).f(320, 38.0f).bytes);
     }
 
+    void eachSaveWritesOnlyItsOwnMembers()
+    {
+        // Foreign values in members the editor does not own: the saves write
+        // them as zero (zero bytes for the texts) and keep the other file.
+        WriteBytes(basePath(), BaseFile().t(40, 50, "K9").raw(90, "B").f(155, 7.0f).f(223, 9.0f).f(251, 4.0f).bytes);
+        WriteBytes(overheadPath(), OverheadFile().t(20, 20, "OLD JOB").f(94, 5.0f).f(255, 6.0f).f(288, 3.0f).bytes);
+        orbeny::MessageRecorder messages;
+        vlwin::BaseStandardsEditor* base = openEditors();
+        Click(base, "SAVE");
+        QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
+        Click(base, "OHSTDS");
+        Click(frame->overheadStandards(), "SAVE");
+        QCOMPARE(ReadBytes(overheadPath()), OverheadFile().bytes);
+        QCOMPARE(messages.texts(), (QStringList{"BASE CABINET STANDARDS HAVE BEEN SAVED.",
+                                                 "OVERHEAD CABINET STANDARDS HAVE BEEN SAVED."}));
+    }
+
     void saveOverheadWritesTheRecord()
     {
         orbeny::MessageRecorder messages;
