@@ -125,13 +125,6 @@ void FillDimensionBoxes(QWidget* screen, OwningScreenKind kind, const ProgramSta
     SetBox(screen, "DOOROVLY", s.DoorOverlaySides);
 }
 
-// ClearTextBoxes: every text box of the window, shown or not, enabled or not.
-void ClearTextBoxes(QWidget* screen)
-{
-    for (QLineEdit* box : screen->findChildren<QLineEdit*>())
-        box->clear();
-}
-
 } // namespace
 
 SelectionScreen::SelectionScreen(Frame& frame)
@@ -403,7 +396,7 @@ void SelectionScreen::acceptClicked()
     if (standards)
         FillDimensionBoxes(target, kind, s, false);
     else
-        ClearTextBoxes(target);
+        orbeny::ClearTextBoxes(target);
 
     const std::string& type = s.CabinetType;
     if (kind == OwningScreenKind::Base || kind == OwningScreenKind::Overhead) {
