@@ -29,7 +29,8 @@ QPixmap WoodGrain()
             const double ring = std::sin(x * 0.045 + 3.0 * std::sin(y * 0.021) + 0.8 * std::sin(x * 0.013 + y * 0.05));
             const double fine = std::sin(x * 0.41 + y * 0.07) * 0.5 + 0.5;
             const double t = 0.5 + 0.35 * ring + 0.15 * fine;
-            const int r = int(120 + 55 * t), g = int(72 + 38 * t), b = int(34 + 18 * t);
+            // A light maple: the dark grey captions stay readable on its darkest streaks.
+            const int r = int(195 + 45 * t), g = int(145 + 40 * t), b = int(90 + 35 * t);
             image.setPixel(x, y, qRgb(r, g, b));
         }
     }

@@ -1,9 +1,38 @@
 #include "vlcalcprogram.h"
 
+#include <QLabel>
+#include <QLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
+#include "ui/scaling.h"
+
 namespace vlcalc {
+
+namespace {
+
+// The calculator's help window is narrower than the suite's: the shared row of
+// three buttons leaves the print captions touching their borders, so its
+// controls take fixed places of their own (the window is not resizable).
+void PlaceHelpControls(orbeny::HelpTextViewer* help)
+{
+    delete help->layout();  // its sub-layouts go with it; the widgets stay
+    if (auto* title = help->findChild<QLabel*>(QStringLiteral("Label3")))
+        title->parentWidget()->setGeometry(0, 0, help->width(), orbeny::Twips(615));
+    help->textBox()->setGeometry(orbeny::TwipsRect(60, 690, 6945, 3225));
+    auto place = [help](const char* name, int left, int top, int width, int height) {
+        if (auto* button = help->findChild<QPushButton*>(QLatin1String(name))) {
+            button->setMinimumSize(0, 0);
+            button->setGeometry(orbeny::TwipsRect(left, top, width, height));
+        }
+    };
+    place("Command1", 75, 4080, 3135, 255);
+    place("Command2", 75, 4530, 3135, 255);
+    place("OK", 4800, 4250, 855, 330);
+}
+
+}  // namespace
 
 orbeny::HelpViewerSettings HelpSettings()
 {
@@ -28,7 +57,11 @@ orbeny::HelpViewerSettings HelpSettings()
 }
 
 VlcalcProgram::VlcalcProgram()
-    : help_([] { return new orbeny::HelpTextViewer(HelpSettings()); })
+    : help_([] {
+          auto* help = new orbeny::HelpTextViewer(HelpSettings());
+          PlaceHelpControls(help);
+          return help;
+      })
 {
 }
 

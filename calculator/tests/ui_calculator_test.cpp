@@ -253,6 +253,30 @@ private slots:
         QVERIFY(help->findChild<QPlainTextEdit*>("Text1")->toPlainText().startsWith("VLCALC HELP"));
     }
 
+    // Every button of both windows lies inside its window, overlaps no other
+    // button and shows its whole caption with a little room to spare.
+    void captionsFitTheirButtons()
+    {
+        Click(window, "Command1");
+        QWidget* help = TopLevel(QStringLiteral("hlpfile"));
+        QVERIFY(help);
+        for (QWidget* top : {static_cast<QWidget*>(window), help}) {
+            const QList<QPushButton*> buttons = top->findChildren<QPushButton*>();
+            QVERIFY(!buttons.isEmpty());
+            for (QPushButton* b : buttons) {
+                const QString name = top->objectName() + "/" + b->objectName();
+                QVERIFY2(top->rect().contains(b->geometry()), qPrintable(name));
+                QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(), qPrintable(name));
+                for (QPushButton* other : buttons)
+                    QVERIFY2(other == b || !other->geometry().intersects(b->geometry()), qPrintable(name));
+            }
+        }
+        // The text box runs between the title band and the print buttons.
+        auto* text = help->findChild<QPlainTextEdit*>("Text1");
+        QVERIFY(text->geometry().top() >= help->findChild<QLabel*>("Label4")->geometry().bottom());
+        QVERIFY(text->geometry().bottom() < help->findChild<QPushButton*>("Command1")->geometry().top());
+    }
+
     void helpShowsTheShippedText()
     {
         std::filesystem::remove(orbeny::ProgramFolder::FindFile(orbeny::ProgramFolder::Vlwin(), "VLCALC.TXT"));

@@ -32,17 +32,22 @@ public:
         const QPoint a(orbeny::Twips(x1), orbeny::Twips(y1));
         const QPoint b(orbeny::Twips(x2), orbeny::Twips(y2));
         const QRect box = QRect(a, b).normalized();
-        // A straight horizontal or vertical line still needs one pixel of width.
-        setGeometry(box.x(), box.y(), box.width() + 1, box.height() + 1);
-        from_ = a - box.topLeft();
-        to_ = b - box.topLeft();
+        // One pixel of margin round the line leaves room for its dark edge; a
+        // straight horizontal or vertical line still needs one pixel of width.
+        setGeometry(box.x() - 1, box.y() - 1, box.width() + 3, box.height() + 3);
+        from_ = a - box.topLeft() + QPoint(1, 1);
+        to_ = b - box.topLeft() + QPoint(1, 1);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // Yellow alone is lost on the light-grey panel; a dark edge keeps the
+        // arrow readable.
         QPainter painter(this);
+        painter.setPen(QPen(QColor(0, 64, 64), 3, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(from_, to_);
         painter.setPen(QPen(QColor(255, 255, 0), 1));
         painter.drawLine(from_, to_);
     }
@@ -300,6 +305,9 @@ void BaseScreen::buildPanel()
     for (QCheckBox* check : {leftCheck_, rightCheck_}) {
         check->setFont(font);
         Fill(check, kLightGrey);
+        // Otherwise the box fills with the style's button colour, a pale
+        // patch on the grey strip.
+        check->setBackgroundRole(QPalette::Window);
         check->setHidden(true);
     }
     shape2_->setHidden(true);
@@ -339,6 +347,9 @@ void BaseScreen::buildFacePicture()
     auto* caption = MakeLabel(this, "Label2", QStringLiteral("Face Frame Is For Reference Only"),
                               orbeny::TwipsRect(5160, 4935, 3855, 255), kYellow, BoxFont());
     caption->setAlignment(Qt::AlignCenter);
+    // The caption lies on the light-grey panel, where yellow text cannot be
+    // read; it gets a strip of the window's own colour behind it.
+    Fill(caption, kBackground);
 
     for (int i = 0; i < int(kLines.size()); ++i) {
         const LineLayout& l = kLines[i];
@@ -379,6 +390,8 @@ void BaseScreen::buildButtons()
     manual_->setPicture(ManualPicture());
     manual_->setToolTip(QStringLiteral("Manual"));
     manual_->setAccessibleName(QStringLiteral("Manual"));
+
+    for (QPushButton* b : {prdclist_, viewelev_, savecab_, newcab_, exit_}) b->installEventFilter(this);
 
     connect(prdclist_, &QPushButton::clicked, this, &BaseScreen::produceCutListClick);
     connect(viewelev_, &QPushButton::clicked, this, &BaseScreen::VIEWELEV_Click);
@@ -711,6 +724,17 @@ bool BaseScreen::eventFilter(QObject* watched, QEvent* event)
                 orbeny::GiveFocus(next);
                 return true;
             }
+        }
+    }
+    // Enter walks the boxes onto Produce Cutlist; Enter again must press it,
+    // as Space does, or the keyboard user is stuck there.
+    if (event->type() == QEvent::KeyPress) {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat()) button->click();
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);

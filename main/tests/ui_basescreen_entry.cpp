@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include "basescreenfixture.h"
+#include "frame/cutlistwindow.h"
+#include "frame/selectionscreen.h"
 
 using namespace basescreentest;
 
@@ -23,6 +25,7 @@ private slots:
     void valueBoxesFeedProgramState();
     void drawerPositionForOutsideCorner_data();
     void drawerPositionForOutsideCorner();
+    void enterOnAButtonPressesIt();
 };
 
 void BaseScreenEntryTest::enterOrder_data()
@@ -312,6 +315,23 @@ void BaseScreenEntryTest::drawerPositionForOutsideCorner()
     QTest::keyClicks(openings, "12345");
     QTest::keyClick(openings, Qt::Key_Return);
     QCOMPARE(openings->text(), QStringLiteral(" 123"));
+}
+
+void BaseScreenEntryTest::enterOnAButtonPressesIt()
+{
+    vlwin::Frame frame;
+    vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
+    // Enter in the last box only moves on to Produce Cutlist; it does not press it.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(FocusName(), QStringLiteral("PRDCLIST"));
+    QVERIFY(frame.cutListWindow()->isHidden());
+    QVERIFY(!screen->isHidden());
+
+    // Enter on a button presses it, as Space does.
+    orbeny::GiveFocus(Child(screen, "NEWCAB"));
+    QTest::keyClick(Child(screen, "NEWCAB"), Qt::Key_Return);
+    QVERIFY(screen->isHidden());
+    QVERIFY(!frame.selectionScreen()->isHidden());
 }
 
 QTEST_MAIN(BaseScreenEntryTest)
