@@ -1,4 +1,4 @@
-#include "calculatorwindow.h"
+#include "calculator/calculatorwindow.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "ui/fonts.h"
-#include "ui/scaling.h"
+#include "common/ui/fonts.h"
+#include "common/ui/scaling.h"
 
 namespace vlcalc {
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "core/calculator.h"
+#include "calculator/core/calculator.h"
 
 class QPushButton;
 

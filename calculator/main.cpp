@@ -1,8 +1,8 @@
 // vlcalc: the inch / decimal / millimetre calculator.
 #include <QApplication>
 
-#include "ui/application.h"
-#include "vlcalcprogram.h"
+#include "common/ui/application.h"
+#include "calculator/vlcalcprogram.h"
 
 int main(int argc, char** argv)
 {

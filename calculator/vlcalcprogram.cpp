@@ -1,4 +1,4 @@
-#include "vlcalcprogram.h"
+#include "calculator/vlcalcprogram.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/scaling.h"
+#include "common/ui/scaling.h"
 
 namespace vlcalc {
 

@@ -4,9 +4,9 @@
 #include <QObject>
 #include <QPointer>
 
-#include "calculatorwindow.h"
-#include "ui/helpviewer.h"
-#include "ui/windows.h"
+#include "calculator/calculatorwindow.h"
+#include "common/ui/helpviewer.h"
+#include "common/ui/windows.h"
 
 namespace vlcalc {
 

@@ -1,4 +1,4 @@
-#include "accesswindow.h"
+#include "launcher/accesswindow.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/programfolder.h"
-#include "ui/fonts.h"
-#include "ui/programstarter.h"
-#include "ui/scaling.h"
-#include "ui/widgets.h"
+#include "common/core/programfolder.h"
+#include "common/ui/fonts.h"
+#include "common/ui/programstarter.h"
+#include "common/ui/scaling.h"
+#include "common/ui/widgets.h"
 
 namespace launcher {
 

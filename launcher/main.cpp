@@ -1,9 +1,9 @@
 // access: the menu that starts vevora, Tallycut and vlcalc.
 #include <QApplication>
 
-#include "accesswindow.h"
-#include "ui/application.h"
-#include "ui/scaling.h"
+#include "launcher/accesswindow.h"
+#include "common/ui/application.h"
+#include "common/ui/scaling.h"
 
 int main(int argc, char** argv)
 {

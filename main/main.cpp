@@ -1,8 +1,8 @@
 // vlwin325: the cabinet planner.
 #include <QApplication>
 
-#include "frame/frame.h"
-#include "ui/application.h"
+#include "main/frame/frame.h"
+#include "common/ui/application.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,4 +1,4 @@
-#include "calcnumbers.h"
+#include "calculator/core/calcnumbers.h"
 
 #include <charconv>
 #include <clocale>
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <locale.h>
 
-#include "core/formatinches.h"
-#include "core/numbertext.h"
+#include "common/core/formatinches.h"
+#include "common/core/numbertext.h"
 
 namespace vlcalc {
 

@@ -1,9 +1,9 @@
-#include "calculator.h"
+#include "calculator/core/calculator.h"
 
 #include <cctype>
 #include <cmath>
 
-#include "calcnumbers.h"
+#include "calculator/core/calcnumbers.h"
 
 namespace vlcalc {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/calcnumbers.h"
+#include "calculator/core/calcnumbers.h"
 
 using namespace vlcalc;
 

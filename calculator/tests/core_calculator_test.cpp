@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calculator.h"
+#include "calculator/core/calculator.h"
 
 using namespace vlcalc;
 

@@ -7,11 +7,11 @@
 #include <QtTest>
 #include <fstream>
 
-#include "core/programfolder.h"
-#include "ui/application.h"
-#include "ui/messages.h"
-#include "ui/printer.h"
-#include "vlcalcprogram.h"
+#include "common/core/programfolder.h"
+#include "common/ui/application.h"
+#include "common/ui/messages.h"
+#include "common/ui/printer.h"
+#include "calculator/vlcalcprogram.h"
 
 using namespace vlcalc;
 

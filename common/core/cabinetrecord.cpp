@@ -1,9 +1,9 @@
-#include "cabinetrecord.h"
+#include "common/core/cabinetrecord.h"
 
 #include <cstring>
 #include <type_traits>
 
-#include "programfolder.h"
+#include "common/core/programfolder.h"
 
 namespace orbeny {
 namespace fs = std::filesystem;

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "safefile.h"
+#include "common/core/safefile.h"
 
 namespace orbeny {
 

@@ -1,7 +1,7 @@
-#include "cutlistrow.h"
+#include "common/core/cutlistrow.h"
 
-#include "formatinches.h"
-#include "numbertext.h"
+#include "common/core/formatinches.h"
+#include "common/core/numbertext.h"
 
 namespace orbeny {
 

@@ -1,4 +1,4 @@
-#include "formatinches.h"
+#include "common/core/formatinches.h"
 
 #include <charconv>
 #include <cmath>

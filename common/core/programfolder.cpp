@@ -1,4 +1,4 @@
-#include "programfolder.h"
+#include "common/core/programfolder.h"
 
 #include <cstdlib>
 #include <string>

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "safefile.h"
+#include "common/core/safefile.h"
 
 namespace orbeny {
 

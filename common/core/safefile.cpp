@@ -1,4 +1,4 @@
-#include "safefile.h"
+#include "common/core/safefile.h"
 
 #include <cerrno>
 #include <cstring>

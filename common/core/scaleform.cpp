@@ -1,4 +1,4 @@
-#include "scaleform.h"
+#include "common/core/scaleform.h"
 
 #include <cmath>
 

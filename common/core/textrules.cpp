@@ -1,4 +1,4 @@
-#include "textrules.h"
+#include "common/core/textrules.h"
 
 #include <cctype>
 #include <charconv>

@@ -15,10 +15,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/cabinetrecord.h"
-#include "core/cp1252.h"
-#include "core/programfolder.h"
-#include "core/safefile.h"
+#include "common/core/cabinetrecord.h"
+#include "common/core/cp1252.h"
+#include "common/core/programfolder.h"
+#include "common/core/safefile.h"
 
 using namespace orbeny;
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cabinetrecord.h"
+#include "common/core/cabinetrecord.h"
 
 using namespace orbeny;
 

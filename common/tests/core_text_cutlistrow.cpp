@@ -1,7 +1,7 @@
 // The line forms of every parts list.
 
-#include "core/cutlistrow.h"
-#include "core/formatinches.h"
+#include "common/core/cutlistrow.h"
+#include "common/core/formatinches.h"
 
 #include <gtest/gtest.h>
 

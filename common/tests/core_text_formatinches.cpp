@@ -1,6 +1,6 @@
 // Inch-fraction text of cut-list sizes.
 
-#include "core/formatinches.h"
+#include "common/core/formatinches.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Number text of boxes, reading a box's text, one-character texts.
 
-#include "core/numbertext.h"
-#include "core/onechar.h"
-#include "core/textrules.h"
+#include "common/core/numbertext.h"
+#include "common/core/onechar.h"
+#include "common/core/textrules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Scaling a window's controls to the screen's twips per pixel.
 
-#include "core/scaleform.h"
+#include "common/core/scaleform.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include <cctype>
 #include <memory>
 
-#include "core/onechar.h"
-#include "ui/focus.h"
-#include "ui/numericbox.h"
+#include "common/core/onechar.h"
+#include "common/ui/focus.h"
+#include "common/ui/numericbox.h"
 
 using namespace orbeny;
 

@@ -7,13 +7,13 @@
 
 #include <fstream>
 
-#include "core/programfolder.h"
-#include "core/safefile.h"
-#include "ui/application.h"
-#include "ui/helpviewer.h"
-#include "ui/messages.h"
-#include "ui/printer.h"
-#include "ui/windows.h"
+#include "common/core/programfolder.h"
+#include "common/core/safefile.h"
+#include "common/ui/application.h"
+#include "common/ui/helpviewer.h"
+#include "common/ui/messages.h"
+#include "common/ui/printer.h"
+#include "common/ui/windows.h"
 
 using namespace orbeny;
 

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/programfolder.h"
-#include "ui/messages.h"
-#include "ui/printer.h"
+#include "common/core/programfolder.h"
+#include "common/ui/messages.h"
+#include "common/ui/printer.h"
 
 using namespace orbeny;
 

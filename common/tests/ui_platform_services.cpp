@@ -14,13 +14,13 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/clock.h"
-#include "ui/filedialogs.h"
-#include "ui/messages.h"
-#include "ui/programstarter.h"
-#include "ui/text.h"
-#include "ui/widgets.h"
-#include "ui/windows.h"
+#include "common/ui/clock.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/messages.h"
+#include "common/ui/programstarter.h"
+#include "common/ui/text.h"
+#include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 using namespace orbeny;
 

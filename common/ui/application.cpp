@@ -1,10 +1,10 @@
-#include "ui/application.h"
+#include "common/ui/application.h"
 
 #include <QApplication>
 #include <QFile>
 
-#include "core/programfolder.h"
-#include "core/safefile.h"
+#include "common/core/programfolder.h"
+#include "common/core/safefile.h"
 
 // Resources of a static library must be registered by name at global scope.
 static void RegisterHelpResources() { Q_INIT_RESOURCE(help); }

@@ -1,4 +1,4 @@
-#include "ui/clock.h"
+#include "common/ui/clock.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "ui/filedialogs.h"
+#include "common/ui/filedialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
-#include "core/programfolder.h"
+#include "common/core/programfolder.h"
 
 namespace orbeny {
 

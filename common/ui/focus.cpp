@@ -1,4 +1,4 @@
-#include "ui/focus.h"
+#include "common/ui/focus.h"
 
 #include <QAbstractButton>
 #include <QApplication>

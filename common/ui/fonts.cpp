@@ -1,4 +1,4 @@
-#include "ui/fonts.h"
+#include "common/ui/fonts.h"
 
 namespace orbeny {
 

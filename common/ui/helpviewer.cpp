@@ -1,4 +1,4 @@
-#include "ui/helpviewer.h"
+#include "common/ui/helpviewer.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -8,14 +8,14 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "core/programfolder.h"
-#include "core/safefile.h"
-#include "ui/fonts.h"
-#include "ui/messages.h"
-#include "ui/printer.h"
-#include "ui/scaling.h"
-#include "ui/text.h"
-#include "ui/widgets.h"
+#include "common/core/programfolder.h"
+#include "common/core/safefile.h"
+#include "common/ui/fonts.h"
+#include "common/ui/messages.h"
+#include "common/ui/printer.h"
+#include "common/ui/scaling.h"
+#include "common/ui/text.h"
+#include "common/ui/widgets.h"
 
 namespace orbeny {
 

@@ -1,4 +1,4 @@
-#include "ui/messages.h"
+#include "common/ui/messages.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

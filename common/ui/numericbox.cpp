@@ -1,4 +1,4 @@
-#include "ui/numericbox.h"
+#include "common/ui/numericbox.h"
 
 #include <QKeyEvent>
 #include <QValidator>
@@ -6,10 +6,10 @@
 #include <cfloat>
 #include <cmath>
 
-#include "core/cp1252.h"
-#include "core/numbertext.h"
-#include "core/textrules.h"
-#include "ui/focus.h"
+#include "common/core/cp1252.h"
+#include "common/core/numbertext.h"
+#include "common/core/textrules.h"
+#include "common/ui/focus.h"
 
 namespace orbeny {
 

@@ -35,7 +35,7 @@
 #include <string>
 #include <variant>
 
-#include "core/onechar.h"
+#include "common/core/onechar.h"
 
 namespace orbeny {
 

@@ -1,4 +1,4 @@
-#include "ui/printer.h"
+#include "common/ui/printer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,10 +14,10 @@
 
 #include <cmath>
 
-#include "core/numbertext.h"
-#include "core/programfolder.h"
-#include "ui/fonts.h"
-#include "ui/messages.h"
+#include "common/core/numbertext.h"
+#include "common/core/programfolder.h"
+#include "common/ui/fonts.h"
+#include "common/ui/messages.h"
 
 namespace orbeny {
 

@@ -1,11 +1,11 @@
-#include "ui/programstarter.h"
+#include "common/ui/programstarter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
-#include "core/programfolder.h"
+#include "common/core/programfolder.h"
 
 namespace orbeny {
 

@@ -1,4 +1,4 @@
-#include "ui/scaling.h"
+#include "common/ui/scaling.h"
 
 #include <QGuiApplication>
 #include <QRect>

@@ -1,6 +1,6 @@
-#include "ui/text.h"
+#include "common/ui/text.h"
 
-#include "core/cp1252.h"
+#include "common/core/cp1252.h"
 
 namespace orbeny {
 

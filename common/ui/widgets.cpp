@@ -1,4 +1,4 @@
-#include "ui/widgets.h"
+#include "common/ui/widgets.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/windows.h"
+#include "common/ui/windows.h"
 
 #include <QEvent>
 #include <QHash>

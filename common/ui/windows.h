@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "scaling.h"
+#include "common/ui/scaling.h"
 
 namespace orbeny {
 

@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "accesswindow.h"
-#include "core/programfolder.h"
-#include "ui/programstarter.h"
+#include "launcher/accesswindow.h"
+#include "common/core/programfolder.h"
+#include "common/ui/programstarter.h"
 
 class AccessUiTest : public QObject {
     Q_OBJECT

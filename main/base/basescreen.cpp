@@ -1,4 +1,4 @@
-#include "base/basescreen.h"
+#include "main/base/basescreen.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,15 +11,15 @@
 #include <array>
 #include <cctype>
 
-#include "frame/cutlistwindow.h"
-#include "frame/frame.h"
-#include "frame/programstate.h"
-#include "ui/focus.h"
-#include "ui/fonts.h"
-#include "ui/numericbox.h"
-#include "ui/scaling.h"
-#include "ui/widgets.h"
-#include "ui/windows.h"
+#include "main/frame/cutlistwindow.h"
+#include "main/frame/frame.h"
+#include "main/frame/programstate.h"
+#include "common/ui/focus.h"
+#include "common/ui/fonts.h"
+#include "common/ui/numericbox.h"
+#include "common/ui/scaling.h"
+#include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 namespace vlwin {
 

@@ -4,15 +4,15 @@
 #include <QLineEdit>
 
 
-#include "base/basescreen.h"
-#include "base/core/basecutlist.h"
-#include "frame/cutlistwindow.h"
-#include "frame/frame.h"
-#include "ui/clock.h"
-#include "ui/focus.h"
-#include "ui/messages.h"
-#include "ui/numericbox.h"
-#include "ui/text.h"
+#include "main/base/basescreen.h"
+#include "main/base/core/basecutlist.h"
+#include "main/frame/cutlistwindow.h"
+#include "main/frame/frame.h"
+#include "common/ui/clock.h"
+#include "common/ui/focus.h"
+#include "common/ui/messages.h"
+#include "common/ui/numericbox.h"
+#include "common/ui/text.h"
 
 namespace vlwin {
 

@@ -9,17 +9,17 @@
 
 #include <variant>
 
-#include "base/basescreen.h"
-#include "base/core/elevationbase.h"
-#include "base/elevationwindow.h"
-#include "frame/frame.h"
-#include "frame/programstate.h"
-#include "ui/clock.h"
-#include "ui/focus.h"
-#include "ui/messages.h"
-#include "ui/numericbox.h"
-#include "ui/printer.h"
-#include "ui/text.h"
+#include "main/base/basescreen.h"
+#include "main/base/core/elevationbase.h"
+#include "main/base/elevationwindow.h"
+#include "main/frame/frame.h"
+#include "main/frame/programstate.h"
+#include "common/ui/clock.h"
+#include "common/ui/focus.h"
+#include "common/ui/messages.h"
+#include "common/ui/numericbox.h"
+#include "common/ui/printer.h"
+#include "common/ui/text.h"
 
 namespace vlwin {
 

@@ -2,15 +2,15 @@
 // cut-list window holds, with the heading and the data the user entered.
 #include <QCheckBox>
 
-#include "base/basescreen.h"
-#include "base/core/baseprintout.h"
-#include "frame/cutlistwindow.h"
-#include "frame/frame.h"
-#include "ui/clock.h"
-#include "ui/messages.h"
-#include "ui/numericbox.h"
-#include "ui/printer.h"
-#include "ui/text.h"
+#include "main/base/basescreen.h"
+#include "main/base/core/baseprintout.h"
+#include "main/frame/cutlistwindow.h"
+#include "main/frame/frame.h"
+#include "common/ui/clock.h"
+#include "common/ui/messages.h"
+#include "common/ui/numericbox.h"
+#include "common/ui/printer.h"
+#include "common/ui/text.h"
 
 namespace vlwin {
 

@@ -8,18 +8,18 @@
 
 #include <filesystem>
 
-#include "base/basescreen.h"
-#include "base/core/basesave.h"
-#include "core/cabinetrecord.h"
-#include "core/programfolder.h"
-#include "frame/frame.h"
-#include "frame/jobnamedialog.h"
-#include "ui/filedialogs.h"
-#include "ui/focus.h"
-#include "ui/messages.h"
-#include "ui/numericbox.h"
-#include "ui/text.h"
-#include "ui/widgets.h"
+#include "main/base/basescreen.h"
+#include "main/base/core/basesave.h"
+#include "common/core/cabinetrecord.h"
+#include "common/core/programfolder.h"
+#include "main/frame/frame.h"
+#include "main/frame/jobnamedialog.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/focus.h"
+#include "common/ui/messages.h"
+#include "common/ui/numericbox.h"
+#include "common/ui/text.h"
+#include "common/ui/widgets.h"
 
 namespace vlwin {
 

@@ -1,11 +1,11 @@
-#include "base/elevationsurface.h"
+#include "main/base/elevationsurface.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "ui/fonts.h"
-#include "ui/printer.h"
-#include "ui/text.h"
+#include "common/ui/fonts.h"
+#include "common/ui/printer.h"
+#include "common/ui/text.h"
 
 namespace vlwin {
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "base/core/elevation.h"
+#include "main/base/core/elevation.h"
 
 namespace orbeny {
 class Printer;

@@ -1,4 +1,4 @@
-#include "base/elevationwindow.h"
+#include "main/base/elevationwindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -6,16 +6,16 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "base/elevationsurface.h"
-#include "frame/frame.h"
-#include "frame/programstate.h"
-#include "ui/focus.h"
-#include "ui/fonts.h"
-#include "ui/messages.h"
-#include "ui/printer.h"
-#include "ui/scaling.h"
-#include "ui/text.h"
-#include "ui/widgets.h"
+#include "main/base/elevationsurface.h"
+#include "main/frame/frame.h"
+#include "main/frame/programstate.h"
+#include "common/ui/focus.h"
+#include "common/ui/fonts.h"
+#include "common/ui/messages.h"
+#include "common/ui/printer.h"
+#include "common/ui/scaling.h"
+#include "common/ui/text.h"
+#include "common/ui/widgets.h"
 
 namespace vlwin {
 

@@ -1,7 +1,7 @@
-#include "frame/cabinetsetup.h"
+#include "main/frame/cabinetsetup.h"
 
-#include "core/cp1252.h"
-#include "core/numbertext.h"
+#include "common/core/cp1252.h"
+#include "common/core/numbertext.h"
 
 namespace vlwin {
 

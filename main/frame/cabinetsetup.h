@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cabinetrecord.h"
-#include "frame/programstate.h"
+#include "common/core/cabinetrecord.h"
+#include "main/frame/programstate.h"
 
 namespace vlwin {
 

@@ -1,4 +1,4 @@
-#include "frame/cutlistwindow.h"
+#include "main/frame/cutlistwindow.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -10,17 +10,17 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "core/programfolder.h"
-#include "core/safefile.h"
-#include "frame/cabinetsetup.h"
-#include "frame/frame.h"
-#include "ui/filedialogs.h"
-#include "ui/focus.h"
-#include "ui/fonts.h"
-#include "ui/messages.h"
-#include "ui/scaling.h"
-#include "ui/text.h"
-#include "ui/widgets.h"
+#include "common/core/programfolder.h"
+#include "common/core/safefile.h"
+#include "main/frame/cabinetsetup.h"
+#include "main/frame/frame.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/focus.h"
+#include "common/ui/fonts.h"
+#include "common/ui/messages.h"
+#include "common/ui/scaling.h"
+#include "common/ui/text.h"
+#include "common/ui/widgets.h"
 
 namespace vlwin {
 

@@ -1,29 +1,26 @@
-#include "frame/frame.h"
+#include "main/frame/frame.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
 
-#include "base/elevationwindow.h"
-#include "core/programfolder.h"
-#include "frame/cutlistwindow.h"
-#include "frame/jobnamedialog.h"
-#include "frame/quitdialog.h"
-#include "frame/selectionscreen.h"
-#include "frame/splashscreen.h"
-#include "frame/standardseditors.h"
-#include "ui/focus.h"
-#include "ui/helpviewer.h"
-#include "ui/messages.h"
-#include "ui/numericbox.h"
-#include "ui/programstarter.h"
-#include "ui/windows.h"
+#include "main/base/elevationwindow.h"
+#include "common/core/programfolder.h"
+#include "main/frame/cutlistwindow.h"
+#include "main/frame/jobnamedialog.h"
+#include "main/frame/quitdialog.h"
+#include "main/frame/selectionscreen.h"
+#include "main/frame/splashscreen.h"
+#include "main/frame/standardseditors.h"
+#include "common/ui/focus.h"
+#include "common/ui/helpviewer.h"
+#include "common/ui/messages.h"
+#include "common/ui/numericbox.h"
+#include "common/ui/programstarter.h"
+#include "common/ui/windows.h"
 
-#if __has_include("base/basescreen.h")
-#include "base/basescreen.h"
-#define VLWIN_HAS_BASE_SCREEN 1
-#endif
+#include "main/base/basescreen.h"
 
 namespace vlwin {
 
@@ -90,16 +87,12 @@ orbeny::HelpTextViewer* Frame::manualViewer()
 
 BaseScreen* Frame::baseScreen()
 {
-#ifdef VLWIN_HAS_BASE_SCREEN
     if (!base_) {
         auto* screen = new BaseScreen(*this);
         PrepareWindow(screen);
         base_ = screen;
     }
     return static_cast<BaseScreen*>(base_.data());
-#else
-    return nullptr;
-#endif
 }
 
 ElevationWindow* Frame::elevationWindow()
@@ -181,12 +174,10 @@ void Frame::activateScreen(QWidget* screen)
 {
     if (!screen)
         return;
-#ifdef VLWIN_HAS_BASE_SCREEN
     if (screen == base_.data()) {
         static_cast<BaseScreen*>(screen)->onActivate();
         return;
     }
-#endif
     if (screen->metaObject()->indexOfMethod("onActivate()") >= 0)
         QMetaObject::invokeMethod(screen, "onActivate", Qt::DirectConnection);
 }

@@ -60,7 +60,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/programstate.h"
+#include "main/frame/programstate.h"
 
 namespace orbeny { class HelpTextViewer; }
 

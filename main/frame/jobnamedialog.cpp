@@ -1,15 +1,15 @@
-#include "frame/jobnamedialog.h"
+#include "main/frame/jobnamedialog.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
-#include "frame/frame.h"
-#include "ui/focus.h"
-#include "ui/fonts.h"
-#include "ui/scaling.h"
-#include "ui/widgets.h"
+#include "main/frame/frame.h"
+#include "common/ui/focus.h"
+#include "common/ui/fonts.h"
+#include "common/ui/scaling.h"
+#include "common/ui/widgets.h"
 
 namespace vlwin {
 

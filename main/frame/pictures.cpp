@@ -1,4 +1,4 @@
-#include "frame/pictures.h"
+#include "main/frame/pictures.h"
 
 #include <QPainter>
 

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "core/onechar.h"
+#include "common/core/onechar.h"
 
 namespace vlwin {
 

@@ -1,16 +1,16 @@
-#include "frame/quitdialog.h"
+#include "main/frame/quitdialog.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-#include "frame/frame.h"
-#include "frame/pictures.h"
-#include "frame/selectionscreen.h"
-#include "ui/focus.h"
-#include "ui/fonts.h"
-#include "ui/scaling.h"
+#include "main/frame/frame.h"
+#include "main/frame/pictures.h"
+#include "main/frame/selectionscreen.h"
+#include "common/ui/focus.h"
+#include "common/ui/fonts.h"
+#include "common/ui/scaling.h"
 
 namespace vlwin {
 

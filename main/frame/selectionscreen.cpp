@@ -1,4 +1,4 @@
-#include "frame/selectionscreen.h"
+#include "main/frame/selectionscreen.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -8,21 +8,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/cabinetrecord.h"
-#include "core/cp1252.h"
-#include "core/numbertext.h"
-#include "core/programfolder.h"
-#include "frame/cabinetsetup.h"
-#include "frame/frame.h"
-#include "frame/pictures.h"
-#include "frame/standardseditors.h"
-#include "ui/filedialogs.h"
-#include "ui/focus.h"
-#include "ui/fonts.h"
-#include "ui/messages.h"
-#include "ui/scaling.h"
-#include "ui/text.h"
-#include "ui/widgets.h"
+#include "common/core/cabinetrecord.h"
+#include "common/core/cp1252.h"
+#include "common/core/numbertext.h"
+#include "common/core/programfolder.h"
+#include "main/frame/cabinetsetup.h"
+#include "main/frame/frame.h"
+#include "main/frame/pictures.h"
+#include "main/frame/standardseditors.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/focus.h"
+#include "common/ui/fonts.h"
+#include "common/ui/messages.h"
+#include "common/ui/scaling.h"
+#include "common/ui/text.h"
+#include "common/ui/widgets.h"
 
 namespace vlwin {
 

@@ -1,14 +1,14 @@
-#include "frame/splashscreen.h"
+#include "main/frame/splashscreen.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QTimer>
 
-#include "frame/frame.h"
-#include "frame/pictures.h"
-#include "frame/selectionscreen.h"
-#include "ui/fonts.h"
-#include "ui/scaling.h"
+#include "main/frame/frame.h"
+#include "main/frame/pictures.h"
+#include "main/frame/selectionscreen.h"
+#include "common/ui/fonts.h"
+#include "common/ui/scaling.h"
 
 namespace vlwin {
 

@@ -1,4 +1,4 @@
-#include "frame/standardseditors.h"
+#include "main/frame/standardseditors.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -6,19 +6,19 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/cp1252.h"
-#include "core/programfolder.h"
-#include "core/textrules.h"
-#include "frame/frame.h"
-#include "frame/pictures.h"
-#include "frame/selectionscreen.h"
-#include "ui/focus.h"
-#include "ui/fonts.h"
-#include "ui/messages.h"
-#include "ui/numericbox.h"
-#include "ui/scaling.h"
-#include "ui/text.h"
-#include "ui/widgets.h"
+#include "common/core/cp1252.h"
+#include "common/core/programfolder.h"
+#include "common/core/textrules.h"
+#include "main/frame/frame.h"
+#include "main/frame/pictures.h"
+#include "main/frame/selectionscreen.h"
+#include "common/ui/focus.h"
+#include "common/ui/fonts.h"
+#include "common/ui/messages.h"
+#include "common/ui/numericbox.h"
+#include "common/ui/scaling.h"
+#include "common/ui/text.h"
+#include "common/ui/widgets.h"
 
 namespace vlwin {
 

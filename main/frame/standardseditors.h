@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cabinetrecord.h"
-#include "frame/cabinetsetup.h"
+#include "common/core/cabinetrecord.h"
+#include "main/frame/cabinetsetup.h"
 
 class QPushButton;
 

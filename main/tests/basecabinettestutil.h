@@ -11,14 +11,14 @@
 #include <memory>
 #include <string>
 
-#include "base/basescreen.h"
-#include "core/cabinetrecord.h"
-#include "frame/cutlistwindow.h"
-#include "frame/frame.h"
-#include "frame/selectionscreen.h"
+#include "main/base/basescreen.h"
+#include "common/core/cabinetrecord.h"
+#include "main/frame/cutlistwindow.h"
+#include "main/frame/frame.h"
+#include "main/frame/selectionscreen.h"
 #include "frametestutil.h"
-#include "ui/clock.h"
-#include "ui/filedialogs.h"
+#include "common/ui/clock.h"
+#include "common/ui/filedialogs.h"
 
 namespace basecabtest {
 

@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "base/basescreen.h"
-#include "frame/frame.h"
-#include "ui/focus.h"
-#include "ui/widgets.h"
-#include "ui/windows.h"
+#include "main/base/basescreen.h"
+#include "main/frame/frame.h"
+#include "common/ui/focus.h"
+#include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 namespace basescreentest {
 

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "base/core/basecutlist.h"
+#include "main/base/core/basecutlist.h"
 #include "basecabinetdata.h"
 
 namespace vlwin {

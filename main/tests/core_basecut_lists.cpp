@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/core/basecutlist.h"
+#include "main/base/core/basecutlist.h"
 #include "basecabinetdata.h"
 
 namespace vlwin {

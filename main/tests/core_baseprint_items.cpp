@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/core/baseprintout.h"
+#include "main/base/core/baseprintout.h"
 #include "basecabinetdata.h"
 
 namespace vlwin {

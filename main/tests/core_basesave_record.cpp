@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/core/basesave.h"
+#include "main/base/core/basesave.h"
 #include "basecabinetdata.h"
 
 namespace vlwin {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/core/elevationbase.h"
+#include "main/base/core/elevationbase.h"
 
 namespace vlwin {
 

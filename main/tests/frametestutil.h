@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/programfolder.h"
+#include "common/core/programfolder.h"
 
 namespace frametest {
 

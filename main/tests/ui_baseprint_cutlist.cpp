@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "basecabinettestutil.h"
-#include "core/programfolder.h"
-#include "ui/clock.h"
-#include "ui/filedialogs.h"
-#include "ui/focus.h"
-#include "ui/messages.h"
-#include "ui/printer.h"
-#include "ui/widgets.h"
+#include "common/core/programfolder.h"
+#include "common/ui/clock.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/focus.h"
+#include "common/ui/messages.h"
+#include "common/ui/printer.h"
+#include "common/ui/widgets.h"
 
 using namespace basecabtest;
 using vlwin::Frame;

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "basecabinettestutil.h"
-#include "frame/jobnamedialog.h"
-#include "ui/filedialogs.h"
-#include "ui/focus.h"
-#include "ui/messages.h"
-#include "ui/widgets.h"
+#include "main/frame/jobnamedialog.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/focus.h"
+#include "common/ui/messages.h"
+#include "common/ui/widgets.h"
 
 using namespace basecabtest;
 using vlwin::Frame;

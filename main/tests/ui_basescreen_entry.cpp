@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "basescreenfixture.h"
-#include "frame/cutlistwindow.h"
-#include "frame/selectionscreen.h"
+#include "main/frame/cutlistwindow.h"
+#include "main/frame/selectionscreen.h"
 
 using namespace basescreentest;
 

@@ -6,10 +6,10 @@
 #include <QTimer>
 
 #include "basescreenfixture.h"
-#include "frame/cutlistwindow.h"
-#include "frame/selectionscreen.h"
-#include "ui/messages.h"
-#include "ui/programstarter.h"
+#include "main/frame/cutlistwindow.h"
+#include "main/frame/selectionscreen.h"
+#include "common/ui/messages.h"
+#include "common/ui/programstarter.h"
 
 using namespace basescreentest;
 

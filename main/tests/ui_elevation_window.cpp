@@ -5,12 +5,12 @@
 
 #include <QImage>
 
-#include "base/elevationwindow.h"
+#include "main/base/elevationwindow.h"
 #include "basescreenfixture.h"
-#include "ui/clock.h"
-#include "ui/messages.h"
-#include "ui/printer.h"
-#include "ui/text.h"
+#include "common/ui/clock.h"
+#include "common/ui/messages.h"
+#include "common/ui/printer.h"
+#include "common/ui/text.h"
 
 using namespace basescreentest;
 

@@ -6,12 +6,12 @@
 
 #include <memory>
 
-#include "base/basescreen.h"
-#include "frame/frame.h"
-#include "frame/selectionscreen.h"
+#include "main/base/basescreen.h"
+#include "main/frame/frame.h"
+#include "main/frame/selectionscreen.h"
 #include "frametestutil.h"
-#include "ui/filedialogs.h"
-#include "ui/messages.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/messages.h"
 
 using namespace frametest;
 using vlwin::Frame;

@@ -7,15 +7,15 @@
 
 #include <memory>
 
-#include "base/basescreen.h"
-#include "frame/frame.h"
-#include "frame/quitdialog.h"
-#include "frame/selectionscreen.h"
-#include "frame/splashscreen.h"
+#include "main/base/basescreen.h"
+#include "main/frame/frame.h"
+#include "main/frame/quitdialog.h"
+#include "main/frame/selectionscreen.h"
+#include "main/frame/splashscreen.h"
 #include "frametestutil.h"
-#include "ui/messages.h"
-#include "ui/programstarter.h"
-#include "ui/widgets.h"
+#include "common/ui/messages.h"
+#include "common/ui/programstarter.h"
+#include "common/ui/widgets.h"
 
 using namespace frametest;
 using vlwin::Frame;

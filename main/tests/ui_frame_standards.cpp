@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "frame/frame.h"
-#include "frame/selectionscreen.h"
-#include "frame/standardseditors.h"
+#include "main/frame/frame.h"
+#include "main/frame/selectionscreen.h"
+#include "main/frame/standardseditors.h"
 #include "frametestutil.h"
-#include "ui/helpviewer.h"
-#include "ui/messages.h"
-#include "ui/numericbox.h"
-#include "ui/programstarter.h"
+#include "common/ui/helpviewer.h"
+#include "common/ui/messages.h"
+#include "common/ui/numericbox.h"
+#include "common/ui/programstarter.h"
 
 using namespace frametest;
 using vlwin::Frame;

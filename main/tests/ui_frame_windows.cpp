@@ -7,18 +7,18 @@
 
 #include <memory>
 
-#include "base/basescreen.h"
-#include "frame/cabinetsetup.h"
-#include "frame/cutlistwindow.h"
-#include "frame/frame.h"
-#include "frame/jobnamedialog.h"
-#include "frame/selectionscreen.h"
+#include "main/base/basescreen.h"
+#include "main/frame/cabinetsetup.h"
+#include "main/frame/cutlistwindow.h"
+#include "main/frame/frame.h"
+#include "main/frame/jobnamedialog.h"
+#include "main/frame/selectionscreen.h"
 #include "frametestutil.h"
-#include "ui/filedialogs.h"
-#include "ui/helpviewer.h"
-#include "ui/messages.h"
-#include "ui/printer.h"
-#include "ui/widgets.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/helpviewer.h"
+#include "common/ui/messages.h"
+#include "common/ui/printer.h"
+#include "common/ui/widgets.h"
 
 using namespace frametest;
 using vlwin::Frame;

@@ -1,12 +1,12 @@
-#include "base/core/basecutlist.h"
+#include "main/base/core/basecutlist.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "core/cutlistrow.h"
-#include "core/formatinches.h"
-#include "core/textrules.h"
+#include "common/core/cutlistrow.h"
+#include "common/core/formatinches.h"
+#include "common/core/textrules.h"
 
 namespace vlwin {
 

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/onechar.h"
+#include "common/core/onechar.h"
 
 namespace vlwin {
 

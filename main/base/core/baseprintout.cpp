@@ -1,4 +1,4 @@
-#include "base/core/baseprintout.h"
+#include "main/base/core/baseprintout.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/core/basecutlist.h"
+#include "main/base/core/basecutlist.h"
 
 namespace vlwin {
 

@@ -1,8 +1,8 @@
-#include "base/core/basesave.h"
+#include "main/base/core/basesave.h"
 
 #include <array>
 
-#include "core/textrules.h"
+#include "common/core/textrules.h"
 
 namespace vlwin {
 

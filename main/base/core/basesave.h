@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "base/core/basecutlist.h"
-#include "core/cabinetrecord.h"
-#include "core/onechar.h"
+#include "main/base/core/basecutlist.h"
+#include "common/core/cabinetrecord.h"
+#include "common/core/onechar.h"
 
 namespace vlwin {
 

@@ -1,4 +1,4 @@
-#include "base/core/elevation.h"
+#include "main/base/core/elevation.h"
 
 #include <cmath>
 #include <limits>

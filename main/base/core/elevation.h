@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/onechar.h"
+#include "common/core/onechar.h"
 
 namespace vlwin {
 

@@ -1,9 +1,9 @@
-#include "base/core/elevationbase.h"
+#include "main/base/core/elevationbase.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/textrules.h"
+#include "common/core/textrules.h"
 
 namespace vlwin {
 

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "base/core/basecutlist.h"
-#include "base/core/elevation.h"
+#include "main/base/core/basecutlist.h"
+#include "main/base/core/elevation.h"
 
 namespace vlwin {
 
