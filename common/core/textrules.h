@@ -1,10 +1,14 @@
 #pragma once
-// Reading the text of a numeric box.
+// Reading the text of a numeric box, and the trimming every reader of a text
+// member or box does.
 
 #include <string>
 #include <string_view>
 
 namespace orbeny {
+
+// text without its leading and trailing blanks (only ' ' counts as a blank).
+std::string Trimmed(std::string_view text);
 
 // The characters of text that occur in allowed (case-sensitive), in their
 // order and with repetitions; nothing else is tested ("1.2.3" stays).

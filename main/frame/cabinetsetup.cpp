@@ -2,25 +2,18 @@
 
 #include "common/core/cp1252.h"
 #include "common/core/numbertext.h"
+#include "common/core/textrules.h"
 
 namespace vlwin {
 
 using orbeny::CabinetFileRecord;
+using orbeny::Trimmed;
 
 // A text member as the program reads it: up to a zero byte (a member never
 // written holds only zero bytes, which is no text), blanks trimmed.
 static std::string MemberText(const std::string& raw)
 {
     return Trimmed(orbeny::TextUpToZero(raw));
-}
-
-std::string Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
 }
 
 static void TakeOverheadTable(ProgramState& s, const CabinetFileRecord& o)
@@ -111,24 +104,6 @@ void TakeCustomStandards(ProgramState& s, const CabinetFileRecord& b, const Cabi
         s.BackThickness = o.OverheadBackThickness;
         s.BackOverlayEnds = o.OverheadBackOverlayEnds;
     }
-}
-
-bool IsSavedCabinet(const CabinetFileRecord& r)
-{
-    const std::string orientation = Trimmed(r.CabinetOrientation.Raw());
-    const std::string type = Trimmed(r.CabinetType.Raw());
-    static const char* const common[] = {"S", "SC", "SS", "C", "BE"};
-    static const char* const baseOnly[] = {"OC", "CB", "SD"};
-    if (orientation != "B" && orientation != "O")
-        return false;
-    for (const char* t : common)
-        if (type == t)
-            return true;
-    if (orientation == "B")
-        for (const char* t : baseOnly)
-            if (type == t)
-                return true;
-    return false;
 }
 
 void TakeSavedCabinet(ProgramState& s, const CabinetFileRecord& r)
@@ -279,42 +254,6 @@ CabinetFileRecord OverheadStandardsRecord(const std::vector<float>& boxValues, c
     SetBoxMembers(r, kOverheadStandardsBoxes, boxValues);
     SetBackValues(r, s);
     return r;
-}
-
-std::string CutListTextFile(std::string_view jobName, std::string_view cabinetIdText,
-                            std::string_view dateText, const std::vector<std::string>& lines)
-{
-    const std::string t = Trimmed(jobName);
-    // A job name wider than the page starts at the left margin.
-    const std::size_t n = t.size() < 80 ? (80 - t.size()) / 2 : 0;
-    std::string text(n, ' ');
-    text += t;
-    text += '\n';
-    text += "    CABID: ";
-    text += cabinetIdText;
-    text += std::string(35, ' ');
-    text += "DATE: ";
-    text += dateText;
-    text += "\n\n\n";
-    text += std::string(6, ' ') + "Quanity" + std::string(12, ' ') + "Dimension" + std::string(19, ' ') + "Item";
-    text += "\n\n";
-    for (const std::string& line : lines) {
-        text += line;
-        text += '\n';
-    }
-    text += "\r\n";
-    return text;
-}
-
-std::string ProposedTextFileName(std::string_view cabinetId)
-{
-    std::string name(cabinetId);
-    for (char& c : name) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || u < 32 || u == 127)
-            c = '_';
-    }
-    return name;
 }
 
 } // namespace vlwin

@@ -1,11 +1,10 @@
 #pragma once
 // How a cabinet is started: the construction standards and saved cabinets
 // taken into the program-wide state, the standards files built by the
-// editors, and the cabinet form of the cut list saved as text.
+// editors.
 // Plain C++: no window code.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "common/core/cabinetrecord.h"
@@ -23,9 +22,6 @@ void TakeCustomStandards(ProgramState& s, const orbeny::CabinetFileRecord& base,
                          const orbeny::CabinetFileRecord* overhead);
 
 // ---- Loading a saved cabinet ----------------------------------------------
-// A record is a saved cabinet when its orientation is "B" or "O" and its type
-// one of the system's codes (base: S SC SS C BE OC CB SD; overhead: S SC SS C BE).
-bool IsSavedCabinet(const orbeny::CabinetFileRecord& r);
 // Takes the cabinet's selection, job name, ID, dimensions and construction
 // values. The stored type "CB" is taken as "CBE" (the corner/blind-end
 // cabinet: the two-character member cannot hold its code).
@@ -56,15 +52,5 @@ orbeny::CabinetFileRecord BaseStandardsRecord(const std::string& jobName,
                                               const ProgramState& s);
 orbeny::CabinetFileRecord OverheadStandardsRecord(const std::vector<float>& boxValues,
                                                   const ProgramState& s);
-
-// ---- The cut list saved as text (cabinet form) ------------------------------
-// Lines end with LF; the file ends with CR LF after the last line's LF.
-std::string CutListTextFile(std::string_view jobName, std::string_view cabinetIdText,
-                            std::string_view dateText, const std::vector<std::string>& lines);
-// The file name SAVE AS TEXT proposes: the cabinet ID with "/", "\" and
-// control characters replaced by "_".
-std::string ProposedTextFileName(std::string_view cabinetId);
-
-std::string Trimmed(std::string_view text);
 
 } // namespace vlwin

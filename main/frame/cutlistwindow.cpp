@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "common/core/cutlisttext.h"
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
 #include "main/frame/cabinetsetup.h"
@@ -145,14 +146,14 @@ std::string CutListWindow::owningCabinetIdText() const
 std::string CutListWindow::textFileContents() const
 {
     // The job name as JOBNAME shows it: the program-wide one.
-    return CutListTextFile(frame_.state().JobName, owningCabinetIdText(), orbeny::ToCp1252(dateLabel_->text()),
+    return orbeny::CabinetCutListTextFile(frame_.state().JobName, owningCabinetIdText(), orbeny::ToCp1252(dateLabel_->text()),
                            lines());
 }
 
 void CutListWindow::saveAsText()
 {
     const std::string contents = textFileContents();
-    const QString proposed = orbeny::FromCp1252(ProposedTextFileName(owningCabinetIdText()));
+    const QString proposed = orbeny::FromCp1252(orbeny::ProposedTextFileName(owningCabinetIdText()));
     QString startDir = lastSaveFolder_;
     if (startDir.isEmpty() || !QDir(startDir).exists())
         startDir = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());

@@ -12,6 +12,7 @@
 #include "common/core/cp1252.h"
 #include "common/core/numbertext.h"
 #include "common/core/programfolder.h"
+#include "common/core/savedcabinet.h"
 #include "main/frame/cabinetsetup.h"
 #include "main/frame/frame.h"
 #include "main/frame/pictures.h"
@@ -447,7 +448,7 @@ void SelectionScreen::loadSavedCabinetClicked()
         orbeny::ShowMessage(this, kCabinetUnreadable);
         return;
     }
-    if (!IsSavedCabinet(read.record)) {
+    if (!orbeny::IsSavedCabinet(read.record)) {
         orbeny::ShowMessage(this, kNotACabinet);
         return;
     }

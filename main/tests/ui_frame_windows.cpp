@@ -154,12 +154,6 @@ private slots:
         QVERIFY(list->isVisible());
     }
 
-    void proposedNameHasNoPathOrControlCharacters()
-    {
-        QCOMPARE(vlwin::ProposedTextFileName("A/B\\C\tD\x7f"), std::string("A_B_C_D_"));
-        QCOMPARE(vlwin::ProposedTextFileName("K 12.5"), std::string("K 12.5"));
-    }
-
     void returnAndCloseBoxGoBackToTheScreen()
     {
         vlwin::CutListWindow* list = showCutList("K1", {"line"});

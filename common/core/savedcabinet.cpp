@@ -1,0 +1,23 @@
+#include "common/core/savedcabinet.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "common/core/textrules.h"
+
+namespace orbeny {
+
+bool IsSavedCabinet(const CabinetFileRecord& r)
+{
+    const std::string orientation = Trimmed(r.CabinetOrientation.Raw());
+    const std::string type = Trimmed(r.CabinetType.Raw());
+    static const std::array<std::string_view, 5> common = {"S", "SC", "SS", "C", "BE"};
+    static const std::array<std::string_view, 3> baseOnly = {"OC", "CB", "SD"};
+    const auto listed = [&](const auto& codes) { return std::find(codes.begin(), codes.end(), type) != codes.end(); };
+    if (orientation == "B")
+        return listed(common) || listed(baseOnly);
+    return orientation == "O" && listed(common);
+}
+
+}  // namespace orbeny
