@@ -201,8 +201,9 @@ CabinetRecordResult ReadCabinetRecord(const fs::path& path, CreateIfMissing crea
             return result;
         }
     }
+    // Only record 1 is read: a huge file costs no more than a short one.
     std::string data;
-    const FileResult read = ReadFileWhole(path, data);
+    const FileResult read = ReadFileStart(path, kCabinetRecordSize, data);
     if (!read.ok) {
         result.error = read.error;
         return result;
@@ -213,17 +214,9 @@ CabinetRecordResult ReadCabinetRecord(const fs::path& path, CreateIfMissing crea
 }
 
 FileResult WriteCabinetRecord(const fs::path& path, const CabinetFileRecord& r) {
+    // Only record 1 is ours: the rest of a longer file stays as it was.
     const auto bytes = EncodeCabinetRecord(r);
-    std::string content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    std::error_code ec;
-    if (fs::exists(fs::status(path, ec))) {
-        // Only record 1 is ours: the rest of a longer file stays as it was.
-        std::string old;
-        const FileResult read = ReadFileWhole(path, old);
-        if (!read.ok) return read;
-        if (old.size() > kCabinetRecordSize) content.append(old, kCabinetRecordSize);
-    }
-    return WriteFileWhole(path, content);
+    return WriteFileKeepingTail(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::string StoredTypeCode(std::string_view selectionType) {

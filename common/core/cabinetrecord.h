@@ -198,14 +198,16 @@ struct CabinetRecordResult {
     CabinetFileRecord record;    // all zeros when !ok
 };
 
-// Record 1 of the file: a file shorter than 336 bytes (an empty one
-// included) reads its bytes and zeros for the rest. A missing file is an
+// Record 1 of the file: its first 336 bytes, whatever the file's size (the
+// rest is never read); a shorter file (an empty one included) reads its bytes
+// and zeros for the rest. A missing file is an
 // error unless create == Yes, when it is created empty and read as zeros.
 CabinetRecordResult ReadCabinetRecord(const std::filesystem::path& path, CreateIfMissing create);
 
 // Writes the record as record 1, whole and safely (temp file + rename).
 // Bytes of an existing file beyond the first 336 are kept. Failures are
-// returned, the old file is left as it was.
+// returned (a file the user may not write is one), the old file is left as
+// it was.
 FileResult WriteCabinetRecord(const std::filesystem::path& path, const CabinetFileRecord& r);
 
 // ---- Selection codes ------------------------------------------------------

@@ -1,8 +1,10 @@
 #include "common/core/safefile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,24 +17,96 @@ std::string Describe(const std::string& what, const fs::path& path, int err) {
     return what + " " + path.string() + ": " + std::strerror(err);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
+WriteAccessAnswer& AccessForTesting() {
+    static WriteAccessAnswer answer;
+    return answer;
+}
+
+// The effective ids decide, as they do for an open for writing.
+int WriteAccess(const fs::path& path) {
+    if (const WriteAccessAnswer& answer = AccessForTesting()) return answer(path);
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+bool WriteAll(int fd, const char* p, std::size_t left, off_t at) {
     while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
+        const ssize_t n = ::pwrite(fd, p, left, at);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
         p += n;
+        at += n;
         left -= static_cast<std::size_t>(n);
     }
     return true;
 }
 
-}  // namespace
+// Copies bytes [from, end) of src to the same offsets of dst through a small
+// buffer, skipping the holes of a sparse file. Sets errno on failure.
+bool CopyRange(int src, int dst, off_t from, off_t end) {
+    char buf[65536];
+    off_t pos = from;
+    while (pos < end) {
+        off_t data = ::lseek(src, pos, SEEK_DATA);
+        if (data < 0) {
+            if (errno == ENXIO) break;  // only a hole is left
+            data = pos;                 // no hole support here: copy it all
+        }
+        if (data >= end) break;
+        off_t hole = ::lseek(src, data, SEEK_HOLE);
+        if (hole < 0 || hole > end) hole = end;
+        if (hole <= data) hole = end;  // the file changed meanwhile: copy the rest
+        for (pos = data; pos < hole;) {
+            const auto want = static_cast<std::size_t>(std::min<off_t>(hole - pos, sizeof buf));
+            const ssize_t n = ::pread(src, buf, want, pos);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            if (n == 0) return true;  // cut short meanwhile; the size is set after
+            if (!WriteAll(dst, buf, static_cast<std::size_t>(n), pos)) return false;
+            pos += n;
+        }
+    }
+    return true;
+}
 
-FileResult WriteFileWhole(const fs::path& path, std::string_view bytes) {
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    // Closes now, reporting the error a delayed write may show only here.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Opens a regular file for reading; a pipe or device of that name is refused
+// (non-blocking, so that it is not waited on).
+FileResult OpenRegular(const fs::path& path, Fd& fd, struct stat& st) {
+    fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) return {false, Describe("cannot open", path, errno)};
+    if (::fstat(fd.get(), &st) != 0) return {false, Describe("cannot read", path, errno)};
+    if (!S_ISREG(st.st_mode)) return {false, path.string() + " is not a file"};
+    return {};
+}
+
+FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
     // Replace the file a link points to, not the link itself.
     fs::path target = path;
     std::error_code ec;
@@ -41,83 +115,96 @@ FileResult WriteFileWhole(const fs::path& path, std::string_view bytes) {
         if (!ec) target = resolved;
     }
 
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists) {
+        if (const int err = WriteAccess(target)) return {false, Describe("may not write", target, err)};
+    }
+    Fd old;
+    if (exists && keepTail) {
+        const FileResult opened = OpenRegular(target, old, st);
+        if (!opened.ok) return opened;
+    }
+
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string tmpl = (dir / ("." + target.filename().string() + ".tmpXXXXXX")).string();
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return {false, Describe("cannot create a file in", dir, errno)};
+    Fd fd(::mkstemp(tmpl.data()));
+    if (fd.get() < 0) return {false, Describe("cannot create a file in", dir, errno)};
     const fs::path tmp = tmpl;
-
-    auto fail = [&](const std::string& msg) {
+    auto fail = [&](const std::string& what, int err) {
         ::unlink(tmp.c_str());
-        return FileResult{false, msg};
+        return FileResult{false, Describe(what, tmp, err)};
     };
 
-    // An existing file keeps its permissions; a new one gets the usual ones.
-    struct stat st {};
+    // An existing file keeps its owner where the user may set it (the group
+    // alone, failing that), and its permissions; a new one gets the usual
+    // ones. The owner goes first: changing it may clear set-id bits.
     mode_t mode = 0666;
-    if (::stat(target.c_str(), &st) == 0) {
+    if (exists) {
+        struct stat mine {};
+        if (::fstat(fd.get(), &mine) == 0 && (mine.st_uid != st.st_uid || mine.st_gid != st.st_gid)) {
+            if (::fchown(fd.get(), st.st_uid, st.st_gid) != 0 && mine.st_gid != st.st_gid)
+                (void)::fchown(fd.get(), static_cast<uid_t>(-1), st.st_gid);
+        }
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode &= ~mask;
     }
-    ::fchmod(fd, mode);
+    ::fchmod(fd.get(), mode);
 
-    if (!WriteAll(fd, bytes)) {
-        const int err = errno;
-        ::close(fd);
-        return fail(Describe("cannot write", tmp, err));
+    if (!WriteAll(fd.get(), head.data(), head.size(), 0)) return fail("cannot write", errno);
+    const auto headEnd = static_cast<off_t>(head.size());
+    if (old.get() >= 0 && st.st_size > headEnd) {
+        if (!CopyRange(old.get(), fd.get(), headEnd, st.st_size)) return fail("cannot write", errno);
+        // A hole at the end is not written by the copy.
+        if (::ftruncate(fd.get(), st.st_size) != 0) return fail("cannot write", errno);
     }
-    if (::fsync(fd) != 0) {
+    if (::fsync(fd.get()) != 0) return fail("cannot flush", errno);
+    if (!fd.close()) return fail("cannot close", errno);
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
         const int err = errno;
-        ::close(fd);
-        return fail(Describe("cannot flush", tmp, err));
+        ::unlink(tmp.c_str());
+        return {false, Describe("cannot replace", target, err)};
     }
-    if (::close(fd) != 0) return fail(Describe("cannot close", tmp, errno));
-    if (::rename(tmp.c_str(), target.c_str()) != 0)
-        return fail(Describe("cannot replace", target, errno));
 
     // Make the rename itself durable; a failure here loses nothing.
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    const Fd dfd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dfd.get() >= 0) ::fsync(dfd.get());
     return {};
 }
 
-FileResult ReadFileWhole(const fs::path& path, std::string& out) {
+}  // namespace
+
+FileResult WriteFileWhole(const fs::path& path, std::string_view bytes) { return Replace(path, bytes, false); }
+
+FileResult WriteFileKeepingTail(const fs::path& path, std::string_view head) { return Replace(path, head, true); }
+
+void SetWriteAccessForTesting(WriteAccessAnswer answer) { AccessForTesting() = std::move(answer); }
+
+FileResult ReadFileStart(const fs::path& path, std::size_t maxBytes, std::string& out) {
     out.clear();
-    // Non-blocking, so that a pipe or device of that name is refused below
-    // instead of waiting for a writer; regular files read the same either way.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return {false, Describe("cannot open", path, errno)};
+    Fd fd;
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return {false, Describe("cannot read", path, err)};
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return {false, path.string() + " is not a file"};
-    }
+    if (const FileResult opened = OpenRegular(path, fd, st); !opened.ok) return opened;
     char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+    while (out.size() < maxBytes) {
+        const ssize_t n = ::read(fd.get(), buf, std::min(sizeof buf, maxBytes - out.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             const int err = errno;
-            ::close(fd);
             out.clear();
             return {false, Describe("cannot read", path, err)};
         }
         if (n == 0) break;
         out.append(buf, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return {};
+}
+
+FileResult ReadFileWhole(const fs::path& path, std::string& out) {
+    return ReadFileStart(path, std::numeric_limits<std::size_t>::max(), out);
 }
 
 std::optional<std::string> ReadFileWhole(const fs::path& path) {

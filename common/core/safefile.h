@@ -1,7 +1,8 @@
 #pragma once
-// Whole-file reading and crash-safe whole-file writing.
+// Reading files and crash-safe whole-file writing.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,15 +19,32 @@ struct FileResult {
 // the target holds either its old or its new content, never a mixture.
 // On any failure the temporary file is removed, the old file is left as it
 // was, and ok=false is returned with the reason. The parent folder is not
-// created. A symbolic link is followed (the file it points to is replaced);
-// an existing file keeps its permission bits.
+// created. A symbolic link is followed (the file it points to is replaced).
+// An existing file the user may not write (read-only, or another user's) is
+// refused: the rename would replace it even so. A replaced file keeps its
+// permission bits, and its owner and group where the user may set them.
 FileResult WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
+
+// The same, with head as the first bytes of the new content and the bytes of
+// the existing file from offset head.size() on kept after it (copied piece by
+// piece, never held whole in memory; the holes of a sparse file stay holes).
+// A missing file, or one no longer than head, becomes head alone.
+FileResult WriteFileKeepingTail(const std::filesystem::path& path, std::string_view head);
+
+// Whether the user may write an existing file: 0, or the errno that tells why
+// not. Asked by the writers above before they replace a file.
+using WriteAccessAnswer = std::function<int(const std::filesystem::path&)>;
+// Tests put in their own answer; an empty one returns to the file system's.
+void SetWriteAccessForTesting(WriteAccessAnswer answer);
 
 // The whole content of a regular file, or nullopt when it is missing,
 // not a regular file, or cannot be read.
 std::optional<std::string> ReadFileWhole(const std::filesystem::path& path);
 // The same, with the reason of a failure; out is empty then.
 FileResult ReadFileWhole(const std::filesystem::path& path, std::string& out);
+// At most maxBytes from the start of a regular file (all of a shorter one).
+// The rest is never read, so the cost does not grow with the file's size.
+FileResult ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);
 
 // Creates path as an empty file when nothing of that name exists; an existing
 // file is left exactly as it is (ok). The parent folder is not created.

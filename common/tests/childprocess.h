@@ -1,0 +1,109 @@
+#pragma once
+// Test steps that must not run in the test process itself: as an ordinary
+// user (root ignores file permissions, and tests and CI run as root), or with
+// little memory. The steps run in a forked child; what they report comes back
+// through a pipe.
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <grp.h>
+#include <unistd.h>
+
+namespace childprocess {
+
+// The ordinary user root turns into: "nobody" and its group.
+inline constexpr uid_t kUserId = 65534;
+inline constexpr gid_t kGroupId = 65534;
+
+// A report that begins so means the steps could not run here: skip, with the
+// rest as the reason.
+inline const std::string kSkip = "SKIP: ";
+
+// Gives up root for good when the process has it: the extra groups, the
+// group, then the user, in that order (once the user is changed, the rest may
+// not be). Empty when the process now runs as an ordinary user, else why not.
+inline std::string DropRoot()
+{
+    if (::geteuid() != 0)
+        return {};
+    auto failed = [](const char* what) { return std::string(what) + " failed: " + std::strerror(errno); };
+    if (::setgroups(0, nullptr) != 0)
+        return failed("setgroups");
+    if (::setgid(kGroupId) != 0)
+        return failed("setgid");
+    if (::setuid(kUserId) != 0)
+        return failed("setuid");
+    if (::geteuid() == 0 || ::setuid(0) == 0)
+        return "root could not be given up";
+    // A process given powers of its own keeps them past setuid.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("CapEff:", 0) == 0 && line.find_first_not_of("0\t ", 7) != std::string::npos)
+            return "the process keeps capabilities without root: " + line;
+    return {};
+}
+
+// Caps the child's address space at what it uses now plus `extra` bytes, so
+// that a step which holds a large file in memory fails instead of passing.
+inline std::string LimitMemory(std::size_t extra)
+{
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + extra;
+    const struct rlimit r {limit, limit};
+    if (pages == 0 || ::setrlimit(RLIMIT_AS, &r) != 0)
+        return kSkip + "the memory of a process cannot be limited here";
+    return {};
+}
+
+// Runs steps in a child process and returns what they report: empty when
+// they passed, a failure text, or kSkip and a reason.
+inline std::string RunInChild(const std::function<std::string()>& steps)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return kSkip + "no pipe: " + std::strerror(errno);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return kSkip + "no child process: " + std::strerror(errno);
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string report;
+        try {
+            report = steps();
+        } catch (const std::exception& e) {
+            report = std::string("the steps threw: ") + e.what();
+        }
+        for (std::size_t done = 0; done < report.size();) {
+            const ssize_t n = ::write(fds[1], report.data() + done, report.size() - done);
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);  // nothing of the test program's own cleanup
+    }
+    ::close(fds[1]);
+    std::string report;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        report.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status))
+        return report + " (the child died of signal " + std::to_string(WTERMSIG(status)) + ")";
+    return report;
+}
+
+}  // namespace childprocess
