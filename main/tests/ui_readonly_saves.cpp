@@ -1,0 +1,175 @@
+// Saves onto files the user may not write: the cabinet, the two standards
+// files and the cut list as text each leave the file as it is and say that
+// the save failed. Root may write any file, so the test program gives up root
+// before it starts (in a folder of its own that the ordinary user owns); where
+// it cannot, every test is skipped with the reason.
+#include <QApplication>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "basecabinettestutil.h"
+#include "common/tests/childprocess.h"
+#include "main/frame/standardseditors.h"
+#include "common/ui/messages.h"
+
+using namespace basecabtest;
+using vlwin::Frame;
+
+namespace {
+
+// Why the tests cannot run as an ordinary user; empty when they can.
+std::string g_notAnOrdinaryUser;
+
+mode_t Mode(const fs::path& p)
+{
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+void MakeReadOnly(const fs::path& p, const std::string& bytes)
+{
+    WriteBytes(p, bytes);
+    ::chmod(p.c_str(), 0444);
+}
+
+} // namespace
+
+class ReadOnlySavesTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Frame> frame;
+    orbeny::ScriptedFileDialogs dialogs;
+
+    vlwin::BaseScreen* typedCabinet()
+    {
+        vlwin::BaseScreen* screen = AcceptStandards(*frame, "S");
+        if (!EnterTypedCabinet(screen, "S"))
+            qWarning("Enter walk went astray");
+        return screen;
+    }
+
+private slots:
+    void init()
+    {
+        if (!g_notAnOrdinaryUser.empty())
+            QSKIP(qPrintable("root ignores file permissions and cannot be given up here: " +
+                             QString::fromStdString(g_notAnOrdinaryUser)));
+        StartSession(frame, dialogs);
+    }
+    void cleanup() { EndSession(frame); }
+
+    void cabinetSaveLeavesAReadOnlyFile()
+    {
+        orbeny::MessageRecorder messages;
+        vlwin::BaseScreen* screen = typedCabinet();
+        const fs::path target = ProgramDir() / "B1.cbd";
+        MakeReadOnly(target, "OLD CABINET");
+        dialogs.answer(QString::fromStdString(target.string()));  // the replace question agreed to
+        QVERIFY(MakeActive(screen));
+        Click(screen, "SAVECAB");
+        QCOMPARE(messages.texts(), QStringList{"THE CABINET COULD NOT BE SAVED."});
+        QCOMPARE(ReadBytes(target), std::string("OLD CABINET"));
+        QCOMPARE(Mode(target), mode_t(0444));
+
+        // Made writable, the same save goes through and the file keeps its mode.
+        ::chmod(target.c_str(), 0640);
+        dialogs.answer(QString::fromStdString(target.string()));
+        QVERIFY(MakeActive(screen));
+        Click(screen, "SAVECAB");
+        QCOMPARE(messages.count(), 1);
+        const std::string saved = ReadBytes(target);
+        QCOMPARE(saved.size(), std::size_t(336));
+        QCOMPARE(saved.substr(40, 50), "B1" + std::string(48, ' '));  // 3 CabinetId
+        QCOMPARE(Mode(target), mode_t(0640));
+    }
+
+    void standardsSaveLeavesReadOnlyFiles()
+    {
+        orbeny::MessageRecorder messages;
+        const fs::path base = ProgramDir() / "BSSTNDRD.DAT";
+        const fs::path overhead = ProgramDir() / "OHSTNDRD.DAT";
+        const std::string baseBytes = StandardsRecord().bytes;
+        const std::string overheadBytes = RecordBytes().f(227, 30).bytes;  // 41 OverheadCabinetHeight
+        MakeReadOnly(base, baseBytes);
+        MakeReadOnly(overhead, overheadBytes);
+
+        vlwin::SelectionScreen* sel = frame->selectionScreen();
+        Frame::showAndFocus(sel);
+        QVERIFY(QTest::qWaitForWindowExposed(sel));
+        Click(sel, "STANEDIT");
+        vlwin::BaseStandardsEditor* baseEditor = frame->baseStandards();
+        QVERIFY(QTest::qWaitForWindowActive(baseEditor));
+        QWidget* height = Child(baseEditor, "EDITCabinetHght");
+        QTest::mouseClick(height, Qt::LeftButton);
+        QTest::keyClicks(height, "40");
+        Click(baseEditor, "SAVE");
+        Click(baseEditor, "OHSTDS");
+        vlwin::OverheadStandardsEditor* overheadEditor = frame->overheadStandards();
+        QVERIFY(!overheadEditor->isHidden());
+        Click(overheadEditor, "SAVE");
+
+        QCOMPARE(messages.texts(), (QStringList{"THE STANDARDS FILE COULD NOT BE SAVED.",
+                                                 "THE STANDARDS FILE COULD NOT BE SAVED."}));
+        QVERIFY(ReadBytes(base) == baseBytes);
+        QVERIFY(ReadBytes(overhead) == overheadBytes);
+        QCOMPARE(Mode(base), mode_t(0444));
+        QCOMPARE(Mode(overhead), mode_t(0444));
+    }
+
+    void cutListSaveLeavesAReadOnlyFile()
+    {
+        orbeny::MessageRecorder messages;
+        vlwin::BaseScreen* screen = typedCabinet();
+        Click(screen, "PRDCLIST");
+        vlwin::CutListWindow* list = frame->cutListWindow();
+        QVERIFY(!list->isHidden());
+        const fs::path target = ProgramDir() / "B1.txt";
+        MakeReadOnly(target, "OLD LIST");
+        dialogs.answer(QString::fromStdString(target.string()));
+        Click(list, "Command2");  // SAVE AS TEXT
+        QCOMPARE(messages.texts(), QStringList{"THE CUTLIST COULD NOT BE SAVED."});
+        QCOMPARE(ReadBytes(target), std::string("OLD LIST"));
+        QCOMPARE(Mode(target), mode_t(0444));
+        QVERIFY(!list->isHidden());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // As root, the program folder, the home and the runtime folder move into a
+    // folder the ordinary user owns, then root is given up for good.
+    fs::path folder;
+    if (::geteuid() == 0) {
+        char name[] = "/tmp/orbeny-readonly-saves-XXXXXX";
+        if (!::mkdtemp(name)) {
+            g_notAnOrdinaryUser = "no folder of its own in /tmp";
+        } else {
+            folder = name;
+            if (::chown(name, childprocess::kUserId, childprocess::kGroupId) != 0)
+                g_notAnOrdinaryUser = "the folder cannot be given to the ordinary user";
+            ::setenv("ORBENY_ROOT", (folder / "root").c_str(), 1);
+            ::setenv("HOME", name, 1);
+            ::setenv("XDG_RUNTIME_DIR", name, 1);
+            if (g_notAnOrdinaryUser.empty())
+                g_notAnOrdinaryUser = childprocess::DropRoot();
+        }
+    }
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        app.setAttribute(Qt::AA_Use96Dpi, true);
+        ReadOnlySavesTest test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    std::error_code ec;
+    if (!folder.empty())
+        fs::remove_all(folder, ec);
+    return result;
+}
+
+#include "ui_readonly_saves.moc"
