@@ -1,5 +1,6 @@
 #include "calculator/core/calcnumbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -218,10 +219,11 @@ bool IsUnfinishedFraction(std::string_view trimmed)
     return !trimmed.empty() && trimmed.back() == '/';
 }
 
-double FractionEntryValue(std::string_view trimmed)
+namespace {
+
+// The value of a fractional-inch text without a leading "-".
+double UnsignedFractionValue(std::string_view trimmed)
 {
-    if (!trimmed.empty() && trimmed.front() == '-')
-        return -FractionEntryValue(Trim(trimmed.substr(1)));
     if (trimmed.find('/') == std::string_view::npos)
         return TextValue(trimmed);
 
@@ -238,6 +240,23 @@ double FractionEntryValue(std::string_view trimmed)
     if (denominator > 0)
         return TextValue(whole) + numerator / denominator;
     return TextValue(whole);
+}
+
+}  // namespace
+
+double FractionEntryValue(std::string_view trimmed)
+{
+    // Each leading "-" negates the rest, blanks after it skipped. Counted, not
+    // recursed: a pasted run of minus signs costs no stack and no copies.
+    bool negative = false;
+    while (!trimmed.empty() && trimmed.front() == '-') {
+        negative = !negative;
+        trimmed.remove_prefix(1);
+        trimmed.remove_prefix(std::min(trimmed.find_first_not_of(' '), trimmed.size()));
+        trimmed.remove_suffix(trimmed.size() - (trimmed.find_last_not_of(' ') + 1));
+    }
+    const double value = UnsignedFractionValue(trimmed);
+    return negative ? -value : value;
 }
 
 }  // namespace vlcalc

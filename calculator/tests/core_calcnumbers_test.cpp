@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "calculator/core/calcnumbers.h"
+#include "common/tests/childprocess.h"
 
 using namespace vlcalc;
 
@@ -93,6 +95,7 @@ TEST(VlcalcFractionEntry, ValueAndUnfinished)
     const struct { const char* text; double value; } values[] = {
         {"3 1/2", 3.5}, {"3/4", 0.75}, {"12", 12}, {"7 5/0", 7}, {"5 /", 5}, {"1/2 3", 1},
         {"-2 1/4", -2.25}, {"-1/2", -0.5}, {"-5", -5}, {"5 3/4", 5.75}, {"", 0},
+        {"- -3", 3}, {"--2 1/4", 2.25}, {"- - -1/2", -0.5},
     };
     for (const auto& c : values)
         EXPECT_DOUBLE_EQ(FractionEntryValue(c.text), c.value) << '"' << c.text << '"';
@@ -101,4 +104,17 @@ TEST(VlcalcFractionEntry, ValueAndUnfinished)
         EXPECT_TRUE(IsUnfinishedFraction(t)) << '"' << t << '"';
     for (const char* t : {"5", "3/4", "5 3/4", "", "1/2 3", "-2 1/4", "0"})
         EXPECT_FALSE(IsUnfinishedFraction(t)) << '"' << t << '"';
+}
+
+TEST(VlcalcFractionEntry, ARunOfMinusSignsCostsNeitherStackNorMemory)
+{
+    // A million pasted minus signs (an odd count) before "2 1/4", read in a
+    // child with little memory: each sign once, not the rest copied per sign.
+    const std::string text = std::string(1000001, '-') + "2 1/4";
+    EXPECT_CHILD_PASSED(childprocess::RunInChild([&]() -> std::string {
+        if (std::string why = childprocess::LimitMemory(64 * 1024 * 1024); !why.empty())
+            return why;
+        const double value = FractionEntryValue(text);
+        return value == -2.25 ? std::string() : "read as " + std::to_string(value);
+    }));
 }

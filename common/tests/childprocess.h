@@ -107,3 +107,13 @@ inline std::string RunInChild(const std::function<std::string()>& steps)
 }
 
 }  // namespace childprocess
+
+// In a GoogleTest test: the report of RunInChild passes, fails, or skips the
+// test with the reason.
+#define EXPECT_CHILD_PASSED(report)                                                \
+    do {                                                                           \
+        const std::string report_ = (report);                                      \
+        if (report_.rfind(childprocess::kSkip, 0) == 0)                            \
+            GTEST_SKIP() << report_.substr(childprocess::kSkip.size());            \
+        EXPECT_EQ(report_, "");                                                    \
+    } while (0)

@@ -57,15 +57,6 @@ std::string GetAt(const fs::path& p, std::uint64_t offset, std::size_t size)
     return n < 0 ? "<unreadable>" : bytes.substr(0, std::size_t(n));
 }
 
-// The report of steps run in a child process, skipped with its reason.
-#define EXPECT_CHILD_PASSED(report)                                                     \
-    do {                                                                                \
-        const std::string r_ = (report);                                                \
-        if (r_.rfind(childprocess::kSkip, 0) == 0)                                      \
-            GTEST_SKIP() << r_.substr(childprocess::kSkip.size());                      \
-        EXPECT_EQ(r_, "");                                                              \
-    } while (0)
-
 // The answer the writers get while a test runs, the file system's after.
 class AnswerForTest {
 public:

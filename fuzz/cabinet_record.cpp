@@ -1,0 +1,40 @@
+// A saved cabinet as the programs load one: record 1 of any bytes of any
+// length, read through the file reader, asked whether it is a saved cabinet,
+// and written back byte for byte.
+#include <algorithm>
+#include <string>
+
+#include "common/core/cabinetrecord.h"
+#include "common/core/cp1252.h"
+#include "common/core/savedcabinet.h"
+#include "common/core/textrules.h"
+#include "fuzz/fuzzcheck.h"
+
+using namespace orbeny;
+using fuzzcheck::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes = fuzzcheck::Text(data, size);
+    const fuzzcheck::MemoryFile file(bytes);
+    const CabinetRecordResult read = ReadCabinetRecord(file.path(), CreateIfMissing::No);
+    Require(read.ok, "any regular file is read");
+
+    // The record is the first 336 bytes, zeros after a short file's end.
+    std::string first(bytes.substr(0, kCabinetRecordSize));
+    first.resize(kCabinetRecordSize, '\0');
+    const auto encoded = EncodeCabinetRecord(read.record);
+    Require(std::equal(encoded.begin(), encoded.end(), first.begin(),
+                       [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }),
+            "the record writes back as it was read");
+
+    const CabinetFileRecord& r = read.record;
+    const bool saved = IsSavedCabinet(r);
+    const std::string type = SelectionTypeFromStored(r.CabinetType.Raw());
+    Require(!saved || (!type.empty() && type.size() <= 3), "a saved cabinet has a type code");
+    for (const std::string& text : {r.JobName.Raw(), r.CabinetId.Raw()}) {
+        Require(Utf8ToCp1252(Cp1252ToUtf8(text)) == text, "texts convert to and from the code page");
+        Require(Trimmed(text).size() <= text.size(), "trimming only takes away");
+    }
+    return 0;
+}
