@@ -198,9 +198,10 @@ struct CabinetRecordResult {
     CabinetFileRecord record;    // all zeros when !ok
 };
 
-// Record 1 of the file: a file shorter than 336 bytes (an empty one
-// included) reads its bytes and zeros for the rest. A missing file is an
-// error unless create == Yes, when it is created empty and read as zeros.
+// Record 1 of the file; only its first 336 bytes are read. A file shorter
+// than 336 bytes (an empty one included) reads its bytes and zeros for the
+// rest. A missing file is an error unless create == Yes, when it is created
+// empty and read as zeros.
 CabinetRecordResult ReadCabinetRecord(const std::filesystem::path& path, CreateIfMissing create);
 
 // Writes the record as record 1, whole and safely (temp file + rename).

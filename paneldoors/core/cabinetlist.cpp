@@ -1,0 +1,130 @@
+#include "paneldoors/core/cabinetlist.h"
+
+#include <optional>
+#include <string_view>
+
+#include "common/core/cutlistrow.h"
+#include "common/core/formatinches.h"
+
+namespace vevora {
+
+namespace {
+
+std::string WidthText(float width) { return orbeny::FormatInches(width, orbeny::InchPrecision::Double); }
+
+// The widths of one member set, as the part rows print them.
+struct MemberWidths {
+    const std::string& stile;
+    const std::string& centerStile;
+    const std::string& topRail;
+    const std::string& bottomRail;
+    const std::string& centerRail;
+};
+
+// How a block writes its quantities. An outside corner's block prints its
+// stiles as a literal ("2" for one door, "4" for two equal ones) and, for two
+// equal doors or fronts, every other quantity doubled.
+struct Quantities {
+    std::optional<float> stiles;
+    double factor = 1;
+};
+
+class ListWriter {
+public:
+    explicit ListWriter(std::vector<std::string>& rows) : rows_(rows) {}
+
+    void Row(const std::string& quantity, const std::string& first, const std::string& second,
+             std::string_view name) {
+        rows_.push_back(orbeny::CutListRow(quantity, first, second, name, orbeny::CutListSeparator::Wide));
+    }
+    void Empty() { rows_.push_back(orbeny::EmptyLine()); }
+
+    // The part rows of one group and the empty row after them. Doors give the
+    // panel width first, drawer fronts the height.
+    void Parts(const PartGroup& g, const MemberWidths& w, bool heightFirst, const Quantities& q) {
+        auto qty = [&](float value) { return ValueText(q.factor * value); };
+        Row(q.stiles ? ValueText(*q.stiles) : qty(g.StileQty), w.stile, ValueText(g.StileLength), "Stiles");
+        if (g.CenterStileQty > 0)
+            Row(qty(g.CenterStileQty), w.centerStile, ValueText(g.CenterStileLength), "Center Stiles");
+        Row(qty(g.TopRailQty), w.topRail, ValueText(g.RailLength), "Top Rails");
+        Row(qty(g.BottomRailQty), w.bottomRail, ValueText(g.RailLength), "Bottom Rails");
+        if (g.CenterRailQty > 0)
+            Row(qty(g.CenterRailQty), w.centerRail, ValueText(g.CenterRailLength), "Center Rails");
+        const std::string width = ValueText(g.PanelWidth), height = ValueText(g.PanelHeight);
+        Row(qty(g.PanelQty), heightFirst ? height : width, heightFirst ? width : height, "Vevoras");
+        Empty();
+    }
+
+private:
+    std::vector<std::string>& rows_;
+};
+
+void DoorSection(ListWriter& out, const JobEntry& e, bool panels, const MemberWidths& w) {
+    const CabinetSizes& s = e.sizes;
+    const std::string height = ValueText(s.doorHeight);
+    if (e.IsStackedDrawer()) return;
+    if (!e.IsOutsideCorner()) {
+        if (!(s.doorCount > 0)) return;
+        out.Row(ValueText(s.doorCount), ValueText(s.doorWidth), height, "DOORS");
+        if (panels) out.Parts(e.doorParts[0], w, false, {});
+        return;
+    }
+    // Two equal doors are listed once with both counted; otherwise each door
+    // has a block of its own.
+    const bool equal = s.leftDoorWidth == s.rightDoorWidth;
+    out.Row(ValueText(equal ? 2 : 1), ValueText(s.leftDoorWidth), height, equal ? "DOORS" : "DOOR");
+    if (panels) out.Parts(e.doorParts[0], w, false, equal ? Quantities{4.0f, 2} : Quantities{2.0f, 1});
+    if (equal) return;
+    out.Row(ValueText(1), ValueText(s.rightDoorWidth), height, "DOOR");
+    if (panels) out.Parts(e.doorParts[1], w, false, {2.0f, 1});
+}
+
+void FrontSection(ListWriter& out, const JobEntry& e, bool panels, const MemberWidths& w) {
+    const CabinetSizes& s = e.sizes;
+    const bool corner = e.IsOutsideCorner();
+    const bool equalCorner = corner && s.leftDoorWidth == s.rightDoorWidth;
+    const std::array<float, 3> widths = {corner ? s.leftDoorWidth : s.frontWidth,
+                                         corner ? s.rightDoorWidth : s.frontWidth, s.frontWidth};
+    for (std::size_t g = 0; g < 3; ++g) {
+        const FrontGroupSize& group = s.fronts[g];
+        if (!(group.count > 0) || (g == 1 && equalCorner)) continue;
+        const bool both = g == 0 && equalCorner;
+        out.Row(ValueText(both ? 2 : group.count), ValueText(group.height), ValueText(widths[g]), "FRONTS");
+        if (panels) out.Parts(e.frontParts[g], w, true, both ? Quantities{4.0f, 2} : Quantities{});
+    }
+}
+
+}  // namespace
+
+WidthTexts MakeWidthTexts(const PanelDoorStandards& s) {
+    return {WidthText(s.DoorStileWidth),       WidthText(s.DoorCenterStileWidth),
+            WidthText(s.DoorTopRailWidth),     WidthText(s.DoorBottomRailWidth),
+            WidthText(s.DoorCenterRailWidth),  WidthText(s.FrontStileWidth),
+            WidthText(s.FrontCenterStileWidth), WidthText(s.FrontTopRailWidth),
+            WidthText(s.FrontBottomRailWidth), WidthText(s.FrontCenterRailWidth)};
+}
+
+std::string ValueText(double value) {
+    return value > 0 ? orbeny::FormatInches(value, orbeny::InchPrecision::Double) : std::string();
+}
+
+CabinetPartsList BuildCabinetPartsList(const ProcessedJob& job) {
+    const WidthTexts t = MakeWidthTexts(job.standards);
+    const MemberWidths doors{t.doorStile, t.doorCenterStile, t.doorTopRail, t.doorBottomRail, t.doorCenterRail};
+    const MemberWidths fronts{t.frontStile, t.frontCenterStile, t.frontTopRail, t.frontBottomRail,
+                              t.frontCenterRail};
+    CabinetPartsList list;
+    ListWriter out(list.rows);
+    for (const JobEntry& e : job.entries) {
+        list.firstRow.push_back(list.rows.size());
+        list.rows.push_back(orbeny::TitleLine(e.name));
+        DoorSection(out, e, job.doorKind == PartKind::Panel, doors);
+        FrontSection(out, e, job.frontKind == PartKind::Panel, fronts);
+        out.Empty();
+        out.Empty();
+        list.endRow.push_back(list.rows.size());
+    }
+    return list;
+}
+
+}  // namespace vevora
