@@ -128,7 +128,7 @@ TEST_F(ListedFiles, ProcessReadsEveryLineInOrder) {
         Save("K12.CDD", AdditionalDoor("K12", 1, 18, 30, 0, 0, 0)),
         Save("B1 again.cbd", BaseCabinet("B1", "S", 2, 15, 30, 5, 6)),
     };
-    const ProcessedJob& job = Processed(ProcessJob(lines, WorkedStandards(), {true, false, true}));
+    const ProcessedJob job = Processed(ProcessJob(lines, WorkedStandards(), {true, false, true}));
     ASSERT_EQ(job.entries.size(), 3u);
     EXPECT_EQ(job.entries[0].type, "S");
     EXPECT_EQ(job.entries[1].name, "K12     ");

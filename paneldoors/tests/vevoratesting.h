@@ -184,11 +184,13 @@ inline std::string Title(std::string_view name, std::size_t width) {
     return Blanks(6) + std::string(name) + Blanks(width - name.size());
 }
 
-inline const vevora::ProcessedJob& Processed(const std::variant<vevora::ProcessedJob, vevora::Refusal>& r) {
-    if (const auto* refusal = std::get_if<vevora::Refusal>(&r)) ADD_FAILURE() << refusal->text;
-    static const vevora::ProcessedJob none;
-    const auto* job = std::get_if<vevora::ProcessedJob>(&r);
-    return job ? *job : none;
+// The job of a run that must not be refused.
+inline vevora::ProcessedJob Processed(std::variant<vevora::ProcessedJob, vevora::Refusal> r) {
+    if (const auto* refusal = std::get_if<vevora::Refusal>(&r)) {
+        ADD_FAILURE() << refusal->text;
+        return {};
+    }
+    return std::get<vevora::ProcessedJob>(std::move(r));
 }
 
 }  // namespace vevoratest

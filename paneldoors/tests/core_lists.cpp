@@ -1,0 +1,437 @@
+// The per-cabinet and master parts lists of whole jobs, and the master text
+// file, against lists worked out by hand.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/core/cutlisttext.h"
+#include "paneldoors/core/cabinetlist.h"
+#include "paneldoors/core/masterlist.h"
+#include "paneldoors/tests/vevoratesting.h"
+
+using namespace vevora;
+using namespace vevoratest;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The cabinets of the jobs below (door standards: stile 2 1/4, rails 2 1/4
+// and 2 1/2, centre stile 2, centre rail 2 1/2; fronts: stile and rails
+// 2 1/4, centre members 2 1/2):
+// B1  base: 2 doors 15 x 60, 2 drawer fronts 6 high
+// SD1 stacked drawers 30 1/2 wide: top front 6, 3 fronts 16, bottom front 11
+// OC1 outside corner: doors 15 and 30 1/2 wide, 30 high; fronts 6 high
+// OC2 outside corner: doors 15 and 15 wide, 30 high; fronts 6 high
+// W1  overhead: 2 doors 15 x 60 (saved with a drawer opening; no fronts)
+// K12 additional doors: 2 doors 15 x 60, 1 front 6 x 15
+class Jobs : public JobFolderTest {
+protected:
+    std::string B1() { return Save("B1.CBD", BaseCabinet("B1", "S", 2, 15, 60, 5, 6)); }
+    std::string SD1() { return Save("SD1.CBD", StackedDrawer("SD1", 30.5f, 5, 6, 4, 16, 10, 11)); }
+    std::string OC1() { return Save("OC1.CBD", OutsideCorner("OC1", 15, 30.5f, 30, 5, 6)); }
+    std::string OC2() { return Save("OC2.cbd", OutsideCorner("OC2", 15, 15, 30, 5, 6)); }
+    std::string W1() { return Save("W1.CBD", Overhead("W1", "S", 2, 15, 60)); }
+    std::string K12() { return Save("K12.CDD", AdditionalDoor("K12", 2, 15, 60, 1, 6, 15)); }
+
+    static void ExpectLines(const Lines& actual, const Lines& expected) {
+        const std::size_t n = std::max(actual.size(), expected.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(i < actual.size() ? actual[i] : "<none>", i < expected.size() ? expected[i] : "<none>")
+                << "row " << i;
+        }
+    }
+};
+
+std::string Cabinet(std::string_view id) { return Title(id, 50); }
+
+Lines Join(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+}  // namespace
+
+// Panel doors "R" and panel fronts "S", automatic centre members.
+TEST_F(Jobs, PanelJobWithAutomaticCentring) {
+    const ProcessedJob job =
+        Processed(ProcessJob({B1(), SD1(), OC1(), W1(), K12(), OC2()}, WorkedStandards("R", "S"), {true, true, true}));
+
+    // Two doors 15 x 60 "R": one centre rail each, panels in two.
+    const Lines doors15x60 = {
+        Wide(" 2", " 15", " 60", "DOORS"),
+        Wide(" 4", " 2 1/4 ", " 60", "Stiles"),
+        Wide(" 2", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
+        Wide(" 2", " 2 1/2 ", " 11 1/4 ", "Bottom Rails"),
+        Wide(" 2", " 2 1/2 ", " 11 1/4 ", "Center Rails"),
+        Wide(" 4", " 11 1/8 ", " 27", "Vevoras"),
+        "",
+    };
+    const Lines b1 = Join({{Cabinet("B1")}, doors15x60, {
+        Wide(" 2", " 6", " 15", "FRONTS"),
+        Wide(" 4", " 2 1/4 ", " 2 1/4 ", "Stiles"),
+        Wide(" 2", " 2 1/2 ", " 2 1/4 ", "Center Stiles"),
+        Wide(" 2", " 2 1/4 ", " 15", "Top Rails"),
+        Wide(" 2", " 2 1/4 ", " 15", "Bottom Rails"),
+        Wide(" 4", " 2 1/8 ", " 4 5/8 ", "Vevoras"),
+        "", "", "",
+    }});
+    const Lines sd1 = {
+        Cabinet("SD1"),
+        Wide(" 1", " 6", " 30 1/2 ", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 2 1/4 ", "Stiles"),
+        Wide(" 2", " 2 1/2 ", " 2 1/4 ", "Center Stiles"),
+        Wide(" 1", " 2 1/4 ", " 30 1/2 ", "Top Rails"),
+        Wide(" 1", " 2 1/4 ", " 30 1/2 ", "Bottom Rails"),
+        Wide(" 3", " 2 1/8 ", " 7 5/8 ", "Vevoras"),
+        "",
+        Wide(" 3", " 16", " 30 1/2 ", "FRONTS"),
+        Wide(" 6", " 2 1/4 ", " 12 1/4 ", "Stiles"),
+        Wide(" 12", " 2 1/2 ", " 5 1/4 ", "Center Stiles"),
+        Wide(" 3", " 2 1/4 ", " 30 1/2 ", "Top Rails"),
+        Wide(" 3", " 2 1/4 ", " 30 1/2 ", "Bottom Rails"),
+        Wide(" 3", " 2 1/2 ", " 26 3/4 ", "Center Rails"),
+        Wide(" 18", " 5 1/8 ", " 7 5/8 ", "Vevoras"),
+        "",
+        Wide(" 1", " 11", " 30 1/2 ", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 7 1/4 ", "Stiles"),
+        Wide(" 4", " 2 1/2 ", " 2 3/4 ", "Center Stiles"),
+        Wide(" 1", " 2 1/4 ", " 30 1/2 ", "Top Rails"),
+        Wide(" 1", " 2 1/4 ", " 30 1/2 ", "Bottom Rails"),
+        Wide(" 1", " 2 1/2 ", " 26 3/4 ", "Center Rails"),
+        Wide(" 6", " 2 5/8 ", " 7 5/8 ", "Vevoras"),
+        "", "", "",
+    };
+    // One front 6 x 15 with a centre stile.
+    const Lines front6x15 = {
+        Wide(" 1", " 6", " 15", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 2 1/4 ", "Stiles"),
+        Wide(" 1", " 2 1/2 ", " 2 1/4 ", "Center Stiles"),
+        Wide(" 1", " 2 1/4 ", " 15", "Top Rails"),
+        Wide(" 1", " 2 1/4 ", " 15", "Bottom Rails"),
+        Wide(" 2", " 2 1/8 ", " 4 5/8 ", "Vevoras"),
+        "",
+    };
+    // Doors of different widths: a block each.
+    const Lines oc1 = Join({{
+        Cabinet("OC1"),
+        Wide(" 1", " 15", " 30", "DOOR"),
+        Wide(" 2", " 2 1/4 ", " 30", "Stiles"),
+        Wide(" 1", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
+        Wide(" 1", " 2 1/2 ", " 11 1/4 ", "Bottom Rails"),
+        Wide(" 1", " 11 1/8 ", " 25 7/8 ", "Vevoras"),
+        "",
+        Wide(" 1", " 30 1/2 ", " 30", "DOOR"),
+        Wide(" 2", " 2 1/4 ", " 30", "Stiles"),
+        Wide(" 1", " 2", " 26", "Center Stiles"),
+        Wide(" 1", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
+        Wide(" 1", " 2 1/2 ", " 26 3/4 ", "Bottom Rails"),
+        Wide(" 2", " 12 5/8 ", " 25 7/8 ", "Vevoras"),
+        ""}, front6x15, {
+        Wide(" 1", " 6", " 30 1/2 ", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 2 1/4 ", "Stiles"),
+        Wide(" 2", " 2 1/2 ", " 2 1/4 ", "Center Stiles"),
+        Wide(" 1", " 2 1/4 ", " 30 1/2 ", "Top Rails"),
+        Wide(" 1", " 2 1/4 ", " 30 1/2 ", "Bottom Rails"),
+        Wide(" 3", " 2 1/8 ", " 7 5/8 ", "Vevoras"),
+        "", "", "",
+    }});
+    const Lines w1 = Join({{Cabinet("W1")}, doors15x60, {"", ""}});
+    const Lines k12 = Join({{Title("K12", 8)}, doors15x60, front6x15, {"", ""}});
+    // Equal doors and fronts: listed once, quantities doubled.
+    const Lines oc2 = {
+        Cabinet("OC2"),
+        Wide(" 2", " 15", " 30", "DOORS"),
+        Wide(" 4", " 2 1/4 ", " 30", "Stiles"),
+        Wide(" 2", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
+        Wide(" 2", " 2 1/2 ", " 11 1/4 ", "Bottom Rails"),
+        Wide(" 2", " 11 1/8 ", " 25 7/8 ", "Vevoras"),
+        "",
+        Wide(" 2", " 6", " 15", "FRONTS"),
+        Wide(" 4", " 2 1/4 ", " 2 1/4 ", "Stiles"),
+        Wide(" 2", " 2 1/2 ", " 2 1/4 ", "Center Stiles"),
+        Wide(" 2", " 2 1/4 ", " 15", "Top Rails"),
+        Wide(" 2", " 2 1/4 ", " 15", "Bottom Rails"),
+        Wide(" 4", " 2 1/8 ", " 4 5/8 ", "Vevoras"),
+        "", "", "",
+    };
+    const CabinetPartsList list = BuildCabinetPartsList(job);
+    ExpectLines(list.rows, Join({b1, sd1, oc1, w1, k12, oc2}));
+    EXPECT_EQ(list.firstRow, (std::vector<std::size_t>{0, 17, 43, 73, 83, 100}));
+    EXPECT_EQ(list.endRow, (std::vector<std::size_t>{17, 43, 73, 83, 100, 116}));
+
+    ExpectLines(BuildMasterPartsList(job), {
+        "      DOOR PARTS MASTER LIST",
+        Narrow(" 12", " 2 1/4 ", " 60", "Stiles"),
+        Narrow(" 8", " 2 1/4 ", " 30", "Stiles"),
+        "",
+        Narrow(" 1", " 2", " 26", "Center Stiles"),
+        "",
+        Narrow(" 9", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
+        Narrow(" 1", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
+        "",
+        Narrow(" 9", " 2 1/2 ", " 11 1/4 ", "Bottom Rails"),
+        Narrow(" 1", " 2 1/2 ", " 26 3/4 ", "Bottom Rails"),
+        "",
+        Narrow(" 6", " 2 1/2 ", " 11 1/4 ", "Center Rails"),
+        "",
+        Narrow(" 12", " 11 1/8 ", " 27", "Vevoras"),
+        Narrow(" 3", " 11 1/8 ", " 25 7/8 ", "Vevoras"),
+        Narrow(" 2", " 12 5/8 ", " 25 7/8 ", "Vevoras"),
+        "",
+        "",
+        "      DRAWER FRONT PARTS MASTER LIST",
+        Narrow(" 16", " 2 1/4 ", " 2 1/4 ", "Stiles"),
+        Narrow(" 6", " 2 1/4 ", " 12 1/4 ", "Stiles"),
+        Narrow(" 2", " 2 1/4 ", " 7 1/4 ", "Stiles"),
+        "",
+        Narrow(" 10", " 2 1/2 ", " 2 1/4 ", "Center Stiles"),
+        Narrow(" 12", " 2 1/2 ", " 5 1/4 ", "Center Stiles"),
+        Narrow(" 4", " 2 1/2 ", " 2 3/4 ", "Center Stiles"),
+        "",
+        Narrow(" 6", " 2 1/4 ", " 15", "Top Rails"),
+        Narrow(" 6", " 2 1/4 ", " 30 1/2 ", "Top Rails"),
+        "",
+        Narrow(" 6", " 2 1/4 ", " 15", "Bottom Rails"),
+        Narrow(" 6", " 2 1/4 ", " 30 1/2 ", "Bottom Rails"),
+        "",
+        Narrow(" 4", " 2 1/2 ", " 26 3/4 ", "Center Rails"),
+        "",
+        Narrow(" 12", " 2 1/8 ", " 4 5/8 ", "Vevoras"),
+        Narrow(" 6", " 2 1/8 ", " 7 5/8 ", "Vevoras"),
+        Narrow(" 18", " 5 1/8 ", " 7 5/8 ", "Vevoras"),
+        Narrow(" 6", " 2 5/8 ", " 7 5/8 ", "Vevoras"),
+    });
+}
+
+// Panel doors "S" and panel fronts "R", no centre members.
+TEST_F(Jobs, PanelJobWithoutCentring) {
+    const ProcessedJob job =
+        Processed(ProcessJob({SD1(), OC1(), B1()}, WorkedStandards("S", "R"), {true, true, false}));
+    const CabinetPartsList list = BuildCabinetPartsList(job);
+    ExpectLines(list.rows, {
+        Cabinet("SD1"),
+        Wide(" 1", " 6", " 30 1/2 ", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 6", "Stiles"),
+        Wide(" 1", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
+        Wide(" 1", " 2 1/4 ", " 26 3/4 ", "Bottom Rails"),
+        Wide(" 1", " 2 1/8 ", " 26 5/8 ", "Vevoras"),
+        "",
+        Wide(" 3", " 16", " 30 1/2 ", "FRONTS"),
+        Wide(" 6", " 2 1/4 ", " 16", "Stiles"),
+        Wide(" 3", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
+        Wide(" 3", " 2 1/4 ", " 26 3/4 ", "Bottom Rails"),
+        Wide(" 3", " 12 1/8 ", " 26 5/8 ", "Vevoras"),
+        "",
+        Wide(" 1", " 11", " 30 1/2 ", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 11", "Stiles"),
+        Wide(" 1", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
+        Wide(" 1", " 2 1/4 ", " 26 3/4 ", "Bottom Rails"),
+        Wide(" 1", " 7 1/8 ", " 26 5/8 ", "Vevoras"),
+        "", "", "",
+        Cabinet("OC1"),
+        Wide(" 1", " 15", " 30", "DOOR"),
+        Wide(" 2", " 2 1/4 ", " 26", "Stiles"),
+        Wide(" 1", " 2 1/4 ", " 15", "Top Rails"),
+        Wide(" 1", " 2 1/2 ", " 15", "Bottom Rails"),
+        Wide(" 1", " 11 1/8 ", " 25 7/8 ", "Vevoras"),
+        "",
+        Wide(" 1", " 30 1/2 ", " 30", "DOOR"),
+        Wide(" 2", " 2 1/4 ", " 26", "Stiles"),
+        Wide(" 1", " 2 1/4 ", " 30 1/2 ", "Top Rails"),
+        Wide(" 1", " 2 1/2 ", " 30 1/2 ", "Bottom Rails"),
+        Wide(" 1", " 26 5/8 ", " 25 7/8 ", "Vevoras"),
+        "",
+        Wide(" 1", " 6", " 15", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 6", "Stiles"),
+        Wide(" 1", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
+        Wide(" 1", " 2 1/4 ", " 11 1/4 ", "Bottom Rails"),
+        Wide(" 1", " 2 1/8 ", " 11 1/8 ", "Vevoras"),
+        "",
+        Wide(" 1", " 6", " 30 1/2 ", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 6", "Stiles"),
+        Wide(" 1", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
+        Wide(" 1", " 2 1/4 ", " 26 3/4 ", "Bottom Rails"),
+        Wide(" 1", " 2 1/8 ", " 26 5/8 ", "Vevoras"),
+        "", "", "",
+        Cabinet("B1"),
+        Wide(" 2", " 15", " 60", "DOORS"),
+        Wide(" 4", " 2 1/4 ", " 56", "Stiles"),
+        Wide(" 2", " 2 1/4 ", " 15", "Top Rails"),
+        Wide(" 2", " 2 1/2 ", " 15", "Bottom Rails"),
+        Wide(" 2", " 11 1/8 ", " 55 7/8 ", "Vevoras"),
+        "",
+        Wide(" 2", " 6", " 15", "FRONTS"),
+        Wide(" 4", " 2 1/4 ", " 6", "Stiles"),
+        Wide(" 2", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
+        Wide(" 2", " 2 1/4 ", " 11 1/4 ", "Bottom Rails"),
+        Wide(" 2", " 2 1/8 ", " 11 1/8 ", "Vevoras"),
+        "", "", "",
+    });
+    EXPECT_EQ(list.firstRow, (std::vector<std::size_t>{0, 21, 48}));
+    EXPECT_EQ(list.endRow, (std::vector<std::size_t>{21, 48, 63}));
+
+    // No centre members anywhere: their rows are missing, their empty rows stay.
+    ExpectLines(BuildMasterPartsList(job), {
+        "      DOOR PARTS MASTER LIST",
+        Narrow(" 4", " 2 1/4 ", " 26", "Stiles"),
+        Narrow(" 4", " 2 1/4 ", " 56", "Stiles"),
+        "",
+        "",
+        Narrow(" 3", " 2 1/4 ", " 15", "Top Rails"),
+        Narrow(" 1", " 2 1/4 ", " 30 1/2 ", "Top Rails"),
+        "",
+        Narrow(" 3", " 2 1/2 ", " 15", "Bottom Rails"),
+        Narrow(" 1", " 2 1/2 ", " 30 1/2 ", "Bottom Rails"),
+        "",
+        "",
+        Narrow(" 1", " 11 1/8 ", " 25 7/8 ", "Vevoras"),
+        Narrow(" 1", " 26 5/8 ", " 25 7/8 ", "Vevoras"),
+        Narrow(" 2", " 11 1/8 ", " 55 7/8 ", "Vevoras"),
+        "",
+        "",
+        "      DRAWER FRONT PARTS MASTER LIST",
+        Narrow(" 10", " 2 1/4 ", " 6", "Stiles"),
+        Narrow(" 6", " 2 1/4 ", " 16", "Stiles"),
+        Narrow(" 2", " 2 1/4 ", " 11", "Stiles"),
+        "",
+        "",
+        Narrow(" 6", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
+        Narrow(" 3", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
+        "",
+        Narrow(" 6", " 2 1/4 ", " 26 3/4 ", "Bottom Rails"),
+        Narrow(" 3", " 2 1/4 ", " 11 1/4 ", "Bottom Rails"),
+        "",
+        "",
+        Narrow(" 2", " 2 1/8 ", " 26 5/8 ", "Vevoras"),
+        Narrow(" 3", " 12 1/8 ", " 26 5/8 ", "Vevoras"),
+        Narrow(" 1", " 7 1/8 ", " 26 5/8 ", "Vevoras"),
+        Narrow(" 3", " 2 1/8 ", " 11 1/8 ", "Vevoras"),
+    });
+}
+
+// Slab doors and fronts; the first entry is an outside corner, which seeds
+// the slab door list with its left door.
+TEST_F(Jobs, SlabJobAndItsTextFile) {
+    const ProcessedJob job = Processed(
+        ProcessJob({OC1(), B1(), SD1(), W1(), K12(), OC2()}, WorkedStandards(), {false, false, true}));
+    const CabinetPartsList list = BuildCabinetPartsList(job);
+    ExpectLines(list.rows, {
+        Cabinet("OC1"),
+        Wide(" 1", " 15", " 30", "DOOR"),
+        Wide(" 1", " 30 1/2 ", " 30", "DOOR"),
+        Wide(" 1", " 6", " 15", "FRONTS"),
+        Wide(" 1", " 6", " 30 1/2 ", "FRONTS"),
+        "", "",
+        Cabinet("B1"),
+        Wide(" 2", " 15", " 60", "DOORS"),
+        Wide(" 2", " 6", " 15", "FRONTS"),
+        "", "",
+        Cabinet("SD1"),
+        Wide(" 1", " 6", " 30 1/2 ", "FRONTS"),
+        Wide(" 3", " 16", " 30 1/2 ", "FRONTS"),
+        Wide(" 1", " 11", " 30 1/2 ", "FRONTS"),
+        "", "",
+        Cabinet("W1"),
+        Wide(" 2", " 15", " 60", "DOORS"),
+        "", "",
+        Title("K12", 8),
+        Wide(" 2", " 15", " 60", "DOORS"),
+        Wide(" 1", " 6", " 15", "FRONTS"),
+        "", "",
+        Cabinet("OC2"),
+        Wide(" 2", " 15", " 30", "DOORS"),
+        Wide(" 2", " 6", " 15", "FRONTS"),
+        "", "",
+    });
+    EXPECT_EQ(list.firstRow, (std::vector<std::size_t>{0, 7, 12, 18, 22, 27}));
+    EXPECT_EQ(list.endRow, (std::vector<std::size_t>{7, 12, 18, 22, 27, 32}));
+
+    const Lines master = BuildMasterPartsList(job);
+    ExpectLines(master, {
+        "      DOOR PARTS MASTER LIST",
+        Narrow(" 3", " 15", " 30", "SLAB DOORS"),
+        Narrow(" 1", " 30 1/2 ", " 30", "SLAB DOORS"),
+        Narrow(" 6", " 15", " 60", "SLAB DOORS"),
+        "", "", "",
+        "      DRAWER FRONT PARTS MASTER LIST",
+        Narrow(" 6", " 6", " 15", "SLAB FRONTS"),
+        Narrow(" 2", " 6", " 30 1/2 ", "SLAB FRONTS"),
+        Narrow(" 3", " 16", " 30 1/2 ", "SLAB FRONTS"),
+        Narrow(" 1", " 11", " 30 1/2 ", "SLAB FRONTS"),
+        "",
+    });
+
+    // The file SAVE AS TEXT writes, byte for byte.
+    const std::string fixture = Blanks(33) + "SMITH KITCHEN\n" +
+        "    Date: 3/14/2027\n\n\n" +
+        "     Quanity" + Blanks(21) + "Dimension" + Blanks(19) + "Item\n\n" +
+        "      DOOR PARTS MASTER LIST\n" +
+        Blanks(10) + "3" + Blanks(5) + "15" + Blanks(11) + "X" + Blanks(4) + "30" + Blanks(11) + "SLAB DOORS\n" +
+        Blanks(10) + "1" + Blanks(5) + "30 1/2" + Blanks(7) + "X" + Blanks(4) + "30" + Blanks(11) + "SLAB DOORS\n" +
+        Blanks(10) + "6" + Blanks(5) + "15" + Blanks(11) + "X" + Blanks(4) + "60" + Blanks(11) + "SLAB DOORS\n" +
+        "\n\n\n" +
+        "      DRAWER FRONT PARTS MASTER LIST\n" +
+        Blanks(10) + "6" + Blanks(5) + "6" + Blanks(12) + "X" + Blanks(4) + "15" + Blanks(11) + "SLAB FRONTS\n" +
+        Blanks(10) + "2" + Blanks(5) + "6" + Blanks(12) + "X" + Blanks(4) + "30 1/2" + Blanks(7) + "SLAB FRONTS\n" +
+        Blanks(10) + "3" + Blanks(5) + "16" + Blanks(11) + "X" + Blanks(4) + "30 1/2" + Blanks(7) + "SLAB FRONTS\n" +
+        Blanks(10) + "1" + Blanks(5) + "11" + Blanks(11) + "X" + Blanks(4) + "30 1/2" + Blanks(7) + "SLAB FRONTS\n" +
+        "\n" +
+        "\r\n";
+    EXPECT_EQ(orbeny::MasterCutListTextFile(" SMITH KITCHEN ", "3/14/2027", master), fixture);
+}
+
+TEST(MasterTable, MergesExactlyEqualSizesInFirstAppearanceOrder) {
+    MasterTable t;
+    t.Merge(2, 15, 30);
+    t.Merge(0, 0, 30);          // quantity 0: a row of its own, never printed
+    t.Merge(1, 15, 30.0001f);   // differs: a row of its own
+    t.Merge(3, 15, 30);
+    t.Merge(1, -0.0f, 30);      // -0 equals 0
+    t.Merge(1, std::nextafter(15.0f, 16.0f), 30);  // one bit off: another row
+    EXPECT_EQ(t.rows(), (std::vector<MasterRow>{{5, 15, 30}, {1, 0, 30}, {1, 15, 30.0001f},
+                                                {1, std::nextafter(15.0f, 16.0f), 30}}));
+    // A size that is not a number equals nothing, not even itself.
+    const float nan = std::nanf("");
+    t.Merge(1, nan, 1);
+    t.Merge(1, nan, 1);
+    EXPECT_EQ(t.rows().size(), 6u);
+}
+
+TEST(MasterTable, GrowsPastThirtySixRows) {
+    MasterTable t;
+    for (int i = 0; i < 1000; ++i) t.Merge(1, 10 + 0.5f * static_cast<float>(i % 500));
+    ASSERT_EQ(t.rows().size(), 500u);
+    EXPECT_EQ(t.rows()[36], (MasterRow{2, 28, 0}));
+    EXPECT_EQ(t.rows()[499], (MasterRow{2, 259.5f, 0}));
+}
+
+TEST_F(Jobs, EmptyGroupsKeepTheirHeadingsAndEmptyRows) {
+    // A stacked-drawer cabinet alone: no door parts at all; the panel door
+    // section is its title and seven empty rows. Its three slab fronts and
+    // one empty row end the list.
+    const ProcessedJob panels = Processed(ProcessJob({SD1()}, WorkedStandards(), {true, false, false}));
+    const Lines master = BuildMasterPartsList(panels);
+    ASSERT_EQ(master.size(), 13u);
+    EXPECT_EQ(Lines(master.begin(), master.begin() + 10),
+              (Lines{"      DOOR PARTS MASTER LIST", "", "", "", "", "", "", "",
+                     "      DRAWER FRONT PARTS MASTER LIST", Narrow(" 1", " 6", " 30 1/2 ", "SLAB FRONTS")}));
+    EXPECT_EQ(master.back(), "");
+
+    // An overhead cabinet alone: no drawer fronts.
+    const ProcessedJob overhead = Processed(ProcessJob({W1()}, WorkedStandards(), {false, true, false}));
+    EXPECT_EQ(BuildMasterPartsList(overhead),
+              (Lines{"      DOOR PARTS MASTER LIST", Narrow(" 2", " 15", " 60", "SLAB DOORS"), "", "", "",
+                     "      DRAWER FRONT PARTS MASTER LIST", "", "", "", "", ""}));
+}
+
+TEST_F(Jobs, StandardWidthsOfZeroArePrinted) {
+    PanelDoorStandards st = WorkedStandards();
+    st.DoorCenterStileWidth = 0;  // centring off: doors still panel doors
+    const ProcessedJob job = Processed(ProcessJob({B1()}, st, {true, false, true}));
+    const Lines rows = BuildCabinetPartsList(job).rows;
+    EXPECT_EQ(rows.at(2), Wide(" 4", " 2 1/4 ", " 60", "Stiles"));
+    EXPECT_EQ(MakeWidthTexts(st).doorCenterStile, " 0");
+}
