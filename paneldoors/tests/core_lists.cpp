@@ -435,3 +435,14 @@ TEST_F(Jobs, StandardWidthsOfZeroArePrinted) {
     EXPECT_EQ(rows.at(2), Wide(" 4", " 2 1/4 ", " 60", "Stiles"));
     EXPECT_EQ(MakeWidthTexts(st).doorCenterStile, " 0");
 }
+
+TEST_F(Jobs, OutsideCornerDoorsAlwaysReachTheSlabList) {
+    // A left door of width 0 still lets the right door count; the zero-width
+    // row is never printed.
+    const std::string oc = Save("OC3.CBD", OutsideCorner("OC3", 0, 18, 30, 0, 0));
+    const ProcessedJob job = Processed(ProcessJob({B1(), oc}, WorkedStandards(), {false, false, false}));
+    const Lines master = BuildMasterPartsList(job);
+    EXPECT_EQ(Lines(master.begin(), master.begin() + 4),
+              (Lines{"      DOOR PARTS MASTER LIST", Narrow(" 2", " 15", " 60", "SLAB DOORS"),
+                     Narrow(" 1", " 18", " 30", "SLAB DOORS"), ""}));
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <ostream>
@@ -12,6 +13,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "common/core/cabinetrecord.h"
 #include "common/core/programfolder.h"
@@ -131,10 +134,25 @@ inline vevora::AdditionalDoorRecord AdditionalDoor(std::string_view id, std::int
     return d;
 }
 
-// A folder of its own under the test's program folder, emptied first.
-class JobFolderTest : public ::testing::Test {
+// Tests that write files: ctest gives each test program a program folder of
+// its own; run by hand, the program takes one in the temporary folder rather
+// than the user's.
+class ProgramFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        const char* root = std::getenv("ORBENY_ROOT");
+        if (!root || !*root) {
+            const auto temp = std::filesystem::temp_directory_path() / ("vevora-core-tests-" + std::to_string(::getpid()));
+            ::setenv("ORBENY_ROOT", temp.c_str(), 1);
+        }
+    }
+};
+
+// A folder of its own under the test's program folder, emptied first.
+class JobFolderTest : public ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = orbeny::ProgramFolder::Root() / "jobs" / (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(dir_);
