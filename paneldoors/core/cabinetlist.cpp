@@ -12,15 +12,6 @@ namespace {
 
 std::string WidthText(float width) { return orbeny::FormatInches(width, orbeny::InchPrecision::Double); }
 
-// The widths of one member set, as the part rows print them.
-struct MemberWidths {
-    const std::string& stile;
-    const std::string& centerStile;
-    const std::string& topRail;
-    const std::string& bottomRail;
-    const std::string& centerRail;
-};
-
 // How a block writes its quantities. An outside corner's block prints its
 // stiles as a literal ("2" for one door, "4" for two equal ones) and, for two
 // equal doors or fronts, every other quantity doubled.
@@ -41,7 +32,7 @@ public:
 
     // The part rows of one group and the empty row after them. Doors give the
     // panel width first, drawer fronts the height.
-    void Parts(const PartGroup& g, const MemberWidths& w, bool heightFirst, const Quantities& q) {
+    void Parts(const PartGroup& g, const MemberWidthTexts& w, bool heightFirst, const Quantities& q) {
         auto qty = [&](float value) { return ValueText(q.factor * value); };
         Row(q.stiles ? ValueText(*q.stiles) : qty(g.StileQty), w.stile, ValueText(g.StileLength), "Stiles");
         if (g.CenterStileQty > 0)
@@ -59,10 +50,10 @@ private:
     std::vector<std::string>& rows_;
 };
 
-void DoorSection(ListWriter& out, const JobEntry& e, bool panels, const MemberWidths& w) {
+void DoorSection(ListWriter& out, const JobEntry& e, bool panels, const MemberWidthTexts& w) {
+    if (e.IsStackedDrawer()) return;
     const CabinetSizes& s = e.sizes;
     const std::string height = ValueText(s.doorHeight);
-    if (e.IsStackedDrawer()) return;
     if (!e.IsOutsideCorner()) {
         if (!(s.doorCount > 0)) return;
         out.Row(ValueText(s.doorCount), ValueText(s.doorWidth), height, "DOORS");
@@ -79,7 +70,7 @@ void DoorSection(ListWriter& out, const JobEntry& e, bool panels, const MemberWi
     if (panels) out.Parts(e.doorParts[1], w, false, {2.0f, 1});
 }
 
-void FrontSection(ListWriter& out, const JobEntry& e, bool panels, const MemberWidths& w) {
+void FrontSection(ListWriter& out, const JobEntry& e, bool panels, const MemberWidthTexts& w) {
     const CabinetSizes& s = e.sizes;
     const bool corner = e.IsOutsideCorner();
     const bool equalCorner = corner && s.leftDoorWidth == s.rightDoorWidth;
@@ -97,11 +88,10 @@ void FrontSection(ListWriter& out, const JobEntry& e, bool panels, const MemberW
 }  // namespace
 
 WidthTexts MakeWidthTexts(const PanelDoorStandards& s) {
-    return {WidthText(s.DoorStileWidth),       WidthText(s.DoorCenterStileWidth),
-            WidthText(s.DoorTopRailWidth),     WidthText(s.DoorBottomRailWidth),
-            WidthText(s.DoorCenterRailWidth),  WidthText(s.FrontStileWidth),
-            WidthText(s.FrontCenterStileWidth), WidthText(s.FrontTopRailWidth),
-            WidthText(s.FrontBottomRailWidth), WidthText(s.FrontCenterRailWidth)};
+    return {{WidthText(s.DoorStileWidth), WidthText(s.DoorCenterStileWidth), WidthText(s.DoorTopRailWidth),
+             WidthText(s.DoorBottomRailWidth), WidthText(s.DoorCenterRailWidth)},
+            {WidthText(s.FrontStileWidth), WidthText(s.FrontCenterStileWidth), WidthText(s.FrontTopRailWidth),
+             WidthText(s.FrontBottomRailWidth), WidthText(s.FrontCenterRailWidth)}};
 }
 
 std::string ValueText(double value) {
@@ -109,17 +99,14 @@ std::string ValueText(double value) {
 }
 
 CabinetPartsList BuildCabinetPartsList(const ProcessedJob& job) {
-    const WidthTexts t = MakeWidthTexts(job.standards);
-    const MemberWidths doors{t.doorStile, t.doorCenterStile, t.doorTopRail, t.doorBottomRail, t.doorCenterRail};
-    const MemberWidths fronts{t.frontStile, t.frontCenterStile, t.frontTopRail, t.frontBottomRail,
-                              t.frontCenterRail};
+    const WidthTexts widths = MakeWidthTexts(job.standards);
     CabinetPartsList list;
     ListWriter out(list.rows);
     for (const JobEntry& e : job.entries) {
         list.firstRow.push_back(list.rows.size());
         list.rows.push_back(orbeny::TitleLine(e.name));
-        DoorSection(out, e, job.doorKind == PartKind::Panel, doors);
-        FrontSection(out, e, job.frontKind == PartKind::Panel, fronts);
+        DoorSection(out, e, job.doorKind == PartKind::Panel, widths.doors);
+        FrontSection(out, e, job.frontKind == PartKind::Panel, widths.fronts);
         out.Empty();
         out.Empty();
         list.endRow.push_back(list.rows.size());

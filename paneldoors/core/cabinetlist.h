@@ -10,11 +10,14 @@
 
 namespace vevora {
 
-// The fraction texts of the ten standard member widths, formatted whatever
-// their value (a width of 0 gives " 0"); both lists print them.
+// The fraction texts of the standard member widths, formatted whatever their
+// value (a width of 0 gives " 0"); both lists print them beside the lengths.
+struct MemberWidthTexts {
+    std::string stile, centerStile, topRail, bottomRail, centerRail;
+};
 struct WidthTexts {
-    std::string doorStile, doorCenterStile, doorTopRail, doorBottomRail, doorCenterRail;
-    std::string frontStile, frontCenterStile, frontTopRail, frontBottomRail, frontCenterRail;
+    MemberWidthTexts doors;
+    MemberWidthTexts fronts;
 };
 WidthTexts MakeWidthTexts(const PanelDoorStandards& s);
 

@@ -84,18 +84,28 @@ public:
     void Title(std::string_view title) { lines_.push_back(orbeny::TitleLine(title)); }
     void Empty(int n = 1) { lines_.insert(lines_.end(), n, orbeny::EmptyLine()); }
 
-    // Stiles are written by the caller (they stand in the slab rows' place).
-    void Members(const MemberTables& t, const std::string& centerStile, const std::string& topRail,
-                 const std::string& bottomRail, const std::string& centerRail, bool heightFirst) {
-        Rows(t.centerStiles, &centerStile, false, "Center Stiles");
+    // A section: the members of panel doors (fronts) or the slab ones, each
+    // kind followed by an empty row, then the empty rows that end the section.
+    void Section(std::string_view title, bool panels, const MemberTables& t, const MasterTable& slabs,
+                 std::string_view slabName, const MemberWidthTexts& w, bool heightFirst, int closingRows) {
+        Title(title);
+        if (!panels) {
+            Rows(slabs, nullptr, false, slabName);
+            Empty(1 + closingRows);
+            return;
+        }
+        Rows(t.stiles, &w.stile, false, "Stiles");
         Empty();
-        Rows(t.topRails, &topRail, false, "Top Rails");
+        Rows(t.centerStiles, &w.centerStile, false, "Center Stiles");
         Empty();
-        Rows(t.bottomRails, &bottomRail, false, "Bottom Rails");
+        Rows(t.topRails, &w.topRail, false, "Top Rails");
         Empty();
-        Rows(t.centerRails, &centerRail, false, "Center Rails");
+        Rows(t.bottomRails, &w.bottomRail, false, "Bottom Rails");
+        Empty();
+        Rows(t.centerRails, &w.centerRail, false, "Center Rails");
         Empty();
         Rows(t.panels, nullptr, heightFirst, "Vevoras");
+        Empty(closingRows);
     }
 
 private:
@@ -135,27 +145,10 @@ std::vector<std::string> BuildMasterPartsList(const ProcessedJob& job) {
     const WidthTexts w = MakeWidthTexts(job.standards);
     std::vector<std::string> lines;
     MasterWriter out(lines);
-
-    out.Title("DOOR PARTS MASTER LIST");
-    const bool panelDoors = job.doorKind == PartKind::Panel;
-    if (panelDoors)
-        out.Rows(t.doors.stiles, &w.doorStile, false, "Stiles");
-    else
-        out.Rows(t.slabDoors, nullptr, false, "SLAB DOORS");
-    out.Empty();
-    if (panelDoors)
-        out.Members(t.doors, w.doorCenterStile, w.doorTopRail, w.doorBottomRail, w.doorCenterRail, false);
-    out.Empty(2);
-
-    out.Title("DRAWER FRONT PARTS MASTER LIST");
-    const bool panelFronts = job.frontKind == PartKind::Panel;
-    if (panelFronts)
-        out.Rows(t.fronts.stiles, &w.frontStile, false, "Stiles");
-    else
-        out.Rows(t.slabFronts, nullptr, false, "SLAB FRONTS");
-    out.Empty();
-    if (panelFronts)
-        out.Members(t.fronts, w.frontCenterStile, w.frontTopRail, w.frontBottomRail, w.frontCenterRail, true);
+    out.Section("DOOR PARTS MASTER LIST", job.doorKind == PartKind::Panel, t.doors, t.slabDoors, "SLAB DOORS",
+                w.doors, false, 2);
+    out.Section("DRAWER FRONT PARTS MASTER LIST", job.frontKind == PartKind::Panel, t.fronts, t.slabFronts,
+                "SLAB FRONTS", w.fronts, true, 0);
     return lines;
 }
 

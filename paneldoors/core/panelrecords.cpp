@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "common/core/programfolder.h"
 #include "common/core/recordfile.h"
@@ -56,6 +57,7 @@ private:
 };
 
 template <class Standards, class F>
+    requires std::is_same_v<std::remove_const_t<Standards>, PanelDoorStandards>
 void ForEachField(Standards& s, F& f) {
     f(s.DoorStileWidth);
     f(s.DoorTopRailWidth);
@@ -78,7 +80,8 @@ void ForEachField(Standards& s, F& f) {
 }
 
 template <class Door, class F>
-void ForEachDoorField(Door& r, F& f) {
+    requires std::is_same_v<std::remove_const_t<Door>, AdditionalDoorRecord>
+void ForEachField(Door& r, F& f) {
     f(r.AdditionalDoorId);
     f(r.AdditionalDoorCount);
     f(r.AdditionalFrontCount);
@@ -86,6 +89,35 @@ void ForEachDoorField(Door& r, F& f) {
     f(r.AdditionalDoorWidth);
     f(r.AdditionalFrontHeight);
     f(r.AdditionalFrontWidth);
+}
+
+// Record 1 of a file, its bytes only; false with the reason when it cannot be read.
+template <class Record>
+bool ReadRecord(const fs::path& path, std::size_t size, Record (*decode)(std::string_view), Record& record,
+                std::string& error) {
+    std::string bytes;
+    const orbeny::FileResult read = orbeny::ReadFileStart(path, size, bytes);
+    if (!read.ok) {
+        error = read.error;
+        return false;
+    }
+    record = decode(bytes);
+    return true;
+}
+
+template <std::size_t Size, class Record>
+std::array<std::uint8_t, Size> Encode(const Record& record) {
+    Writer<Size> w;
+    ForEachField(record, w);
+    return w.bytes;
+}
+
+template <std::size_t Size, class Record>
+Record Decode(std::string_view bytes) {
+    Reader<Size> r(bytes);
+    Record record;
+    ForEachField(record, r);
+    return record;
 }
 
 template <std::size_t Size>
@@ -96,29 +128,19 @@ std::string_view AsText(const std::array<std::uint8_t, Size>& bytes) {
 }  // namespace
 
 std::array<std::uint8_t, kPanelDoorStandardsSize> EncodePanelDoorStandards(const PanelDoorStandards& s) {
-    Writer<kPanelDoorStandardsSize> w;
-    ForEachField(s, w);
-    return w.bytes;
+    return Encode<kPanelDoorStandardsSize>(s);
 }
 
 PanelDoorStandards DecodePanelDoorStandards(std::string_view bytes) {
-    Reader<kPanelDoorStandardsSize> r(bytes);
-    PanelDoorStandards s;
-    ForEachField(s, r);
-    return s;
+    return Decode<kPanelDoorStandardsSize, PanelDoorStandards>(bytes);
 }
 
 std::array<std::uint8_t, kAdditionalDoorRecordSize> EncodeAdditionalDoor(const AdditionalDoorRecord& d) {
-    Writer<kAdditionalDoorRecordSize> w;
-    ForEachDoorField(d, w);
-    return w.bytes;
+    return Encode<kAdditionalDoorRecordSize>(d);
 }
 
 AdditionalDoorRecord DecodeAdditionalDoor(std::string_view bytes) {
-    Reader<kAdditionalDoorRecordSize> r(bytes);
-    AdditionalDoorRecord d;
-    ForEachDoorField(d, r);
-    return d;
+    return Decode<kAdditionalDoorRecordSize, AdditionalDoorRecord>(bytes);
 }
 
 fs::path PanelDoorStandardsPath() {
@@ -132,14 +154,7 @@ StandardsReadResult ReadPanelDoorStandards(const fs::path& path) {
         result.ok = true;  // never saved yet: all standards 0
         return result;
     }
-    std::string bytes;
-    const orbeny::FileResult read = orbeny::ReadFileStart(path, kPanelDoorStandardsSize, bytes);
-    if (!read.ok) {
-        result.error = read.error;
-        return result;
-    }
-    result.standards = DecodePanelDoorStandards(bytes);
-    result.ok = true;
+    result.ok = ReadRecord(path, kPanelDoorStandardsSize, DecodePanelDoorStandards, result.standards, result.error);
     return result;
 }
 
@@ -149,14 +164,7 @@ orbeny::FileResult WritePanelDoorStandards(const fs::path& path, const PanelDoor
 
 AdditionalDoorReadResult ReadAdditionalDoor(const fs::path& path) {
     AdditionalDoorReadResult result;
-    std::string bytes;
-    const orbeny::FileResult read = orbeny::ReadFileStart(path, kAdditionalDoorRecordSize, bytes);
-    if (!read.ok) {
-        result.error = read.error;
-        return result;
-    }
-    result.record = DecodeAdditionalDoor(bytes);
-    result.ok = true;
+    result.ok = ReadRecord(path, kAdditionalDoorRecordSize, DecodeAdditionalDoor, result.record, result.error);
     return result;
 }
 

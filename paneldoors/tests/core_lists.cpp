@@ -433,7 +433,7 @@ TEST_F(Jobs, StandardWidthsOfZeroArePrinted) {
     const ProcessedJob job = Processed(ProcessJob({B1()}, st, {true, false, true}));
     const Lines rows = BuildCabinetPartsList(job).rows;
     EXPECT_EQ(rows.at(2), Wide(" 4", " 2 1/4 ", " 60", "Stiles"));
-    EXPECT_EQ(MakeWidthTexts(st).doorCenterStile, " 0");
+    EXPECT_EQ(MakeWidthTexts(st).doors.centerStile, " 0");
 }
 
 TEST_F(Jobs, OutsideCornerDoorsAlwaysReachTheSlabList) {

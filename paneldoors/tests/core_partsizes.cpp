@@ -34,69 +34,53 @@ JobEntry Sized(const JobEntry& entry, const Mode& m) {
 
 }  // namespace
 
-TEST(PartGroupRule, WorkedDoorExamples) {
-    // Door standards: stile 2 1/4, rails 2 1/4 and 2 1/2, centre stile 2,
-    // centre rail 2 1/2, limits 24 by 30, cutter depth 3/8, clearance 1/8.
+TEST(PartGroupRule, WorkedExamples) {
+    // Doors: stile 2 1/4, rails 2 1/4 and 2 1/2, centre stile 2, centre rail
+    // 2 1/2, limits 24 by 30. Fronts: stile and rails 2 1/4, centre members
+    // 2 1/2, limits 12 by 10. Cutter depth 3/8, clearance 1/8.
     const PanelDoorStandards st = WorkedStandards();
     struct Case {
+        bool front;
         float n, w, h;
         Mode mode;
         G expected;
     };
     const Case cases[] = {
         // Inner width 15 - 2 (2 1/4 - 3/8) = 11 1/4; inner height 30 - 4 3/4 + 3/4 = 26.
-        {2, 15, 30, kManualR, {4, 30, 0, 0, 2, 2, 11.25f, 0, 0, 2, 11.125f, 25.875f}},
-        {2, 15, 30, kManualS, {4, 26, 0, 0, 2, 2, 15, 0, 0, 2, 11.125f, 25.875f}},
+        {false, 2, 15, 30, kManualR, {4, 30, 0, 0, 2, 2, 11.25f, 0, 0, 2, 11.125f, 25.875f}},
+        {false, 2, 15, 30, kManualS, {4, 26, 0, 0, 2, 2, 15, 0, 0, 2, 11.125f, 25.875f}},
         // c = 1, r = 2; sections (30 - 4.5 - 2) / 2 = 11 3/4 and (69.75 - 9.75) / 3 = 20.
-        {1, 30, 69.75f, kAutoR, {2, 69.75f, 1, 65.75f, 1, 1, 26.25f, 4, 12.5f, 6, 12.375f, 20.625f}},
-        {1, 30, 69.75f, kAutoS, {2, 65.75f, 3, 20.75f, 1, 1, 30, 2, 26.25f, 6, 12.375f, 20.625f}},
-        {2, 30, 69.75f, kAutoR, {4, 69.75f, 2, 65.75f, 2, 2, 26.25f, 8, 12.5f, 12, 12.375f, 20.625f}},
+        {false, 1, 30, 69.75f, kAutoR, {2, 69.75f, 1, 65.75f, 1, 1, 26.25f, 4, 12.5f, 6, 12.375f, 20.625f}},
+        {false, 1, 30, 69.75f, kAutoS, {2, 65.75f, 3, 20.75f, 1, 1, 30, 2, 26.25f, 6, 12.375f, 20.625f}},
+        {false, 2, 30, 69.75f, kAutoR, {4, 69.75f, 2, 65.75f, 2, 2, 26.25f, 8, 12.5f, 12, 12.375f, 20.625f}},
         // Exactly twice the width limit: c = 1; exactly the height limit: no centre rail.
-        {1, 48, 30, kAutoR, {2, 30, 1, 26, 1, 1, 44.25f, 0, 0, 2, 21.375f, 25.875f}},
+        {false, 1, 48, 30, kAutoR, {2, 30, 1, 26, 1, 1, 44.25f, 0, 0, 2, 21.375f, 25.875f}},
         // Exactly the width limit: no centre stile; twice the height: r = 1.
-        {1, 24, 60, kAutoR, {2, 60, 0, 0, 1, 1, 20.25f, 1, 20.25f, 2, 20.125f, 27}},
+        {false, 1, 24, 60, kAutoR, {2, 60, 0, 0, 1, 1, 20.25f, 1, 20.25f, 2, 20.125f, 27}},
         // Just over both limits: c = r = 1; sections 9 and 11 5/8.
-        {1, 24.5f, 30.5f, kAutoR, {2, 30.5f, 1, 26.5f, 1, 1, 20.75f, 2, 9.75f, 4, 9.625f, 12.25f}},
+        {false, 1, 24.5f, 30.5f, kAutoR, {2, 30.5f, 1, 26.5f, 1, 1, 20.75f, 2, 9.75f, 4, 9.625f, 12.25f}},
         // c = 2, r = 2; sections 14 and 20.
-        {1, 50.5f, 69.75f, kAutoS, {2, 65.75f, 6, 20.75f, 1, 1, 50.5f, 2, 46.75f, 9, 14.625f, 20.625f}},
+        {false, 1, 50.5f, 69.75f, kAutoS, {2, 65.75f, 6, 20.75f, 1, 1, 50.5f, 2, 46.75f, 9, 14.625f, 20.625f}},
         // No doors: quantities 0, lengths as for a door.
-        {0, 15, 30, kManualR, {0, 30, 0, 0, 0, 0, 11.25f, 0, 0, 0, 11.125f, 25.875f}},
+        {false, 0, 15, 30, kManualR, {0, 30, 0, 0, 0, 0, 11.25f, 0, 0, 0, 11.125f, 25.875f}},
         // A negative count with a centre stile: negative quantities, no panels.
-        {-1, 30, 30, kAutoR, {-2, 30, -1, 26, -1, -1, 26.25f, 0, 0, 0, 0, 0}},
-    };
-    for (const Case& c : cases) {
-        MemberStandards doors = DoorStandards(st);
-        doors.construction = ConstructionFromLetter(orbeny::FixedText<1>() = c.mode.letter);
-        EXPECT_EQ(SizePartGroup(c.n, c.w, c.h, doors, c.mode.automatic), c.expected)
-            << c.n << " of " << c.w << " x " << c.h << ", " << Describe(c.mode);
-    }
-}
-
-TEST(PartGroupRule, WorkedFrontExamples) {
-    // Front standards: stile and rails 2 1/4, centre members 2 1/2, limits 12 by 10.
-    const PanelDoorStandards st = WorkedStandards();
-    struct Case {
-        float n, w, h;
-        Mode mode;
-        G expected;
-    };
-    const Case cases[] = {
-        {2, 15, 6, kManualR, {4, 6, 0, 0, 2, 2, 11.25f, 0, 0, 2, 11.125f, 2.125f}},
-        {2, 15, 6, kManualS, {4, 2.25f, 0, 0, 2, 2, 15, 0, 0, 2, 11.125f, 2.125f}},
+        {false, -1, 30, 30, kAutoR, {-2, 30, -1, 26, -1, -1, 26.25f, 0, 0, 0, 0, 0}},
+        {true, 2, 15, 6, kManualR, {4, 6, 0, 0, 2, 2, 11.25f, 0, 0, 2, 11.125f, 2.125f}},
+        {true, 2, 15, 6, kManualS, {4, 2.25f, 0, 0, 2, 2, 15, 0, 0, 2, 11.125f, 2.125f}},
         // c = 2, r = 1; sections (30.5 - 4.5 - 5) / 3 = 7 and (16 - 4.5 - 2.5) / 2 = 4 1/2.
-        {3, 30.5f, 16, kAutoR, {6, 16, 6, 12.25f, 3, 3, 26.75f, 9, 7.75f, 18, 7.625f, 5.125f}},
-        {3, 30.5f, 16, kAutoS, {6, 12.25f, 12, 5.25f, 3, 3, 30.5f, 3, 26.75f, 18, 7.625f, 5.125f}},
+        {true, 3, 30.5f, 16, kAutoR, {6, 16, 6, 12.25f, 3, 3, 26.75f, 9, 7.75f, 18, 7.625f, 5.125f}},
+        {true, 3, 30.5f, 16, kAutoS, {6, 12.25f, 12, 5.25f, 3, 3, 30.5f, 3, 26.75f, 18, 7.625f, 5.125f}},
         // The width limit: 12 gives no centre stile, 24 one (section 8 1/2),
         // 24 1/2 two (section (24.5 - 4.5 - 5) / 3 = 5).
-        {1, 12, 6, kAutoR, {2, 6, 0, 0, 1, 1, 8.25f, 0, 0, 1, 8.125f, 2.125f}},
-        {1, 24, 6, kAutoR, {2, 6, 1, 2.25f, 1, 1, 20.25f, 0, 0, 2, 9.125f, 2.125f}},
-        {1, 24.5f, 6, kAutoR, {2, 6, 2, 2.25f, 1, 1, 20.75f, 0, 0, 3, 5.625f, 2.125f}},
+        {true, 1, 12, 6, kAutoR, {2, 6, 0, 0, 1, 1, 8.25f, 0, 0, 1, 8.125f, 2.125f}},
+        {true, 1, 24, 6, kAutoR, {2, 6, 1, 2.25f, 1, 1, 20.25f, 0, 0, 2, 9.125f, 2.125f}},
+        {true, 1, 24.5f, 6, kAutoR, {2, 6, 2, 2.25f, 1, 1, 20.75f, 0, 0, 3, 5.625f, 2.125f}},
     };
     for (const Case& c : cases) {
-        MemberStandards fronts = FrontStandards(st);
-        fronts.construction = ConstructionFromLetter(orbeny::FixedText<1>() = c.mode.letter);
-        EXPECT_EQ(SizePartGroup(c.n, c.w, c.h, fronts, c.mode.automatic), c.expected)
-            << c.n << " of " << c.w << " x " << c.h << ", " << Describe(c.mode);
+        MemberStandards members = c.front ? FrontStandards(st) : DoorStandards(st);
+        members.construction = ConstructionFromLetter(orbeny::FixedText<1>() = c.mode.letter);
+        EXPECT_EQ(SizePartGroup(c.n, c.w, c.h, members, c.mode.automatic), c.expected)
+            << (c.front ? "fronts " : "doors ") << c.n << " of " << c.w << " x " << c.h << ", " << Describe(c.mode);
     }
 }
 
