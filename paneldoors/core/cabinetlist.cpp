@@ -72,15 +72,12 @@ void DoorSection(ListWriter& out, const JobEntry& e, bool panels, const MemberWi
 
 void FrontSection(ListWriter& out, const JobEntry& e, bool panels, const MemberWidthTexts& w) {
     const CabinetSizes& s = e.sizes;
-    const bool corner = e.IsOutsideCorner();
-    const bool equalCorner = corner && s.leftDoorWidth == s.rightDoorWidth;
-    const std::array<float, 3> widths = {corner ? s.leftDoorWidth : s.frontWidth,
-                                         corner ? s.rightDoorWidth : s.frontWidth, s.frontWidth};
+    const bool equalCorner = e.IsOutsideCorner() && s.leftDoorWidth == s.rightDoorWidth;
     for (std::size_t g = 0; g < 3; ++g) {
         const FrontGroupSize& group = s.fronts[g];
         if (!(group.count > 0) || (g == 1 && equalCorner)) continue;
         const bool both = g == 0 && equalCorner;
-        out.Row(ValueText(both ? 2 : group.count), ValueText(group.height), ValueText(widths[g]), "FRONTS");
+        out.Row(ValueText(both ? 2 : group.count), ValueText(group.height), ValueText(e.FrontGroupWidth(g)), "FRONTS");
         if (panels) out.Parts(e.frontParts[g], w, true, both ? Quantities{4.0f, 2} : Quantities{});
     }
 }

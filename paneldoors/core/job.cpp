@@ -43,15 +43,10 @@ void SizeFronts(JobEntry& e, const MemberStandards& standards, bool automatic) {
     const CabinetSizes& s = e.sizes;
     if (s.fronts[0].height == 0 && !e.IsStackedDrawer()) return;
     if (e.IsAdditionalDoor() && s.fronts[0].count == 0) return;
-    const std::array<float, 3> widths = {
-        e.IsOutsideCorner() ? s.leftDoorWidth : s.frontWidth,
-        e.IsOutsideCorner() ? s.rightDoorWidth : s.frontWidth,
-        s.frontWidth,
-    };
     for (std::size_t g = 0; g < 3; ++g) {
         const FrontGroupSize& group = s.fronts[g];
         if (group.count > 0)
-            e.frontParts[g] = SizePartGroup(group.count, widths[g], group.height, standards, automatic);
+            e.frontParts[g] = SizePartGroup(group.count, e.FrontGroupWidth(g), group.height, standards, automatic);
     }
 }
 

@@ -78,6 +78,12 @@ struct JobEntry {
     bool IsOutsideCorner() const { return type == orbeny::kTypeOutsideCorner; }
     bool IsStackedDrawer() const { return type == orbeny::kTypeStackedDrawer; }
     bool IsAdditionalDoor() const { return type == kAdditionalDoorType; }
+    // The width of front group 0, 1 or 2: an outside corner's two fronts are
+    // as wide as its two doors, every other front is the front width.
+    float FrontGroupWidth(std::size_t group) const {
+        if (IsOutsideCorner() && group < 2) return group == 0 ? sizes.leftDoorWidth : sizes.rightDoorWidth;
+        return sizes.frontWidth;
+    }
 };
 
 // Everything a PROCESS run leaves for the lists; `LastCabinetIndex` is

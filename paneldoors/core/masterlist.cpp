@@ -41,13 +41,9 @@ std::vector<MasterRow> SlabDoors(const JobEntry& e, bool seed) {
 }
 
 std::vector<MasterRow> SlabFronts(const JobEntry& e, bool seed) {
-    const CabinetSizes& s = e.sizes;
-    const bool corner = e.IsOutsideCorner();
-    std::vector<MasterRow> parts = {
-        {s.fronts[0].count, s.fronts[0].height, corner ? s.leftDoorWidth : s.frontWidth},
-        {s.fronts[1].count, s.fronts[1].height, corner ? s.rightDoorWidth : s.frontWidth},
-        {s.fronts[2].count, s.fronts[2].height, s.frontWidth},
-    };
+    std::vector<MasterRow> parts;
+    for (std::size_t g = 0; g < 3; ++g)
+        parts.push_back({e.sizes.fronts[g].count, e.sizes.fronts[g].height, e.FrontGroupWidth(g)});
     if (!seed) return parts;
     for (std::size_t g = 0; g < parts.size(); ++g) {
         if (parts[g].quantity > 0) {
