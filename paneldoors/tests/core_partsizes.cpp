@@ -84,6 +84,36 @@ TEST(PartGroupRule, WorkedExamples) {
     }
 }
 
+TEST(PartGroupRule, AutomaticValuesAreWorkedIn32BitSteps) {
+    // Stile and centre members 2.1 (2.0999999 as a float), rails 2 1/4 and
+    // 2 1/2, limits 24 by 30, cutter depth 3/8, clearance 1/8. A door 25 by
+    // 60.3 (60.299999): c = 1, r = ceil(2.01) - 1 = 2.
+    // Section width in 32-bit steps: 25 - 4.1999998 = 20.8 rounds to
+    // 20.799999; less 2.0999999 is 18.699999; halved 9.3499994. Worked in
+    // double and rounded once it would be 9.3500004, one bit higher.
+    // Section height: 60.299999 - 2.25 - 2.5 - 4.1999998 = 51.349998; / 3 =
+    // 17.116667.
+    MemberStandards m{2.1f, 2.25f, 2.5f, 2.1f, 2.1f, 24, 30, Construction::RailsBetweenStiles, 0.375f, 0.125f};
+    const float sectionWidthPlus2Cd = 10.09999942779541f;  // 9.3499994 + 3/4
+    const float panelWidth = 9.97499942779541f;            // then less 1/8
+    // Centre rails "R" and panels; stiles, rails and the "R" centre stile
+    // are worked in double: 60.299999 - 4 3/4 + 3/4 = 56.299999; 25 - 2 (2.1 -
+    // 3/8) = 21.550000191, which rounds to 21.549999.
+    EXPECT_EQ(SizePartGroup(1, 25, 60.3f, m, true),
+              (G{2, 60.3f, 1, 56.3f, 1, 1, 21.55f, 4, sectionWidthPlus2Cd, 6, panelWidth, 17.741666793823242f}));
+    m.construction = Construction::StilesBetweenRails;
+    EXPECT_EQ(SizePartGroup(1, 25, 60.3f, m, true),
+              (G{2, 56.3f, 3, 17.866666793823242f, 1, 1, 25, 2, 21.55f, 6, panelWidth, 17.741666793823242f}));
+
+    // The quotient is rounded to a 32-bit float before it is rounded up: 36.9
+    // over 12.3 is 3.0000000775 in double but exactly 3 as a float, so c = 2
+    // (sections (36.900002 - 4.5 - 4) / 3 = 9.4666672).
+    MemberStandards d = DoorStandards(WorkedStandards());
+    d.maxWidth = 12.3f;
+    EXPECT_EQ(SizePartGroup(1, 36.9f, 30, d, true),
+              (G{2, 30, 2, 26, 1, 1, 33.15f, 0, 0, 3, 10.091667175292969f, 25.875f}));
+}
+
 TEST(PartGroupRule, ConstructionLetters) {
     // Only "S" puts the stiles between the rails; a letter never chosen (a zero
     // byte) or any other letter is read as "R".
