@@ -14,10 +14,11 @@ std::string WidthText(float width) { return orbeny::FormatInches(width, orbeny::
 
 // How a block writes its quantities. An outside corner's block prints its
 // stiles as a literal ("2" for one door, "4" for two equal ones) and, for two
-// equal doors or fronts, every other quantity doubled.
+// equal doors or fronts, every other quantity doubled. A doubled quantity is
+// worked from the value, not from its list text, so a 0 reads " 0".
 struct Quantities {
     std::optional<float> stiles;
-    double factor = 1;
+    bool doubled = false;
 };
 
 class ListWriter {
@@ -33,7 +34,9 @@ public:
     // The part rows of one group and the empty row after them. Doors give the
     // panel width first, drawer fronts the height.
     void Parts(const PartGroup& g, const MemberWidthTexts& w, bool heightFirst, const Quantities& q) {
-        auto qty = [&](float value) { return ValueText(q.factor * value); };
+        auto qty = [&](float value) {
+            return q.doubled ? orbeny::FormatInches(2.0 * value, orbeny::InchPrecision::Double) : ValueText(value);
+        };
         Row(q.stiles ? ValueText(*q.stiles) : qty(g.StileQty), w.stile, ValueText(g.StileLength), "Stiles");
         if (g.CenterStileQty > 0)
             Row(qty(g.CenterStileQty), w.centerStile, ValueText(g.CenterStileLength), "Center Stiles");
@@ -64,10 +67,10 @@ void DoorSection(ListWriter& out, const JobEntry& e, bool panels, const MemberWi
     // has a block of its own.
     const bool equal = s.leftDoorWidth == s.rightDoorWidth;
     out.Row(ValueText(equal ? 2 : 1), ValueText(s.leftDoorWidth), height, equal ? "DOORS" : "DOOR");
-    if (panels) out.Parts(e.doorParts[0], w, false, equal ? Quantities{4.0f, 2} : Quantities{2.0f, 1});
+    if (panels) out.Parts(e.doorParts[0], w, false, equal ? Quantities{4.0f, true} : Quantities{2.0f, false});
     if (equal) return;
     out.Row(ValueText(1), ValueText(s.rightDoorWidth), height, "DOOR");
-    if (panels) out.Parts(e.doorParts[1], w, false, {2.0f, 1});
+    if (panels) out.Parts(e.doorParts[1], w, false, {2.0f, false});
 }
 
 void FrontSection(ListWriter& out, const JobEntry& e, bool panels, const MemberWidthTexts& w) {
@@ -78,7 +81,7 @@ void FrontSection(ListWriter& out, const JobEntry& e, bool panels, const MemberW
         if (!(group.count > 0) || (g == 1 && equalCorner)) continue;
         const bool both = g == 0 && equalCorner;
         out.Row(ValueText(both ? 2 : group.count), ValueText(group.height), ValueText(e.FrontGroupWidth(g)), "FRONTS");
-        if (panels) out.Parts(e.frontParts[g], w, true, both ? Quantities{4.0f, 2} : Quantities{});
+        if (panels) out.Parts(e.frontParts[g], w, true, both ? Quantities{4.0f, true} : Quantities{});
     }
 }
 

@@ -446,3 +446,56 @@ TEST_F(Jobs, OutsideCornerDoorsAlwaysReachTheSlabList) {
               (Lines{"      DOOR PARTS MASTER LIST", Narrow(" 2", " 15", " 60", "SLAB DOORS"),
                      Narrow(" 1", " 18", " 30", "SLAB DOORS"), ""}));
 }
+
+TEST_F(Jobs, CornerFrontsWithoutAFrontHeight) {
+    // Outside corners saved with a drawer opening but a drawer-front height
+    // of 0: with panel fronts their fronts are listed, but never sized, so
+    // every part value is blank. Two equal fronts are listed once with
+    // doubled quantities, written as whole numbers even when they are 0.
+    const std::string equal = Save("OC4.CBD", OutsideCorner("OC4", 15, 15, 30, 5, 0));
+    const std::string differ = Save("OC5.CBD", OutsideCorner("OC5", 15, 12, 30, 5, 0));
+    const ProcessedJob job = Processed(ProcessJob({equal, differ}, WorkedStandards(), {false, true, false}));
+    ExpectLines(BuildCabinetPartsList(job).rows, {
+        Cabinet("OC4"),
+        Wide(" 2", " 15", " 30", "DOORS"),
+        Wide(" 2", "", " 15", "FRONTS"),
+        Wide(" 4", " 2 1/4 ", "", "Stiles"),
+        Wide(" 0", " 2 1/4 ", "", "Top Rails"),
+        Wide(" 0", " 2 1/4 ", "", "Bottom Rails"),
+        Wide(" 0", "", "", "Vevoras"),
+        "", "", "",
+        Cabinet("OC5"),
+        Wide(" 1", " 15", " 30", "DOOR"),
+        Wide(" 1", " 12", " 30", "DOOR"),
+        Wide(" 1", "", " 15", "FRONTS"),
+        Wide("", " 2 1/4 ", "", "Stiles"),
+        Wide("", " 2 1/4 ", "", "Top Rails"),
+        Wide("", " 2 1/4 ", "", "Bottom Rails"),
+        Wide("", "", "", "Vevoras"),
+        "",
+        Wide(" 1", "", " 12", "FRONTS"),
+        Wide("", " 2 1/4 ", "", "Stiles"),
+        Wide("", " 2 1/4 ", "", "Top Rails"),
+        Wide("", " 2 1/4 ", "", "Bottom Rails"),
+        Wide("", "", "", "Vevoras"),
+        "", "", "",
+    });
+}
+
+TEST_F(Jobs, SlabFrontsAreSeededFromTheFirstGroupThatHasFronts) {
+    // SD2 has no top drawer, so its remaining drawers (3 of 16) seed row 0;
+    // its top group, none of 6 x 30 1/2, takes row 1 with quantity 0, its
+    // bottom drawer row 2. SD1's top front then counts in row 1, after the
+    // remaining drawers.
+    const std::string sd2 = Save("SD2.CBD", StackedDrawer("SD2", 30.5f, 0, 6, 4, 16, 10, 11));
+    const ProcessedJob job = Processed(ProcessJob({sd2, SD1()}, WorkedStandards(), {false, false, false}));
+    ExpectLines(BuildMasterPartsList(job), {
+        "      DOOR PARTS MASTER LIST",
+        "", "", "",
+        "      DRAWER FRONT PARTS MASTER LIST",
+        Narrow(" 6", " 16", " 30 1/2 ", "SLAB FRONTS"),
+        Narrow(" 1", " 6", " 30 1/2 ", "SLAB FRONTS"),
+        Narrow(" 2", " 11", " 30 1/2 ", "SLAB FRONTS"),
+        "",
+    });
+}
