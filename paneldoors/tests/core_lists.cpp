@@ -499,3 +499,145 @@ TEST_F(Jobs, SlabFrontsAreSeededFromTheFirstGroupThatHasFronts) {
         "",
     });
 }
+
+TEST_F(Jobs, EveryStandardWidthHasItsOwnPlace) {
+    // Ten different member widths, so that no width can stand in another's
+    // row. Doors "S": stile 2 1/8, top rail 2 1/4, bottom rail 2 1/2, centre
+    // stile 2, centre rail 2 3/8, limits 18 by 30. Fronts "R": stile 1 7/8,
+    // top rail 2 5/16, bottom rail 2 7/16, centre stile 1 3/4, centre rail
+    // 1 1/2, limits 12 by 10. Cutter depth 3/8, clearance 1/8.
+    PanelDoorStandards st;
+    st.DoorStileWidth = 2.125f;
+    st.DoorTopRailWidth = 2.25f;
+    st.DoorBottomRailWidth = 2.5f;
+    st.DoorCenterStileWidth = 2;
+    st.DoorCenterRailWidth = 2.375f;
+    st.DoorConstruction = "S";
+    st.FrontStileWidth = 1.875f;
+    st.FrontTopRailWidth = 2.3125f;
+    st.FrontBottomRailWidth = 2.4375f;
+    st.FrontCenterStileWidth = 1.75f;
+    st.FrontCenterRailWidth = 1.5f;
+    st.FrontConstruction = "R";
+    st.CutterDepth = 0.375f;
+    st.PanelClearance = 0.125f;
+    st.DoorMaxWidth = 18;
+    st.DoorMaxHeight = 30;
+    st.FrontMaxWidth = 12;
+    st.FrontMaxHeight = 10;
+    // One door 20 x 40: c = r = 1; sections (20 - 4 1/4 - 2) / 2 = 6 7/8 and
+    // (40 - 4 3/4 - 2 3/8) / 2 = 16 7/16. One front 12 high, 16 wide: c = r =
+    // 1; sections (16 - 3 3/4 - 1 3/4) / 2 = 5 1/4 and (12 - 4 3/4 - 1 1/2) / 2
+    // = 2 7/8.
+    const std::string f1 = Save("F1.CDD", AdditionalDoor("F1", 1, 20, 40, 1, 12, 16));
+    const ProcessedJob job = Processed(ProcessJob({f1}, st, {true, true, true}));
+    ExpectLines(BuildCabinetPartsList(job).rows, {
+        Title("F1", 8),
+        Wide(" 1", " 20", " 40", "DOORS"),
+        Wide(" 2", " 2 1/8 ", " 36", "Stiles"),
+        Wide(" 2", " 2", " 17 3/16 ", "Center Stiles"),
+        Wide(" 1", " 2 1/4 ", " 20", "Top Rails"),
+        Wide(" 1", " 2 1/2 ", " 20", "Bottom Rails"),
+        Wide(" 1", " 2 3/8 ", " 16 1/2 ", "Center Rails"),
+        Wide(" 4", " 7 1/2 ", " 17 1/16 ", "Vevoras"),
+        "",
+        Wide(" 1", " 12", " 16", "FRONTS"),
+        Wide(" 2", " 1 7/8 ", " 12", "Stiles"),
+        Wide(" 1", " 1 3/4 ", " 8", "Center Stiles"),
+        Wide(" 1", " 2 5/16 ", " 13", "Top Rails"),
+        Wide(" 1", " 2 7/16 ", " 13", "Bottom Rails"),
+        Wide(" 2", " 1 1/2 ", " 6", "Center Rails"),
+        Wide(" 4", " 3 1/2 ", " 5 7/8 ", "Vevoras"),
+        "", "", "",
+    });
+    ExpectLines(BuildMasterPartsList(job), {
+        "      DOOR PARTS MASTER LIST",
+        Narrow(" 2", " 2 1/8 ", " 36", "Stiles"),
+        "",
+        Narrow(" 2", " 2", " 17 3/16 ", "Center Stiles"),
+        "",
+        Narrow(" 1", " 2 1/4 ", " 20", "Top Rails"),
+        "",
+        Narrow(" 1", " 2 1/2 ", " 20", "Bottom Rails"),
+        "",
+        Narrow(" 1", " 2 3/8 ", " 16 1/2 ", "Center Rails"),
+        "",
+        Narrow(" 4", " 7 1/2 ", " 17 1/16 ", "Vevoras"),
+        "", "",
+        "      DRAWER FRONT PARTS MASTER LIST",
+        Narrow(" 2", " 1 7/8 ", " 12", "Stiles"),
+        "",
+        Narrow(" 1", " 1 3/4 ", " 8", "Center Stiles"),
+        "",
+        Narrow(" 1", " 2 5/16 ", " 13", "Top Rails"),
+        "",
+        Narrow(" 1", " 2 7/16 ", " 13", "Bottom Rails"),
+        "",
+        Narrow(" 2", " 1 1/2 ", " 6", "Center Rails"),
+        "",
+        Narrow(" 4", " 3 1/2 ", " 5 7/8 ", "Vevoras"),
+    });
+}
+
+TEST_F(Jobs, PartsOfQuantityZeroKeepTheirPlaceInTheMasterList) {
+    // B0 has no openings, but its door group is sized (quantities 0, lengths
+    // of a 15 x 30 door) and takes the first rows; B3's one door 15 x 30 then
+    // counts there, ahead of B2's doors 15 x 60, which came first with a
+    // quantity. Panel doors "R", manual; no drawer fronts.
+    const std::string b0 = Save("B0.CBD", BaseCabinet("B0", "S", 0, 15, 30, 0, 0));
+    const std::string b2 = Save("B2.CBD", BaseCabinet("B2", "S", 2, 15, 60, 0, 0));
+    const std::string b3 = Save("B3.CBD", BaseCabinet("B3", "S", 1, 15, 30, 0, 0));
+    const ProcessedJob job = Processed(ProcessJob({b0, b2, b3}, WorkedStandards(), {true, false, false}));
+    ExpectLines(BuildMasterPartsList(job), {
+        "      DOOR PARTS MASTER LIST",
+        Narrow(" 2", " 2 1/4 ", " 30", "Stiles"),
+        Narrow(" 4", " 2 1/4 ", " 60", "Stiles"),
+        "",
+        "",
+        Narrow(" 3", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
+        "",
+        Narrow(" 3", " 2 1/2 ", " 11 1/4 ", "Bottom Rails"),
+        "",
+        "",
+        Narrow(" 1", " 11 1/8 ", " 25 7/8 ", "Vevoras"),
+        Narrow(" 2", " 11 1/8 ", " 55 7/8 ", "Vevoras"),
+        "", "",
+        "      DRAWER FRONT PARTS MASTER LIST",
+        "",
+    });
+    // B0 lists no door rows.
+    const Lines rows = BuildCabinetPartsList(job).rows;
+    EXPECT_EQ(Lines(rows.begin(), rows.begin() + 4), (Lines{Cabinet("B0"), "", "", Cabinet("B2")}));
+}
+
+TEST_F(Jobs, SizesOneBitApartAreDifferentSizes) {
+    // Corner widths 15 and the next float above 15 print alike but are two
+    // doors and two fronts of their own, in both lists; a slab door of height
+    // 0 is still listed, its height cell blank.
+    orbeny::CabinetFileRecord oc = OutsideCorner("OC6", 15, std::nextafter(15.0f, 16.0f), 30, 5, 6);
+    const std::string oc6 = Save("OC6.CBD", oc);
+    const std::string flat = Save("B4.CBD", BaseCabinet("B4", "S", 1, 12, 0, 0, 0));
+    const ProcessedJob job = Processed(ProcessJob({oc6, flat}, WorkedStandards(), {false, false, false}));
+    ExpectLines(BuildCabinetPartsList(job).rows, {
+        Cabinet("OC6"),
+        Wide(" 1", " 15", " 30", "DOOR"),
+        Wide(" 1", " 15", " 30", "DOOR"),
+        Wide(" 1", " 6", " 15", "FRONTS"),
+        Wide(" 1", " 6", " 15", "FRONTS"),
+        "", "",
+        Cabinet("B4"),
+        Wide(" 1", " 12", "", "DOORS"),
+        "", "",
+    });
+    ExpectLines(BuildMasterPartsList(job), {
+        "      DOOR PARTS MASTER LIST",
+        Narrow(" 1", " 15", " 30", "SLAB DOORS"),
+        Narrow(" 1", " 15", " 30", "SLAB DOORS"),
+        Narrow(" 1", " 12", "", "SLAB DOORS"),
+        "", "", "",
+        "      DRAWER FRONT PARTS MASTER LIST",
+        Narrow(" 1", " 6", " 15", "SLAB FRONTS"),
+        Narrow(" 1", " 6", " 15", "SLAB FRONTS"),
+        "",
+    });
+}
