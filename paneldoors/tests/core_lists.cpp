@@ -641,3 +641,17 @@ TEST_F(Jobs, SizesOneBitApartAreDifferentSizes) {
         "",
     });
 }
+
+TEST_F(Jobs, CabinetListTextFile) {
+    // SAVE AS TEXT of the per-cabinet list, byte for byte: K12 with slab
+    // doors and fronts, job "JONES" centred after (80 - 5) / 2 = 37 blanks.
+    const ProcessedJob job = Processed(ProcessJob({K12()}, WorkedStandards(), {false, false, true}));
+    const std::string fixture = Blanks(37) + "JONES\n" +
+        "    Date: 1/2/2027\n\n\n" +
+        "     Quanity" + Blanks(21) + "Dimension" + Blanks(19) + "Item\n\n" +
+        "      K12     \n" +
+        Blanks(10) + "2" + Blanks(5) + "15" + Blanks(13) + "X" + Blanks(6) + "60" + Blanks(11) + "DOORS\n" +
+        Blanks(10) + "1" + Blanks(5) + "6" + Blanks(14) + "X" + Blanks(6) + "15" + Blanks(11) + "FRONTS\n" +
+        "\n\n\r\n";
+    EXPECT_EQ(orbeny::MasterCutListTextFile("JONES", "1/2/2027", BuildCabinetPartsList(job).rows), fixture);
+}
