@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "common/core/programfolder.h"
+#include "common/core/recordfile.h"
 
 namespace orbeny {
 namespace fs = std::filesystem;
@@ -84,20 +85,6 @@ namespace {
 template <class T>
 constexpr bool kIsFloat = std::is_same_v<std::remove_cv_t<T>, float>;
 
-void PutFloat(std::uint8_t* out, float v) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(bits >> (8 * i));
-}
-
-float GetFloat(const std::uint8_t* in) {
-    std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(in[i]) << (8 * i);
-    float v;
-    std::memcpy(&v, &bits, 4);
-    return v;
-}
-
 bool Listed(std::span<const int> numbers, int n) {
     for (int x : numbers) {
         if (x == n) return true;
@@ -144,7 +131,7 @@ std::array<std::uint8_t, kCabinetRecordSize> EncodeCabinetRecord(const CabinetFi
     std::array<std::uint8_t, kCabinetRecordSize> out{};
     ForEachCabinetMember(r, [&](const CabinetMemberInfo& info, const auto& m) {
         if constexpr (kIsFloat<std::remove_cvref_t<decltype(m)>>) {
-            PutFloat(out.data() + info.offset, m);
+            PutSingle(out.data() + info.offset, m);
         } else {
             std::memcpy(out.data() + info.offset, m.Bytes().data(), info.size);
         }
@@ -158,7 +145,7 @@ CabinetFileRecord DecodeCabinetRecord(std::span<const std::uint8_t> bytes) {
     CabinetFileRecord r;
     ForEachCabinetMember(r, [&](const CabinetMemberInfo& info, auto& m) {
         if constexpr (kIsFloat<std::remove_reference_t<decltype(m)>>) {
-            m = GetFloat(full.data() + info.offset);
+            m = GetSingle(full.data() + info.offset);
         } else {
             m.SetRaw(std::string_view(reinterpret_cast<const char*>(full.data() + info.offset),
                                       info.size));

@@ -112,6 +112,19 @@ TEST_F(FilesTest, ReadRecordOfShortAndOfWrittenFiles) {
     EXPECT_EQ(got.record, r);
 }
 
+TEST_F(FilesTest, ReadingTheStartOfAFileReadsNoFurther) {
+    const fs::path p = dir_ / "BIG.cbd";
+    const std::string content = std::string(100000, 'a') + std::string(100000, 'b');
+    Put(p, content);
+    std::string out;
+    for (const std::size_t n : {std::size_t{0}, std::size_t{28}, std::size_t{70000}, content.size() + 5}) {
+        ASSERT_TRUE(ReadFileStart(p, n, out).ok);
+        EXPECT_EQ(out, content.substr(0, n)) << n;
+    }
+    EXPECT_FALSE(ReadFileStart(dir_ / "NOSUCH", 10, out).ok);
+    EXPECT_FALSE(fs::exists(dir_ / "NOSUCH"));
+}
+
 TEST_F(FilesTest, MissingStandardsFileIsCreatedEmptyAndReadsAsZeros) {
     const fs::path p = BaseStandardsPath();
     EXPECT_EQ(p, dir_ / "root" / "VLWIN" / "BSSTNDRD.DAT");

@@ -1,0 +1,155 @@
+#include "paneldoors/core/job.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/core/savedcabinet.h"
+#include "common/core/textrules.h"
+
+namespace vevora {
+
+namespace {
+
+constexpr const char* kDataError = "DATA ERROR";
+constexpr const char* kEmptyList = "YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.";
+
+// A count read from a file: a negative one counts as none.
+float Count(float value) { return value < 0 ? 0.0f : value; }
+float OneIf(bool has) { return has ? 1.0f : 0.0f; }
+
+Refusal NotASavedCabinet(const std::string& line) {
+    const std::string name = std::filesystem::path(orbeny::Trimmed(line)).filename().string();
+    return {kDataError, "THE FILE " + name + " IS NOT A SAVED CABINET."};
+}
+
+// The last four characters of the trimmed line, in upper case.
+std::string Extension(const std::string& line) {
+    const std::string trimmed = orbeny::Trimmed(line);
+    return UpperAscii(std::string_view(trimmed).substr(trimmed.size() - std::min<std::size_t>(trimmed.size(), 4)));
+}
+
+void SizeDoors(JobEntry& e, const MemberStandards& standards, bool automatic) {
+    const CabinetSizes& s = e.sizes;
+    if (e.IsStackedDrawer() || (e.IsAdditionalDoor() && s.doorCount == 0)) return;
+    if (e.IsOutsideCorner()) {
+        e.doorParts[0] = SizePartGroup(1, s.leftDoorWidth, s.doorHeight, standards, automatic);
+        e.doorParts[1] = SizePartGroup(1, s.rightDoorWidth, s.doorHeight, standards, automatic);
+    } else {
+        e.doorParts[0] = SizePartGroup(s.doorCount, s.doorWidth, s.doorHeight, standards, automatic);
+    }
+}
+
+void SizeFronts(JobEntry& e, const MemberStandards& standards, bool automatic) {
+    const CabinetSizes& s = e.sizes;
+    if (s.fronts[0].height == 0 && !e.IsStackedDrawer()) return;
+    if (e.IsAdditionalDoor() && s.fronts[0].count == 0) return;
+    for (std::size_t g = 0; g < 3; ++g) {
+        const FrontGroupSize& group = s.fronts[g];
+        if (group.count > 0)
+            e.frontParts[g] = SizePartGroup(group.count, e.FrontGroupWidth(g), group.height, standards, automatic);
+    }
+}
+
+}  // namespace
+
+JobEntry EntryFromCabinet(const orbeny::CabinetFileRecord& r) {
+    JobEntry e;
+    e.name = r.CabinetId.Raw();
+    e.type = orbeny::SelectionTypeFromStored(r.CabinetType.Raw());
+    e.orientation = orbeny::Trimmed(r.CabinetOrientation.Raw());
+    CabinetSizes& s = e.sizes;
+    const bool drawer = r.DrawerOpeningHeight > 0;
+    if (e.IsStackedDrawer()) {
+        const bool bottomDrawer = r.BottomDrawerHeight > 0;
+        s.frontWidth = r.DoorWidth;
+        s.fronts[0] = {OneIf(drawer), r.DrawerFrontHeight};
+        s.fronts[1] = {Count(r.RemainingDrawerCount - OneIf(bottomDrawer)), r.RemainingDrawerFrontHeight};
+        s.fronts[2] = {OneIf(bottomDrawer), r.BottomDrawerFrontHeight};
+    } else if (e.IsOutsideCorner()) {
+        s.doorHeight = r.DoorHeight;
+        const FrontGroupSize front = {OneIf(drawer), drawer ? r.DrawerFrontHeight : 0.0f};
+        s.fronts[0] = front;
+        s.fronts[1] = front;
+        s.leftDoorWidth = r.OcLeftDoorWidth;
+        s.rightDoorWidth = r.OcRightDoorWidth;
+    } else {
+        s.doorCount = Count(r.OpeningCount);
+        s.doorWidth = r.DoorWidth;
+        s.doorHeight = r.DoorHeight;
+        // An overhead cabinet has no drawers, whatever the base standards it
+        // was saved with say.
+        if (e.orientation != orbeny::kOrientationOverhead) {
+            s.frontWidth = r.DoorWidth;
+            s.fronts[0] = {drawer ? s.doorCount : 0.0f, r.DrawerFrontHeight};
+        }
+    }
+    return e;
+}
+
+JobEntry EntryFromAdditionalDoor(const AdditionalDoorRecord& r) {
+    JobEntry e;
+    e.name = r.AdditionalDoorId.Raw();
+    e.type = std::string(kAdditionalDoorType);
+    CabinetSizes& s = e.sizes;
+    s.doorCount = Count(r.AdditionalDoorCount);
+    s.doorWidth = r.AdditionalDoorWidth;
+    s.doorHeight = r.AdditionalDoorHeight;
+    s.frontWidth = r.AdditionalFrontWidth;
+    s.fronts[0] = {Count(r.AdditionalFrontCount), r.AdditionalFrontHeight};
+    return e;
+}
+
+std::variant<JobEntry, Refusal> ReadListedFile(const std::string& line) {
+    const std::string ext = Extension(line);
+    if (ext == kAdditionalDoorExtension) {
+        const AdditionalDoorReadResult read = ReadAdditionalDoor(line);
+        if (read.ok && IsAdditionalDoor(read.record)) return EntryFromAdditionalDoor(read.record);
+    } else if (ext == ".CBD") {
+        const orbeny::CabinetRecordResult read = orbeny::ReadCabinetRecord(line, orbeny::CreateIfMissing::No);
+        if (read.ok && orbeny::IsSavedCabinet(read.record)) return EntryFromCabinet(read.record);
+    }
+    return NotASavedCabinet(line);
+}
+
+ProcessedJob SizeJob(std::vector<JobEntry> entries, const PanelDoorStandards& st, const JobOptions& options) {
+    ProcessedJob job;
+    job.standards = st;
+    job.doorKind = options.panelDoors && st.DoorStileWidth > 0 && st.DoorTopRailWidth > 0 &&
+                           st.DoorBottomRailWidth > 0
+                       ? PartKind::Panel
+                       : PartKind::Slab;
+    job.frontKind = options.panelFronts && st.FrontStileWidth > 0 && st.FrontTopRailWidth > 0 &&
+                            st.FrontBottomRailWidth > 0
+                        ? PartKind::Panel
+                        : PartKind::Slab;
+    job.autoCenterDoors = options.autoCenter && st.DoorCenterStileWidth > 0 &&
+                          st.DoorCenterRailWidth > 0 && st.DoorMaxWidth > 0 && st.DoorMaxHeight > 0;
+    job.autoCenterFronts = options.autoCenter && st.FrontCenterStileWidth > 0 &&
+                           st.FrontCenterRailWidth > 0 && st.FrontMaxWidth > 0 && st.FrontMaxHeight > 0;
+    const MemberStandards doors = DoorStandards(st);
+    const MemberStandards fronts = FrontStandards(st);
+    for (JobEntry& e : entries) {
+        e.doorParts = {};
+        e.frontParts = {};
+        if (job.doorKind == PartKind::Panel) SizeDoors(e, doors, job.autoCenterDoors);
+        if (job.frontKind == PartKind::Panel) SizeFronts(e, fronts, job.autoCenterFronts);
+    }
+    job.entries = std::move(entries);
+    return job;
+}
+
+std::variant<ProcessedJob, Refusal> ProcessJob(const std::vector<std::string>& lines,
+                                               const PanelDoorStandards& standards,
+                                               const JobOptions& options) {
+    if (lines.empty() || lines.front().empty()) return Refusal{kDataError, kEmptyList};
+    std::vector<JobEntry> entries;
+    entries.reserve(lines.size());
+    for (const std::string& line : lines) {
+        auto read = ReadListedFile(line);
+        if (auto* refusal = std::get_if<Refusal>(&read)) return std::move(*refusal);
+        entries.push_back(std::move(std::get<JobEntry>(read)));
+    }
+    return SizeJob(std::move(entries), standards, options);
+}
+
+}  // namespace vevora

@@ -1,0 +1,120 @@
+#pragma once
+// One PROCESS run of vevora: the listed saved cabinets (".CBD") and
+// additional-door files (".CDD") read into one entry each, in list order,
+// with every door and drawer-front part size of the entry. The parts lists
+// are built from the result (cabinetlist.h, masterlist.h).
+
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "common/core/cabinetrecord.h"
+#include "paneldoors/core/panelrecords.h"
+#include "paneldoors/core/partsizes.h"
+
+namespace vevora {
+
+// A message the window shows instead of going on; an empty title means the
+// message box has no title of its own.
+struct Refusal {
+    std::string title;
+    std::string text;
+
+    friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+
+// Stile-and-rail ("P") or slab ("S") doors and drawer fronts.
+enum class PartKind { Panel, Slab };
+
+// The type code of an additional-door entry.
+inline constexpr std::string_view kAdditionalDoorType = "IND";
+
+// The choices of the selection screen that PROCESS reads.
+struct JobOptions {
+    bool panelDoors = true;   // DOOROPT2 ("Vevora Doors")
+    bool panelFronts = false; // DRWFRNTOPT2 ("Vevora  Fronts")
+    bool autoCenter = true;   // AUTOOPT
+};
+
+// Count and front height of one front group.
+struct FrontGroupSize {
+    float count = 0;
+    float height = 0;
+
+    friend bool operator==(const FrontGroupSize&, const FrontGroupSize&) = default;
+};
+
+// The doors and drawer fronts an entry carries (`CabinetSizes`). Counts are
+// whole numbers held as floats, never negative; sizes are inches.
+struct CabinetSizes {
+    float doorCount = 0;                   // column 1
+    float doorWidth = 0;                   // column 3
+    float doorHeight = 0;                  // column 4 (both doors of an outside corner)
+    float frontWidth = 0;                  // column 5 (every front group but an outside corner's)
+    std::array<FrontGroupSize, 3> fronts;  // columns 2 and 6, 7 and 8, 9 and 10
+    float leftDoorWidth = 0;               // column 11: outside corner's left door and front
+    float rightDoorWidth = 0;              // column 12: its right door and front
+
+    friend bool operator==(const CabinetSizes&, const CabinetSizes&) = default;
+};
+
+struct JobEntry {
+    // `CabinetInfo`: the cabinet ID as stored (50 characters, blanks and all)
+    // or the 8-character additional-door ID; the type code trimmed ("S", "OC",
+    // "CBE" for a stored "CB", "IND" for an additional door); the orientation
+    // ("B", "O"; empty for an additional door).
+    std::string name;
+    std::string type;
+    std::string orientation;
+    CabinetSizes sizes;
+    // `DoorParts`: group 0 the doors (an outside corner's left door), group 1
+    // an outside corner's right door. `FrontParts`: the three front groups.
+    // All zero for slab doors (fronts) and where a group does not occur.
+    std::array<PartGroup, 2> doorParts;
+    std::array<PartGroup, 3> frontParts;
+
+    bool IsOutsideCorner() const { return type == orbeny::kTypeOutsideCorner; }
+    bool IsStackedDrawer() const { return type == orbeny::kTypeStackedDrawer; }
+    bool IsAdditionalDoor() const { return type == kAdditionalDoorType; }
+    // The width of front group 0, 1 or 2: an outside corner's two fronts are
+    // as wide as its two doors, every other front is the front width.
+    float FrontGroupWidth(std::size_t group) const {
+        if (IsOutsideCorner() && group < 2) return group == 0 ? sizes.leftDoorWidth : sizes.rightDoorWidth;
+        return sizes.frontWidth;
+    }
+};
+
+// Everything a PROCESS run leaves for the lists; `LastCabinetIndex` is
+// entries.size() - 1.
+struct ProcessedJob {
+    PanelDoorStandards standards;
+    PartKind doorKind = PartKind::Slab;
+    PartKind frontKind = PartKind::Slab;
+    bool autoCenterDoors = false;
+    bool autoCenterFronts = false;
+    std::vector<JobEntry> entries;
+};
+
+// The entry of a saved cabinet or of an additional door, without part sizes.
+JobEntry EntryFromCabinet(const orbeny::CabinetFileRecord& r);
+JobEntry EntryFromAdditionalDoor(const AdditionalDoorRecord& r);
+
+// One listed line: opened as it stands; the extension (".CBD" or ".CDD",
+// any case) decides how it is read. A file that cannot be read, or is not a
+// saved cabinet or an additional door, is refused.
+std::variant<JobEntry, Refusal> ReadListedFile(const std::string& line);
+
+// Kinds, centring and the part sizes of every entry.
+ProcessedJob SizeJob(std::vector<JobEntry> entries, const PanelDoorStandards& standards,
+                     const JobOptions& options);
+
+// PROCESS: the listed lines in order, with the standards the window read
+// (ReadPanelDoorStandards). An empty list, or the first file refused, gives
+// the refusal and no job.
+std::variant<ProcessedJob, Refusal> ProcessJob(const std::vector<std::string>& lines,
+                                               const PanelDoorStandards& standards,
+                                               const JobOptions& options);
+
+}  // namespace vevora
