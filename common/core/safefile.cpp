@@ -1,7 +1,9 @@
 #include "common/core/safefile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,7 +89,7 @@ FileResult WriteFileWhole(const fs::path& path, std::string_view bytes) {
     return {};
 }
 
-FileResult ReadFileWhole(const fs::path& path, std::string& out) {
+FileResult ReadFileStart(const fs::path& path, std::size_t maxBytes, std::string& out) {
     out.clear();
     // Non-blocking, so that a pipe or device of that name is refused below
     // instead of waiting for a writer; regular files read the same either way.
@@ -104,8 +106,8 @@ FileResult ReadFileWhole(const fs::path& path, std::string& out) {
         return {false, path.string() + " is not a file"};
     }
     char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+    while (out.size() < maxBytes) {
+        const ssize_t n = ::read(fd, buf, std::min(sizeof buf, maxBytes - out.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             const int err = errno;
@@ -118,6 +120,10 @@ FileResult ReadFileWhole(const fs::path& path, std::string& out) {
     }
     ::close(fd);
     return {};
+}
+
+FileResult ReadFileWhole(const fs::path& path, std::string& out) {
+    return ReadFileStart(path, std::numeric_limits<std::size_t>::max(), out);
 }
 
 std::optional<std::string> ReadFileWhole(const fs::path& path) {

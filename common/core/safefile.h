@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and crash-safe whole-file writing.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ FileResult WriteFileWhole(const std::filesystem::path& path, std::string_view by
 std::optional<std::string> ReadFileWhole(const std::filesystem::path& path);
 // The same, with the reason of a failure; out is empty then.
 FileResult ReadFileWhole(const std::filesystem::path& path, std::string& out);
+// At most maxBytes from the start of a regular file (fewer when it is
+// shorter); the rest of the file is never read. Failures as ReadFileWhole.
+FileResult ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);
 
 // Creates path as an empty file when nothing of that name exists; an existing
 // file is left exactly as it is (ok). The parent folder is not created.
