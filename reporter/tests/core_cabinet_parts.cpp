@@ -277,6 +277,11 @@ TEST(CabinetParts, OutsideCornerDrawerSideAndFloor)
     EXPECT_EQ(right.box.BoxShortPartitionLength, 22.5f);
     EXPECT_EQ(right.box.BoxTopSupportLength, 22.5f);
 
+    // Equal end widths, 24 - .75 and 24.75 - 1.5, count as the left being wider.
+    const CabinetParts equal = Parts(WithAllTerms(savedcabinets::OutsideCornerCabinet(24, 24.75f, "L")));
+    EXPECT_EQ(equal.box.BoxCornerFloorWidth, 23.25f);
+    EXPECT_EQ(equal.box.BoxCornerFloorLength, 22.5f);
+
     // No drawer side: the frame keeps its drawer opening, but there is no
     // drawer box and no front; the runners as with a left drawer.
     const CabinetParts none = Parts(WithAllTerms(savedcabinets::OutsideCornerCabinet(24, 36, "")));
