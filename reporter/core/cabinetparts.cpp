@@ -24,12 +24,16 @@ struct Values {
         Dos, Brh, Dv, Dot, Dob, Ccd, Ff, Bk, Bo, Bd, Lw, Rw, CsO, Trh, BrhO, FtO, Unh, Lnh;
     std::string P;
 
-    // The parts that a zero leaves out.
+    // The parts that a zero leaves out, as each kind of cabinet's own cut
+    // list leaves them out. The outside corner and the stacked drawer have no
+    // such rule for the box, the stacked drawer none for its drawer boxes.
     bool HasDoors() const { return Dos != 0; }
+    bool HasOverheadDoors() const { return Dos > 0; }
     bool HasDrawers() const { return Dh > 0; }
     bool HasDrawerBoxes() const { return Dt > 0; }
     float BackQty() const { return Bk > 0 ? 1 : 0; }
-    bool HasBox() const { return Bt > 0; }
+    bool HasBaseBox() const { return Bt != 0; }
+    bool HasOverheadBox() const { return Bt > 0; }
 };
 
 Values ReadValues(const orbeny::CabinetFileRecord& r, bool overhead)
@@ -168,7 +172,7 @@ std::optional<CabinetParts> StackedDrawer(const Values& v)
 
     CabinetParts parts;
     BoxPartRow& box = parts.box;
-    box.HasBox = v.HasBox();
+    box.HasBox = true;
     // Nailers and short partitions carry the drawer runners only where the
     // stile stands out past the box side.
     if (v.Sw > v.Bt) {
@@ -203,16 +207,14 @@ std::optional<CabinetParts> StackedDrawer(const Values& v)
     frame.FrameBottomRailWidth = Cell(v.Brh);
     frame.FrameBottomRailLength = Cell(OW);
 
-    if (v.HasDrawerBoxes()) {
-        DrawerBoxPartRow& boxes = parts.drawerBoxes;
-        FillDrawerSizes(boxes, v, drawer);
-        boxes.DrawerBoxCountA = Cell(cT);
-        boxes.DrawerBoxCountB = Cell(cR);
-        boxes.DrawerBoxCountC = Cell(cB);
-        boxes.DrawerBoxHeightA = Cell(hT);
-        boxes.DrawerBoxHeightB = cR > 0 ? Cell(hR) : 0;
-        boxes.DrawerBoxHeightC = Cell(hB);
-    }
+    DrawerBoxPartRow& boxes = parts.drawerBoxes;
+    FillDrawerSizes(boxes, v, drawer);
+    boxes.DrawerBoxCountA = Cell(cT);
+    boxes.DrawerBoxCountB = Cell(cR);
+    boxes.DrawerBoxCountC = Cell(cB);
+    boxes.DrawerBoxHeightA = Cell(hT);
+    boxes.DrawerBoxHeightB = cR > 0 ? Cell(hR) : 0;
+    boxes.DrawerBoxHeightC = Cell(hB);
 
     DoorFrontPartRow& fronts = parts.doorsAndFronts;
     fronts.FrontCountA = Cell(cT);
@@ -258,7 +260,7 @@ CabinetParts OutsideCorner(const Values& v)
 
     CabinetParts parts;
     BoxPartRow& box = parts.box;
-    box.HasBox = v.HasBox();
+    box.HasBox = true;
     box.BoxShortPartitionQty = drawer ? 2 : 0;
     box.BoxTopSupportQty = 2;
     box.BoxEndWidth = Cell(v.Lw);
@@ -371,7 +373,7 @@ std::optional<CabinetParts> OtherBase(const Values& v, const std::string& type)
 
     CabinetParts parts;
     BoxPartRow& box = parts.box;
-    box.HasBox = v.HasBox();
+    box.HasBox = v.HasBaseBox();
     box.BoxPartitionQty = Cell(p);
     box.BoxShortPartitionQty = drawer ? Cell(Count(shortPartitions)) : 0;
     box.BoxTopSupportQty = Cell(2 + p);
@@ -476,7 +478,7 @@ std::optional<CabinetParts> Overhead(const Values& v, const std::string& type)
 
     CabinetParts parts;
     BoxPartRow& box = parts.box;
-    box.HasBox = v.HasBox();
+    box.HasBox = v.HasOverheadBox();
     box.BoxPartitionQty = Cell(p);
     box.BoxEndWidth = Cell(EW);
     box.BoxEndHeight = Cell(EH);
@@ -506,7 +508,7 @@ std::optional<CabinetParts> Overhead(const Values& v, const std::string& type)
 
     // Wall cabinets have doors only.
     DoorFrontPartRow& fronts = parts.doorsAndFronts;
-    fronts.DoorCountA = v.HasDoors() ? Cell(Count(v.N)) : 0;
+    fronts.DoorCountA = v.HasOverheadDoors() ? Cell(Count(v.N)) : 0;
     fronts.DoorWidthA = Cell(X);
     fronts.DoorHeightA = Cell(DHt);
     return parts;

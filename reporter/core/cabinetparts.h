@@ -8,9 +8,12 @@
 // derived size is computed in double precision from the record's values and
 // rounded to a 32-bit float when it is stored, and later formulas use the
 // stored value. A value the cabinet does not have is 0, and so is a count of
-// parts the cabinet does not have (no doors without a door overlay, no back
-// without a back thickness, no drawers without a drawer height above 0, no
-// drawer boxes without drawer material, no cabinet box without box material).
+// parts the cabinet does not have. A zero leaves parts out as the cabinet's
+// own cut list leaves them out: no doors without a door overlay (overhead:
+// above 0), no back without a back thickness, no drawers without a drawer
+// height above 0, no drawer boxes without drawer material (stacked drawers
+// always have theirs), no cabinet box without box material (overhead: above
+// 0; outside corners and stacked drawers always have theirs).
 
 #include <optional>
 #include <string>
@@ -55,7 +58,7 @@ struct BoxPartRow {
     float BoxTopSupportLength = 0;
     // 1, or 0 for a cabinet without a back.
     float BoxBackQty = 0;
-    // False for a cabinet without box material: it gives the box list nothing.
+    // False for a cabinet whose box is left out: it gives the box list nothing.
     bool HasBox = false;
 
     friend bool operator==(const BoxPartRow&, const BoxPartRow&) = default;

@@ -19,7 +19,7 @@ std::vector<std::string> FFCUTLIST(std::span<const CabinetKind> kinds,
                                    std::span<const FaceFramePartRow> rows);
 
 // Cabinet boxes: base cabinets, then overhead cabinets, as FFCUTLIST; a
-// cabinet without box material belongs to neither section.
+// cabinet whose box is left out (BoxPartRow::HasBox) belongs to neither section.
 std::vector<std::string> MPARTSLIST(std::span<const CabinetKind> kinds,
                                     std::span<const BoxPartRow> rows);
 

@@ -511,6 +511,59 @@ TEST(CabinetParts, ZeroLeavesPartsOut)
     EXPECT_EQ(n.drawerBoxes.DrawerBoxHeightA, 0);
 }
 
+TEST(CabinetParts, ZeroRuleAsEachCabinetKindListsIt)
+{
+    // Only the standard base cabinet's list leaves its box out, and only for
+    // a box thickness of exactly 0; an overhead cabinet's for 0 or less. The
+    // outside corner and the stacked drawer list their box whatever the
+    // thickness, and a stacked drawer its drawer boxes whatever the drawer
+    // material. Base doors go with an overlay that is not 0, overhead doors
+    // with one above 0.
+    struct Case {
+        const char* name;
+        CabinetFileRecord record;
+        bool hasBox;
+        float doors;
+    };
+    const auto with = [](CabinetFileRecord r, float CabinetFileRecord::*member, float value) {
+        r.*member = value;
+        return r;
+    };
+    using savedcabinets::BaseCabinet;
+    using savedcabinets::OverheadCabinet;
+    const CabinetFileRecord base = BaseCabinet("S", 36, 2);
+    const CabinetFileRecord corner = savedcabinets::OutsideCornerCabinet(24, 36, "L");
+    const CabinetFileRecord stack = savedcabinets::StackedDrawerCabinet(18, 3, 6.5f, 0);
+    const CabinetFileRecord wall = OverheadCabinet("S", 30, 2, 30);
+    const Case cases[] = {
+        {"base, box 0", with(base, &CabinetFileRecord::BoxMaterialThickness, 0), false, 2},
+        {"base, box below 0", with(base, &CabinetFileRecord::BoxMaterialThickness, -0.75f), true, 2},
+        {"base, overlay below 0", with(base, &CabinetFileRecord::DoorOverlaySides, -0.5f), true, 2},
+        {"base, overlay 0", with(base, &CabinetFileRecord::DoorOverlaySides, 0), true, 0},
+        {"outside corner, box 0", with(corner, &CabinetFileRecord::BoxMaterialThickness, 0), true, 1},
+        {"stacked drawer, box 0", with(stack, &CabinetFileRecord::BoxMaterialThickness, 0), true, 0},
+        {"overhead, box 0", with(wall, &CabinetFileRecord::OverheadBoxMaterialThickness, 0), false, 2},
+        {"overhead, box below 0", with(wall, &CabinetFileRecord::OverheadBoxMaterialThickness, -0.75f), false, 2},
+        {"overhead, overlay below 0", with(wall, &CabinetFileRecord::OverheadDoorOverlaySides, -0.5f), true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CabinetParts p = Parts(c.record);
+        EXPECT_EQ(p.box.HasBox, c.hasBox);
+        EXPECT_EQ(p.doorsAndFronts.DoorCountA, c.doors);
+    }
+
+    // Drawer material 0: a stacked drawer keeps its drawer boxes, 18 - 3 - 1
+    // = 14 wide, end 15 - 1 = 14; a standard cabinet has none.
+    const CabinetParts stacked = Parts(with(stack, &CabinetFileRecord::DrawerMaterialThickness, 0));
+    EXPECT_EQ(stacked.drawerBoxes,
+              (DrawerBoxPartRow{.DrawerBoxCountA = 1, .DrawerBoxCountB = 3, .DrawerBoxSideLength = 21,
+                                .DrawerBoxWidth = 14, .DrawerBoxEndLength = 14, .DrawerBoxHeightA = 5.5f,
+                                .DrawerBoxHeightB = 4, .DrawerBoxBottomWidth = 14.4375f,
+                                .DrawerBoxBottomLength = 21.4375f}));
+    EXPECT_EQ(Parts(with(base, &CabinetFileRecord::DrawerMaterialThickness, 0)).drawerBoxes, DrawerBoxPartRow{});
+}
+
 TEST(CabinetParts, EndWidthDropsTheBackOnlyWhenItOverlapsByTheBox)
 {
     CabinetFileRecord r = savedcabinets::BaseCabinet("S", 36, 2);
