@@ -188,6 +188,41 @@ TEST(CabinetBoxList, OutsideCornerSeedHoldsEmptyEntries)
     EXPECT_EQ(Filtered(lines, "Bottom Braces"), Lines{Row(" 1", " 4 3/4 ", " 34 1/2 ", "Bottom Braces")});
 }
 
+TEST(CabinetBoxList, StackedDrawerSeedHoldsAFloorWithoutDepth)
+{
+    // A stacked drawer has no partition depth: its seed floor (1, 0, 16.5) is
+    // never written, the standard cabinet's floor comes after it; its back is
+    // written, the standard cabinet without a back thickness adds none.
+    const BoxPartRow stacked{.BoxFloorWidth = 16.5f, .BoxBackWidth = 17.5f, .BoxBackHeight = 28.25f,
+                             .BoxBackQty = 1, .HasBox = true};
+    const BoxPartRow standard{.BoxPartitionHeight = 27.5f, .BoxFloorWidth = 34.5f, .BoxPartitionDepth = 23,
+                              .HasBox = true};
+    const CabinetKind kBaseSD{"B", "SD"};
+    EXPECT_EQ(MPARTSLIST(std::vector{kBaseSD, kBaseS, kBaseSD}, std::vector{stacked, standard, stacked}),
+              (Lines{Title("MASTER CUTLIST FOR BASE CABINET BOXES"), Underline(37),
+                     Row(" 1", " 23", " 34 1/2 ", "Floors"), "",
+                     Row(" 2", " 28 1/4 ", " 17 1/2 ", "Backs"), "", "", ""}));
+}
+
+TEST(CabinetBoxList, OverheadNailers)
+{
+    // Ends without width, tops without depth and no partitions are never
+    // written, so the nailers follow the heading.
+    const auto lines = [](float upper, float lower) {
+        const BoxPartRow row{.BoxEndHeight = 30, .BoxFloorWidth = 28.5f, .BoxNailerHeight = upper,
+                             .BoxLowerNailerHeight = lower, .BoxBackWidth = 29.5f, .BoxBackQty = 1, .HasBox = true};
+        return MPARTSLIST(std::vector{kOverheadS}, std::vector{row});
+    };
+    const std::string title = Title("MASTER CUTLIST FOR OVERHEAD CABINET BOXES");
+    const std::string back = Row(" 1", " 30", " 29 1/2 ", "Backs");
+    EXPECT_EQ(lines(3, 3), (Lines{title, Underline(41), Row(" 2", " 3", " 28 1/2 ", "Nailers"), "", back}));
+    EXPECT_EQ(lines(3, 2.5f), (Lines{title, Underline(41), Row(" 1", " 3", " 28 1/2 ", "Nailers"),
+                                     Row(" 1", " 2 1/2 ", " 28 1/2 ", "Nailers"), "", back}));
+    // A lower nailer of height 0 is the last entry and is not written: no
+    // empty line before the back.
+    EXPECT_EQ(lines(3, 0), (Lines{title, Underline(41), Row(" 1", " 3", " 28 1/2 ", "Nailers"), back}));
+}
+
 TEST(DoorList, CountsEqualDoorsAndFrontsOfEveryCabinet)
 {
     const std::vector<DoorFrontPartRow> rows{
