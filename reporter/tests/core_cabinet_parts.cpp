@@ -292,6 +292,21 @@ TEST(CabinetParts, OutsideCornerDrawerSideAndFloor)
     EXPECT_EQ(none.frame.FrameRailQty, 1);
     EXPECT_EQ(none.box.BoxShortPartitionQty, 2);
     EXPECT_EQ(none.box.BoxTopSupportLength, 22.5f);
+
+    // No drawer opening: no rails, short partitions, drawer box or fronts;
+    // the doors reach up to the apron, 29 - 3 + .75; the top supports keep
+    // their length.
+    CabinetFileRecord open = WithAllTerms(savedcabinets::OutsideCornerCabinet(24, 36, "L"));
+    open.DrawerOpeningHeight = 0;
+    const CabinetParts noDrawer = Parts(open);
+    EXPECT_EQ(noDrawer.frame.FrameRailQty, 0);
+    EXPECT_EQ(noDrawer.box.BoxShortPartitionQty, 0);
+    EXPECT_EQ(noDrawer.box.BoxShortPartitionLength, 0);
+    EXPECT_EQ(noDrawer.box.BoxTopSupportLength, 22.5f);
+    EXPECT_EQ(noDrawer.drawerBoxes, DrawerBoxPartRow{});
+    EXPECT_EQ(noDrawer.doorsAndFronts.FrontCountA + noDrawer.doorsAndFronts.FrontCountB, 0);
+    EXPECT_EQ(noDrawer.doorsAndFronts.DoorHeightA, 26.75f);
+    EXPECT_EQ(noDrawer.doorsAndFronts.DoorHeightB, 26.75f);
 }
 
 TEST(CabinetParts, StackedDrawer)
