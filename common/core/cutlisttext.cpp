@@ -2,17 +2,24 @@
 
 #include "common/core/textrules.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orbeny {
+
+int TitleCentring(std::size_t length)
+{
+    return static_cast<int>(std::floor((80.0 - static_cast<double>(length)) / 2));
+}
 
 namespace {
 
-// The trimmed job name after (80 - length) / 2 blanks; a name of 80 or more
+// The trimmed job name after its centring blanks; a name of 79 or more
 // characters starts at the left margin.
 std::string CentredTitleLine(std::string_view jobName)
 {
     const std::string t = Trimmed(jobName);
-    const std::size_t n = t.size() < 80 ? (80 - t.size()) / 2 : 0;
-    return std::string(n, ' ') + t + '\n';
+    return std::string(std::max(TitleCentring(t.size()), 0), ' ') + t + '\n';
 }
 
 std::string WithLines(std::string text, const std::vector<std::string>& lines)

@@ -10,6 +10,12 @@
 
 namespace orbeny {
 
+// The centring of a job name of `length` characters on 80 columns:
+// (80 - length) / 2 rounded down, negative for names over 80 characters.
+// The text files put that many blanks before the name; a printout starts the
+// name at that column (at least column 1).
+int TitleCentring(std::size_t length);
+
 // Cabinet form: the centred job name, "    CABID: " with the ID text, 35
 // blanks, "DATE: " with the date, two empty lines, the column heading, an
 // empty line and the list lines.

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/core/safefile.h"
 #include "common/core/textrules.h"
 
 namespace orbeny {
@@ -18,6 +19,17 @@ bool IsSavedCabinet(const CabinetFileRecord& r)
     if (orientation == "B")
         return listed(common) || listed(baseOnly);
     return orientation == "O" && listed(common);
+}
+
+std::optional<CabinetFileRecord> ReadSavedCabinet(const std::filesystem::path& path)
+{
+    std::string bytes;
+    if (!ReadFileStart(path, kCabinetRecordSize, bytes).ok || bytes.size() < kCabinetRecordSize)
+        return std::nullopt;
+    CabinetFileRecord record = DecodeCabinetRecord(std::string_view(bytes));
+    if (!IsSavedCabinet(record))
+        return std::nullopt;
+    return record;
 }
 
 }  // namespace orbeny

@@ -2,6 +2,9 @@
 // Whether a record read from a ".cbd" file is a saved cabinet at all: every
 // program that reads saved cabinets asks the same question first.
 
+#include <filesystem>
+#include <optional>
+
 #include "common/core/cabinetrecord.h"
 
 namespace orbeny {
@@ -10,5 +13,11 @@ namespace orbeny {
 // one of the system's stored codes (base: S SC SS C BE OC CB SD; overhead:
 // S SC SS C BE). Members are compared trimmed.
 bool IsSavedCabinet(const CabinetFileRecord& r);
+
+// Record 1 of a listed saved-cabinet file, as the accessories read it: only
+// the first 336 bytes are read and nothing is ever created. Empty when the
+// file cannot be opened or read, is shorter than one record, or does not
+// hold a saved cabinet.
+std::optional<CabinetFileRecord> ReadSavedCabinet(const std::filesystem::path& path);
 
 }  // namespace orbeny

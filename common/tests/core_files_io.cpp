@@ -19,6 +19,7 @@
 #include "common/core/cp1252.h"
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
+#include "common/core/savedcabinet.h"
 #include "filestest.h"
 
 using namespace orbeny;
@@ -161,6 +162,47 @@ TEST_F(FilesTest, MissingSavedCabinetIsReportedAndNotCreated) {
     fs::create_directory(dir_ / "FOLDER.cbd");
     EXPECT_FALSE(ReadCabinetRecord(dir_ / "FOLDER.cbd", CreateIfMissing::No).ok);
     EXPECT_FALSE(ReadCabinetRecord(dir_ / "FOLDER.cbd", CreateIfMissing::Yes).ok);
+}
+
+TEST_F(FilesTest, ReadingTheStartOfAFile) {
+    const fs::path p = dir_ / "BIG.cbd";
+    Put(p, std::string(100000, 'a') + "b");
+    std::string out;
+    ASSERT_TRUE(ReadFileStart(p, 336, out).ok);
+    EXPECT_EQ(out, std::string(336, 'a'));
+    ASSERT_TRUE(ReadFileStart(p, 200000, out).ok);
+    EXPECT_EQ(out.size(), 100001u);
+    EXPECT_FALSE(ReadFileStart(dir_ / "NONE", 336, out).ok);
+}
+
+TEST_F(FilesTest, ReadSavedCabinetTakesRecordOneOfASavedCabinetOnly) {
+    CabinetFileRecord r;
+    r.CabinetOrientation = "B";
+    r.CabinetType = "CB";
+    r.CabinetLength = 36;
+    const auto bytes = EncodeCabinetRecord(r);
+    const std::string record(bytes.begin(), bytes.end());
+
+    // Bytes after the record are not looked at.
+    Put(dir_ / "LONG.cbd", record + "trailing bytes");
+    const auto got = ReadSavedCabinet(dir_ / "LONG.cbd");
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, r);
+
+    Put(dir_ / "SHORT.cbd", record.substr(0, 335));
+    EXPECT_FALSE(ReadSavedCabinet(dir_ / "SHORT.cbd"));
+    CabinetFileRecord standards = r;
+    standards.CabinetOrientation.Clear();
+    Put(dir_ / "BSSTNDRD.DAT", [&] { const auto b = EncodeCabinetRecord(standards); return std::string(b.begin(), b.end()); }());
+    EXPECT_FALSE(ReadSavedCabinet(dir_ / "BSSTNDRD.DAT"));
+
+    // Missing files are not created; pipes and folders are not waited on.
+    EXPECT_FALSE(ReadSavedCabinet(dir_ / "NOSUCH.cbd"));
+    EXPECT_FALSE(fs::exists(dir_ / "NOSUCH.cbd"));
+    ASSERT_EQ(::mkfifo((dir_ / "PIPE.cbd").c_str(), 0600), 0);
+    EXPECT_FALSE(ReadSavedCabinet(dir_ / "PIPE.cbd"));
+    fs::create_directory(dir_ / "FOLDER.cbd");
+    EXPECT_FALSE(ReadSavedCabinet(dir_ / "FOLDER.cbd"));
 }
 
 TEST_F(FilesTest, RootComesFromTheEnvironment) {

@@ -1,0 +1,58 @@
+#include "common/core/masterprintout.h"
+
+#include <algorithm>
+
+#include "common/core/cutlisttext.h"
+#include "common/core/textrules.h"
+
+namespace orbeny {
+
+namespace {
+
+constexpr const char* kPrinterFont = "COURIER NEW";
+constexpr HeadingColumns kFirstPageColumns{8, 28, 55};
+
+// The seven heading lines; `pageLine` prints the third one after column 4.
+template <class PageLine>
+void Heading(PrintItems& p, const std::string& title, PageLine pageLine, const HeadingColumns& columns)
+{
+    p.EndLine();
+    p.Tab(std::max(TitleCentring(title.size()), 1)).Text(title).EndLine();
+    p.Tab(4);
+    pageLine();
+    p.EndLine();
+    p.EndLine();
+    p.EndLine();
+    p.Tab(columns.quantity).Text("Quanity");
+    p.Tab(columns.dimension).Text("Dimension");
+    p.Tab(columns.item).Text("Item").EndLine();
+    p.EndLine();
+}
+
+}  // namespace
+
+std::vector<PrintItem> MasterCutListPrintout(std::string_view jobName, std::string_view dateText,
+                                             const std::vector<std::string>& lines,
+                                             const MasterPrintoutStyle& style)
+{
+    const std::string title = Trimmed(jobName);
+    PrintItems p;
+    p.Font(kPrinterFont, style.fontPoints);
+    Heading(p, title, [&] { p.Text("Date: " + std::string(dateText)).Tab(68).Text("PAGE 1"); },
+            kFirstPageColumns);
+
+    int page = 1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == static_cast<std::size_t>(kMasterPrintoutPageLines) * page) {
+            p.NewPage();
+            Heading(p, title, [&] { p.Text("CONTINUED").Tab(68).Text("PAGE ").Number(page + 1); },
+                    style.continued);
+            ++page;
+        }
+        p.Text(lines[i]).EndLine();
+    }
+    p.EndDoc();
+    return p.Take();
+}
+
+}  // namespace orbeny

@@ -1,0 +1,43 @@
+#pragma once
+// PRODUCE CUTLIST of Tallycut's selection window as plain C++: the two
+// checks, the reading of every listed saved cabinet into the part tables of
+// the chosen list kind, and the builder of that kind. The window shows a
+// refusal in a message box (exclamation icon, the focus back on the
+// To Be Processed list) and otherwise puts the lines into its master list.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tallycut {
+
+// The four list kinds, by the option that chooses each.
+enum class ListKind {
+    CabinetBoxes,    // DOOROPT, "Master Cutlist for Cabinet Box Parts"
+    FaceFrames,      // DOOROPT2, "Master Cutlist for Face Frame Parts"
+    DrawerBoxes,     // AUTOOPT, "Master Cutlist for Drawer Box Parts"
+    DoorsAndFronts,  // Option1, "Master Cutlist for Doors and Drawer Fronts"
+};
+
+struct Refusal {
+    std::string title;
+    std::string text;
+
+    friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+
+// The master list lines, or why none was built.
+using ProduceResult = std::variant<std::vector<std::string>, Refusal>;
+
+// `listed` are the lines of the To Be Processed list, in order: paths of
+// saved cabinet files, opened exactly as they stand (only the ".cbd" test
+// ignores case); a file listed twice counts twice. `kind` is empty when no
+// list kind is selected. Refuses, before reading anything, an empty list
+// ("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.") and a missing kind
+// ("YOU MUST SELECT A CUTLIST TYPE."); then, before building anything, the
+// first listed file that is no readable saved cabinet or whose sizes cannot
+// be worked out ("THE FILE <line> IS NOT A SAVED CABINET."). Title "DATA ERROR".
+ProduceResult ProduceCutList(const std::vector<std::string>& listed, std::optional<ListKind> kind);
+
+}  // namespace tallycut

@@ -1,0 +1,106 @@
+// PRODUCE CUTLIST: its refusals and how it reads the listed files.
+
+#include "reporter/core/producecutlist.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/core/cabinetrecord.h"
+#include "reporter/tests/jobfolder.h"
+#include "reporter/tests/listlines.h"
+
+using namespace tallycut;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr ListKind kAllKinds[] = {ListKind::CabinetBoxes, ListKind::FaceFrames, ListKind::DrawerBoxes,
+                                  ListKind::DoorsAndFronts};
+
+Refusal Refused(const ProduceResult& result)
+{
+    const Refusal* refusal = std::get_if<Refusal>(&result);
+    EXPECT_TRUE(refusal);
+    return refusal ? *refusal : Refusal{};
+}
+
+class ProduceCutListTest : public JobFolder {};
+
+TEST_F(ProduceCutListTest, NoCabinetOrNoListKind)
+{
+    const Refusal noCabinet{"DATA ERROR", "YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS."};
+    const Refusal noKind{"DATA ERROR", "YOU MUST SELECT A CUTLIST TYPE."};
+    EXPECT_EQ(Refused(ProduceCutList({}, ListKind::FaceFrames)), noCabinet);
+    EXPECT_EQ(Refused(ProduceCutList({}, std::nullopt)), noCabinet);
+    // The kind is asked for before any file is looked at.
+    EXPECT_EQ(Refused(ProduceCutList({Listed("NOSUCH.cbd")}, std::nullopt)), noKind);
+}
+
+TEST_F(ProduceCutListTest, AnyFileThatIsNoSavedCabinetStopsTheRun)
+{
+    using savedcabinets::BaseCabinet;
+    const std::string good = Add("GOOD.cbd", BaseCabinet("S", 36, 2));
+    const auto bytes = orbeny::EncodeCabinetRecord(BaseCabinet("S", 36, 2));
+    const std::string record(bytes.begin(), bytes.end());
+    const auto put = [&](const std::string& name, const std::string& content) {
+        std::ofstream(folder_ / name, std::ios::binary) << content;
+        return Listed(name);
+    };
+    orbeny::CabinetFileRecord sideways = BaseCabinet("S", 36, 2);
+    sideways.CabinetOrientation = "X";
+    orbeny::CabinetFileRecord overheadStack = savedcabinets::OverheadCabinet("S", 30, 2, 30);
+    overheadStack.CabinetType = "SD";
+    orbeny::CabinetFileRecord unknownType = BaseCabinet("S", 36, 2);
+    unknownType.CabinetType = "ZZ";
+    fs::create_directory(folder_ / "FOLDER.cbd");
+    Add("lower.cbd", BaseCabinet("S", 36, 2));
+
+    const std::string bad[] = {
+        Listed("MISSING.cbd"),
+        put("SHORT.cbd", record.substr(0, 335)),
+        Add("SIDEWAYS.cbd", sideways),
+        Add("OVERSTACK.cbd", overheadStack),
+        Add("UNKNOWN.cbd", unknownType),
+        Add("NOOPENINGS.cbd", BaseCabinet("S", 36, 0)),
+        put("RECORD.txt", record),
+        Listed("FOLDER.cbd"),
+        // Opened as listed: on this system "lower.cbd" is another name.
+        Listed("LOWER.cbd"),
+    };
+    for (const std::string& line : bad) {
+        SCOPED_TRACE(line);
+        for (ListKind kind : kAllKinds)
+            EXPECT_EQ(Refused(ProduceCutList({good, line, good}, kind)),
+                      (Refusal{"DATA ERROR", "THE FILE " + line + " IS NOT A SAVED CABINET."}));
+    }
+    // Reading never creates a file.
+    EXPECT_FALSE(fs::exists(folder_ / "MISSING.cbd"));
+    EXPECT_FALSE(fs::exists(folder_ / "LOWER.cbd"));
+}
+
+TEST_F(ProduceCutListTest, ReadsEveryListedFileInOrder)
+{
+    using savedcabinets::BaseCabinet;
+    // The extension in any case; bytes after the record are not looked at; a
+    // file listed twice counts twice.
+    const std::string upper = Add("K1.CBD", BaseCabinet("S", 36, 2));
+    const std::string longer = Add("K2.Cbd", BaseCabinet("S", 30, 1));
+    std::ofstream(folder_ / "K2.Cbd", std::ios::binary | std::ios::app) << std::string(5000, '\xff');
+
+    const ProduceResult result = ProduceCutList({upper, longer, upper}, ListKind::DoorsAndFronts);
+    const auto* lines = std::get_if<std::vector<std::string>>(&result);
+    ASSERT_TRUE(lines);
+    using listlines::Row;
+    // Doors 16 3/4 and (30 - 3) + 1 = 28 wide; fronts likewise.
+    EXPECT_EQ(*lines, (std::vector<std::string>{
+                          listlines::Title("MASTER CUTLIST FOR DOORS AND DRAWER FRONTS"), listlines::Underline(42),
+                          Row(" 4", " 16 3/4 ", " 19 3/4 ", "Doors"), Row(" 1", " 28", " 19 3/4 ", "Doors"), "",
+                          Row(" 4", " 6 1/4 ", " 16 3/4 ", "Drawer Fronts"),
+                          Row(" 1", " 6 1/4 ", " 28", "Drawer Fronts")}));
+}
+
+}  // namespace

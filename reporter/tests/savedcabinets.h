@@ -1,0 +1,137 @@
+#pragma once
+// Saved cabinets as vlwin325 writes them, for the tests and the benchmark: a
+// shop's base and overhead standards (the template every save starts from)
+// and the members that the base, stacked-drawer and overhead saves write.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "common/core/cabinetrecord.h"
+
+namespace savedcabinets {
+
+// The base standards file's members (and the overhead values that it holds
+// as well), all multiples of 1/64 inch.
+inline orbeny::CabinetFileRecord Template()
+{
+    orbeny::CabinetFileRecord r;
+    r.JobName = "SMITH KITCHEN";
+    r.CabinetDepth = 24;
+    r.CabinetHeight = 34.5f;
+    r.StileWidth = 1.5f;
+    r.CenterStileWidth = 1.5f;
+    r.ApronHeight = 1.5f;
+    r.KickHeight = 4;
+    r.KickDepth = 3;
+    r.DrawerOpeningHeight = 5.5f;
+    r.DrawerMaterialThickness = 0.5f;
+    r.BoxMaterialThickness = 0.75f;
+    r.DoorOverlaySides = 0.5f;
+    r.NailerHeight = 3.5f;
+    r.CounterTopThickness = 1.5f;
+    r.DrawerSideClearance = 1;
+    r.DrawerHeightClearance = 1;
+    r.DrawerFrontOverlayTop = 0.375f;
+    r.DrawerBoxDepth = 21;
+    r.FaceMaterialThickness = 0.75f;
+    r.CornerStileWidth = 3;
+    r.BottomRailHeight = 1.5f;
+    r.DrawerFrontOverlayBottom = 0.375f;
+    r.DoorOverlayTop = 0.375f;
+    r.DoorOverlayBottom = 0.375f;
+    r.FloorThickness = 0.75f;
+    r.BackThickness = 0.25f;
+    r.BackOverlayEnds = 0.5f;
+    r.OverheadBackThickness = 0.25f;
+    r.OverheadBackOverlayEnds = 0.5f;
+    return r;
+}
+
+// A base cabinet of type "S", "SS", "SC", "C", "BE" or "CBE" (stored "CB"),
+// with the standards' sizes. A blind-end cabinet has the corner depth given.
+inline orbeny::CabinetFileRecord BaseCabinet(std::string_view type, float length, float openings,
+                                             float cornerDepth = 0)
+{
+    orbeny::CabinetFileRecord r = Template();
+    r.CabinetId = "B" + std::to_string(static_cast<int>(length));
+    r.CabinetOrientation = "B";
+    r.CabinetType = orbeny::StoredTypeCode(type);
+    r.DataSource = "S";
+    r.CabinetLength = length;
+    r.OpeningCount = openings;
+    r.OverheadBottomRailHeight = r.BottomRailHeight;
+    if (type == "BE" || type == "CBE")
+        r.BaseCornerDepth = r.OverheadCornerDepth = cornerDepth;
+    // The base save writes no nailer thickness and no dovetail depth.
+    r.NailerThickness = 0;
+    r.DovetailDepth = 0;
+    return r;
+}
+
+// An outside corner: CABDPTH is its left side depth, NUMOPENS its right side
+// depth; the save stores the two end widths it works out.
+inline orbeny::CabinetFileRecord OutsideCornerCabinet(float leftDepth, float rightDepth, std::string_view drawerSide)
+{
+    orbeny::CabinetFileRecord r = BaseCabinet("OC", 0, rightDepth);
+    r.CabinetLength = 0;
+    r.CabinetDepth = leftDepth;
+    r.DrawerPosition = drawerSide;
+    r.OcLeftEndWidth = leftDepth - r.FaceMaterialThickness;
+    r.OcRightEndWidth = rightDepth - r.FaceMaterialThickness - r.BoxMaterialThickness;
+    return r;
+}
+
+// A stacked-drawer cabinet: `remaining` drawers below a top drawer of
+// `topDrawer` inches (none at 0), the last of them a bottom drawer of
+// `bottomDrawer` inches (none at 0).
+inline orbeny::CabinetFileRecord StackedDrawerCabinet(float length, float remaining, float topDrawer,
+                                                      float bottomDrawer)
+{
+    orbeny::CabinetFileRecord r = BaseCabinet("SD", length, remaining);
+    r.DrawerOpeningHeight = topDrawer;
+    r.BottomDrawerHeight = bottomDrawer;
+    r.RemainingDrawerCount = remaining;
+    return r;
+}
+
+// An overhead cabinet of type "S", "SS", "SC", "C" or "BE", over the base
+// template, with the overhead standards' sizes.
+inline orbeny::CabinetFileRecord OverheadCabinet(std::string_view type, float length, float openings,
+                                                 float height, float cornerDepth = 0)
+{
+    orbeny::CabinetFileRecord r = Template();
+    r.CabinetId = "W" + std::to_string(static_cast<int>(length));
+    r.CabinetOrientation = "O";
+    r.CabinetType = orbeny::StoredTypeCode(type);
+    r.DataSource = "S";
+    r.CabinetLength = length;
+    r.OpeningCount = openings;
+    r.OverheadCornerDepth = type == "BE" ? cornerDepth : 0;
+    r.OverheadBottomRailHeight = 1.5f;
+    r.TopRailHeight = 2;
+    r.UpperNailerHeight = 3;
+    r.LowerNailerHeight = 2.5f;
+    r.OverheadDoorOverlayBottom = 0.375f;
+    r.OverheadDoorOverlayTop = 0.375f;
+    r.OverheadFaceMaterialThickness = 0.75f;
+    r.OverheadCabinetDepth = 12;
+    r.OverheadCabinetHeight = height;
+    r.OverheadStileWidth = 1.5f;
+    r.OverheadCenterStileWidth = 1.5f;
+    r.OverheadCornerStileWidth = 2;
+    r.OverheadBoxMaterialThickness = 0.75f;
+    r.OverheadDoorOverlaySides = 0.5f;
+    r.CornerPlacement = "L";
+    return r;
+}
+
+// The record as the 336 bytes of a ".cbd" file.
+inline void WriteCabinet(const std::filesystem::path& path, const orbeny::CabinetFileRecord& r)
+{
+    const auto bytes = orbeny::EncodeCabinetRecord(r);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+}  // namespace savedcabinets
