@@ -8,6 +8,7 @@
 
 #include "common/core/formatinches.h"
 #include "common/core/numbertext.h"
+#include "common/core/textrules.h"
 
 namespace vlcalc {
 
@@ -132,15 +133,6 @@ double TextValue(std::string_view text)
     return ParseC(number);
 }
 
-std::string Trim(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 std::string FormatInches128(double x)
 {
     if (!std::isfinite(x))
@@ -221,7 +213,7 @@ bool IsUnfinishedFraction(std::string_view trimmed)
 double FractionEntryValue(std::string_view trimmed)
 {
     if (!trimmed.empty() && trimmed.front() == '-')
-        return -FractionEntryValue(Trim(trimmed.substr(1)));
+        return -FractionEntryValue(orbeny::Trimmed(trimmed.substr(1)));
     if (trimmed.find('/') == std::string_view::npos)
         return TextValue(trimmed);
 

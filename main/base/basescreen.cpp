@@ -13,7 +13,7 @@
 
 #include "main/frame/cutlistwindow.h"
 #include "main/frame/frame.h"
-#include "main/frame/programstate.h"
+#include "main/frame/core/programstate.h"
 #include "common/ui/focus.h"
 #include "common/ui/fonts.h"
 #include "common/ui/numericbox.h"

@@ -167,12 +167,8 @@ private:
 
 // ---- the work behind PRDCLIST, SAVECAB and CABID's requests ---------------
 struct BaseBoxTexts;    // base/core/basecutlist.h
-struct BaseWorkValues;  // base/core/basecutlist.h
 // The boxes' texts as they stand (basescreen_cutlist.cpp).
 BaseBoxTexts ReadBaseBoxes(const BaseScreen& screen);
-// The base work values of the run: one set per frame, shared by the cut list
-// and the save (basescreen_cutlist.cpp).
-BaseWorkValues& BaseRunWorkValues(Frame& frame);
 // Produce Cutlist: checks, list, hand-over to CUTLIST (basescreen_cutlist.cpp).
 void RunBaseProduceCutList(BaseScreen& screen);
 // The print request: the cut list on orbeny::ThePrinter() (basescreen_print.cpp).

@@ -50,26 +50,6 @@ BaseBoxTexts ReadBaseBoxes(const BaseScreen& screen)
     return b;
 }
 
-namespace {
-// One set of work values per run (per frame), shared by the cut list and the save.
-class BaseRunValues : public QObject {
-public:
-    BaseWorkValues work;
-};
-} // namespace
-
-BaseWorkValues& BaseRunWorkValues(Frame& frame)
-{
-    static const QString kName = QStringLiteral("vlwin.baseRunWorkValues");
-    auto* values = static_cast<BaseRunValues*>(frame.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
-    if (!values) {
-        values = new BaseRunValues;
-        values->setObjectName(kName);
-        values->setParent(&frame);
-    }
-    return values->work;
-}
-
 void RunBaseProduceCutList(BaseScreen& screen)
 {
     Frame& frame = screen.frame();
@@ -79,32 +59,17 @@ void RunBaseProduceCutList(BaseScreen& screen)
     cutList->setWindowState(screen.windowState() & ~Qt::WindowActive);
 
     BaseCutListInput in;
+    in.standards() = s.standards();
     in.boxes = ReadBaseBoxes(screen);
     in.CabinetType = s.CabinetType;
     in.DataSource = s.DataSource;
     in.DrawerPosition = s.DrawerPosition;
     in.JobName = s.JobName;
-    in.ApronHeight = s.ApronHeight;
-    in.DrawerOpeningHeight = s.DrawerOpeningHeight;
-    in.BoxMaterialThickness = s.BoxMaterialThickness;
-    in.CounterTopThickness = s.CounterTopThickness;
-    in.FloorThickness = s.FloorThickness;
-    in.FaceMaterialThickness = s.FaceMaterialThickness;
-    in.BackThickness = s.BackThickness;
-    in.BackOverlayEnds = s.BackOverlayEnds;
-    in.CornerStileWidth = s.CornerStileWidth;
-    in.KickDepth = s.KickDepth;
-    in.NailerHeight = s.NailerHeight;
-    in.DoorOverlayTop = s.DoorOverlayTop;
-    in.DoorOverlayBottom = s.DoorOverlayBottom;
-    in.DrawerFrontOverlayTop = s.DrawerFrontOverlayTop;
-    in.DrawerFrontOverlayBottom = s.DrawerFrontOverlayBottom;
-    in.DrawerBoxDepth = s.DrawerBoxDepth;
-    in.DrawerMaterialThickness = s.DrawerMaterialThickness;
-    in.DrawerSideClearance = s.DrawerSideClearance;
-    in.DrawerHeightClearance = s.DrawerHeightClearance;
 
-    const BaseCutListResult result = ProduceBaseCutList(in, BaseRunWorkValues(frame));
+    BaseWorkValues work;
+    work.values() = s.Work;
+    const BaseCutListResult result = ProduceBaseCutList(in, work);
+    s.Work = work.values();
 
     if (const auto* refused = std::get_if<CheckFailure>(&result)) {
         if (!refused->cornerDepthText.empty()) SetBoxText(screen, "CCDPTH", refused->cornerDepthText);

@@ -13,7 +13,7 @@
 #include "main/base/core/elevationbase.h"
 #include "main/base/elevationwindow.h"
 #include "main/frame/frame.h"
-#include "main/frame/programstate.h"
+#include "main/frame/core/programstate.h"
 #include "common/ui/clock.h"
 #include "common/ui/focus.h"
 #include "common/ui/messages.h"
@@ -23,31 +23,7 @@
 
 namespace vlwin {
 
-// The base work values of the run, shared with the cut list and the save
-// (basescreen_cutlist.cpp).
-BaseWorkValues& BaseRunWorkValues(Frame& frame);
-
 namespace {
-
-// The elevation variables keep their values between drawings for as long as
-// the frame lives (one run), whether or not a screen is loaded; the three
-// screens' drawings share them.
-class ElevationValues : public QObject {
-public:
-    ElevationVariables variables;
-};
-
-ElevationVariables& ElevationVariablesOf(Frame& frame)
-{
-    static const QString kName = QStringLiteral("vlwin.elevationVariables");
-    auto* values = static_cast<ElevationValues*>(frame.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
-    if (!values) {
-        values = new ElevationValues;
-        values->setObjectName(kName);
-        values->setParent(&frame);
-    }
-    return values->variables;
-}
 
 ElevationInput ReadInput(const BaseScreen& screen, const ProgramState& state)
 {
@@ -70,13 +46,10 @@ ElevationInput ReadInput(const BaseScreen& screen, const ProgramState& state)
     in.LEFTCHECK = screen.leftCheck()->isChecked();
     in.RIGHTCHECK = screen.rightCheck()->isChecked();
 
+    in.standards() = state.standards();
     in.CabinetType = state.CabinetType;
     in.JobName = state.JobName;
     in.DateText = orbeny::ToCp1252(orbeny::ShortDateText());
-    in.ApronHeight = state.ApronHeight;
-    in.DrawerOpeningHeight = state.DrawerOpeningHeight;
-    in.CornerStileWidth = state.CornerStileWidth;
-    in.KickDepth = state.KickDepth;
     return in;
 }
 
@@ -102,10 +75,8 @@ void BaseScreen::VIEWELEV_Click()
         target.ScaleHeight = printer.scaleHeight();
     }
 
-    ElevationVariables& variables = ElevationVariablesOf(frame);
-    variables.ElevationPlacement = state.ElevationPlacement;
     BaseElevationResult result =
-        DrawBaseElevation(ReadInput(screen, state), variables, BaseRunWorkValues(frame), target);
+        DrawBaseElevation(ReadInput(screen, state), state.Elevation, state.Work, target);
 
     if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
         state.MessageTitle = refusal->title;
@@ -120,7 +91,6 @@ void BaseScreen::VIEWELEV_Click()
     }
 
     const BaseElevation& drawing = std::get<BaseElevation>(result);
-    state.ElevationPlacement = variables.ElevationPlacement;
     if (!drawing.cornerDepthText.empty()) {
         if (QLineEdit* ccdpth = screen.box(QStringLiteral("CCDPTH")))
             ccdpth->setText(orbeny::FromCp1252(drawing.cornerDepthText));

@@ -38,12 +38,11 @@ void PrintBaseCutList(BaseScreen& screen)
     const ProgramState& s = frame.state();
 
     BasePrintInput in;
+    in.standards() = s.standards();
     in.JobName = s.JobName;
     in.CabinetType = s.CabinetType;
     in.dateText = orbeny::ToCp1252(orbeny::ShortDateText());
     in.boxes = ReadBaseBoxes(screen);
-    in.ApronHeight = s.ApronHeight;
-    in.DrawerOpeningHeight = s.DrawerOpeningHeight;
     if (frame.isLoaded(Frame::Window::CutList)) in.lines = frame.cutListWindow()->lines();
 
     orbeny::Printer& printer = orbeny::ThePrinter();

@@ -48,6 +48,7 @@ BaseSaveInput ReadSaveInput(BaseScreen& screen)
 {
     const ProgramState& s = screen.frame().state();
     BaseSaveInput in;
+    in.standards() = s.standards();
     in.boxes = ReadBaseBoxes(screen);
     in.CabinetType = s.CabinetType;
     in.CabinetOrientation = s.CabinetOrientation;
@@ -55,29 +56,6 @@ BaseSaveInput ReadSaveInput(BaseScreen& screen)
     in.DrawerPosition = s.DrawerPosition;
     in.leftTicked = screen.leftCheck()->isChecked();
     in.rightTicked = screen.rightCheck()->isChecked();
-    in.ApronHeight = s.ApronHeight;
-    in.DrawerOpeningHeight = s.DrawerOpeningHeight;
-    in.BoxMaterialThickness = s.BoxMaterialThickness;
-    in.KickDepth = s.KickDepth;
-    in.DrawerMaterialThickness = s.DrawerMaterialThickness;
-    in.NailerHeight = s.NailerHeight;
-    in.CounterTopThickness = s.CounterTopThickness;
-    in.DrawerSideClearance = s.DrawerSideClearance;
-    in.DrawerHeightClearance = s.DrawerHeightClearance;
-    in.DrawerFrontOverlayTop = s.DrawerFrontOverlayTop;
-    in.DrawerFrontOverlayBottom = s.DrawerFrontOverlayBottom;
-    in.DrawerBoxDepth = s.DrawerBoxDepth;
-    in.FaceMaterialThickness = s.FaceMaterialThickness;
-    in.CornerStileWidth = s.CornerStileWidth;
-    in.UpperNailerHeight = s.UpperNailerHeight;
-    in.LowerNailerHeight = s.LowerNailerHeight;
-    in.DoorOverlayTop = s.DoorOverlayTop;
-    in.DoorOverlayBottom = s.DoorOverlayBottom;
-    in.OverheadFaceMaterialThickness = s.OverheadFaceMaterialThickness;
-    in.OverheadCornerStileWidth = s.OverheadCornerStileWidth;
-    in.FloorThickness = s.FloorThickness;
-    in.BackThickness = s.BackThickness;
-    in.BackOverlayEnds = s.BackOverlayEnds;
     return in;
 }
 
@@ -105,17 +83,14 @@ void SaveBaseCabinetClick(BaseScreen& screen)
     if (auto refusal = CheckBaseSaveId(in.boxes.CABID)) return Refuse(screen, *refusal);
     if (auto refusal = CheckBaseSaveBoxes(in)) return Refuse(screen, *refusal);
 
-    ComputeBaseSaveSizes(in, BaseRunWorkValues(frame));
+    ComputeBaseSaveSizes(in, s.Work);
 
     const QString folder = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
-    s.DialogCancelFlag = "N";
     const std::optional<QString> chosen = orbeny::TheFileDialogs().saveFile(
         &screen, QStringLiteral("Save Cabinet"), QStringLiteral("Cabinets (*.cbd)|*.cbd"), folder,
         orbeny::FromCp1252(ProposedCabinetFileName(in.boxes.CABID)), true, QStringLiteral("cbd"));
     if (!chosen) {
-        s.DialogCancelFlag = "Y";
-        // The cancel is seen and put back at once: nothing is saved.
-        s.DialogCancelFlag = "N";
+        // Cancelled: nothing is saved.
         orbeny::GiveFocus(screen.saveCabinetButton());
         return;
     }
@@ -147,7 +122,7 @@ void WriteBaseSavedCabinet(BaseScreen& screen)
         record = base.record;
         jobName = TemplateJobName(base.record);
     }
-    WriteBaseSaveMembers(record, ReadSaveInput(screen), BaseRunWorkValues(frame), jobName);
+    WriteBaseSaveMembers(record, ReadSaveInput(screen), s.Work, jobName);
 
     const orbeny::FileResult written = orbeny::WriteCabinetRecord(LocalPath(state.fileName), record);
     if (!written.ok) {

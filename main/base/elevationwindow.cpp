@@ -8,7 +8,7 @@
 
 #include "main/base/elevationsurface.h"
 #include "main/frame/frame.h"
-#include "main/frame/programstate.h"
+#include "main/frame/core/programstate.h"
 #include "common/ui/focus.h"
 #include "common/ui/fonts.h"
 #include "common/ui/messages.h"

@@ -13,7 +13,7 @@
 #include "common/core/cutlisttext.h"
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
-#include "main/frame/cabinetsetup.h"
+#include "main/frame/core/cabinetsetup.h"
 #include "main/frame/frame.h"
 #include "common/ui/filedialogs.h"
 #include "common/ui/focus.h"

@@ -60,7 +60,7 @@
 #include <functional>
 #include <string>
 
-#include "main/frame/programstate.h"
+#include "main/frame/core/programstate.h"
 
 namespace orbeny { class HelpTextViewer; }
 

@@ -13,7 +13,7 @@
 #include "common/core/numbertext.h"
 #include "common/core/programfolder.h"
 #include "common/core/savedcabinet.h"
-#include "main/frame/cabinetsetup.h"
+#include "main/frame/core/cabinetsetup.h"
 #include "main/frame/frame.h"
 #include "main/frame/pictures.h"
 #include "main/frame/standardseditors.h"
@@ -429,16 +429,12 @@ void SelectionScreen::acceptClicked()
 void SelectionScreen::loadSavedCabinetClicked()
 {
     ProgramState& s = frame_.state();
-    s.DialogCancelFlag = "N";
     const QString startDir = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
     QDir::setCurrent(startDir);
     const std::optional<QString> chosen = orbeny::TheFileDialogs().openFile(
         this, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", startDir, lastCabinetFile_, "cbd");
-    if (!chosen) {
-        s.DialogCancelFlag = "Y";
-        s.DialogCancelFlag = "N";
+    if (!chosen)
         return;
-    }
     lastCabinetFile_ = QFileInfo(*chosen).fileName();
 
     // The file is checked before anything changes.
