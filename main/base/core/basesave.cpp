@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "common/core/cutlisttext.h"
 #include "common/core/textrules.h"
 #include "main/frame/core/cabinetrules.h"
 #include "main/frame/core/singles.h"
@@ -91,16 +90,6 @@ void ComputeBaseSaveSizes(const BaseSaveInput& in, WorkValues& w)
     w.DoorOpeningWidth = Single(BaseDoorOpeningWidth(type, frame));
     w.DoorWidth = Single(DoorWidthOf(w.DoorOpeningWidth, OV));
     if (!blindEnd && type != "C") w.DrawerFrontWidth = w.DoorWidth;
-}
-
-std::string ProposedCabinetFileName(const std::string& cabinetId)
-{
-    return orbeny::ProposedTextFileName(orbeny::Trimmed(cabinetId));
-}
-
-std::string TemplateJobName(const orbeny::CabinetFileRecord& templateRecord)
-{
-    return templateRecord.JobName.Raw();
 }
 
 void WriteBaseSaveMembers(orbeny::CabinetFileRecord& r, const BaseSaveInput& in,
