@@ -228,7 +228,6 @@ public:
     orbeny::NumericEntryBox* cabinetIdBox() const { return cabinetId_; }
     std::string cabinetIdText() const;
     QPushButton* produceCutListButton() const { return produceCutList_; }
-    QPushButton* saveCabinetButton() const { return saveCabinet_; }
     // The print request and the save request: a border width of 2 on these
     // shapes, followed by the focus on the cabinet-ID box.
     orbeny::Shape* printMark() const { return printMark_; }
