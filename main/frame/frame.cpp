@@ -20,6 +20,16 @@
 
 namespace vlwin {
 
+namespace {
+// The kind of input screen a window of the frame's list is.
+OwningScreenKind ScreenKind(Frame::Window w)
+{
+    if (w == Frame::Window::StackedDrawer) return OwningScreenKind::StackedDrawer;
+    if (w == Frame::Window::Overhead) return OwningScreenKind::Overhead;
+    return OwningScreenKind::Base;
+}
+} // namespace
+
 Frame::Frame()
     : splash_([this] { return new SplashScreen(*this); })
     , selection_([this] { return new SelectionScreen(*this); })
@@ -74,9 +84,9 @@ QWidget* Frame::loadedWindow(Window w) const
     switch (w) {
     case Window::Splash: return splash_.loaded();
     case Window::Selection: return selection_.loaded();
-    case Window::Base: return loadedScreen(OwningScreenKind::Base);
-    case Window::StackedDrawer: return loadedScreen(OwningScreenKind::StackedDrawer);
-    case Window::Overhead: return loadedScreen(OwningScreenKind::Overhead);
+    case Window::Base:
+    case Window::StackedDrawer:
+    case Window::Overhead: return loadedScreen(ScreenKind(w));
     case Window::Quit: return quit_.loaded();
     case Window::Manual: return manual_.loaded();
     case Window::CutList: return cutList_.loaded();
@@ -93,12 +103,10 @@ void Frame::unload(Window w)
     switch (w) {
     case Window::Splash: splash_.unload(); break;
     case Window::Selection: selection_.unload(); break;
-    case Window::Base: screens_.at(OwningScreenKind::Base).unload(); break;
+    case Window::Base:
     case Window::StackedDrawer:
     case Window::Overhead:
-        if (const auto slot = screens_.find(w == Window::Overhead ? OwningScreenKind::Overhead
-                                                                  : OwningScreenKind::StackedDrawer);
-            slot != screens_.end())
+        if (const auto slot = screens_.find(ScreenKind(w)); slot != screens_.end())
             slot->second.unload();
         break;
     case Window::Quit: quit_.unload(); break;
