@@ -1,6 +1,5 @@
 #include "calculator/vlcalcprogram.h"
 
-#include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,18 +17,15 @@ namespace {
 void PlaceHelpControls(orbeny::HelpTextViewer* help)
 {
     delete help->layout();  // its sub-layouts go with it; the widgets stay
-    if (auto* title = help->findChild<QLabel*>(QStringLiteral("Label3")))
-        title->parentWidget()->setGeometry(0, 0, help->width(), orbeny::Twips(615));
+    help->titleBand()->setGeometry(0, 0, help->width(), orbeny::Twips(615));
     help->textBox()->setGeometry(orbeny::TwipsRect(60, 690, 6945, 3225));
-    auto place = [help](const char* name, int left, int top, int width, int height) {
-        if (auto* button = help->findChild<QPushButton*>(QLatin1String(name))) {
-            button->setMinimumSize(0, 0);
-            button->setGeometry(orbeny::TwipsRect(left, top, width, height));
-        }
+    auto place = [](QPushButton* button, int left, int top, int width, int height) {
+        button->setMinimumSize(0, 0);
+        button->setGeometry(orbeny::TwipsRect(left, top, width, height));
     };
-    place("Command1", 75, 4080, 3135, 255);
-    place("Command2", 75, 4530, 3135, 255);
-    place("OK", 4800, 4250, 855, 330);
+    place(help->printAllButton(), 75, 4080, 3135, 255);
+    place(help->printSelectionButton(), 75, 4530, 3135, 255);
+    place(help->okButton(), 4800, 4250, 855, 330);
 }
 
 }  // namespace
@@ -65,18 +61,13 @@ VlcalcProgram::VlcalcProgram()
 {
 }
 
-VlcalcProgram::~VlcalcProgram()
-{
-    delete calculator_.data();
-}
+VlcalcProgram::~VlcalcProgram() = default;
 
 void VlcalcProgram::start()
 {
-    if (calculator_)
+    if (calculator_.isLoaded())
         return;
-    auto* window = new CalculatorWindow;
-    orbeny::PrepareLoadedWindow(window);  // the close box unloads it; centred, not scaled
-    calculator_ = window;
+    CalculatorWindow* window = calculator_.get();  // the close box unloads it; centred, not scaled
     calculatorOpen_ = true;
     connect(window, &CalculatorWindow::helpRequested, this, &VlcalcProgram::showHelp);
     connect(window, &CalculatorWindow::closing, this, [this] {
@@ -101,12 +92,12 @@ void VlcalcProgram::helpDismissed()
 {
     // OK unloads the window; the close box does too (the slot loads a fresh one next time).
     help_.unload();
-    if (!calculatorOpen_ || !calculator_) {
+    if (!calculatorOpen_ || !calculator_.isLoaded()) {
         checkFinished();
         return;
     }
     // The calculator gets the focus back now, and once more after the unload.
-    QPointer<CalculatorWindow> calc = calculator_;
+    QPointer<CalculatorWindow> calc = calculator_.loaded();
     calc->activateWindow();
     QTimer::singleShot(0, this, [calc] {
         if (calc && calc->isVisible())
@@ -117,7 +108,7 @@ void VlcalcProgram::helpDismissed()
 void VlcalcProgram::checkFinished()
 {
     const bool helpOpen = help_.isLoaded() && !help_.loaded()->isHidden();
-    if (finished_ || (calculatorOpen_ && calculator_) || helpOpen)
+    if (finished_ || (calculatorOpen_ && calculator_.isLoaded()) || helpOpen)
         return;
     finished_ = true;
     emit finished();

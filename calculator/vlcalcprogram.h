@@ -32,9 +32,10 @@ private:
     void helpDismissed();
     void checkFinished();
 
-    QPointer<CalculatorWindow> calculator_;
-    bool calculatorOpen_ = false;
     orbeny::WindowSlot<orbeny::HelpTextViewer> help_;
+    // Unloaded first when the program ends.
+    orbeny::WindowSlot<CalculatorWindow> calculator_;
+    bool calculatorOpen_ = false;
     bool finished_ = false;
 };
 

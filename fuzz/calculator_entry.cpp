@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calculator/core/calcnumbers.h"
+#include "common/core/textrules.h"
 #include "fuzz/fuzzcheck.h"
 
 using namespace vlcalc;
@@ -11,7 +12,7 @@ using fuzzcheck::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string trimmed = Trim(fuzzcheck::Text(data, size));
+    const std::string trimmed = orbeny::Trimmed(fuzzcheck::Text(data, size));
     IsUnfinishedFraction(trimmed);
     const double fraction = FractionEntryValue(trimmed);
     const double value = TextValue(trimmed);

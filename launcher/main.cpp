@@ -1,19 +1,18 @@
 // access: the menu that starts vevora, Tallycut and vlcalc.
 #include <QApplication>
 
-#include "launcher/accesswindow.h"
 #include "common/ui/application.h"
-#include "common/ui/scaling.h"
+#include "common/ui/windows.h"
+#include "launcher/accesswindow.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     orbeny::InitApplication(app, QStringLiteral("access"));
-    launcher::AccessWindow window;
+    orbeny::WindowSlot<launcher::AccessWindow> window;  // centred when loaded
     // RETURN and the close box end access at once.
-    QObject::connect(&window, &launcher::AccessWindow::finished, &app, &QApplication::quit, Qt::QueuedConnection);
-    orbeny::CentreOnScreen(&window);
-    window.show();
-    window.activateWindow();
+    QObject::connect(window.get(), &launcher::AccessWindow::finished, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    orbeny::ShowAndActivate(window.get());
     return app.exec();
 }

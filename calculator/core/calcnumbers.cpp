@@ -9,6 +9,7 @@
 
 #include "common/core/formatinches.h"
 #include "common/core/numbertext.h"
+#include "common/core/textrules.h"
 
 namespace vlcalc {
 
@@ -131,15 +132,6 @@ double TextValue(std::string_view text)
             number += exponent;
     }
     return ParseC(number);
-}
-
-std::string Trim(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
 }
 
 std::string FormatInches128(double x)

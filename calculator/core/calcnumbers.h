@@ -28,9 +28,6 @@ std::string NumberText(double x);
 // for a double gives an infinite value.
 double TextValue(std::string_view text);
 
-// The text without blanks at either end.
-std::string Trim(std::string_view text);
-
 // The FRACS text of a result: whole inches and the whole 128ths below, the
 // fraction reduced (7.5 -> " 7 1/2", 0.75 -> " 3/4 ", 0.1 -> " 3/32").
 // A negative value is its magnitude's text with the leading blank turned into

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calculator/core/calcnumbers.h"
+#include "common/core/textrules.h"
 
 namespace vlcalc {
 
@@ -131,7 +132,7 @@ void Calculator::blank()
 {
     if (entryMode_ != 'F')
         return;
-    if (Trim(fracs_).find(' ') != std::string::npos)
+    if (orbeny::Trimmed(fracs_).find(' ') != std::string::npos)
         return;
     fracs_ += ' ';
 }
@@ -180,15 +181,15 @@ void Calculator::operatorKey(char code)
     newEntry_ = true;
     switch (entryMode_) {
     case 'F':
-        fracs_ = Trim(fracs_);
+        fracs_ = orbeny::Trimmed(fracs_);
         if (IsUnfinishedFraction(fracs_)) {
             newEntry_ = false;  // typing goes on with the entry
             return;
         }
         accumulator_ = FractionEntryValue(fracs_);
         break;
-    case 'D': accumulator_ = TextValue(Trim(decimal_)); break;
-    case 'M': accumulator_ = TextValue(Trim(mm_)); break;
+    case 'D': accumulator_ = TextValue(orbeny::Trimmed(decimal_)); break;
+    case 'M': accumulator_ = TextValue(orbeny::Trimmed(mm_)); break;
     }
 }
 
@@ -221,7 +222,7 @@ void Calculator::equals()
     const bool pending = pendingOperation_ != '0';
     switch (entryMode_) {
     case 'F': {
-        const std::string t = Trim(fracs_);
+        const std::string t = orbeny::Trimmed(fracs_);
         if (IsUnfinishedFraction(t)) {
             // Refused like the operator keys refuse it: typing goes on.
             fracs_ = t;
@@ -242,12 +243,12 @@ void Calculator::equals()
     case 'D': {
         std::string shown = decimal_;
         if (pending) {
-            const double result = Apply(pendingOperation_, accumulator_, TextValue(Trim(decimal_)));
+            const double result = Apply(pendingOperation_, accumulator_, TextValue(orbeny::Trimmed(decimal_)));
             if (!std::isfinite(result))
                 return abandonEquals();
             shown = NumberText(result);
         }
-        const double v = TextValue(Trim(shown));
+        const double v = TextValue(orbeny::Trimmed(shown));
         if (!std::isfinite(v) || !std::isfinite(v * kMillimetresPerInch))
             return abandonEquals();
         decimal_ = shown;
@@ -258,7 +259,7 @@ void Calculator::equals()
     case 'M': {
         std::string shown = mm_;
         if (pending) {
-            const double result = Apply(pendingOperation_, accumulator_, TextValue(Trim(mm_)));
+            const double result = Apply(pendingOperation_, accumulator_, TextValue(orbeny::Trimmed(mm_)));
             if (!std::isfinite(result))
                 return abandonEquals();
             shown = NumberText(result);
@@ -281,13 +282,13 @@ void Calculator::memoryAdd(double& target)
     double value = 0;
     switch (entryMode_) {
     case 'F':
-        fracs_ = Trim(fracs_);
+        fracs_ = orbeny::Trimmed(fracs_);
         if (IsUnfinishedFraction(fracs_))
             return;
         value = FractionEntryValue(fracs_);
         break;
-    case 'D': value = TextValue(Trim(decimal_)); break;
-    case 'M': value = TextValue(Trim(mm_)); break;
+    case 'D': value = TextValue(orbeny::Trimmed(decimal_)); break;
+    case 'M': value = TextValue(orbeny::Trimmed(mm_)); break;
     }
     // A value (or a sum) that is not finite would poison the memory for good.
     if (!std::isfinite(value) || !std::isfinite(target + value))

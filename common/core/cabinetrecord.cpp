@@ -211,10 +211,7 @@ std::string StoredTypeCode(std::string_view selectionType) {
 }
 
 std::string SelectionTypeFromStored(std::string_view storedType) {
-    const auto first = storedType.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = storedType.find_last_not_of(' ');
-    const std::string code(storedType.substr(first, last - first + 1));
+    const std::string code = Trimmed(storedType);
     return code == kStoredTypeCornerBlindEnd ? std::string(kTypeCornerBlindEnd) : code;
 }
 

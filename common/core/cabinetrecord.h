@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "common/core/safefile.h"
+#include "common/core/textrules.h"
 
 namespace orbeny {
 
@@ -50,13 +51,7 @@ public:
     std::string Raw() const { return std::string(bytes_.data(), N); }
     // The stored text without leading and trailing blanks (zero bytes are
     // not blanks and are kept), as readers compare it.
-    std::string Trimmed() const {
-        std::string_view v(bytes_.data(), N);
-        const auto first = v.find_first_not_of(' ');
-        if (first == std::string_view::npos) return {};
-        const auto last = v.find_last_not_of(' ');
-        return std::string(v.substr(first, last - first + 1));
-    }
+    std::string Trimmed() const { return orbeny::Trimmed(std::string_view(bytes_.data(), N)); }
     bool IsAllZero() const {
         return std::all_of(bytes_.begin(), bytes_.end(), [](char c) { return c == '\0'; });
     }

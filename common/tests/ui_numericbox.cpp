@@ -26,6 +26,7 @@ struct Screen {
     float length = 0, height = 0, depth = 0;
     QStringList log;
     QWidget window;
+    ControlIndex controls;
     NumericEntryBox* cablgth;
     NumericEntryBox* cabhgt;
     NumericEntryBox* cabdpth;
@@ -41,6 +42,7 @@ struct Screen {
         for (const char* name : {"CABLGTH", "CABHGT", "CABDPTH", "EDITJOB"}) {
             auto* box = new NumericEntryBox(typingFlag, &window);
             box->setObjectName(name);
+            controls.add(box);
             layout->addWidget(box);
             QObject::connect(box, &NumericEntryBox::left, &window, [this, name] { log << QString(name) + " left"; });
             QObject::connect(box, &NumericEntryBox::focusGained, &window,
@@ -55,6 +57,10 @@ struct Screen {
         layout->addWidget(leftcheck);
         layout->addWidget(save);
         layout->addWidget(prdclist);
+        for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{leftcheck, save, prdclist}) {
+            controls.add(button);
+            TakeFocusOnClick(button);
+        }
 
         const EntryBoxRow rows[] = {
             {"CABLGTH", "CABHGT", &length},
@@ -62,16 +68,15 @@ struct Screen {
             {"CABDPTH", "EDITJOB", &depth},
             {"EDITJOB", "PRDCLIST", nullptr, NumericEntryBox::Mode::PlainText},
         };
-        const QStringList missing = WireEntryBoxes(&window, rows);
+        const QStringList missing = WireEntryBoxes(controls, rows);
         Q_ASSERT(missing.isEmpty());
         cablgth = box("CABLGTH");
         cabhgt = box("CABHGT");
         cabdpth = box("CABDPTH");
         editjob = box("EDITJOB");
-        TakeFocusOnClickInside(&window);
     }
 
-    NumericEntryBox* box(const char* name) { return window.findChild<NumericEntryBox*>(name); }
+    NumericEntryBox* box(const char* name) { return controls.get<NumericEntryBox>(name); }
 
     bool showActive()
     {
@@ -202,8 +207,8 @@ void NumericBoxTest::successorChangesAtRunTime()
 {
     Screen s;
     QVERIFY(s.showActive());
-    QVERIFY(SetSuccessor(&s.window, "CABLGTH", "LEFTCHECK"));
-    QVERIFY(!SetSuccessor(&s.window, "CABLGTH", "NOSUCHBOX"));
+    QVERIFY(SetSuccessor(s.controls, "CABLGTH", "LEFTCHECK"));
+    QVERIFY(!SetSuccessor(s.controls, "CABLGTH", "NOSUCHBOX"));
     GiveFocus(s.cablgth);
     QTest::keyClicks(s.cablgth, "5");
     QTest::keyClick(s.cablgth, Qt::Key_Return);

@@ -41,7 +41,6 @@ private slots:
     void cp1252TextSurvivesTheRoundTrip();
     void activationCountsOnlyChangesBetweenProgramWindows();
     void shapeBorderWidthServesAsAMark();
-    void clearTextBoxesEmptiesEveryTextBoxOnly();
 };
 
 void ServicesTest::messagesAreRecordedWithTheirTitle()
@@ -363,33 +362,6 @@ void ServicesTest::shapeBorderWidthServesAsAMark()
     button.setPicture(picture);
     QCOMPARE(button.picture().size(), QSize(16, 16));
     QCOMPARE(button.text(), QString("&Help"));
-}
-
-void ServicesTest::clearTextBoxesEmptiesEveryTextBoxOnly()
-{
-    QWidget window;
-    auto* shown = new QLineEdit(" 24", &window);
-    auto* corner = new QLineEdit(" 23.5", &window);  // a corner-depth box out of use
-    corner->hide();
-    corner->setEnabled(false);
-    auto* inner = new QWidget(&window);
-    auto* nested = new QLineEdit(" 3", inner);
-    auto* notes = new QPlainTextEdit("two\nlines", &window);
-    auto* label = new QLabel("Cabinet Length", &window);
-    auto* check = new QCheckBox("LEFT", &window);
-    check->setChecked(true);
-    auto* combo = new QComboBox(&window);
-    combo->setEditable(true);
-    combo->addItem("C:");
-
-    ClearTextBoxes(&window);
-    QCOMPARE(shown->text(), QString());
-    QCOMPARE(corner->text(), QString());
-    QCOMPARE(nested->text(), QString());
-    QCOMPARE(notes->toPlainText(), QString());
-    QCOMPARE(label->text(), QString("Cabinet Length"));
-    QVERIFY(check->isChecked());
-    QCOMPARE(combo->currentText(), QString("C:"));
 }
 
 QTEST_MAIN(ServicesTest)

@@ -243,16 +243,6 @@ void TakeFocusOnClick(QAbstractButton* button)
     button->installEventFilter(ShortcutFilter());
 }
 
-void TakeFocusOnClickInside(QWidget* root)
-{
-    if (!root)
-        return;
-    if (auto* button = qobject_cast<QAbstractButton*>(root))
-        TakeFocusOnClick(button);
-    for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
-        TakeFocusOnClick(button);
-}
-
 void TakeFocusOnClickEverywhere()
 {
     static QPointer<PolishButtons> filter;

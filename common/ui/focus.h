@@ -61,10 +61,6 @@ void GiveFocus(QWidget* widget);
 // Tab behaviour is kept as set) and when its shortcut (a "&" mnemonic) presses it.
 void TakeFocusOnClick(QAbstractButton* button);
 
-// TakeFocusOnClick for every button (push buttons, check boxes, option
-// buttons) under root that exists now.
-void TakeFocusOnClickInside(QWidget* root);
-
 // TakeFocusOnClick for every button of the application, present and future
 // (applied when a button is first polished). Needs a QApplication.
 void TakeFocusOnClickEverywhere();

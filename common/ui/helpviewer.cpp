@@ -110,7 +110,7 @@ HelpTextViewer::HelpTextViewer(const HelpViewerSettings& settings, QWidget* pare
     ok_->setAutoDefault(false);
     ok_->setMinimumWidth(Twips(1455));
 
-    auto* titleBand = new TitleBand(title_, subtitle_, this);
+    titleBand_ = new TitleBand(title_, subtitle_, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(printAll_);
@@ -126,7 +126,7 @@ HelpTextViewer::HelpTextViewer(const HelpViewerSettings& settings, QWidget* pare
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(titleBand);
+    layout->addWidget(titleBand_);
     layout->addLayout(body, 1);
 
     // OK comes first in the tab order, so it has the focus when the window opens.

@@ -47,6 +47,12 @@ public:
 
     const HelpViewerSettings& settings() const { return settings_; }
     QPlainTextEdit* textBox() const { return text_; }
+    // The band with the two titles across the top, and the buttons, for a
+    // program that places them itself.
+    QWidget* titleBand() const { return titleBand_; }
+    QPushButton* printAllButton() const { return printAll_; }
+    QPushButton* printSelectionButton() const { return printSelection_; }
+    QPushButton* okButton() const { return ok_; }
     // Reads the help file into the text box again (the box keeps its text when that fails).
     void readHelpFile();
 
@@ -68,6 +74,7 @@ private:
     HelpViewerSettings settings_;
     QLabel* title_ = nullptr;
     QLabel* subtitle_ = nullptr;
+    QWidget* titleBand_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
     QPushButton* printAll_ = nullptr;
     QPushButton* printSelection_ = nullptr;

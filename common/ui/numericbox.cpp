@@ -266,16 +266,21 @@ void NumericEntryBox::leaveBox()
     emit left();
 }
 
-QStringList WireEntryBoxes(QWidget* window, std::span<const EntryBoxRow> rows)
+void ControlIndex::add(QWidget* control)
+{
+    controls_.insert(control->objectName(), control);
+}
+
+QWidget* ControlIndex::find(std::string_view name) const
+{
+    return controls_.value(QString::fromLatin1(name.data(), qsizetype(name.size())));
+}
+
+QStringList WireEntryBoxes(const ControlIndex& controls, std::span<const EntryBoxRow> rows)
 {
     QStringList missing;
-    if (!window) {
-        for (const EntryBoxRow& row : rows)
-            missing << QString::fromLatin1(row.name);
-        return missing;
-    }
     for (const EntryBoxRow& row : rows) {
-        auto* box = window->findChild<NumericEntryBox*>(QString::fromLatin1(row.name));
+        auto* box = controls.get<NumericEntryBox>(row.name);
         if (!box) {
             missing << QString::fromLatin1(row.name);
             continue;
@@ -298,7 +303,7 @@ QStringList WireEntryBoxes(QWidget* window, std::span<const EntryBoxRow> rows)
         }
         QWidget* successor = nullptr;
         if (row.successor) {
-            successor = window->findChild<QWidget*>(QString::fromLatin1(row.successor));
+            successor = controls.find(row.successor);
             if (!successor)
                 missing << QString::fromLatin1(row.successor);
         }
@@ -307,16 +312,16 @@ QStringList WireEntryBoxes(QWidget* window, std::span<const EntryBoxRow> rows)
     return missing;
 }
 
-bool SetSuccessor(QWidget* window, const char* box, const char* successor)
+bool SetSuccessor(const ControlIndex& controls, const char* box, const char* successor)
 {
-    if (!window || !box)
+    if (!box)
         return false;
-    auto* entry = window->findChild<NumericEntryBox*>(QString::fromLatin1(box));
+    auto* entry = controls.get<NumericEntryBox>(box);
     if (!entry)
         return false;
     QWidget* next = nullptr;
     if (successor) {
-        next = window->findChild<QWidget*>(QString::fromLatin1(successor));
+        next = controls.find(successor);
         if (!next)
             return false;
     }

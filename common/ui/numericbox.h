@@ -25,6 +25,7 @@
 // A value variable, when bound, receives the value (text modes: the final
 // text, windows-1252). All work runs on the UI thread.
 
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
@@ -33,6 +34,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "common/core/onechar.h"
@@ -130,6 +132,21 @@ private:
     int m_typingLimit = 0;
 };
 
+// A window's own controls by objectName, filled by the window as it makes
+// them: how its tables (Enter orders and the like) name its controls. It is
+// not a search of the window: a control the window did not add is not found.
+class ControlIndex {
+public:
+    void add(QWidget* control);
+    // nullptr when no control of that name was added.
+    QWidget* find(std::string_view name) const;
+    template <class T>
+    T* get(std::string_view name) const { return qobject_cast<T*>(find(name)); }
+
+private:
+    QHash<QString, QWidget*> controls_;
+};
+
 // One row of a window's box table: the box, where Enter goes, and for a
 // Float box its value variable.
 struct EntryBoxRow {
@@ -139,14 +156,14 @@ struct EntryBoxRow {
     NumericEntryBox::Mode mode = NumericEntryBox::Mode::Float;  // Float, Float15 or PlainText
 };
 
-// Finds each row's box and successor among window's children by objectName
-// and sets the mode, value variable and successor. Returns the names it could
-// not find (empty when the table fits the window).
-QStringList WireEntryBoxes(QWidget* window, std::span<const EntryBoxRow> rows);
+// Finds each row's box and successor in the window's controls and sets the
+// mode, value variable and successor. Returns the names it could not find
+// (empty when the table fits the window).
+QStringList WireEntryBoxes(const ControlIndex& controls, std::span<const EntryBoxRow> rows);
 
 // Sets the successor of the box named box to the control named successor
 // (nullptr: none), for Enter orders that change with the data. False when
 // either is missing.
-bool SetSuccessor(QWidget* window, const char* box, const char* successor);
+bool SetSuccessor(const ControlIndex& controls, const char* box, const char* successor);
 
 }  // namespace orbeny

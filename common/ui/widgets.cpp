@@ -1,12 +1,7 @@
 #include "common/ui/widgets.h"
 
-#include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QIcon>
-#include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace orbeny {
 
@@ -123,19 +118,6 @@ void Shape::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         drawShape();
     }
-}
-
-void ClearTextBoxes(QWidget* window)
-{
-    if (!window) return;
-    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        // The edit part of a combo or spin box is not a text box of its own.
-        QWidget* owner = box->parentWidget();
-        if (qobject_cast<QComboBox*>(owner) || qobject_cast<QAbstractSpinBox*>(owner)) continue;
-        box->clear();
-    }
-    for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>()) box->clear();
-    for (QTextEdit* box : window->findChildren<QTextEdit*>()) box->clear();
 }
 
 }  // namespace orbeny

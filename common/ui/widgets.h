@@ -62,8 +62,4 @@ private:
     QColor fillColor_ = Qt::black;
 };
 
-// Empties every text box of window (single- and multi-line), shown or hidden,
-// enabled or not; no other control changes and no focus work runs.
-void ClearTextBoxes(QWidget* window);
-
 }  // namespace orbeny

@@ -2,6 +2,8 @@
 // Window lifetime as the programs use it: each window has one instance, loaded
 // (created) on first use, hidden and shown again, and unloaded (deleted) when
 // the user closes it with its close box; its next use loads a fresh one.
+// Every program keeps each of its windows in a WindowSlot and shows it with
+// ShowAndActivate.
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>

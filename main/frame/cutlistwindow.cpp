@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
@@ -13,8 +12,8 @@
 #include "common/core/cutlisttext.h"
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
-#include "main/frame/cabinetsetup.h"
 #include "main/frame/frame.h"
+#include "main/frame/inputscreen.h"
 #include "common/ui/filedialogs.h"
 #include "common/ui/focus.h"
 #include "common/ui/fonts.h"
@@ -38,17 +37,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& r, const QFont
     l->setFont(f);
     l->setAlignment(a);
     return l;
-}
-
-// The print shape that carries the print request of each input screen.
-const char* PrintMarkName(OwningScreenKind kind)
-{
-    switch (kind) {
-    case OwningScreenKind::Base: return "LSTILE";
-    case OwningScreenKind::StackedDrawer: return "RSTILE";
-    case OwningScreenKind::Overhead: return "CSTILE";
-    }
-    return "LSTILE";
 }
 } // namespace
 
@@ -136,11 +124,8 @@ void CutListWindow::paintEvent(QPaintEvent* event)
 
 std::string CutListWindow::owningCabinetIdText() const
 {
-    QWidget* screen = const_cast<Frame&>(frame_).owningScreen();
-    if (!screen)
-        return {};
-    auto* cabid = screen->findChild<QLineEdit*>("CABID");
-    return cabid ? orbeny::ToCp1252(cabid->text()) : std::string();
+    const InputScreen* screen = frame_.owningScreen();
+    return screen ? screen->cabinetIdText() : std::string();
 }
 
 std::string CutListWindow::textFileContents() const
@@ -170,37 +155,31 @@ void CutListWindow::saveAsText()
 
 void CutListWindow::printCutList()
 {
-    QWidget* screen = frame_.owningScreen();
+    InputScreen* screen = frame_.owningScreen();
     if (!screen)
         return;
-    if (auto* mark = screen->findChild<orbeny::Shape*>(PrintMarkName(frame_.state().OwningScreen())))
-        mark->setBorderWidth(2);
+    screen->printMark()->setBorderWidth(2);
     screen->show();
-    frame_.activateScreen(screen);
+    screen->onActivate();
     orbeny::GiveFocus(screen);
-    // CABID's focus work prints the list and lowers the mark.
-    if (auto* cabid = screen->findChild<QLineEdit*>("CABID"))
-        orbeny::GiveFocus(cabid);
+    // The cabinet-ID box's focus work prints the list and lowers the mark.
+    orbeny::GiveFocus(screen->cabinetIdBox());
     hide();
 }
 
 void CutListWindow::returnToScreen()
 {
     list_->clear();
-    if (QWidget* screen = frame_.owningScreen()) {
-        Frame::showAndFocus(screen);
-        frame_.activateScreen(screen);
-    }
+    if (InputScreen* screen = frame_.owningScreen())
+        frame_.showScreen(screen);
     hide();
     frame_.state().ScreenChangeFlag = "FALSE";
 }
 
 void CutListWindow::closeEvent(QCloseEvent* event)
 {
-    if (QWidget* screen = frame_.owningScreen()) {
-        Frame::showAndFocus(screen);
-        frame_.activateScreen(screen);
-    }
+    if (InputScreen* screen = frame_.owningScreen())
+        frame_.showScreen(screen);
     frame_.state().ScreenChangeFlag = "FALSE";
     event->accept();
     frame_.unload(Frame::Window::CutList);

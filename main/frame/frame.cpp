@@ -3,193 +3,135 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMetaObject>
 
-#include "main/base/elevationwindow.h"
 #include "common/core/programfolder.h"
+#include "common/ui/focus.h"
+#include "common/ui/messages.h"
+#include "common/ui/programstarter.h"
+#include "main/base/basescreen.h"
 #include "main/frame/cutlistwindow.h"
+#include "main/frame/elevationwindow.h"
+#include "main/frame/inputscreen.h"
 #include "main/frame/jobnamedialog.h"
 #include "main/frame/quitdialog.h"
 #include "main/frame/selectionscreen.h"
 #include "main/frame/splashscreen.h"
 #include "main/frame/standardseditors.h"
-#include "common/ui/focus.h"
-#include "common/ui/helpviewer.h"
-#include "common/ui/messages.h"
-#include "common/ui/numericbox.h"
-#include "common/ui/programstarter.h"
-#include "common/ui/windows.h"
-
-#include "main/base/basescreen.h"
 
 namespace vlwin {
 
 namespace {
-// Some platforms (the offscreen one) keep no stacking order.
-void RaiseWindow(QWidget* w)
+// The kind of input screen a window of the frame's list is.
+OwningScreenKind ScreenKind(Frame::Window w)
 {
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        w->raise();
+    if (w == Frame::Window::StackedDrawer) return OwningScreenKind::StackedDrawer;
+    if (w == Frame::Window::Overhead) return OwningScreenKind::Overhead;
+    return OwningScreenKind::Base;
 }
 } // namespace
 
-Frame::Frame() = default;
-
-Frame::~Frame()
+Frame::Frame()
+    : splash_([this] { return new SplashScreen(*this); })
+    , selection_([this] { return new SelectionScreen(*this); })
+    , quit_([this] { return new QuitDialog(*this); })
+    // vlwin325's manual: MANUAL.TXT with the viewer's own captions.
+    , manual_([] { return new orbeny::HelpTextViewer(orbeny::HelpViewerSettings{}); })
+    , cutList_([this] { return new CutListWindow(*this); })
+    , jobName_([this] { return new JobNameDialog(*this); })
+    , baseStds_([this] { return new BaseStandardsEditor(*this); })
+    , ovhdStds_([this] { return new OverheadStandardsEditor(*this); })
+    , elevation_([this] { return new ElevationWindow(*this); })
 {
-    // Top-level windows have no parent: the frame that loaded them ends them.
-    QList<QWidget*> windows{splash_, selection_, base_, quit_, manual_, cutList_, jobName_, baseStds_, ovhdStds_};
-    for (const auto& w : extraWindows_)
-        windows.push_back(w);
-    for (QWidget* w : windows)
-        delete w;
+    // The input screens, one line per kind.
+    screens_.try_emplace(OwningScreenKind::Base, [this] { return new BaseScreen(*this); });
 }
 
-void Frame::PrepareWindow(QWidget* w)
-{
-    orbeny::PrepareLoadedWindow(w);
-}
-
-template <class T>
-T* Frame::load(QPointer<T>& slot)
-{
-    if (!slot) {
-        T* w = new T(*this);
-        PrepareWindow(w);
-        slot = w;
-    }
-    return slot.data();
-}
+Frame::~Frame() = default;
 
 void Frame::start()
 {
     splashScreen()->show();
 }
 
-SplashScreen* Frame::splashScreen() { return load(splash_); }
-SelectionScreen* Frame::selectionScreen() { return load(selection_); }
-QuitDialog* Frame::quitDialog() { return load(quit_); }
-CutListWindow* Frame::cutListWindow() { return load(cutList_); }
-JobNameDialog* Frame::jobNameDialog() { return load(jobName_); }
-BaseStandardsEditor* Frame::baseStandards() { return load(baseStds_); }
-OverheadStandardsEditor* Frame::overheadStandards() { return load(ovhdStds_); }
+SplashScreen* Frame::splashScreen() { return splash_.get(); }
+SelectionScreen* Frame::selectionScreen() { return selection_.get(); }
+QuitDialog* Frame::quitDialog() { return quit_.get(); }
+orbeny::HelpTextViewer* Frame::manualViewer() { return manual_.get(); }
+CutListWindow* Frame::cutListWindow() { return cutList_.get(); }
+JobNameDialog* Frame::jobNameDialog() { return jobName_.get(); }
+BaseStandardsEditor* Frame::baseStandards() { return baseStds_.get(); }
+OverheadStandardsEditor* Frame::overheadStandards() { return ovhdStds_.get(); }
+ElevationWindow* Frame::elevationWindow() { return elevation_.get(); }
 
-orbeny::HelpTextViewer* Frame::manualViewer()
+BaseScreen* Frame::baseScreen() { return static_cast<BaseScreen*>(screenFor(OwningScreenKind::Base)); }
+
+InputScreen* Frame::screenFor(OwningScreenKind kind)
 {
-    if (!manual_) {
-        // vlwin325's manual: MANUAL.TXT with the viewer's own captions.
-        auto* viewer = new orbeny::HelpTextViewer(orbeny::HelpViewerSettings{});
-        PrepareWindow(viewer);
-        manual_ = viewer;
-    }
-    return manual_.data();
+    const auto slot = screens_.find(kind);
+    return slot == screens_.end() ? nullptr : slot->second.get();
 }
 
-BaseScreen* Frame::baseScreen()
+InputScreen* Frame::owningScreen() { return screenFor(state_.OwningScreen()); }
+
+InputScreen* Frame::loadedScreen(OwningScreenKind kind) const
 {
-    if (!base_) {
-        auto* screen = new BaseScreen(*this);
-        PrepareWindow(screen);
-        base_ = screen;
-    }
-    return static_cast<BaseScreen*>(base_.data());
+    const auto slot = screens_.find(kind);
+    return slot == screens_.end() ? nullptr : slot->second.loaded();
 }
-
-ElevationWindow* Frame::elevationWindow()
-{
-    const QString name = QStringLiteral("BASEELVN");
-    // Closing clears WA_DeleteOnClose; the closed window is on its way out.
-    QPointer<QWidget>& slot = extraWindows_[name];
-    if (slot && !slot->testAttribute(Qt::WA_DeleteOnClose))
-        slot.clear();
-    return window<ElevationWindow>(name);
-}
-
-QWidget* Frame::stackedDrawerScreen() { return nullptr; }
-QWidget* Frame::overheadScreen() { return nullptr; }
-
-QWidget* Frame::screenFor(OwningScreenKind kind)
-{
-    switch (kind) {
-    case OwningScreenKind::Base: baseScreen(); return base_.data();
-    case OwningScreenKind::StackedDrawer: return stackedDrawerScreen();
-    case OwningScreenKind::Overhead: return overheadScreen();
-    }
-    return nullptr;
-}
-
-QWidget* Frame::owningScreen() { return screenFor(state_.OwningScreen()); }
 
 QWidget* Frame::loadedWindow(Window w) const
 {
     switch (w) {
-    case Window::Splash: return splash_.data();
-    case Window::Selection: return selection_.data();
-    case Window::Base: return base_.data();
-    case Window::StackedDrawer: return nullptr;
-    case Window::Overhead: return nullptr;
-    case Window::Quit: return quit_.data();
-    case Window::Manual: return manual_.data();
-    case Window::CutList: return cutList_.data();
-    case Window::JobName: return jobName_.data();
-    case Window::BaseStandards: return baseStds_.data();
-    case Window::OverheadStandards: return ovhdStds_.data();
+    case Window::Splash: return splash_.loaded();
+    case Window::Selection: return selection_.loaded();
+    case Window::Base:
+    case Window::StackedDrawer:
+    case Window::Overhead: return loadedScreen(ScreenKind(w));
+    case Window::Quit: return quit_.loaded();
+    case Window::Manual: return manual_.loaded();
+    case Window::CutList: return cutList_.loaded();
+    case Window::JobName: return jobName_.loaded();
+    case Window::BaseStandards: return baseStds_.loaded();
+    case Window::OverheadStandards: return ovhdStds_.loaded();
+    case Window::Elevation: return elevation_.loaded();
     }
     return nullptr;
 }
 
-bool Frame::isLoaded(Window w) const { return loadedWindow(w) != nullptr; }
-
 void Frame::unload(Window w)
 {
-    QWidget* window = loadedWindow(w);
     switch (w) {
-    case Window::Splash: splash_.clear(); break;
-    case Window::Selection: selection_.clear(); break;
-    case Window::Base: base_.clear(); break;
-    case Window::Quit: quit_.clear(); break;
-    case Window::Manual: manual_.clear(); break;
-    case Window::CutList: cutList_.clear(); break;
-    case Window::JobName: jobName_.clear(); break;
-    case Window::BaseStandards: baseStds_.clear(); break;
-    case Window::OverheadStandards: ovhdStds_.clear(); break;
-    default: break;
-    }
-    if (window) {
-        window->hide();
-        window->deleteLater();
+    case Window::Splash: splash_.unload(); break;
+    case Window::Selection: selection_.unload(); break;
+    case Window::Base:
+    case Window::StackedDrawer:
+    case Window::Overhead:
+        if (const auto slot = screens_.find(ScreenKind(w)); slot != screens_.end())
+            slot->second.unload();
+        break;
+    case Window::Quit: quit_.unload(); break;
+    case Window::Manual: manual_.unload(); break;
+    case Window::CutList: cutList_.unload(); break;
+    case Window::JobName: jobName_.unload(); break;
+    case Window::BaseStandards: baseStds_.unload(); break;
+    case Window::OverheadStandards: ovhdStds_.unload(); break;
+    case Window::Elevation: elevation_.unload(); break;
     }
 }
 
-void Frame::showAndFocus(QWidget* w)
-{
-    if (!w)
-        return;
-    w->show();
-    RaiseWindow(w);
-    w->activateWindow();
-}
-
-void Frame::activateScreen(QWidget* screen)
-{
-    if (!screen)
-        return;
-    if (screen == base_.data()) {
-        static_cast<BaseScreen*>(screen)->onActivate();
-        return;
-    }
-    if (screen->metaObject()->indexOfMethod("onActivate()") >= 0)
-        QMetaObject::invokeMethod(screen, "onActivate", Qt::DirectConnection);
-}
-
-void Frame::handOverTo(QWidget* target, QWidget* from)
+void Frame::handOverTo(InputScreen* target, QWidget* from)
 {
     target->show();
-    activateScreen(target);
+    target->onActivate();
     if (from)
         from->hide();
-    RaiseWindow(target);
-    target->activateWindow();
+    showAndFocus(target);
+}
+
+void Frame::showScreen(InputScreen* screen)
+{
+    showAndFocus(screen);
+    screen->onActivate();
 }
 
 void Frame::askQuitModal()
@@ -264,10 +206,10 @@ void Frame::openStandardsEditors()
         ? orbeny::ReadCabinetRecord(orbeny::OverheadStandardsPath(), orbeny::CreateIfMissing::Yes)
         : orbeny::CabinetRecordResult{};
     if (!base.ok || !overhead.ok) {
-        orbeny::ShowMessage(selection_.data(), "THE STANDARDS FILE COULD NOT BE READ.");
+        orbeny::ShowMessage(selection_.loaded(), "THE STANDARDS FILE COULD NOT BE READ.");
         return;
     }
-    const bool firstShow = !baseStds_;
+    const bool firstShow = !baseStds_.isLoaded();
     BaseStandardsEditor* baseEditor = baseStandards();
     baseEditor->fill(base.record);
     overheadStandards()->fill(overhead.record);

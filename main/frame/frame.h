@@ -1,72 +1,33 @@
 #pragma once
 // The frame of vlwin325: one Frame per run owns the program-wide state and
-// every window of the program. Windows are loaded on first use (the accessor
-// creates them hidden) and unloaded only where the program closes them (the
-// user's close box); the next use loads them afresh.
+// every window of the program. Each window lives in an orbeny::WindowSlot:
+// loaded on first use (created hidden), unloaded where the program closes it
+// (the user's close box: WA_DeleteOnClose); the next use loads it afresh.
 //
-// ---------------------------------------------------------------------------
-// What the base input screen (class BaseScreen, main/base/basescreen.h) offers
-// the frame. The frame reaches into it as the other windows of the program do:
-//
-//   * BaseScreen(Frame&) — a top-level QWidget with objectName "BASESCRN",
-//     created hidden. The frame sets Qt::WA_DeleteOnClose on it when it loads
-//     it, so a window closed with its close box is loaded afresh next time.
-//   * Children found by objectName (QObject::findChild):
-//       QLineEdit (or a subclass): CABID CABLGTH CABHGT CABDPTH NUMOPENS SWIDTH
-//         CSWIDTH APRONHGT BRHGT KICKHGT DOHGT BMATTHCK DOOROVLY CCDPTH —
-//         the frame sets their text (setText, no handlers), CCDPTH's and
-//         CORNLABEL's visibility (setHidden) and CCDPTH's enabled state.
-//       QLabel: CORNLABEL Label5 Label7 Label8 Label10 — ACCEPT and loading
-//         set the outside-corner captions.
-//       QCheckBox: LEFTCHECK RIGHTCHECK — the frame ticks/unticks them with
-//         setChecked(); the screen's click handler must be connected so that a
-//         programmatic setChecked(true) unticks the other box (as a click does).
-//       PRDCLIST — loading gives it the focus (orbeny::GiveFocus).
-//       LSTILE, APRON — orbeny::Shape; the print mark (LSTILE) and the save
-//         mark (APRON) are a border width of 2 set by the cut-list window's
-//         PRINT CUTLIST and the job-name question.
-//   * void onActivate() — the activation work (ScreenChangeFlag "FALSE",
-//     CUTLIST2 visible, Enter/tab order for the data source, placement row).
-//     The frame calls it right after it shows the screen (ACCEPT, loading,
-//     PRINT CUTLIST, RETURN and close box of the cut-list window); the screen
-//     may also call it from its own activation event; running it twice in a
-//     row must be harmless.
-//   * CABID's focus-gained work (print and save requests) is registered with
-//     orbeny's focus layer (common/ui/focus.h) so that orbeny::GiveFocus(CABID)
-//     runs it exactly once whether or not the window system delivers the focus.
-//
-// The stacked-drawer and overhead screens (SDSCRN, OVHDSCRN), when they are
-// built, follow the same contract with their own marks (print: RSTILE /
-// CSTILE, save: APRON / TOPRAIL), the overhead screen's TRHGT box, the
-// stacked-drawer screen's BDH box, and onActivate() declared Q_INVOKABLE;
-// they plug in at stackedDrawerScreen() / overheadScreen().
-//
-// What the frame offers the base screen: state(), the cut-list window
-// (cutListWindow(): fill it, show it; it reads CABID for SAVE AS TEXT), the
-// job-name question (jobNameDialog()->ask(): Original "Y", Current "N", or
-// Cancelled — CANCEL or the close box: the save writes nothing), the shared
-// windows slot
-// window<T>(name) (e.g. the elevation window BASEELVN), askQuitModal() for
-// EXIT, askQuitFromCloseHandler() for the close handler, showManual(),
-// startCalculator(), returnToSelection(this) for New Cabinet.
-// ---------------------------------------------------------------------------
+// The input screens (main/frame/inputscreen.h) are registered in the
+// constructor, one line per kind of screen; the frame and its shared windows
+// reach them only through InputScreen's typed calls. A kind without a
+// registered screen (the stacked-drawer and overhead screens are not built
+// yet) has no screen: screenFor() finds none, and ACCEPT, loading, the
+// cut-list window, the job-name question and the elevation print then hand
+// nothing over to it.
 
-#include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <string>
 
-#include "main/frame/programstate.h"
-
-namespace orbeny { class HelpTextViewer; }
+#include "common/ui/helpviewer.h"
+#include "common/ui/windows.h"
+#include "main/frame/core/programstate.h"
 
 namespace vlwin {
 
-class BaseScreen;  // main/base/basescreen.h
+class BaseScreen;
+class InputScreen;
 class SplashScreen;
 class SelectionScreen;
 class QuitDialog;
@@ -74,7 +35,7 @@ class CutListWindow;
 class JobNameDialog;
 class BaseStandardsEditor;
 class OverheadStandardsEditor;
-class ElevationWindow;  // main/base/elevationwindow.h
+class ElevationWindow;
 
 class Frame : public QObject {
     Q_OBJECT
@@ -83,14 +44,15 @@ public:
         Splash,            // STARTSCRN
         Selection,         // SELSCRN
         Base,              // BASESCRN
-        StackedDrawer,     // SDSCRN (not built yet)
-        Overhead,          // OVHDSCRN (not built yet)
+        StackedDrawer,     // SDSCRN
+        Overhead,          // OVHDSCRN
         Quit,              // QUITDILG
         Manual,            // TXTFILE
         CutList,           // CUTLIST
         JobName,           // OLDJOB
         BaseStandards,     // BASESTDS
-        OverheadStandards  // OVHDSTDS
+        OverheadStandards, // OVHDSTDS
+        Elevation          // BASEELVN
     };
 
     Frame();
@@ -107,44 +69,30 @@ public:
     // ---- windows, loaded on first use ----------------------------------------
     SplashScreen* splashScreen();
     SelectionScreen* selectionScreen();
-    BaseScreen* baseScreen();          // nullptr only while the base screen is not built in
-    QWidget* stackedDrawerScreen();    // nullptr: not built yet
-    QWidget* overheadScreen();         // nullptr: not built yet
     QuitDialog* quitDialog();
     orbeny::HelpTextViewer* manualViewer();
     CutListWindow* cutListWindow();
     JobNameDialog* jobNameDialog();
     BaseStandardsEditor* baseStandards();
     OverheadStandardsEditor* overheadStandards();
-    // BASEELVN, the elevation window the three input screens share; a window
-    // closed with its close box counts as unloaded at once.
+    // BASEELVN, the elevation window the three input screens share.
     ElevationWindow* elevationWindow();
-    bool isLoaded(Window w) const;
+    BaseScreen* baseScreen();
 
-    // A further window shared by the input screens (e.g. the elevation window
-    // "BASEELVN"): constructed as T(Frame&) on first use, hidden, and unloaded
-    // when the user closes it (WA_DeleteOnClose).
-    template <class T>
-    T* window(const QString& objectName)
-    {
-        QPointer<QWidget>& slot = extraWindows_[objectName];
-        if (!slot) {
-            T* w = new T(*this);
-            w->setObjectName(objectName);
-            PrepareWindow(w);
-            slot = w;
-        }
-        return static_cast<T*>(slot.data());
-    }
-    bool isLoaded(const QString& objectName) const
-    {
-        return extraWindows_.contains(objectName) && extraWindows_.value(objectName);
-    }
+    // The input screen of a kind, loaded on use; nullptr for a kind that has
+    // no screen registered.
+    InputScreen* screenFor(OwningScreenKind kind);
+    // The input screen the shared windows serve now (state().OwningScreen()).
+    InputScreen* owningScreen();
+    // The input screen of a kind when it is loaded, else nullptr (loads nothing).
+    InputScreen* loadedScreen(OwningScreenKind kind) const;
 
-    // The input screen that the shared windows serve now (state().OwningScreen());
-    // loaded on use; nullptr when that screen is not built in.
-    QWidget* owningScreen();
-    QWidget* screenFor(OwningScreenKind kind);
+    // The window when it is loaded, else nullptr (loads nothing).
+    QWidget* loadedWindow(Window w) const;
+    bool isLoaded(Window w) const { return loadedWindow(w) != nullptr; }
+    // Unloads a window: hidden now, deleted once control returns to the event
+    // loop; its next use loads a fresh one.
+    void unload(Window w);
 
     // ---- hooks for the windows -----------------------------------------------
     // EXIT buttons: the quit question, modal over the calling window; QuitOrigin
@@ -161,8 +109,8 @@ public:
     // New Cabinet: the selection screen takes `from`'s window state, `from` is
     // hidden, the selection screen shown and given the focus.
     void returnToSelection(QWidget* from);
-    // Shows `w` (loading done by the caller), raises it and gives it the focus.
-    static void showAndFocus(QWidget* w);
+    // Shows `w`, raises it and makes it the program's active window.
+    static void showAndFocus(QWidget* w) { orbeny::ShowAndActivate(w); }
     // Ends the program at once (QUITDILG's YES).
     void endProgram();
 
@@ -172,37 +120,31 @@ public:
     // STANEDIT: both editors filled from their files, the base editor shown.
     void openStandardsEditors();
 
-    // A hand-over between windows: `target` shown (its activation work run),
+    // A hand-over to an input screen: `target` shown with its activation work,
     // `from` hidden.
-    void handOverTo(QWidget* target, QWidget* from);
-    // Runs an input screen's activation work (BaseScreen::onActivate or an
-    // invokable onActivate of the other screens).
-    void activateScreen(QWidget* screen);
-
-    // The window when it is loaded, else nullptr (loads nothing).
-    QWidget* loadedWindow(Window w) const;
-    // Unloads a window: hidden now, deleted once control returns to the event
-    // loop; its next use loads a fresh one.
-    void unload(Window w);
+    void handOverTo(InputScreen* target, QWidget* from);
+    // An input screen shown again by a shared window (cut list, elevation):
+    // shown, activated, its activation work run.
+    void showScreen(InputScreen* screen);
 
     // Set by tests: what endProgram() does instead of quitting the application.
     void setEndProgramHandlerForTesting(std::function<void()> handler) { endProgramHandler_ = std::move(handler); }
 
 private:
-    static void PrepareWindow(QWidget* w);
-    template <class T> T* load(QPointer<T>& slot);
+    template <class T>
+    using Slot = orbeny::WindowSlot<T>;
 
     ProgramState state_;
-    QPointer<SplashScreen> splash_;
-    QPointer<SelectionScreen> selection_;
-    QPointer<QWidget> base_;
-    QPointer<QuitDialog> quit_;
-    QPointer<orbeny::HelpTextViewer> manual_;
-    QPointer<CutListWindow> cutList_;
-    QPointer<JobNameDialog> jobName_;
-    QPointer<BaseStandardsEditor> baseStds_;
-    QPointer<OverheadStandardsEditor> ovhdStds_;
-    QHash<QString, QPointer<QWidget>> extraWindows_;
+    Slot<SplashScreen> splash_;
+    Slot<SelectionScreen> selection_;
+    Slot<QuitDialog> quit_;
+    Slot<orbeny::HelpTextViewer> manual_;
+    Slot<CutListWindow> cutList_;
+    Slot<JobNameDialog> jobName_;
+    Slot<BaseStandardsEditor> baseStds_;
+    Slot<OverheadStandardsEditor> ovhdStds_;
+    Slot<ElevationWindow> elevation_;
+    std::map<OwningScreenKind, Slot<InputScreen>> screens_;
     std::function<void()> endProgramHandler_;
 };
 

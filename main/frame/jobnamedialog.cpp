@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "main/frame/frame.h"
+#include "main/frame/inputscreen.h"
 #include "common/ui/focus.h"
 #include "common/ui/fonts.h"
 #include "common/ui/scaling.h"
@@ -14,14 +15,6 @@
 namespace vlwin {
 
 using orbeny::TwipsRect;
-
-namespace {
-// The save mark of each input screen.
-const char* SaveMarkName(OwningScreenKind kind)
-{
-    return kind == OwningScreenKind::Overhead ? "TOPRAIL" : "APRON";
-}
-} // namespace
 
 JobNameDialog::JobNameDialog(Frame& frame)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -62,9 +55,8 @@ JobNameDialog::JobNameDialog(Frame& frame)
 
 void JobNameDialog::answer(bool original)
 {
-    if (QWidget* screen = frame_.owningScreen())
-        if (auto* mark = screen->findChild<orbeny::Shape*>(SaveMarkName(frame_.state().OwningScreen())))
-            mark->setBorderWidth(2);
+    if (InputScreen* screen = frame_.owningScreen())
+        screen->saveMark()->setBorderWidth(2);
     label2_->setText(original ? "Y" : "N");
     last_ = original ? Answer::Original : Answer::Current;
     finish(QDialog::Accepted);

@@ -1,20 +1,17 @@
 #include "main/frame/selectionscreen.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "common/core/cabinetrecord.h"
-#include "common/core/cp1252.h"
-#include "common/core/numbertext.h"
 #include "common/core/programfolder.h"
 #include "common/core/savedcabinet.h"
-#include "main/frame/cabinetsetup.h"
+#include "main/frame/core/cabinetsetup.h"
 #include "main/frame/frame.h"
+#include "main/frame/inputscreen.h"
 #include "main/frame/pictures.h"
 #include "main/frame/standardseditors.h"
 #include "common/ui/filedialogs.h"
@@ -56,74 +53,6 @@ const char* TypeCode(SelectionScreen::Option o)
     case SelectionScreen::TypeSD: return "SD";
     default: return "";
     }
-}
-
-
-void SetBox(QWidget* screen, const char* name, const std::string& cp1252)
-{
-    if (auto* box = screen->findChild<QLineEdit*>(name))
-        box->setText(orbeny::FromCp1252(cp1252));
-}
-void SetBox(QWidget* screen, const char* name, float value) { SetBox(screen, name, orbeny::NumberText(value)); }
-
-void SetCaption(QWidget* screen, const char* name, const char* caption)
-{
-    if (auto* label = screen->findChild<QLabel*>(name))
-        label->setText(caption);
-}
-
-void SetPlacement(QWidget* screen, bool left, bool right)
-{
-    auto* l = screen->findChild<QCheckBox*>("LEFTCHECK");
-    auto* r = screen->findChild<QCheckBox*>("RIGHTCHECK");
-    // Ticking a box runs its click work, which unticks the other one.
-    if (left && l) l->setChecked(true);
-    if (right && r) r->setChecked(true);
-    if (!left && l) l->setChecked(false);
-    if (!right && r) r->setChecked(false);
-}
-
-void ShowCornerDepth(QWidget* screen, bool shown)
-{
-    if (auto* label = screen->findChild<QWidget*>("CORNLABEL"))
-        label->setHidden(!shown);
-    if (auto* box = screen->findChild<QLineEdit*>("CCDPTH")) {
-        box->setHidden(!shown);
-        box->setEnabled(shown);
-    }
-}
-
-void OutsideCornerCaptions(QWidget* screen)
-{
-    SetCaption(screen, "Label5", "Drawer Position (L/R)--:");
-    SetCaption(screen, "Label7", "Left Side Depth--------:");
-    SetCaption(screen, "Label8", "Right Side Depth-------:");
-    SetCaption(screen, "Label10", "Rail Height------------:");
-}
-
-// The boxes a start or a load fills, by the target screen.
-void FillDimensionBoxes(QWidget* screen, OwningScreenKind kind, const ProgramState& s, bool loaded)
-{
-    SetBox(screen, "CABID", loaded ? s.LoadedCabinetId : std::string());
-    SetBox(screen, "CABLGTH", loaded ? orbeny::NumberText(s.CabinetLength) : std::string());
-    SetBox(screen, "CABHGT", s.CabinetHeight);
-    SetBox(screen, "CABDPTH", s.CabinetDepth);
-    SetBox(screen, "NUMOPENS", loaded ? orbeny::NumberText(s.OpeningCount) : std::string());
-    SetBox(screen, "SWIDTH", s.StileWidth);
-    SetBox(screen, "CSWIDTH", s.CenterStileWidth);
-    if (kind == OwningScreenKind::Overhead) {
-        SetBox(screen, "TRHGT", s.TopRailHeight);
-        SetBox(screen, "BRHGT", s.OverheadBottomRailHeight);
-    } else {
-        SetBox(screen, "APRONHGT", s.ApronHeight);
-        SetBox(screen, "BRHGT", s.BottomRailHeight);
-        SetBox(screen, "KICKHGT", s.KickHeight);
-        SetBox(screen, "DOHGT", s.DrawerOpeningHeight);
-    }
-    if (kind == OwningScreenKind::StackedDrawer)
-        SetBox(screen, "BDH", loaded ? orbeny::NumberText(s.BottomDrawerHeight) : std::string());
-    SetBox(screen, "BMATTHCK", s.BoxMaterialThickness);
-    SetBox(screen, "DOOROVLY", s.DoorOverlaySides);
 }
 
 } // namespace
@@ -387,34 +316,13 @@ void SelectionScreen::acceptClicked()
         TakeCustomStandards(s, baseStds.record, base ? nullptr : &overheadStds.record);
 
     const OwningScreenKind kind = s.OwningScreen();
-    QWidget* target = frame_.screenFor(kind);
+    InputScreen* target = frame_.screenFor(kind);
     if (!target) {
-        // That input screen is not part of this build: stay here.
+        // No screen for that kind: stay here.
         s.ScreenChangeFlag = "FALSE";
         return;
     }
-
-    if (standards)
-        FillDimensionBoxes(target, kind, s, false);
-    else
-        orbeny::ClearTextBoxes(target);
-
-    const std::string& type = s.CabinetType;
-    if (kind == OwningScreenKind::Base || kind == OwningScreenKind::Overhead) {
-        if (type == "C") {
-            SetPlacement(target, true, false);
-            ShowCornerDepth(target, false);
-        } else if (type == "BE" || (kind == OwningScreenKind::Base && type == "CBE")) {
-            SetPlacement(target, true, false);
-            SetBox(target, "CCDPTH", std::string());
-            ShowCornerDepth(target, true);
-        } else if (kind == OwningScreenKind::Base && type == "OC") {
-            ShowCornerDepth(target, false);
-            OutsideCornerCaptions(target);
-            if (standards)
-                SetBox(target, "NUMOPENS", s.CabinetDepth);
-        }
-    }
+    target->startCabinet(standards);
 
     // The custom path to the base or overhead screen keeps that screen's own window state.
     if (standards || kind == OwningScreenKind::StackedDrawer)
@@ -422,23 +330,18 @@ void SelectionScreen::acceptClicked()
     frame_.handOverTo(target, this);
     frame_.resetSelectionOptions();
     orbeny::GiveFocus(target);
-    if (auto* cabid = target->findChild<QLineEdit*>("CABID"))
-        orbeny::GiveFocus(cabid);
+    orbeny::GiveFocus(target->cabinetIdBox());
 }
 
 void SelectionScreen::loadSavedCabinetClicked()
 {
     ProgramState& s = frame_.state();
-    s.DialogCancelFlag = "N";
     const QString startDir = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
     QDir::setCurrent(startDir);
     const std::optional<QString> chosen = orbeny::TheFileDialogs().openFile(
         this, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", startDir, lastCabinetFile_, "cbd");
-    if (!chosen) {
-        s.DialogCancelFlag = "Y";
-        s.DialogCancelFlag = "N";
+    if (!chosen)
         return;
-    }
     lastCabinetFile_ = QFileInfo(*chosen).fileName();
 
     // The file is checked before anything changes.
@@ -457,41 +360,18 @@ void SelectionScreen::loadSavedCabinetClicked()
     s.ScreenChangeFlag = "TRUE";
     TakeSavedCabinet(s, read.record);
 
-    const OwningScreenKind kind = s.OwningScreen();
-    QWidget* target = frame_.screenFor(kind);
+    InputScreen* target = frame_.screenFor(s.OwningScreen());
     if (!target) {
         s.ScreenChangeFlag = "FALSE";
         return;
     }
-    FillDimensionBoxes(target, kind, s, true);
-
-    const std::string& type = s.CabinetType;
-    const bool left = s.CornerPlacement == "L", right = s.CornerPlacement == "R";
-    if (kind == OwningScreenKind::Base) {
-        if (type == "C") {
-            SetPlacement(target, left, right);
-        } else if (type == "BE" || type == "CBE") {
-            SetPlacement(target, left, right);
-            SetBox(target, "CCDPTH", s.BaseCornerDepth);
-            ShowCornerDepth(target, true);
-        } else if (type == "OC") {
-            OutsideCornerCaptions(target);
-            SetBox(target, "CABLGTH", orbeny::TextUpToZero(s.DrawerPosition.str()));
-            SetBox(target, "CABDPTH", s.CabinetDepth);
-            SetBox(target, "NUMOPENS", s.OpeningCount);
-        }
-    } else if (kind == OwningScreenKind::Overhead && type == "BE") {
-        SetPlacement(target, left, right);
-        SetBox(target, "CCDPTH", s.OverheadCornerDepth);
-        ShowCornerDepth(target, true);
-    }
+    target->loadCabinet();
 
     target->setWindowState(windowState());
     frame_.handOverTo(target, this);
     frame_.resetSelectionOptions();
     orbeny::GiveFocus(target);
-    if (auto* produce = target->findChild<QWidget*>("PRDCLIST"))
-        orbeny::GiveFocus(produce);
+    orbeny::GiveFocus(target->produceCutListButton());
 }
 
 void SelectionScreen::editStandardsClicked()
@@ -518,8 +398,8 @@ void SelectionScreen::closeEvent(QCloseEvent* event)
 {
     ProgramState& s = frame_.state();
     if (s.ScreenChangeFlag != "TRUE") {
-        for (auto w : {Frame::Window::Base, Frame::Window::StackedDrawer, Frame::Window::Overhead})
-            if (QWidget* screen = frame_.loadedWindow(w))
+        for (auto kind : {OwningScreenKind::Base, OwningScreenKind::StackedDrawer, OwningScreenKind::Overhead})
+            if (InputScreen* screen = frame_.loadedScreen(kind))
                 screen->hide();
         frame_.askQuitFromCloseHandler();
     }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/core/cabinetrecord.h"
-#include "main/frame/cabinetsetup.h"
+#include "main/frame/core/cabinetsetup.h"
 
 class QPushButton;
 

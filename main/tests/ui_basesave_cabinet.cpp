@@ -436,7 +436,6 @@ private slots:
         QCOMPARE(messages.count(), 2);
         QCOMPARE(screen->focusWidget()->objectName(), QString("SAVECAB"));
         QCOMPARE(saveMark(), 1);
-        QVERIFY(frame->state().DialogCancelFlag == "N");
         int entries = 0;
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(ProgramDir())) ++entries;
         QCOMPARE(entries, 1);

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "main/base/elevationwindow.h"
+#include "main/frame/elevationwindow.h"
 #include "basescreenfixture.h"
 #include "common/ui/clock.h"
 #include "common/ui/messages.h"
@@ -559,7 +559,7 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!frame->isLoaded(QStringLiteral("BASEELVN")));
+        QVERIFY(!frame->isLoaded(vlwin::Frame::Window::Elevation));
     }
 };
 

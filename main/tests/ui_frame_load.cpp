@@ -242,7 +242,6 @@ private slots:
         QVERIFY(sel->isVisible());
         QVERIFY(sel->isLit(SelectionScreen::Overhead));
         QCOMPARE(s.JobName, std::string("KEEP"));
-        QVERIFY(s.DialogCancelFlag == "N");
         QCOMPARE(s.LoadedFromFileFlag.value(), '\0');
         QVERIFY(!frame->isLoaded(Frame::Window::Base));
     }

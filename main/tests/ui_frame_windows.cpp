@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "main/base/basescreen.h"
-#include "main/frame/cabinetsetup.h"
+#include "main/frame/core/cabinetsetup.h"
 #include "main/frame/cutlistwindow.h"
 #include "main/frame/frame.h"
 #include "main/frame/jobnamedialog.h"

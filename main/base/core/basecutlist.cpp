@@ -2,39 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "common/core/cutlistrow.h"
 #include "common/core/formatinches.h"
 #include "common/core/textrules.h"
+#include "main/frame/core/cabinetrules.h"
+#include "main/frame/core/singles.h"
 
 namespace vlwin {
 
 namespace {
-
-static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
-              "stored values are IEEE singles rounded from doubles");
-
-constexpr const char* kDataError = "DATA ERROR";
-constexpr const char* kNoDrawerPosition = "YOU MUST CHOOSE A DRAWER POSITION (L/R).";
-constexpr const char* kNoOpenings = "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.";
-constexpr const char* kEmptyBox = "YOU MUST ENTER A VALUE FOR EVERY DIMENSION.";
-constexpr const char* kOutOfRange = "A DIMENSION OR STANDARD IS TOO LARGE TO BE LISTED.";
-constexpr const char* kFramesTitle = "FRAMES WITH/WITHOUT DOORS";
-constexpr const char* kFramesOnlyStandard =
-    "YOU MUST SELECT A STANDARD CABINET FOR LIST OF FACE FRAME PARTS AND/OR DOORS ONLY!";
 
 // Beyond this an inch text has no whole-inch part that a list can show; far
 // beyond any cabinet, reached only through damaged files.
 constexpr double kLargestListable = 1e18;
 // More than the 9 characters a box takes when typed.
 constexpr double kLargestTypeable = 1e9;
-
-// A stored work value: the double result rounded to the nearest single
-// (IEEE: out-of-range results become infinite).
-float Single(double value) { return static_cast<float>(value); }
-
-double BoxValue(const std::string& text) { return orbeny::TextValue(text); }
+// The top supports' width as both lists write it.
+constexpr const char* kTopSupportWidthText = " 3";
 
 bool Listable(double value)
 {
@@ -48,17 +33,6 @@ std::string Inches(double value)
 {
     return Listable(value) ? orbeny::FormatInches(value, orbeny::InchPrecision::Single)
                            : std::string();
-}
-
-bool IsBlank(const std::string& text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
-// A box that holds no digit has never been given a value.
-bool HoldsNoValue(const std::string& text)
-{
-    return text.find_first_of("0123456789") == std::string::npos;
 }
 
 const std::string* BoxText(const BaseBoxTexts& boxes, const std::string& name)
@@ -77,15 +51,6 @@ const std::string* BoxText(const BaseBoxTexts& boxes, const std::string& name)
     if (name == "DOOROVLY") return &boxes.DOOROVLY;
     if (name == "CCDPTH") return &boxes.CCDPTH;
     return nullptr;
-}
-
-CheckFailure Failure(std::string title, std::string message, std::string focusBox)
-{
-    CheckFailure failure;
-    failure.title = std::move(title);
-    failure.message = std::move(message);
-    failure.focusBox = std::move(focusBox);
-    return failure;
 }
 
 // One run's computation. Values go into a scratch copy of the work values, so
@@ -143,8 +108,8 @@ void BaseComputation::CommonValues()
 {
     const double apron = in.ApronHeight;
     const double drawer = in.DrawerOpeningHeight;
-    Put(w.BlindStileWidth, double(in.CornerStileWidth) + 3);
-    Put(w.BoxHeight, H - (KH + double(in.CounterTopThickness)));
+    Put(w.BlindStileWidth, double(in.CornerStileWidth) + kBlindCornerStileReach);
+    Put(w.BoxHeight, BoxHeightOf(H, KH, in));
     Put(w.BaseFrameOpeningHeight, double(w.BoxHeight) - apron - BRH);
     Put(w.KickBoardHeight, BRH - double(in.FloorThickness) + KH);
     const double rail = in.DrawerOpeningHeight > 0 ? CSW : 0.0;
@@ -167,9 +132,9 @@ void BaseComputation::CommonValues()
 void BaseComputation::DrawerValues(double openingWidth)
 {
     const double material = in.DrawerMaterialThickness;
-    Put(w.DrawerEndLength, openingWidth - (2 * material + double(in.DrawerSideClearance)));
-    Put(w.DrawerBottomWidth, double(w.DrawerEndLength) + 0.4375);
-    Put(w.DrawerBottomLength, double(w.DrawerSideLength) - 2 * material + 0.4375);
+    Put(w.DrawerEndLength, DrawerEndLengthOf(openingWidth, in));
+    Put(w.DrawerBottomWidth, DrawerBottomWidthOf(w.DrawerEndLength));
+    Put(w.DrawerBottomLength, double(w.DrawerSideLength) - 2 * material + kDrawerBottomAllowance);
 }
 
 void BaseComputation::TypeValues()
@@ -180,15 +145,11 @@ void BaseComputation::TypeValues()
     const double face = in.FaceMaterialThickness;
 
     auto drawerFront = [&] {
-        Put(w.DrawerFrontHeight, drawer + double(in.DrawerFrontOverlayBottom) +
-                                     double(in.DrawerFrontOverlayTop));
+        Put(w.DrawerFrontHeight, DrawerFrontHeightOf(drawer, in));
         Put(w.DrawerSideLength, double(in.DrawerBoxDepth));
-        Put(w.TopDrawerSideHeight, drawer - double(in.DrawerHeightClearance));
+        Put(w.TopDrawerSideHeight, TopDrawerSideHeightOf(drawer, in));
     };
-    auto doorHeight = [&] {
-        Put(w.DoorHeight, double(w.DoorOpeningHeight) + double(in.DoorOverlayTop) +
-                              double(in.DoorOverlayBottom));
-    };
+    auto doorHeight = [&] { Put(w.DoorHeight, BaseDoorHeightOf(w.DoorOpeningHeight, in)); };
 
     if (type == "OC") {
         // CABDPTH holds the left side depth, NUMOPENS the right one.
@@ -216,33 +177,23 @@ void BaseComputation::TypeValues()
             Put(w.OcFloorWidth, w.OcRightSideValue);
             Put(w.OcFloorLength, floorDepth);
         }
-        Put(w.OcLeftDoorWidth, double(w.OcLeftOpeningWidth) + 2 * OV);
-        Put(w.OcRightDoorWidth, double(w.OcRightOpeningWidth) + 2 * OV);
+        Put(w.OcLeftDoorWidth, DoorWidthOf(w.OcLeftOpeningWidth, OV));
+        Put(w.OcRightDoorWidth, DoorWidthOf(w.OcRightOpeningWidth, OV));
         doorHeight();
         return;
     }
 
-    const double between = CSW * (N - 1); // center stiles between the openings
-    if (type == "BE") {
-        Put(w.BlindEndLength, L - 0.5);
-        Put(w.InsideFrameWidth, w.BlindEndLength - SW);
-        Put(w.DoorOpeningWidth, (w.BlindEndLength - (between + SW + CCD + corner)) / N);
-        Put(w.KickLength, w.BlindEndLength);
-        Put(w.BackOpeningWidth, w.BlindEndLength - 2 * boxMaterial);
-    } else if (type == "CBE") {
-        Put(w.BlindEndLength, L - 0.5);
-        Put(w.InsideFrameWidth, w.BlindEndLength);
-        Put(w.DoorOpeningWidth, (w.BlindEndLength - (between + CCD + 2 * corner)) / N);
-        Put(w.KickLength, w.BlindEndLength + double(in.KickDepth));
+    const BaseFrameSizes frame{L, N, SW, CSW, CCD, corner};
+    Put(w.InsideFrameWidth, BaseInsideFrameWidth(type, frame));
+    Put(w.DoorOpeningWidth, BaseDoorOpeningWidth(type, frame));
+    if (IsBlindEndType(type)) {
+        Put(w.BlindEndLength, L - kBlindEndAllowance);
+        Put(w.KickLength, type == "BE" ? w.BlindEndLength : w.BlindEndLength + double(in.KickDepth));
         Put(w.BackOpeningWidth, w.BlindEndLength - 2 * boxMaterial);
     } else if (type == "C") {
-        Put(w.InsideFrameWidth, L - SW);
-        Put(w.DoorOpeningWidth, (double(w.InsideFrameWidth) - corner - between) / N);
         Put(w.KickLength, L + double(in.KickDepth));
         Put(w.BackOpeningWidth, L - 2 * boxMaterial);
     } else {
-        Put(w.InsideFrameWidth, L - (SW + SW));
-        Put(w.DoorOpeningWidth, (double(w.InsideFrameWidth) - between) / N);
         Put(w.KickLength, L);
         if (type == "SC")
             Put(w.BackOpeningWidth, L - (SW + boxMaterial));
@@ -254,7 +205,7 @@ void BaseComputation::TypeValues()
     Put(w.PartitionCount, std::max(std::floor(N / 2) - 1, 0.0));
     w.InsideBoxWidth = w.BackOpeningWidth;
     Put(w.BackWidth, double(w.BackOpeningWidth) + 2 * double(in.BackOverlayEnds));
-    Put(w.DoorWidth, double(w.DoorOpeningWidth) + 2 * OV);
+    Put(w.DoorWidth, DoorWidthOf(w.DoorOpeningWidth, OV));
     w.DrawerFrontWidth = w.DoorWidth;
     doorHeight();
     drawerFront();
@@ -397,7 +348,7 @@ std::vector<std::string> BaseComputation::FullList() const
         list.Row(Padded(n), w.DrawerFrontHeightText, w.DrawerFrontWidthText, "Drawer Front(s)");
     list.Empty();
 
-    list.Row(FixedGap(partitions + 2), " 3", w.RunnerSupportLengthText, "Top Supports");
+    list.Row(FixedGap(partitions + 2), kTopSupportWidthText, w.RunnerSupportLengthText, "Top Supports");
     return list.lines;
 }
 
@@ -475,7 +426,7 @@ std::vector<std::string> BaseComputation::OutsideCornerList() const
         }
     }
     list.Empty();
-    list.Row(Fixed(2), " 3", w.RunnerSupportLengthText, "Top Supports");
+    list.Row(Fixed(2), kTopSupportWidthText, w.RunnerSupportLengthText, "Top Supports");
     return list.lines;
 }
 
@@ -492,22 +443,11 @@ std::string OversizedBox(const BaseCutListInput& input, const std::string& type)
 
 } // namespace
 
-std::string NormalizedBaseType(const std::string& cabinetType)
-{
-    const auto first = cabinetType.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = cabinetType.find_last_not_of(' ');
-    std::string type = cabinetType.substr(first, last - first + 1);
-    // A record holds two characters of the type: "CBE" is stored as "CB".
-    if (type == "CB") type = "CBE";
-    return type;
-}
-
 std::vector<std::string> BaseEnterOrder(const orbeny::OneCharText& dataSource,
                                         const std::string& cabinetType)
 {
     const std::string type = NormalizedBaseType(cabinetType);
-    const bool cornerDepth = type == "BE" || type == "CBE";
+    const bool cornerDepth = IsBlindEndType(type);
     std::vector<std::string> layout = {"CABLGTH", "CABHGT",  "CABDPTH", "NUMOPENS", "SWIDTH",
                                        "CSWIDTH", "APRONHGT", "BRHGT",  "KICKHGT",  "DOHGT",
                                        "BMATTHCK", "DOOROVLY"};
@@ -532,14 +472,14 @@ BaseCutListResult ProduceBaseCutList(const BaseCutListInput& input, BaseWorkValu
     const bool outsideCorner = type == "OC";
     const BaseBoxTexts& boxes = input.boxes;
 
-    if (outsideCorner && IsBlank(boxes.CABLGTH))
-        return Failure(kDataError, kNoDrawerPosition, "CABLGTH");
+    if (outsideCorner && orbeny::Trimmed(boxes.CABLGTH).empty())
+        return DataError(kNoDrawerPositionText, "CABLGTH");
     // Checked as a number: every formula divides by it.
     if (!outsideCorner && BoxValue(boxes.NUMOPENS) == 0)
-        return Failure(kDataError, kNoOpenings, "NUMOPENS");
+        return DataError(kNoOpeningsText, "NUMOPENS");
     for (const std::string& name : BaseEnterOrder(input.DataSource, type)) {
         if (outsideCorner && name == "CABLGTH") continue; // the drawer position
-        if (HoldsNoValue(*BoxText(boxes, name))) return Failure(kDataError, kEmptyBox, name);
+        if (HoldsNoValue(*BoxText(boxes, name))) return DataError(kEmptyBoxText, name);
     }
 
     BaseComputation run(input, work);
@@ -547,17 +487,17 @@ BaseCutListResult ProduceBaseCutList(const BaseCutListInput& input, BaseWorkValu
     run.TypeValues();
     run.SizeTexts();
     if (!run.AllListable())
-        return Failure(kDataError, kOutOfRange, OversizedBox(input, type));
+        return DataError(kTooLargeToListText, OversizedBox(input, type));
 
     work = run.w;
-    const std::string cornerDepthText = (type == "BE" || type == "CBE") ? "" : "0";
+    const std::string cornerDepthText = IsBlindEndType(type) ? "" : "0";
 
     std::vector<std::string> lines;
     if (outsideCorner) {
         lines = run.OutsideCornerList();
     } else if (input.BoxMaterialThickness == 0) {
         if (type != "S") {
-            CheckFailure refusal = Failure(kFramesTitle, kFramesOnlyStandard, "");
+            CheckFailure refusal = Refusal(kFramesTitle, kFramesOnlyStandardText, "");
             refusal.clearsList = true;
             refusal.cornerDepthText = cornerDepthText;
             return refusal;

@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "common/core/onechar.h"
+#include "main/base/core/baserules.h"
+#include "main/frame/core/refusal.h"
+#include "main/frame/core/standards.h"
+#include "main/frame/core/workvalues.h"
 
 namespace vlwin {
 
@@ -34,88 +38,22 @@ struct BaseBoxTexts {
     std::string CCDPTH;
 };
 
-// Everything the cut list reads: the boxes and the program-wide variables.
-struct BaseCutListInput {
+// Everything the cut list reads: the boxes, the selection and the
+// construction standards (as the LostFocus handlers of APRONHGT, DOHGT and
+// BMATTHCK last stored the box values among them).
+struct BaseCutListInput : ConstructionStandards {
     BaseBoxTexts boxes;
 
     std::string CabinetType;          // "S", "SS", "SC", "C", "BE", "CBE" (or "CB" as loaded), "OC"
     orbeny::OneCharText DataSource;   // "S" or "C": decides the Enter order
     orbeny::OneCharText DrawerPosition; // "L"/"R", outside corner only
     std::string JobName;
-
-    // As the LostFocus handlers of APRONHGT, DOHGT and BMATTHCK last stored them.
-    float ApronHeight = 0;
-    float DrawerOpeningHeight = 0;
-    float BoxMaterialThickness = 0;
-
-    // Construction standards of the current cabinet.
-    float CounterTopThickness = 0;
-    float FloorThickness = 0;
-    float FaceMaterialThickness = 0;
-    float BackThickness = 0;
-    float BackOverlayEnds = 0;
-    float CornerStileWidth = 0;
-    float KickDepth = 0;
-    float NailerHeight = 0;
-    float DoorOverlayTop = 0;
-    float DoorOverlayBottom = 0;
-    float DrawerFrontOverlayTop = 0;
-    float DrawerFrontOverlayBottom = 0;
-    float DrawerBoxDepth = 0;
-    float DrawerMaterialThickness = 0;
-    float DrawerSideClearance = 0;
-    float DrawerHeightClearance = 0;
 };
 
-// The work values and size texts of the base cut list. The caller keeps one
-// instance for the whole run (the save and the elevation share some of these
-// values): a value that a run does not compute keeps what it held.
-struct BaseWorkValues {
-    // Common to every type.
-    float BlindStileWidth = 0;
-    float BoxHeight = 0;
-    float BaseFrameOpeningHeight = 0;
-    float KickBoardHeight = 0;
-    float DoorOpeningHeight = 0;
-    float RunnerSupportLength = 0;
-    float EndHeight = 0;
-    float BackHeight = 0;
-    float EndDepth = 0;
-    double PartitionDepth = 0; // held in double precision
-    float PartitionHeight = 0;
-    float ShortPartitionHeight = 0;
-
-    // By type.
-    double BlindEndLength = 0; // "BE", "CBE"; double precision
-    float InsideFrameWidth = 0;
-    float DoorOpeningWidth = 0;
-    float PartitionCount = 0;
-    float KickLength = 0;
-    float BackOpeningWidth = 0;
-    float InsideBoxWidth = 0;
-    float BackWidth = 0;
-    float DoorWidth = 0;
-    float DoorHeight = 0;
-    float DrawerFrontWidth = 0;
-    float DrawerFrontHeight = 0;
-    float DrawerSideLength = 0;
-    float TopDrawerSideHeight = 0;
-    float DrawerEndLength = 0;
-    float DrawerBottomWidth = 0;
-    float DrawerBottomLength = 0;
-    float OcLeftOpeningWidth = 0;
-    float OcRightOpeningWidth = 0;
-    float OcLeftDoorWidth = 0;
-    float OcRightDoorWidth = 0;
-    float OcLeftKickLength = 0;
-    float OcRightKickLength = 0;
-    float OcLeftSideValue = 0;
-    float OcRightSideValue = 0;
-    float OcFloorWidth = 0;
-    float OcFloorLength = 0;
-    float OcLeftEndWidth = 0;
-    float OcRightEndWidth = 0;
-
+// The work values of the run with the size texts of one cut list. The caller
+// keeps the work values for the whole run (the save and the elevation share
+// some of them): a value that a run does not compute keeps what it held.
+struct BaseWorkValues : WorkValues {
     // Size texts, each the inch-fraction text of its source.
     std::string BackWidthText;
     std::string BackHeightText;
@@ -160,19 +98,8 @@ struct BaseWorkValues {
     std::string OcRightDoorWidthText;
 };
 
-// A refused cut list: a "DATA ERROR" input check, the frames-only refusal, or
-// a size that has no inch text.
-struct CheckFailure {
-    std::string title;
-    std::string message;
-    std::string focusBox; // objectName of the box that gets the focus; empty: none
-    // The refusal came after the list was cleared: the cut-list window's list
-    // must be emptied (the frames-only refusal). Input checks leave it as it was.
-    bool clearsList = false;
-    // CCDPTH must show this text afterwards (types other than "BE" and "CBE"
-    // once the checks have passed); empty: leave the box alone.
-    std::string cornerDepthText;
-};
+// A refused cut list (refusal.h): a "DATA ERROR" input check, the
+// frames-only refusal, or a size that has no inch text.
 
 // A built list and what the hand-over to the cut-list window needs.
 struct BaseCutList {
@@ -183,10 +110,6 @@ struct BaseCutList {
 };
 
 using BaseCutListResult = std::variant<CheckFailure, BaseCutList>;
-
-// The type code the computation works with: "CB" (as stored in a record) is
-// "CBE"; surrounding blanks are dropped.
-std::string NormalizedBaseType(const std::string& cabinetType);
 
 // The dimension boxes in the order in which Enter walks them for the data source
 // and type, the boxes that the walk skips following in screen order.

@@ -8,34 +8,18 @@
 #include <vector>
 
 #include "main/base/core/basecutlist.h"
+#include "main/frame/core/printitems.h"
+#include "main/frame/core/standards.h"
 
 namespace vlwin {
 
-struct PrintItem {
-    enum class Kind {
-        Portrait, // the page orientation
-        Font,     // text = font name, value = size in points
-        Tab,      // column
-        Text,     // text, unchanged
-        Number,   // value in the printer's number form
-        EndLine,
-        EndDoc,
-    };
-    Kind kind = Kind::Text;
-    std::string text;
-    double value = 0;
-    int column = 0;
-
-    friend bool operator==(const PrintItem&, const PrintItem&) = default;
-};
-
-struct BasePrintInput {
+// The boxes, the list and the standards (ApronHeight and DrawerOpeningHeight
+// print as numbers).
+struct BasePrintInput : ConstructionStandards {
     std::string JobName;     // unchanged, not trimmed
     std::string CabinetType; // "S", "SS", "SC", "C", "BE", "CBE"/"CB", "OC"
     std::string dateText;    // today's date as short date text
     BaseBoxTexts boxes;
-    float ApronHeight = 0;
-    float DrawerOpeningHeight = 0;
     std::vector<std::string> lines; // the cut-list window's list, first to last
 };
 

@@ -3,45 +3,15 @@
 #include <array>
 
 #include "common/core/textrules.h"
+#include "main/frame/core/cabinetrules.h"
+#include "main/frame/core/singles.h"
 
 namespace vlwin {
 
-namespace {
-
-constexpr const char* kDataError = "DATA ERROR";
-constexpr const char* kNoCabinetId = "YOU MUST ENTER A CABINET ID TO SAVE.";
-constexpr const char* kNoOpenings = "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.";
-constexpr const char* kEmptyBox = "YOU MUST ENTER A VALUE FOR EVERY DIMENSION.";
-
-float Single(double value) { return static_cast<float>(value); }
-
-double Value(const std::string& text) { return orbeny::TextValue(text); }
-
-// A box's text as the record stores it.
-float BoxSingle(const std::string& text) { return Single(Value(text)); }
-
-bool HoldsNoValue(const std::string& text)
-{
-    return text.find_first_of("0123456789") == std::string::npos;
-}
-
-CheckFailure Refusal(const char* message, const char* box)
-{
-    CheckFailure f;
-    f.title = kDataError;
-    f.message = message;
-    f.focusBox = box;
-    return f;
-}
-
-bool IsBlindEnd(const std::string& type) { return type == "BE" || type == "CBE"; }
-
-} // namespace
-
 std::optional<CheckFailure> CheckBaseSaveId(const std::string& cabinetId)
 {
-    if (cabinetId.find_first_not_of(' ') == std::string::npos)
-        return Refusal(kNoCabinetId, "CABID");
+    if (orbeny::Trimmed(cabinetId).empty())
+        return DataError(kNoCabinetIdText, "CABID");
     return std::nullopt;
 }
 
@@ -50,8 +20,8 @@ std::optional<CheckFailure> CheckBaseSaveBoxes(const BaseSaveInput& in)
     const std::string type = NormalizedBaseType(in.CabinetType);
     const BaseBoxTexts& b = in.boxes;
     // For the outside corner NUMOPENS is the right side depth, not a count.
-    if (type != "OC" && Value(b.NUMOPENS) == 0)
-        return Refusal(kNoOpenings, "NUMOPENS");
+    if (type != "OC" && BoxValue(b.NUMOPENS) == 0)
+        return DataError(kNoOpeningsText, "NUMOPENS");
 
     struct Box {
         const char* name;
@@ -68,99 +38,66 @@ std::optional<CheckFailure> CheckBaseSaveBoxes(const BaseSaveInput& in)
         {"BRHGT", &b.BRHGT, true},
         {"KICKHGT", &b.KICKHGT, true},
         {"DOOROVLY", &b.DOOROVLY, true},
-        {"CCDPTH", &b.CCDPTH, IsBlindEnd(type)},
+        {"CCDPTH", &b.CCDPTH, IsBlindEndType(type)},
     }};
     for (const Box& box : boxes)
-        if (box.read && HoldsNoValue(*box.text)) return Refusal(kEmptyBox, box.name);
+        if (box.read && HoldsNoValue(*box.text)) return DataError(kEmptyBoxText, box.name);
     return std::nullopt;
 }
 
-void ComputeBaseSaveSizes(const BaseSaveInput& in, BaseWorkValues& w)
+void ComputeBaseSaveSizes(const BaseSaveInput& in, WorkValues& w)
 {
     const std::string type = NormalizedBaseType(in.CabinetType);
     const BaseBoxTexts& b = in.boxes;
-    const double L = Value(b.CABLGTH);
-    const double N = Value(b.NUMOPENS);
-    const double SW = Value(b.SWIDTH);
-    const double CW = Value(b.CSWIDTH);
-    const double OV = Value(b.DOOROVLY);
-    const double CD = Value(b.CCDPTH);
-    const double D = Value(b.CABDPTH);
-    const double H = Value(b.CABHGT);
-    const double KH = Value(b.KICKHGT);
-    const double BRH = Value(b.BRHGT);
+    const double L = BoxValue(b.CABLGTH);
+    const double N = BoxValue(b.NUMOPENS);
+    const double SW = BoxValue(b.SWIDTH);
+    const double CW = BoxValue(b.CSWIDTH);
+    const double OV = BoxValue(b.DOOROVLY);
+    const double CD = BoxValue(b.CCDPTH);
+    const double D = BoxValue(b.CABDPTH);
+    const double H = BoxValue(b.CABHGT);
+    const double KH = BoxValue(b.KICKHGT);
+    const double BRH = BoxValue(b.BRHGT);
     const double apron = in.ApronHeight;
     const double drawer = in.DrawerOpeningHeight;
-    const double corner = in.CornerStileWidth;
 
-    w.BoxHeight = Single(H - (KH + double(in.CounterTopThickness)));
+    w.BoxHeight = Single(BoxHeightOf(H, KH, in));
     if (drawer > 0)
         w.DoorOpeningHeight = Single(double(w.BoxHeight) - (BRH + CW + drawer + apron));
     else
         w.DoorOpeningHeight = Single(double(w.BoxHeight) - (BRH + apron));
-    w.DrawerFrontHeight = Single(drawer + double(in.DrawerFrontOverlayBottom) +
-                                 double(in.DrawerFrontOverlayTop));
-    w.DoorHeight = Single(double(w.DoorOpeningHeight) + double(in.DoorOverlayTop) +
-                          double(in.DoorOverlayBottom));
+    w.DrawerFrontHeight = Single(DrawerFrontHeightOf(drawer, in));
+    w.DoorHeight = Single(BaseDoorHeightOf(w.DoorOpeningHeight, in));
 
-    auto doorWidth = [&] { w.DoorWidth = Single(2 * OV + double(w.DoorOpeningWidth)); };
     if (type == "OC") {
         // NUMOPENS holds the right side depth, CABDPTH the left one.
         w.OcLeftOpeningWidth = Single(N - 2 * SW);
         w.OcRightOpeningWidth = Single(D - 2 * SW);
-        w.OcLeftDoorWidth = Single(2 * OV + double(w.OcLeftOpeningWidth));
-        w.OcRightDoorWidth = Single(2 * OV + double(w.OcRightOpeningWidth));
+        w.OcLeftDoorWidth = Single(DoorWidthOf(w.OcLeftOpeningWidth, OV));
+        w.OcRightDoorWidth = Single(DoorWidthOf(w.OcRightOpeningWidth, OV));
         w.OcLeftSideValue = Single(D - double(in.FaceMaterialThickness));
         w.OcRightSideValue = Single(N - double(in.FaceMaterialThickness) -
                                     double(in.BoxMaterialThickness));
         w.OcLeftEndWidth = w.OcLeftSideValue;
         w.OcRightEndWidth = w.OcRightSideValue;
-    } else if (type == "C") {
-        w.InsideFrameWidth = Single(L - SW);
-        w.DoorOpeningWidth =
-            Single(((double(w.InsideFrameWidth) - corner) - CW * (N - 1)) / N);
-        doorWidth();
-    } else if (type == "BE") {
-        const double blind = L - 0.5;
-        w.DoorOpeningWidth = Single((blind - (CW * (N - 1) + SW + CD + corner)) / N);
-        doorWidth();
-    } else if (type == "CBE") {
-        const double blind = L - 0.5;
-        w.DoorOpeningWidth = Single((blind - (CW * (N - 1) + CD + 2 * corner)) / N);
-        doorWidth();
-    } else {
-        // "S", "SS", "SC" and any code not named above.
-        w.InsideFrameWidth = Single(L - 2 * SW);
-        w.DoorOpeningWidth = Single((double(w.InsideFrameWidth) - CW * (N - 1)) / N);
-        doorWidth();
-        w.DrawerFrontWidth = w.DoorWidth;
+        return;
     }
-}
-
-std::string ProposedCabinetFileName(const std::string& cabinetId)
-{
-    const auto first = cabinetId.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = cabinetId.find_last_not_of(' ');
-    std::string name = cabinetId.substr(first, last - first + 1);
-    for (char& c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || u < 32 || u == 127) c = '_';
-    }
-    return name;
-}
-
-std::string TemplateJobName(const orbeny::CabinetFileRecord& templateRecord)
-{
-    return templateRecord.JobName.Raw();
+    // "S", "SS", "SC", "C", "BE", "CBE" and any code not named here.
+    const BaseFrameSizes frame{L, N, SW, CW, CD, in.CornerStileWidth};
+    const bool blindEnd = IsBlindEndType(type);
+    if (!blindEnd) w.InsideFrameWidth = BaseInsideFrameWidth(type, frame);
+    w.DoorOpeningWidth = Single(BaseDoorOpeningWidth(type, frame));
+    w.DoorWidth = Single(DoorWidthOf(w.DoorOpeningWidth, OV));
+    if (!blindEnd && type != "C") w.DrawerFrontWidth = w.DoorWidth;
 }
 
 void WriteBaseSaveMembers(orbeny::CabinetFileRecord& r, const BaseSaveInput& in,
-                          const BaseWorkValues& w, const std::string& jobName)
+                          const WorkValues& w, const std::string& jobName)
 {
     const std::string type = NormalizedBaseType(in.CabinetType);
     const bool outsideCorner = type == "OC";
-    const bool blindEnd = IsBlindEnd(type);
+    const bool blindEnd = IsBlindEndType(type);
     const BaseBoxTexts& b = in.boxes;
 
     r.JobName = jobName;                                        // 2
@@ -219,15 +156,15 @@ void WriteBaseSaveMembers(orbeny::CabinetFileRecord& r, const BaseSaveInput& in,
     r.DoorOverlayBottom = in.DoorOverlayBottom;                 // 52
     r.BottomDrawerHeight = 0;                                   // 53
     r.RemainingDrawerCount = 0;                                 // 54
-    r.RemainingDrawerBoxHeight = in.RemainingDrawerBoxHeight;   // 55
+    r.RemainingDrawerBoxHeight = w.RemainingDrawerBoxHeight;    // 55
     if (in.leftTicked) r.CornerPlacement = "L";                 // 56
     if (in.rightTicked) r.CornerPlacement = "R";
     r.FloorThickness = in.FloorThickness;                       // 57
     r.DoorWidth = w.DoorWidth;                                  // 58
     r.DoorHeight = w.DoorHeight;                                // 59
     r.DrawerFrontHeight = w.DrawerFrontHeight;                  // 60
-    r.RemainingDrawerFrontHeight = in.RemainingDrawerFrontHeight; // 61
-    r.BottomDrawerFrontHeight = in.BottomDrawerFrontHeight;     // 62
+    r.RemainingDrawerFrontHeight = w.RemainingDrawerFrontHeight; // 61
+    r.BottomDrawerFrontHeight = w.BottomDrawerFrontHeight;      // 62
     r.OcLeftDoorWidth = w.OcLeftDoorWidth;                      // 63
     r.OcRightDoorWidth = w.OcRightDoorWidth;                    // 64
     r.BackThickness = in.BackThickness;                         // 65

@@ -1,9 +1,10 @@
 #pragma once
 // Saving a base cabinet (BASESCRN's Save Cabinet and the save request served by
 // CABID's focus handler): the refusals, the derived door and drawer-front sizes
-// that the record carries, the proposed file name, and the record itself built
-// over the window's record. Plain C++; the window picks the file, asks the
-// job-name question and writes the bytes.
+// that the record carries, and the record itself built over the window's
+// record (the proposed file name and the template's job name are every
+// screen's: main/frame/core/cabinetsave.h). Plain C++; the window picks the
+// file, asks the job-name question and writes the bytes.
 
 #include <optional>
 #include <string>
@@ -11,11 +12,13 @@
 #include "main/base/core/basecutlist.h"
 #include "common/core/cabinetrecord.h"
 #include "common/core/onechar.h"
+#include "main/frame/core/cabinetsave.h"
 
 namespace vlwin {
 
-// Everything the save reads: the boxes and the program-wide variables.
-struct BaseSaveInput {
+// Everything the save reads: the boxes, the selection, the placement boxes
+// and the construction standards.
+struct BaseSaveInput : ConstructionStandards {
     BaseBoxTexts boxes;
 
     std::string CabinetType;               // as the program holds it ("CBE" or "CB" alike)
@@ -24,34 +27,6 @@ struct BaseSaveInput {
     orbeny::OneCharText DrawerPosition;    // outside corner only
     bool leftTicked = false;               // LEFTCHECK
     bool rightTicked = false;              // RIGHTCHECK
-
-    float ApronHeight = 0;
-    float DrawerOpeningHeight = 0;
-    float BoxMaterialThickness = 0;
-    float KickDepth = 0;
-    float DrawerMaterialThickness = 0;
-    float NailerHeight = 0;
-    float CounterTopThickness = 0;
-    float DrawerSideClearance = 0;
-    float DrawerHeightClearance = 0;
-    float DrawerFrontOverlayTop = 0;
-    float DrawerFrontOverlayBottom = 0;
-    float DrawerBoxDepth = 0;
-    float FaceMaterialThickness = 0;
-    float CornerStileWidth = 0;
-    float UpperNailerHeight = 0;
-    float LowerNailerHeight = 0;
-    float DoorOverlayTop = 0;
-    float DoorOverlayBottom = 0;
-    float OverheadFaceMaterialThickness = 0;
-    float OverheadCornerStileWidth = 0;
-    float FloorThickness = 0;
-    float BackThickness = 0;
-    float BackOverlayEnds = 0;
-    // Set only by the stacked-drawer screen; 0 until it has run.
-    float RemainingDrawerBoxHeight = 0;
-    float RemainingDrawerFrontHeight = 0;
-    float BottomDrawerFrontHeight = 0;
 };
 
 // "YOU MUST ENTER A CABINET ID TO SAVE." when the ID is empty or blanks only.
@@ -66,20 +41,13 @@ std::optional<CheckFailure> CheckBaseSaveBoxes(const BaseSaveInput& in);
 // (BoxHeight, DoorOpeningHeight, DrawerFrontHeight, DoorHeight and, by type,
 // InsideFrameWidth, DoorOpeningWidth, DoorWidth, DrawerFrontWidth or the Oc...
 // values). Values the type does not compute keep what they held.
-void ComputeBaseSaveSizes(const BaseSaveInput& in, BaseWorkValues& work);
-
-// The file name the save dialog proposes: the cabinet ID without surrounding
-// blanks, "/", "\" and control characters replaced by "_".
-std::string ProposedCabinetFileName(const std::string& cabinetId);
+void ComputeBaseSaveSizes(const BaseSaveInput& in, WorkValues& work);
 
 // Overwrites the members a base save writes; every other member keeps what
 // `record` held (the template's, or the window's last save's). `jobName` is
-// the program-wide job name at the moment of writing.
+// the program-wide job name at the moment of writing; the work values are the
+// run's, the stacked-drawer heights among them as that screen last left them.
 void WriteBaseSaveMembers(orbeny::CabinetFileRecord& record, const BaseSaveInput& in,
-                          const BaseWorkValues& work, const std::string& jobName);
-
-// The job name a save with the current job name takes from the template:
-// all 20 characters of the member, trailing blanks included.
-std::string TemplateJobName(const orbeny::CabinetFileRecord& templateRecord);
+                          const WorkValues& work, const std::string& jobName);
 
 } // namespace vlwin

@@ -4,49 +4,19 @@
 #include <cmath>
 
 #include "common/core/textrules.h"
+#include "main/frame/core/cabinetrules.h"
+#include "main/frame/core/singles.h"
 
 namespace vlwin {
 
 namespace {
 
-constexpr const char* kDataError = "DATA ERROR";
-constexpr const char* kNoOpenings = "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.";
-constexpr const char* kPlacementTitle = "CORNER/BLIND-END PLACEMENT ERROR";
-constexpr const char* kNoPlacement = "YOU MUST CHECK LEFT OR RIGHT TO VIEW ELEVATION.";
-constexpr const char* kNoDrawerPosition = "YOU MUST CHOOSE A DRAWER POSITION (L/R).";
-constexpr const char* kTooLarge = "A DIMENSION OR STANDARD IS TOO LARGE TO BE DRAWN.";
-
 // The loops over the openings count in 16-bit whole numbers.
 constexpr double kMostOpenings = 32767;
 
-// The screen drawing is centred on fixed points of the picture box.
-constexpr double kScreenCentreX = 300;
-constexpr double kScreenCentreY = 172;
+// The outside corner's two faces are centred on these points of the picture box.
 constexpr double kScreenLeftFaceX = 150;
 constexpr double kScreenRightFaceX = 450;
-
-// A stored value: the double result rounded to the nearest single.
-float Single(double value) { return static_cast<float>(value); }
-
-double BoxValue(const std::string& text) { return orbeny::TextValue(text); }
-
-CheckFailure Refusal(const char* title, const char* message, const char* focusBox)
-{
-    CheckFailure failure;
-    failure.title = title;
-    failure.message = message;
-    failure.focusBox = focusBox;
-    return failure;
-}
-
-std::string TrimBlanks(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 // The box values the drawing reads.
 struct Sizes {
@@ -76,20 +46,7 @@ public:
 
     double scale() const { return v.ElevationScale; }
 
-    // The frame rectangle from FrameDrawWidth and FrameDrawHeight: centred on
-    // the picture box's point (300, 172) or on the printed page.
-    void setFrame()
-    {
-        if (target.isPrinter()) {
-            v.FrameLeft = Single(target.ScaleWidth / 2 - v.FrameDrawWidth / 2.0);
-            v.FrameTop = Single(target.ScaleHeight / 2 - v.FrameDrawHeight / 2.0);
-        } else {
-            v.FrameLeft = Single(kScreenCentreX - v.FrameDrawWidth / 2.0);
-            v.FrameTop = Single(kScreenCentreY - v.FrameDrawHeight / 2.0);
-        }
-        v.FrameRight = Single(static_cast<double>(v.FrameLeft) + v.FrameDrawWidth);
-        v.FrameBottom = Single(static_cast<double>(v.FrameTop) + v.FrameDrawHeight);
-    }
+    void setFrame() { CentreFrame(v, target); }
 
     const ElevationInput& in;
     ElevationVariables& v;
@@ -263,9 +220,9 @@ void DrawBlindEnd(Drawing& d, float doorOpeningWidth)
 
     v.CenterStileDrawWidth = Single(z.CSW * s);
     v.CornerDepthDrawWidth = Single(z.CCD * s);
-    const double BAd = 3 * s;
+    const double BAd = kBlindCornerStileReach * s;
     v.CornerStileDrawWidth = Single(s * d.in.CornerStileWidth);
-    v.FrameDrawWidth = Single((z.L - 0.5) * s);
+    v.FrameDrawWidth = Single((z.L - kBlindEndAllowance) * s);
     v.FrameDrawHeight = Single(z.H * s);
     v.StileDrawWidth = Single(z.SW * s);
     v.KickDrawHeight = Single(z.KH * s);
@@ -320,10 +277,10 @@ void DrawCornerBlindEnd(Drawing& d, float doorOpeningWidth)
 
     v.CenterStileDrawWidth = Single(z.CSW * s);
     v.CornerDepthDrawWidth = Single(z.CCD * s);
-    const double b = 3 * s;
+    const double b = kBlindCornerStileReach * s;
     v.CornerStileDrawWidth = Single(s * d.in.CornerStileWidth);
     const double kr = Single(s * d.in.KickDepth);
-    v.FrameDrawWidth = Single((z.L - 0.5) * s);
+    v.FrameDrawWidth = Single((z.L - kBlindEndAllowance) * s);
     v.FrameDrawHeight = Single(z.H * s);
     v.KickDrawHeight = Single(z.KH * s);
     v.ApronDrawHeight = Single(s * d.in.ApronHeight);
@@ -472,22 +429,22 @@ void DrawOutsideCorner(Drawing& d, PrintCursor& cursor)
 } // namespace
 
 BaseElevationResult DrawBaseElevation(const ElevationInput& in, ElevationVariables& vars,
-                                      BaseWorkValues& work, const ElevationTarget& target)
+                                      WorkValues& work, const ElevationTarget& target)
 {
     const std::string type = NormalizedBaseType(in.CabinetType);
     const bool outsideCorner = type == "OC";
-    const bool blindEnd = type == "BE" || type == "CBE";
+    const bool blindEnd = IsBlindEndType(type);
     const bool placed = type == "C" || blindEnd;
     const BaseBoxTexts& boxes = in.boxes;
 
     // The openings are checked as a number: whatever the text, a count of 0
     // cannot be divided by.
     if (!outsideCorner && BoxValue(boxes.NUMOPENS) == 0)
-        return Refusal(kDataError, kNoOpenings, "NUMOPENS");
+        return DataError(kNoOpeningsText, "NUMOPENS");
     if (placed && !in.LEFTCHECK && !in.RIGHTCHECK)
-        return Refusal(kPlacementTitle, kNoPlacement, "LEFTCHECK");
+        return Refusal(kPlacementErrorTitle, kNoPlacementText, "LEFTCHECK");
     if (outsideCorner && boxes.CABLGTH.empty())
-        return Refusal(kDataError, kNoDrawerPosition, "CABLGTH");
+        return DataError(kNoDrawerPositionText, "CABLGTH");
 
     // Values that no single could hold, and counts of openings past the
     // drawing's 16-bit counters, are refused rather than drawn.
@@ -509,10 +466,10 @@ BaseElevationResult DrawBaseElevation(const ElevationInput& in, ElevationVariabl
     };
     for (const Box& box : read) {
         if (box.read && !std::isfinite(Single(BoxValue(*box.text))))
-            return Refusal(kDataError, kTooLarge, box.name);
+            return DataError(kTooLargeToDrawText, box.name);
     }
     if (!outsideCorner && BoxValue(boxes.NUMOPENS) > kMostOpenings)
-        return Refusal(kDataError, kTooLarge, "NUMOPENS");
+        return DataError(kTooLargeToDrawText, "NUMOPENS");
 
     Sizes z;
     z.L = outsideCorner ? 0 : BoxValue(boxes.CABLGTH);
@@ -542,29 +499,21 @@ BaseElevationResult DrawBaseElevation(const ElevationInput& in, ElevationVariabl
         doorOpeningWidth = Single((z.L - z.SW - cornerStile - z.CSW * (z.N - 1)) / z.N);
     else if (type == "BE")
         doorOpeningWidth =
-            Single(((z.L - 0.5) - z.SW - z.CCD - cornerStile - z.CSW * (z.N - 1)) / z.N);
+            Single(((z.L - kBlindEndAllowance) - z.SW - z.CCD - cornerStile - z.CSW * (z.N - 1)) / z.N);
     else if (type == "CBE")
         doorOpeningWidth =
-            Single(((z.L - 0.5) - z.CCD - 2 * cornerStile - z.CSW * (z.N - 1)) / z.N);
+            Single(((z.L - kBlindEndAllowance) - z.CCD - 2 * cornerStile - z.CSW * (z.N - 1)) / z.N);
     else if (!outsideCorner)
         doorOpeningWidth = Single((z.L - 2 * z.SW - z.CSW * (z.N - 1)) / z.N);
 
     std::vector<DrawOp>& ops = result.ops;
     PrintCursor cursor(ops);
-    if (target.isPrinter()) {
-        cursor.tab(CenteredTitleColumn(in.JobName.size()));
-        cursor.print(in.JobName);
-        cursor.endLine();
-        cursor.tab(4);
-        cursor.print("Cabinet: " + boxes.CABID);
-        cursor.tab(83);
-        cursor.print("Date: " + in.DateText);
-        cursor.endLine();
-    } else {
+    if (target.isPrinter())
+        PrintElevationHeader(cursor, in.JobName, boxes.CABID, in.DateText);
+    else
         ops.push_back(DrawOp::MakeClear());
-    }
 
-    result.jobNameCaption = TrimBlanks(in.JobName);
+    result.jobNameCaption = orbeny::Trimmed(in.JobName);
     result.cabinetIdCaption = boxes.CABID;
     result.dateCaption = in.DateText;
 
@@ -572,15 +521,7 @@ BaseElevationResult DrawBaseElevation(const ElevationInput& in, ElevationVariabl
     if (outsideCorner) {
         DrawOutsideCorner(drawing, cursor);
     } else {
-        if (target.isPrinter()) {
-            v.ElevationScale = PrinterElevationScale(target.ScaleWidth);
-            if (z.H > 72 || z.L > 120)
-                v.ElevationScale = ReducedPrinterElevationScale(v.ElevationScale);
-        } else {
-            v.ElevationScale = 6;
-            if (z.H > 60 || z.L > 73)
-                v.ElevationScale = 3;
-        }
+        v.ElevationScale = FaceFrameElevationScale(target, z.H, z.L);
         if (type == "BE")
             DrawBlindEnd(drawing, doorOpeningWidth);
         else if (type == "C")
@@ -592,9 +533,9 @@ BaseElevationResult DrawBaseElevation(const ElevationInput& in, ElevationVariabl
     }
 
     if (!std::isfinite(doorOpeningWidth))
-        return Refusal(kDataError, kTooLarge, "NUMOPENS");
+        return DataError(kTooLargeToDrawText, "NUMOPENS");
     if (!ElevationVariablesFinite(v) || !AllCoordinatesFinite(ops))
-        return Refusal(kDataError, kTooLarge, "");
+        return DataError(kTooLargeToDrawText, "");
 
     vars = v;
     work.DoorOpeningWidth = doorOpeningWidth;

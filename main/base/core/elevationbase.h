@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "main/base/core/basecutlist.h"
-#include "main/base/core/elevation.h"
+#include "main/frame/core/elevation.h"
 
 namespace vlwin {
 
-// Everything the drawing reads: BASESCRN's boxes at the moment of the click and
-// the program-wide values.
-struct ElevationInput {
+// Everything the drawing reads: BASESCRN's boxes at the moment of the click,
+// the placement boxes, the selection and the construction standards.
+struct ElevationInput : ConstructionStandards {
     BaseBoxTexts boxes;    // CABID, CABLGTH, CABHGT, CABDPTH, NUMOPENS, SWIDTH, CSWIDTH, BRHGT, KICKHGT, CCDPTH
     bool LEFTCHECK = false;  // the placement check boxes
     bool RIGHTCHECK = false;
@@ -24,11 +24,6 @@ struct ElevationInput {
     std::string CabinetType; // "S", "SS", "SC", "C", "BE", "CBE" (or "CB" as loaded), "OC"
     std::string JobName;     // as stored, not trimmed
     std::string DateText;    // today's date as short date text
-
-    float ApronHeight = 0;
-    float DrawerOpeningHeight = 0;
-    float CornerStileWidth = 0;
-    float KickDepth = 0;
 };
 
 // A drawing and what the hand-over to the elevation window needs.
@@ -49,6 +44,6 @@ using BaseElevationResult = std::variant<CheckFailure, BaseElevation>;
 // work.DoorOpeningWidth (not for "OC") hold this drawing's values; a refusal
 // changes nothing.
 BaseElevationResult DrawBaseElevation(const ElevationInput& input, ElevationVariables& vars,
-                                      BaseWorkValues& work, const ElevationTarget& target);
+                                      WorkValues& work, const ElevationTarget& target);
 
 } // namespace vlwin

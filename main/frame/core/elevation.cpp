@@ -1,7 +1,9 @@
-#include "main/base/core/elevation.h"
+#include "main/frame/core/elevation.h"
 
 #include <cmath>
 #include <limits>
+
+#include "main/frame/core/singles.h"
 
 namespace vlwin {
 
@@ -9,10 +11,10 @@ DrawOp DrawOp::MakeLine(double x1, double y1, double x2, double y2)
 {
     DrawOp op;
     op.kind = Kind::Line;
-    op.x1 = static_cast<float>(x1);
-    op.y1 = static_cast<float>(y1);
-    op.x2 = static_cast<float>(x2);
-    op.y2 = static_cast<float>(y2);
+    op.x1 = Single(x1);
+    op.y1 = Single(y1);
+    op.x2 = Single(x2);
+    op.y2 = Single(y2);
     return op;
 }
 
@@ -137,6 +139,41 @@ int CenteredTitleColumn(std::size_t titleLength)
 {
     const double column = RoundHalfEven((102.0 - static_cast<double>(titleLength)) / 2.0);
     return column < 1.0 ? 1 : static_cast<int>(column);
+}
+
+void PrintElevationHeader(PrintCursor& cursor, const std::string& jobName,
+                          const std::string& cabinetId, const std::string& dateText)
+{
+    cursor.tab(CenteredTitleColumn(jobName.size()));
+    cursor.print(jobName);
+    cursor.endLine();
+    cursor.tab(4);
+    cursor.print("Cabinet: " + cabinetId);
+    cursor.tab(83);
+    cursor.print("Date: " + dateText);
+    cursor.endLine();
+}
+
+std::int16_t FaceFrameElevationScale(const ElevationTarget& target, double height, double length)
+{
+    if (target.isPrinter()) {
+        const std::int16_t scale = PrinterElevationScale(target.ScaleWidth);
+        return (height > 72 || length > 120) ? ReducedPrinterElevationScale(scale) : scale;
+    }
+    return (height > 60 || length > 73) ? 3 : 6;
+}
+
+void CentreFrame(ElevationVariables& v, const ElevationTarget& target)
+{
+    if (target.isPrinter()) {
+        v.FrameLeft = Single(target.ScaleWidth / 2 - v.FrameDrawWidth / 2.0);
+        v.FrameTop = Single(target.ScaleHeight / 2 - v.FrameDrawHeight / 2.0);
+    } else {
+        v.FrameLeft = Single(kScreenCentreX - v.FrameDrawWidth / 2.0);
+        v.FrameTop = Single(kScreenCentreY - v.FrameDrawHeight / 2.0);
+    }
+    v.FrameRight = Single(static_cast<double>(v.FrameLeft) + v.FrameDrawWidth);
+    v.FrameBottom = Single(static_cast<double>(v.FrameTop) + v.FrameDrawHeight);
 }
 
 } // namespace vlwin

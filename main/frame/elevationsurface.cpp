@@ -1,4 +1,4 @@
-#include "main/base/elevationsurface.h"
+#include "main/frame/elevationsurface.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "main/base/core/elevation.h"
+#include "main/frame/core/elevation.h"
 
 namespace orbeny {
 class Printer;

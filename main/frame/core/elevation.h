@@ -1,9 +1,9 @@
 #pragma once
 // What every elevation drawing of vlwin325 shares (base, stacked-drawer and
 // overhead cabinets): the recorded drawing operations, the surface they are
-// replayed on, the output target, the program-wide elevation variables and the
-// scale and print-position rules. Plain C++; the windows replay the operations
-// on the elevation picture box or on the printer.
+// replayed on, the output target, the program-wide elevation variables, the
+// scale, frame and print-position rules and the printed header. Plain C++; the
+// elevation window replays the operations on its picture box or the printer.
 
 #include <cstdint>
 #include <string>
@@ -138,5 +138,27 @@ private:
 // The tab column at which a title of this many characters is centred on the
 // printed elevation's 102 columns (at least 1).
 int CenteredTitleColumn(std::size_t titleLength);
+
+// The two header lines of a printed elevation: the job name centred, then
+// "Cabinet: " with the ID at column 4 and "Date: " with the date at column 83.
+void PrintElevationHeader(PrintCursor& cursor, const std::string& jobName,
+                          const std::string& cabinetId, const std::string& dateText);
+
+// ---- the face-frame drawings of every screen --------------------------------
+
+// The screen drawing is centred on this point of the picture box, whatever
+// the box's size.
+inline constexpr double kScreenCentreX = 300;
+inline constexpr double kScreenCentreY = 172;
+
+// Drawing units per inch of a face-frame elevation: on the screen 6, or 3 for
+// a cabinet over 60 high or 73 long; on the printer the printer's scale
+// (PrinterElevationScale), reduced for a cabinet over 72 high or 120 long.
+std::int16_t FaceFrameElevationScale(const ElevationTarget& target, double height, double length);
+
+// Places the frame of FrameDrawWidth x FrameDrawHeight: centred on the
+// picture box's point (kScreenCentreX, kScreenCentreY) or on the printed page;
+// sets FrameLeft, FrameTop, FrameRight and FrameBottom.
+void CentreFrame(ElevationVariables& v, const ElevationTarget& target);
 
 } // namespace vlwin

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/core/cabinetrecord.h"
-#include "main/frame/programstate.h"
+#include "main/frame/core/programstate.h"
 
 namespace vlwin {
 

@@ -1,4 +1,4 @@
-#include "main/frame/cabinetsetup.h"
+#include "main/frame/core/cabinetsetup.h"
 
 #include "common/core/cp1252.h"
 #include "common/core/numbertext.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "main/base/core/elevation.h"
+#include "main/frame/core/elevation.h"
 
 class QLabel;
 class QPushButton;

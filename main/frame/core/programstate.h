@@ -1,9 +1,12 @@
 #pragma once
 // The program-wide state of one run of vlwin325: what the user chose on the
 // selection screen, the job name, the flags with which the windows hand over
-// to one another, and the current cabinet's dimensions and construction
-// standards. One instance lives in the Frame; every window reads and writes
-// it directly. Members keep the names the rest of the program uses for them.
+// to one another, the current cabinet's dimensions and construction standards
+// (the standards as the base ConstructionStandards, which every computation
+// input carries too), the work values the screens' routines hand on, and the
+// elevation variables. One instance lives in the Frame; every window reads
+// and writes it directly. Members keep the names the rest of the program
+// uses for them.
 //
 // Kinds: one-character texts (orbeny::OneCharText: a zero character before
 // the first assignment, a blank when assigned ""), texts (std::string of
@@ -14,6 +17,9 @@
 #include <string>
 
 #include "common/core/onechar.h"
+#include "main/frame/core/elevation.h"
+#include "main/frame/core/standards.h"
+#include "main/frame/core/workvalues.h"
 
 namespace vlwin {
 
@@ -21,7 +27,7 @@ namespace vlwin {
 // window, job-name question) serve.
 enum class OwningScreenKind { Base, StackedDrawer, Overhead };
 
-struct ProgramState {
+struct ProgramState : ConstructionStandards {
     // ---- Selection and run state -------------------------------------------
     orbeny::OneCharText CabinetOrientation;  // "B" base, "O" overhead, " " none
     std::string CabinetType;                 // "S","SC","SS","C","BE","OC","CBE","SD"; "" none
@@ -31,55 +37,31 @@ struct ProgramState {
     orbeny::OneCharText LoadedFromFileFlag;  // "Y" came from a file, "N" started with ACCEPT
     std::string ScreenChangeFlag;            // "TRUE" while the program switches windows, else "FALSE"
     orbeny::OneCharText QuitOrigin;          // "S" asked by a main screen's close handler
-    orbeny::OneCharText DialogCancelFlag;    // "Y" the file dialog just opened was cancelled
     std::string TypingFlag;                  // "Y" typing has started in the focused box
     float ElevationOutputMode = 0;           // 2.0 screen, 1.0 printer
     orbeny::OneCharText CornerPlacement;     // "L"/"R" side of a corner or blind-end cabinet
     orbeny::OneCharText DrawerPosition;      // "L"/"R" drawer side of an outside-corner cabinet
-    orbeny::OneCharText ElevationPlacement;  // "L"/"R" for the corner/blind-end elevations
     std::string MessageTitle;
     std::string MessageText;
-    std::string TitleText;
 
-    // ---- Current cabinet and construction standards (inches) ---------------
+    // ---- Current cabinet's dimensions (inches) -------------------------------
+    // The values a start or a load puts into the boxes; the construction
+    // standards are the base ConstructionStandards.
     float CabinetDepth = 0;
     float CabinetHeight = 0;
     float CabinetLength = 0;
     float OpeningCount = 0;
     float StileWidth = 0;
     float CenterStileWidth = 0;
-    float ApronHeight = 0;
     float KickHeight = 0;
-    float KickDepth = 0;
-    float DrawerOpeningHeight = 0;
-    float DrawerMaterialThickness = 0;
-    float BoxMaterialThickness = 0;
     float DoorOverlaySides = 0;
-    float TopRailHeight = 0;
-    float NailerHeight = 0;
-    float OverheadBottomRailHeight = 0;
-    float CounterTopThickness = 0;
-    float DrawerSideClearance = 0;
-    float DrawerHeightClearance = 0;
-    float DrawerFrontOverlayTop = 0;
-    float DrawerBoxDepth = 0;
-    float FaceMaterialThickness = 0;
-    float NailerThickness = 0;
-    float CornerStileWidth = 0;
-    float OverheadCornerDepth = 0;
-    float UpperNailerHeight = 0;
-    float LowerNailerHeight = 0;
-    float DoorOverlayTop = 0;
-    float DoorOverlayBottom = 0;
-    float OverheadFaceMaterialThickness = 0;
-    float OverheadCornerStileWidth = 0;
     float BaseCornerDepth = 0;
     float BottomRailHeight = 0;
-    float DrawerFrontOverlayBottom = 0;
     float BottomDrawerHeight = 0;
-    float FloorThickness = 0;
-    float BackThickness = 0;
-    float BackOverlayEnds = 0;
+
+    // ---- What the screens' routines hand on -----------------------------------
+    WorkValues Work;
+    ElevationVariables Elevation;  // also the side ElevationPlacement
 
     // The back values of the standards editors: each editor keeps the other
     // file's back values here so that saving one file does not lose them.

@@ -1,14 +1,14 @@
-#include "main/base/elevationwindow.h"
+#include "main/frame/elevationwindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPainter>
 #include <QPushButton>
 
-#include "main/base/elevationsurface.h"
+#include "main/frame/elevationsurface.h"
 #include "main/frame/frame.h"
-#include "main/frame/programstate.h"
+#include "main/frame/inputscreen.h"
+#include "main/frame/core/programstate.h"
 #include "common/ui/focus.h"
 #include "common/ui/fonts.h"
 #include "common/ui/messages.h"
@@ -180,10 +180,9 @@ void ElevationWindow::drawElevation(const std::vector<DrawOp>& ops, bool onPrint
 void ElevationWindow::callOwningScreenElevation()
 {
     // Orientation "B" and type other than "SD": BASESCRN; "B" and "SD": SDSCRN;
-    // otherwise OVHDSCRN. A screen that is not built in draws nothing.
-    QWidget* screen = frame_.owningScreen();
-    if (screen && screen->metaObject()->indexOfMethod("VIEWELEV_Click()") >= 0)
-        QMetaObject::invokeMethod(screen, "VIEWELEV_Click", Qt::DirectConnection);
+    // otherwise OVHDSCRN. A kind without a screen draws nothing.
+    if (InputScreen* screen = frame_.owningScreen())
+        screen->viewElevation();
 }
 
 void ElevationWindow::printElevation()
@@ -216,9 +215,8 @@ void ElevationWindow::printElevation()
 
 void ElevationWindow::showOwningScreen()
 {
-    if (QWidget* screen = frame_.owningScreen()) {
-        Frame::showAndFocus(screen);
-        frame_.activateScreen(screen);
+    if (InputScreen* screen = frame_.owningScreen()) {
+        frame_.showScreen(screen);
         orbeny::GiveFocus(screen->focusWidget() ? screen->focusWidget() : screen);
     }
 }

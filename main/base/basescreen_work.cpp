@@ -1,0 +1,157 @@
+// The work behind BASESCRN's buttons and requests: the base cut list, its
+// printout, the save and the elevation. Each reads the boxes and the
+// program-wide values into its computation's input (main/base/core), shows a
+// refusal or hands the result over through InputScreen.
+#include <QCheckBox>
+
+#include <variant>
+
+#include "common/ui/clock.h"
+#include "common/ui/text.h"
+#include "main/base/basescreen.h"
+#include "main/base/core/basecutlist.h"
+#include "main/base/core/baseprintout.h"
+#include "main/base/core/basesave.h"
+#include "main/base/core/elevationbase.h"
+#include "main/frame/cutlistwindow.h"
+#include "main/frame/frame.h"
+
+namespace vlwin {
+
+namespace {
+
+std::string Today() { return orbeny::ToCp1252(orbeny::ShortDateText()); }
+
+} // namespace
+
+BaseBoxTexts BaseScreen::boxTexts() const
+{
+    BaseBoxTexts b;
+    b.CABID = boxText(QStringLiteral("CABID"));
+    b.CABLGTH = boxText(QStringLiteral("CABLGTH"));
+    b.CABHGT = boxText(QStringLiteral("CABHGT"));
+    b.CABDPTH = boxText(QStringLiteral("CABDPTH"));
+    b.NUMOPENS = boxText(QStringLiteral("NUMOPENS"));
+    b.SWIDTH = boxText(QStringLiteral("SWIDTH"));
+    b.CSWIDTH = boxText(QStringLiteral("CSWIDTH"));
+    b.APRONHGT = boxText(QStringLiteral("APRONHGT"));
+    b.BRHGT = boxText(QStringLiteral("BRHGT"));
+    b.KICKHGT = boxText(QStringLiteral("KICKHGT"));
+    b.DOHGT = boxText(QStringLiteral("DOHGT"));
+    b.BMATTHCK = boxText(QStringLiteral("BMATTHCK"));
+    b.DOOROVLY = boxText(QStringLiteral("DOOROVLY"));
+    b.CCDPTH = boxText(QStringLiteral("CCDPTH"));
+    return b;
+}
+
+// ---- Produce Cutlist ------------------------------------------------------------
+
+void BaseScreen::produceCutList()
+{
+    ProgramState& s = state();
+    CutListWindow* cutList = prepareCutListWindow();
+
+    BaseCutListInput in;
+    in.standards() = s.standards();
+    in.boxes = boxTexts();
+    in.CabinetType = s.CabinetType;
+    in.DataSource = s.DataSource;
+    in.DrawerPosition = s.DrawerPosition;
+    in.JobName = s.JobName;
+
+    BaseWorkValues work;
+    work.values() = s.Work;
+    const BaseCutListResult result = ProduceBaseCutList(in, work);
+    s.Work = work.values();
+
+    if (const auto* refused = std::get_if<CheckFailure>(&result)) {
+        if (!refused->cornerDepthText.empty()) setBoxText(QStringLiteral("CCDPTH"), refused->cornerDepthText);
+        if (refused->clearsList) cutList->clearList();
+        showRefusal(*refused);
+        return;
+    }
+    const BaseCutList& list = std::get<BaseCutList>(result);
+    if (!list.cornerDepthText.empty()) setBoxText(QStringLiteral("CCDPTH"), list.cornerDepthText);
+    handOverCutList(cutList, list.lines, list.jobName, list.cabinetId);
+}
+
+// ---- the print request ----------------------------------------------------------
+
+std::vector<PrintItem> BaseScreen::cutListPrintout()
+{
+    const ProgramState& s = state();
+    BasePrintInput in;
+    in.standards() = s.standards();
+    in.JobName = s.JobName;
+    in.CabinetType = s.CabinetType;
+    in.dateText = Today();
+    in.boxes = boxTexts();
+    if (frame().isLoaded(Frame::Window::CutList)) in.lines = frame().cutListWindow()->lines();
+    return BaseCutListPrintout(in);
+}
+
+// ---- Save Cabinet and the save request -----------------------------------------
+
+namespace {
+
+BaseSaveInput SaveInput(const BaseScreen& screen, const ProgramState& s)
+{
+    BaseSaveInput in;
+    in.standards() = s.standards();
+    in.boxes = screen.boxTexts();
+    in.CabinetType = s.CabinetType;
+    in.CabinetOrientation = s.CabinetOrientation;
+    in.DataSource = s.DataSource;
+    in.DrawerPosition = s.DrawerPosition;
+    in.leftTicked = screen.leftCheck()->isChecked();
+    in.rightTicked = screen.rightCheck()->isChecked();
+    return in;
+}
+
+} // namespace
+
+std::optional<CheckFailure> BaseScreen::prepareSave()
+{
+    const BaseSaveInput in = SaveInput(*this, state());
+    if (auto refusal = CheckBaseSaveId(in.boxes.CABID)) return refusal;
+    if (auto refusal = CheckBaseSaveBoxes(in)) return refusal;
+    ComputeBaseSaveSizes(in, state().Work);
+    return std::nullopt;
+}
+
+void BaseScreen::fillSavedRecord(orbeny::CabinetFileRecord& record, const std::string& jobName)
+{
+    WriteBaseSaveMembers(record, SaveInput(*this, state()), state().Work, jobName);
+}
+
+// ---- View Elevation -------------------------------------------------------------
+
+void BaseScreen::viewElevation()
+{
+    ProgramState& s = state();
+    // The elevation window takes the screen's window state before anything
+    // is checked, so a refused request still passes it on.
+    ElevationWindow* window = prepareElevationWindow();
+    const ElevationTarget target = elevationTarget();
+
+    ElevationInput in;
+    in.standards() = s.standards();
+    in.boxes = boxTexts();
+    in.LEFTCHECK = leftCheck()->isChecked();
+    in.RIGHTCHECK = rightCheck()->isChecked();
+    in.CabinetType = s.CabinetType;
+    in.JobName = s.JobName;
+    in.DateText = Today();
+    const BaseElevationResult result = DrawBaseElevation(in, s.Elevation, s.Work, target);
+
+    if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
+        showRefusal(*refusal);
+        return;
+    }
+    const BaseElevation& drawing = std::get<BaseElevation>(result);
+    if (!drawing.cornerDepthText.empty()) setBoxText(QStringLiteral("CCDPTH"), drawing.cornerDepthText);
+    handOverElevation(window, target, drawing.ops, drawing.jobNameCaption, drawing.cabinetIdCaption,
+                      drawing.dateCaption);
+}
+
+} // namespace vlwin

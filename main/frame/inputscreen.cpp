@@ -1,0 +1,797 @@
+#include "main/frame/inputscreen.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <filesystem>
+
+#include "common/core/numbertext.h"
+#include "common/core/programfolder.h"
+#include "common/ui/clock.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/focus.h"
+#include "common/ui/fonts.h"
+#include "common/ui/messages.h"
+#include "common/ui/printer.h"
+#include "common/ui/scaling.h"
+#include "common/ui/text.h"
+#include "common/ui/windows.h"
+#include "main/frame/core/cabinetsave.h"
+#include "main/frame/cutlistwindow.h"
+#include "main/frame/elevationwindow.h"
+#include "main/frame/frame.h"
+#include "main/frame/jobnamedialog.h"
+
+namespace vlwin {
+
+// One of the yellow dimension lines of the face-frame picture, given by its
+// two end points in twips as laid out.
+class DimensionLine : public QWidget {
+public:
+    DimensionLine(const LineRow& row, QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QString::fromLatin1(row.name));
+        const QPoint a(orbeny::Twips(row.x1), orbeny::Twips(row.y1));
+        const QPoint b(orbeny::Twips(row.x2), orbeny::Twips(row.y2));
+        const QRect box = QRect(a, b).normalized();
+        // One pixel of margin round the line leaves room for its dark edge; a
+        // straight horizontal or vertical line still needs one pixel of width.
+        setGeometry(box.x() - 1, box.y() - 1, box.width() + 3, box.height() + 3);
+        from_ = a - box.topLeft() + QPoint(1, 1);
+        to_ = b - box.topLeft() + QPoint(1, 1);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        // Yellow alone is lost on the light-grey panel; a dark edge keeps the
+        // arrow readable.
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(0, 64, 64), 3, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(from_, to_);
+        painter.setPen(QPen(QColor(255, 255, 0), 1));
+        painter.drawLine(from_, to_);
+    }
+
+private:
+    QPoint from_;
+    QPoint to_;
+};
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kLightGrey(192, 192, 192);
+const QColor kDarkBlue(0, 0, 128);
+const QColor kBlue(0, 0, 255);
+
+const char* const kNotSaved = "THE CABINET COULD NOT BE SAVED.";
+
+QFont Font(const FontSpec& spec)
+{
+    QFont font = orbeny::ProgramFont(QString::fromLatin1(spec.family), spec.size, spec.bold);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+void Fill(QWidget* widget, const QColor& colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
+                  const QColor& colour, const QFont& font)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+// The names of a table cell: objectNames separated by blanks.
+QStringList Names(const char* text)
+{
+    return QString::fromLatin1(text ? text : "").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The chains of an Enter list, each a list of names.
+QList<QStringList> Chains(const char* text)
+{
+    QList<QStringList> chains;
+    for (const QString& chain : QString::fromLatin1(text).split(QLatin1Char('|')))
+        chains << chain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return chains;
+}
+
+// The pictures of the two 3-D buttons.
+QPixmap CalculatorPicture()
+{
+    QPixmap picture(24, 24);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(230, 230, 230));
+    p.drawRect(3, 1, 17, 21);
+    p.setBrush(QColor(160, 220, 160));
+    p.drawRect(6, 3, 11, 5);
+    p.setBrush(Qt::black);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) p.drawRect(6 + col * 4, 11 + row * 4, 2, 2);
+    return picture;
+}
+
+QPixmap ManualPicture()
+{
+    QPixmap picture(24, 24);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(0, 0, 160));
+    p.drawRect(4, 2, 15, 19);
+    p.setPen(Qt::white);
+    p.setFont(orbeny::ProgramFont("Times New Roman", 11, true));
+    p.drawText(QRect(4, 2, 15, 19), Qt::AlignCenter, QStringLiteral("?"));
+    return picture;
+}
+
+bool Sends(orbeny::Printer& printer, const PrintItem& item)
+{
+    switch (item.kind) {
+    case PrintItem::Kind::Portrait: return printer.setOrientation(orbeny::PageOrientation::Portrait);
+    case PrintItem::Kind::Font: return printer.setFont(orbeny::FromCp1252(item.text), item.value);
+    case PrintItem::Kind::Tab: return printer.tab(item.column);
+    case PrintItem::Kind::Text: return printer.printText(orbeny::FromCp1252(item.text));
+    case PrintItem::Kind::Number: return printer.printNumber(item.value);
+    case PrintItem::Kind::EndLine: return printer.endLine();
+    case PrintItem::Kind::EndDoc: return printer.endDoc();
+    }
+    return false;
+}
+
+} // namespace
+
+// ---- building ---------------------------------------------------------------
+
+InputScreen::InputScreen(Frame& frame, const InputScreenLayout& layout)
+    : QWidget(nullptr), frame_(frame), layout_(layout)
+{
+    setObjectName(QString::fromLatin1(layout.name));
+    setWindowFlag(Qt::Window);
+    setWindowTitle(QString::fromLatin1(layout.caption));
+    Fill(this, QColor::fromRgb(layout.background));
+    orbeny::ResizeTwips(this, layout.width, layout.height);
+
+    buildDecoration();
+    buildBoxes();
+    buildPlacement();
+    buildPicture();
+    buildButtons();
+
+    const QStringList order = QString::fromLatin1(layout.tabOrder).split(QLatin1Char('|'));
+    for (const QString& name : order.value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        tabSequence_ << controls_.find(name.toStdString());
+    for (const QString& name : order.value(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        tabTail_ << controls_.find(name.toStdString());
+    tabSequence_.removeAll(nullptr);
+    tabTail_.removeAll(nullptr);
+    applyTabSequence();
+
+    orbeny::OnActivate(this, [this] { onActivate(); });
+    orbeny::CentreOnScreen(this);
+}
+
+InputScreen::~InputScreen()
+{
+    // The focus layer must not run work on the boxes once the window goes.
+    for (orbeny::NumericEntryBox* b : boxes_) {
+        orbeny::DropFocusWork(b);
+        disconnect(b, nullptr, this, nullptr);
+    }
+}
+
+void InputScreen::buildDecoration()
+{
+    for (const DecorationRow& row : layout_.decoration) {
+        const QRect geometry = orbeny::TwipsRect(row.left, row.top, row.width, row.height);
+        const QColor colour = QColor::fromRgb(row.colour);
+        QWidget* made = nullptr;
+        switch (row.kind) {
+        case DecorationRow::Kind::Label: {
+            QLabel* label = MakeLabel(this, row.name, QString::fromLatin1(row.caption), geometry, colour,
+                                      Font(row.font));
+            if (row.centred) label->setAlignment(Qt::AlignCenter);
+            if (row.strip) Fill(label, QColor::fromRgb(row.stripColour));
+            made = label;
+            break;
+        }
+        case DecorationRow::Kind::Panel: {
+            auto* panel = new QWidget(this);
+            panel->setObjectName(QString::fromLatin1(row.name));
+            panel->setGeometry(geometry);
+            Fill(panel, colour);
+            made = panel;
+            break;
+        }
+        case DecorationRow::Kind::Shape: {
+            auto* shape = new orbeny::Shape(row.shape, this);
+            shape->setObjectName(QString::fromLatin1(row.name));
+            shape->setGeometry(geometry);
+            shape->setBackColor(colour);
+            shape->setOpaque(true);
+            shape->setBorderColor(QColor::fromRgb(row.border));
+            shape->setBorderWidth(row.borderWidth);
+            shape->setFill(row.hatch, QColor::fromRgb(row.hatchColour));
+            shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+            made = shape;
+            break;
+        }
+        }
+        controls_.add(made);
+    }
+}
+
+void InputScreen::buildBoxes()
+{
+    const QFont font = Font(FontSpec{});
+    ProgramState& s = state();
+    std::vector<orbeny::EntryBoxRow> wiring;
+    for (const BoxRow& row : layout_.boxes) {
+        const bool id = row.mode == BoxMode::CabinetId;
+        QLabel* label = MakeLabel(this, row.labelName, QString::fromLatin1(row.caption),
+                                  orbeny::TwipsRect(row.labelLeft, row.labelTop, layout_.labelWidth, layout_.boxHeight),
+                                  id ? kBlue : kDarkBlue, font);
+
+        auto* box = new orbeny::NumericEntryBox(orbeny::TypingFlagRef(s.TypingFlag), this);
+        box->setObjectName(QString::fromLatin1(row.name));
+        box->setGeometry(orbeny::TwipsRect(row.left, row.top, layout_.boxWidth, layout_.boxHeight));
+        box->setFont(font);
+        box->setFrame(false);
+        if (row.typingLimit > 0) box->setTypingLimit(row.typingLimit);
+        box->setTabFollowsSuccessor(row.tabFollowsEnter);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, kWhite);
+        palette.setColor(QPalette::Text, Qt::black);
+        box->setPalette(palette);
+        if (row.hiddenAsLaidOut) {
+            label->setHidden(true);
+            box->setHidden(true);
+            box->setEnabled(false);
+        }
+        controls_.add(label);
+        controls_.add(box);
+        boxes_ << box;
+        boxLabels_ << label;
+
+        const auto mode = id ? orbeny::NumericEntryBox::Mode::PlainText
+                          : row.mode == BoxMode::Float15 ? orbeny::NumericEntryBox::Mode::Float15
+                                                         : orbeny::NumericEntryBox::Mode::Float;
+        wiring.push_back({row.name, nullptr, row.keeps ? &(s.*row.keeps) : nullptr, mode});
+
+        // The Enter order and the boxes' meaning follow the cabinet on screen;
+        // both are settled before the box can be left.
+        if (id) {
+            cabinetId_ = box;
+            connect(box, &orbeny::NumericEntryBox::focusGained, this, [this] { updateEntryRules(); });
+            orbeny::OnFocusGained(box, [this] { cabinetIdGotFocus(); });
+        } else {
+            connect(box, &orbeny::NumericEntryBox::focusGained, this, [this, &row] {
+                updateEntryRules();
+                setPartsLit(&row, true);
+            });
+            connect(box, &orbeny::NumericEntryBox::left, this, [this] { setPartsLit(nullptr, false); });
+        }
+    }
+    orbeny::WireEntryBoxes(controls_, wiring);
+}
+
+void InputScreen::buildPlacement()
+{
+    const PlacementLayout* p = layout_.placement;
+    if (!p) return;
+    const QFont font = Font(FontSpec{});
+
+    placementStrip_ = new orbeny::Shape(this);
+    placementStrip_->setObjectName(QStringLiteral("Shape2"));
+    placementStrip_->setGeometry(orbeny::TwipsRect(p->stripLeft, p->stripTop, p->stripWidth, p->stripHeight));
+    placementStrip_->setBackColor(kLightGrey);
+    placementStrip_->setOpaque(true);
+    placementStrip_->setBorderWidth(0);
+    placementStrip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placementCaption_ = MakeLabel(this, "CP", QStringLiteral("CORNER PLACEMENT"),
+                                  orbeny::TwipsRect(p->captionLeft, p->captionTop, p->captionWidth, p->captionHeight),
+                                  kBlue, font);
+    Fill(placementCaption_, kLightGrey);
+    leftCheck_ = new QCheckBox(QStringLiteral("LEFT"), this);
+    leftCheck_->setObjectName(QStringLiteral("LEFTCHECK"));
+    leftCheck_->setGeometry(orbeny::TwipsRect(p->leftLeft, p->leftTop, p->leftWidth, p->leftHeight));
+    rightCheck_ = new QCheckBox(QStringLiteral("RIGHT"), this);
+    rightCheck_->setObjectName(QStringLiteral("RIGHTCHECK"));
+    rightCheck_->setGeometry(orbeny::TwipsRect(p->rightLeft, p->rightTop, p->rightWidth, p->rightHeight));
+    for (QCheckBox* check : {leftCheck_, rightCheck_}) {
+        check->setFont(font);
+        Fill(check, kLightGrey);
+        // Otherwise the box fills with the style's button colour, a pale
+        // patch on the grey strip.
+        check->setBackgroundRole(QPalette::Window);
+        orbeny::TakeFocusOnClick(check);
+    }
+    showPlacementRow(false);
+    // At most one side is ticked; a tick set by the program unticks the other
+    // box just as a click does. Both may be unticked.
+    connect(leftCheck_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) rightCheck_->setChecked(false);
+    });
+    connect(rightCheck_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) leftCheck_->setChecked(false);
+    });
+    for (QWidget* w : {static_cast<QWidget*>(placementStrip_), static_cast<QWidget*>(placementCaption_),
+                       static_cast<QWidget*>(leftCheck_), static_cast<QWidget*>(rightCheck_)})
+        controls_.add(w);
+}
+
+void InputScreen::buildPicture()
+{
+    for (const PartRow& row : layout_.parts) {
+        auto* shape = new orbeny::Shape(orbeny::Shape::Kind::Rectangle, this);
+        shape->setObjectName(QString::fromLatin1(row.name));
+        shape->setGeometry(orbeny::TwipsRect(row.left, row.top, row.width, row.height));
+        shape->setBorderColor(Qt::black);
+        shape->setBorderWidth(row.border ? 1 : 0);
+        shape->setBackColor(row.opening ? kLightGrey : kWhite);
+        shape->setOpaque(!row.opening);
+        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+        controls_.add(shape);
+        parts_ << shape;
+    }
+    printMark_ = controls_.get<orbeny::Shape>(layout_.printMark);
+    saveMark_ = controls_.get<orbeny::Shape>(layout_.saveMark);
+    for (const LineRow& row : layout_.lines) {
+        auto* line = new DimensionLine(row, this);
+        line->setHidden(true);
+        controls_.add(line);
+        lines_ << line;
+    }
+}
+
+void InputScreen::buildButtons()
+{
+    for (const ButtonRow& row : layout_.buttons) {
+        const bool picture = row.action == ScreenAction::Calculator || row.action == ScreenAction::Manual;
+        QPushButton* button = nullptr;
+        if (picture) {
+            auto* b = new orbeny::PictureButton(QString::fromLatin1(row.caption), this);
+            const bool calculator = row.action == ScreenAction::Calculator;
+            b->setPicture(calculator ? CalculatorPicture() : ManualPicture());
+            const QString tip = calculator ? QStringLiteral("Calculator") : QStringLiteral("Manual");
+            b->setToolTip(tip);
+            b->setAccessibleName(tip);
+            button = b;
+        } else {
+            button = new QPushButton(QString::fromLatin1(row.caption), this);
+            button->setFont(Font(row.font));
+            button->installEventFilter(this);
+        }
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(orbeny::TwipsRect(row.left, row.top, row.width, row.height));
+        orbeny::TakeFocusOnClick(button);
+        const ScreenAction action = row.action;
+        connect(button, &QPushButton::clicked, this, [this, action] { run(action); });
+        if (action == ScreenAction::ProduceCutList) produceCutList_ = button;
+        if (action == ScreenAction::SaveCabinet) saveCabinet_ = button;
+        controls_.add(button);
+    }
+}
+
+void InputScreen::run(ScreenAction action)
+{
+    switch (action) {
+    case ScreenAction::ProduceCutList: produceCutList(); break;
+    case ScreenAction::ViewElevation: viewElevation(); break;
+    case ScreenAction::SaveCabinet: saveCabinetClick(); break;
+    case ScreenAction::NewCabinet: newCabinet(); break;
+    case ScreenAction::Exit: frame_.askQuitModal(); break;
+    case ScreenAction::Calculator: frame_.startCalculator(); break;
+    case ScreenAction::Manual: frame_.showManual(); break;
+    }
+}
+
+// ---- state, boxes, placement ---------------------------------------------------
+
+const ProgramState& InputScreen::state() const { return frame_.state(); }
+ProgramState& InputScreen::state() { return frame_.state(); }
+
+orbeny::NumericEntryBox* InputScreen::box(const QString& objectName) const
+{
+    return controls_.get<orbeny::NumericEntryBox>(objectName.toStdString());
+}
+
+std::string InputScreen::boxText(const QString& objectName) const
+{
+    const orbeny::NumericEntryBox* b = box(objectName);
+    return b ? b->cpText() : std::string();
+}
+
+std::string InputScreen::cabinetIdText() const { return cabinetId_->cpText(); }
+
+void InputScreen::setBoxText(const QString& objectName, const std::string& text)
+{
+    if (orbeny::NumericEntryBox* b = box(objectName)) b->setText(orbeny::FromCp1252(text));
+}
+
+void InputScreen::clearBoxes()
+{
+    for (orbeny::NumericEntryBox* b : boxes_) b->clear();
+}
+
+void InputScreen::fillBoxes(bool loaded)
+{
+    const ProgramState& s = state();
+    for (int i = 0; i < boxes_.size(); ++i) {
+        const BoxRow& row = layout_.boxes[std::size_t(i)];
+        if (row.mode == BoxMode::CabinetId)
+            boxes_[i]->setText(orbeny::FromCp1252(loaded ? s.LoadedCabinetId : std::string()));
+        else if (row.fill)
+            boxes_[i]->setText(orbeny::FromCp1252(!loaded && row.blankOnStart ? std::string()
+                                                                           : orbeny::NumberText(s.*row.fill)));
+    }
+}
+
+void InputScreen::startCabinet(bool standards)
+{
+    if (standards)
+        fillBoxes(false);
+    else
+        clearBoxes();
+    onStartCabinet(standards);
+}
+
+void InputScreen::loadCabinet()
+{
+    fillBoxes(true);
+    onLoadCabinet();
+}
+
+void InputScreen::onStartCabinet(bool) {}
+void InputScreen::onLoadCabinet() {}
+void InputScreen::activateForCabinet() {}
+bool InputScreen::alternateLayout() const { return false; }
+
+void InputScreen::setPlacement(bool left, bool right)
+{
+    if (!leftCheck_) return;
+    // Ticking a box runs its click work, which unticks the other one.
+    if (left) leftCheck_->setChecked(true);
+    if (right) rightCheck_->setChecked(true);
+    if (!left) leftCheck_->setChecked(false);
+    if (!right) rightCheck_->setChecked(false);
+}
+
+void InputScreen::showCornerDepth(bool shown)
+{
+    if (QWidget* label = control("CORNLABEL")) label->setHidden(!shown);
+    if (QWidget* depth = control("CCDPTH")) {
+        depth->setHidden(!shown);
+        depth->setEnabled(shown);
+    }
+}
+
+void InputScreen::useAlternateCaptions(bool alternate)
+{
+    for (int i = 0; i < boxLabels_.size(); ++i) {
+        const BoxRow& row = layout_.boxes[std::size_t(i)];
+        boxLabels_[i]->setText(QString::fromLatin1(alternate && row.altCaption ? row.altCaption : row.caption));
+    }
+}
+
+void InputScreen::showPlacementRow(bool shown, const QString& caption)
+{
+    if (!placementCaption_) return;
+    if (!caption.isEmpty()) placementCaption_->setText(caption);
+    for (QWidget* w : {static_cast<QWidget*>(placementCaption_), static_cast<QWidget*>(leftCheck_),
+                       static_cast<QWidget*>(rightCheck_), static_cast<QWidget*>(placementStrip_)})
+        w->setHidden(!shown);
+}
+
+// ---- Enter and tab orders, highlight --------------------------------------------
+
+const EnterList* InputScreen::enterList(const char* source) const
+{
+    const std::string& type = state().CabinetType;
+    for (const EnterList& list : layout_.enterLists) {
+        if (QLatin1String(list.source) != QLatin1String(source)) continue;
+        const QStringList types = Names(list.types);
+        if (types.isEmpty() || types.contains(QString::fromStdString(type))) return &list;
+    }
+    return nullptr;
+}
+
+void InputScreen::applyEnterList(const EnterList* list, bool sourceDependentStay)
+{
+    for (orbeny::NumericEntryBox* b : boxes_) b->setSuccessor(nullptr);
+    if (list)
+        for (const QStringList& chain : Chains(list->chains))
+            for (int i = 0; i + 1 < chain.size(); ++i)
+                if (controls_.get<orbeny::NumericEntryBox>(chain[i].toStdString()))
+                    orbeny::SetSuccessor(controls_, chain[i].toLatin1().constData(), chain[i + 1].toLatin1().constData());
+    if (sourceDependentStay)
+        for (const QString& name : Names(layout_.sourceDependentBoxes))
+            orbeny::SetSuccessor(controls_, name.toLatin1().constData(), nullptr);
+}
+
+void InputScreen::updateEntryRules()
+{
+    const ProgramState& s = state();
+    if (s.DataSource == "S")
+        applyEnterList(enterList("S"), false);
+    else
+        // A data source other than "S" and "C" keeps the custom order but leaves
+        // the focus in the boxes whose Enter depends on the source.
+        applyEnterList(enterList("C"), !(s.DataSource == "C"));
+}
+
+void InputScreen::moveTabHead(const EnterList& list)
+{
+    const QStringList head = Chains(list.chains).value(0);
+    for (int position = 1; position < head.size(); ++position) {
+        QWidget* control = controls_.find(head[position].toStdString());
+        if (!control) continue;
+        tabSequence_.removeAll(control);
+        tabSequence_.insert(qBound(0, position, int(tabSequence_.size())), control);
+    }
+    applyTabSequence();
+}
+
+void InputScreen::applyTabSequence()
+{
+    const QList<QWidget*> chain = tabSequence_ + tabTail_;
+    for (int i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void InputScreen::setPartsLit(const BoxRow* row, bool lit)
+{
+    auto apply = [this](QWidget* part, bool on) {
+        if (auto* shape = qobject_cast<orbeny::Shape*>(part)) {
+            const PartRow& layout = layout_.parts[std::size_t(parts_.indexOf(shape))];
+            if (layout.opening)
+                shape->setOpaque(on); // shows its light grey
+            else
+                shape->setBackColor(on ? kLightGrey : kWhite);
+        } else {
+            part->setHidden(!on);
+        }
+    };
+    // Whatever is lit goes out first: only the focused box's part shows.
+    for (QWidget* part : lit_) apply(part, false);
+    lit_.clear();
+    if (!lit || !row) return;
+    const char* parts = alternateLayout() && row->altHighlight ? row->altHighlight : row->highlight;
+    for (const QString& name : Names(parts)) {
+        QWidget* part = controls_.find(name.toStdString());
+        if (!part) continue;
+        apply(part, true);
+        lit_ << part;
+    }
+}
+
+QStringList InputScreen::litParts() const
+{
+    QStringList names;
+    for (const orbeny::Shape* shape : parts_)
+        if (lit_.contains(const_cast<orbeny::Shape*>(shape))) names << shape->objectName();
+    for (const DimensionLine* line : lines_)
+        if (lit_.contains(const_cast<DimensionLine*>(line))) names << line->objectName();
+    return names;
+}
+
+// ---- activation, requests, buttons ----------------------------------------------
+
+void InputScreen::onActivate()
+{
+    ProgramState& s = state();
+    s.ScreenChangeFlag = "FALSE";
+    if (frame_.isLoaded(Frame::Window::CutList)) frame_.cutListWindow()->setListVisible(true);
+    if (s.DataSource == "S")
+        if (const EnterList* list = enterList("S")) moveTabHead(*list);
+    activateForCabinet();
+    updateEntryRules();
+}
+
+void InputScreen::cabinetIdGotFocus()
+{
+    state().ElevationOutputMode = 2.0f;
+    // A printout or save may show a modal question or message; the focus that
+    // comes back to the cabinet-ID box afterwards is not a new request.
+    if (servingRequests_) return;
+    servingRequests_ = true;
+    if (printMark_->borderWidth() == 2) {
+        if (printRequest_)
+            printRequest_();
+        else
+            sendPrintout(cutListPrintout());
+        printMark_->setBorderWidth(1);
+    }
+    if (saveMark_->borderWidth() == 2) {
+        if (saveRequest_)
+            saveRequest_();
+        else
+            writeSavedCabinet();
+        saveMark_->setBorderWidth(1);
+    }
+    servingRequests_ = false;
+}
+
+void InputScreen::sendPrintout(const std::vector<PrintItem>& items)
+{
+    orbeny::Printer& printer = orbeny::ThePrinter();
+    for (const PrintItem& item : items) {
+        if (Sends(printer, item)) continue;
+        // One message per printout: what is printed so far goes out as it is.
+        orbeny::ShowPrinterError(this);
+        if (item.kind != PrintItem::Kind::EndDoc) printer.endDoc();
+        return;
+    }
+}
+
+void InputScreen::saveCabinetClick()
+{
+    if (const std::optional<CheckFailure> refusal = prepareSave()) {
+        showRefusal(*refusal);
+        return;
+    }
+    const QString folder = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
+    const std::optional<QString> chosen = orbeny::TheFileDialogs().saveFile(
+        this, QStringLiteral("Save Cabinet"), QStringLiteral("Cabinets (*.cbd)|*.cbd"), folder,
+        orbeny::FromCp1252(ProposedCabinetFileName(cabinetIdText())), true, QStringLiteral("cbd"));
+    if (!chosen) {
+        // Cancelled: nothing is saved.
+        orbeny::GiveFocus(saveCabinet_);
+        return;
+    }
+    saveFileName_ = *chosen;
+    saveMark_->setBorderWidth(2);
+    orbeny::GiveFocus(cabinetId_);
+}
+
+void InputScreen::writeSavedCabinet()
+{
+    ProgramState& s = state();
+    if (s.LoadedFromFileFlag == "Y" && frame_.jobNameDialog()->ask() == JobNameDialog::Answer::Cancelled)
+        return;  // the user changed his mind: nothing is written
+
+    // Built on a copy: a failed save leaves the window's record, the job name
+    // and any existing file as they were.
+    orbeny::CabinetFileRecord record = record_;
+    std::string jobName = s.JobName;
+    if (frame_.jobNameDialog()->answerText() != "Y") {
+        const orbeny::CabinetRecordResult base =
+            orbeny::ReadCabinetRecord(orbeny::BaseStandardsPath(), orbeny::CreateIfMissing::Yes);
+        if (!base.ok) {
+            orbeny::ShowMessage(this, QString::fromLatin1(kNotSaved));
+            return;
+        }
+        record = base.record;
+        jobName = TemplateJobName(base.record);
+    }
+    fillSavedRecord(record, jobName);
+
+    const orbeny::FileResult written = orbeny::WriteCabinetRecord(
+        std::filesystem::path(QFile::encodeName(saveFileName_).toStdString()), record);
+    if (!written.ok) {
+        orbeny::ShowMessage(this, QString::fromLatin1(kNotSaved));
+        return;
+    }
+    record_ = record;
+    s.JobName = jobName;
+}
+
+void InputScreen::newCabinet()
+{
+    ProgramState& s = state();
+    s.ScreenChangeFlag = "TRUE";
+    if (frame_.isLoaded(Frame::Window::CutList)) frame_.cutListWindow()->setListVisible(true);
+    frame_.returnToSelection(this);
+    s.ScreenChangeFlag = "FALSE";
+}
+
+void InputScreen::showRefusal(const CheckFailure& refusal)
+{
+    ProgramState& s = state();
+    s.MessageTitle = refusal.title;
+    s.MessageText = refusal.message;
+    orbeny::ShowMessage(this, orbeny::FromCp1252(refusal.message), orbeny::FromCp1252(refusal.title));
+    if (!refusal.focusBox.empty())
+        if (QWidget* focus = controls_.find(refusal.focusBox)) orbeny::GiveFocus(focus);
+}
+
+CutListWindow* InputScreen::prepareCutListWindow()
+{
+    CutListWindow* cutList = frame_.cutListWindow();
+    // Minimised or maximised like the screen; being active is not a state to copy.
+    cutList->setWindowState(windowState() & ~Qt::WindowActive);
+    return cutList;
+}
+
+void InputScreen::handOverCutList(CutListWindow* cutList, const std::vector<std::string>& lines,
+                                  const std::string& jobName, const std::string& cabinetId)
+{
+    cutList->setList(lines);
+    cutList->setJobName(jobName);
+    cutList->setCabinetId(cabinetId);
+    cutList->setDate(orbeny::ShortDateText());
+    cutList->show();
+    state().ScreenChangeFlag = "TRUE";
+    hide();
+    Frame::showAndFocus(cutList);
+}
+
+ElevationWindow* InputScreen::prepareElevationWindow()
+{
+    ElevationWindow* window = frame_.elevationWindow();
+    window->setWindowState(windowState());
+    return window;
+}
+
+ElevationTarget InputScreen::elevationTarget() const
+{
+    ElevationTarget target;
+    target.ElevationOutputMode = state().ElevationOutputMode;
+    if (target.isPrinter()) {
+        const orbeny::Printer& printer = orbeny::ThePrinter();
+        target.ScaleWidth = printer.scaleWidth();
+        target.ScaleHeight = printer.scaleHeight();
+    }
+    return target;
+}
+
+void InputScreen::handOverElevation(ElevationWindow* window, const ElevationTarget& target,
+                                    const std::vector<DrawOp>& ops, const std::string& jobNameCaption,
+                                    const std::string& cabinetIdCaption, const std::string& dateCaption)
+{
+    window->setJobName(jobNameCaption);
+    window->setCabinetId(cabinetIdCaption);
+    window->setDate(orbeny::FromCp1252(dateCaption));
+    state().ScreenChangeFlag = "TRUE";
+    hide();
+    Frame::showAndFocus(window);
+    window->drawElevation(ops, target.isPrinter());
+}
+
+bool InputScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter walks the boxes onto Produce Cutlist; Enter again must press it,
+    // as Space does, or the keyboard user is stuck there.
+    if (event->type() == QEvent::KeyPress) {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat()) button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void InputScreen::closeEvent(QCloseEvent* event)
+{
+    ProgramState& s = state();
+    if (s.ScreenChangeFlag != "TRUE") frame_.askQuitFromCloseHandler();
+    s.ScreenChangeFlag = "FALSE";
+    event->accept();
+}
+
+} // namespace vlwin

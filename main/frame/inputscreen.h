@@ -1,0 +1,374 @@
+#pragma once
+// InputScreen: what the three input screens of vlwin325 (BASESCRN, SDSCRN,
+// OVHDSCRN) have in common, and the one builder that lays each of them out
+// from its tables. The frame and its shared windows (selection screen,
+// cut-list window, job-name question, elevation window) reach a screen only
+// through the typed calls of this class; objectNames are for tests and users'
+// scripts.
+//
+// What the base class does for every screen
+//   - builds the window from an InputScreenLayout: decoration, entry boxes and
+//     their labels, the placement row, the face-frame picture (shapes and
+//     dimension lines), the buttons; numeric entry, the face-frame highlight of
+//     the focused box, Enter and Tab orders, exclusive placement boxes, Enter
+//     on a button presses it;
+//   - ACCEPT and loading (startCabinet, loadCabinet: the boxes from the table's
+//     fill column, then the screen's own set-up), activation, the cabinet-ID
+//     box whose focus serves the print request and then the save request (the
+//     marks named in the layout), the close box, EXIT, calculator, manual and
+//     New Cabinet;
+//   - the shared halves of the screen's work: the hand-over of a cut list to
+//     the cut-list window and of an elevation to the elevation window, sending
+//     a printout to the printer, the save dialog, the job-name question, the
+//     template read and the writing of the record, the showing of a refusal.
+//
+// How a new input screen is added
+//   1. Write its InputScreenLayout (see the row types below): the window,
+//      decoration, boxes (label, place, typing limit, mode, the value a box
+//      keeps, what ACCEPT's standards path and loading put in it, the parts it
+//      lights), the placement row if it has one, the face-frame parts with the
+//      names of the print mark and the save mark, the dimension lines, the
+//      buttons, the design tab order, and one Enter list per data source ("S",
+//      "C") and type set (the first chain of an "S" list is also the tab order
+//      activation sets).
+//   2. Derive from InputScreen and implement its computation through the pure
+//      virtual calls: produceCutList(), viewElevation(), cutListPrintout(),
+//      prepareSave() and fillSavedRecord(); override the hooks it needs:
+//      onStartCabinet(), onLoadCabinet(), activateForCabinet(), newCabinet(),
+//      updateEntryRules(), alternateLayout().
+//   3. Plug it into the frame: one line in Frame::Frame() that registers the
+//      screen's kind with its factory (main/frame/frame.cpp).
+
+#include <QList>
+#include <QRgb>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/core/cabinetrecord.h"
+#include "common/ui/numericbox.h"
+#include "common/ui/widgets.h"
+#include "main/frame/core/elevation.h"
+#include "main/frame/core/printitems.h"
+#include "main/frame/core/programstate.h"
+#include "main/frame/core/refusal.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace vlwin {
+
+class CutListWindow;
+class DimensionLine;
+class ElevationWindow;
+class Frame;
+
+// ---- the tables (positions in twips as laid out at 15 twips per pixel) --------
+
+struct FontSpec {
+    const char* family = "Courier New";
+    double size = 9.75;
+    bool bold = true;
+    bool underline = false;
+};
+
+// A label, a filled panel or a shape that no code touches, in stacking order
+// (later rows lie on top).
+struct DecorationRow {
+    enum class Kind { Label, Panel, Shape };
+    Kind kind;
+    const char* name;
+    const char* caption; // labels
+    int left, top, width, height;
+    QRgb colour;         // label: its text; panel and shape: the fill
+    FontSpec font = {};  // labels
+    bool centred = false;
+    bool strip = false;  // a label on a strip of `stripColour`
+    QRgb stripColour = 0;
+    // Shapes: the outline and a hatch over the fill.
+    orbeny::Shape::Kind shape = orbeny::Shape::Kind::Rectangle;
+    QRgb border = 0;
+    int borderWidth = 1;
+    Qt::BrushStyle hatch = Qt::NoBrush;
+    QRgb hatchColour = 0;
+};
+
+// How a box reads and writes its text when it is left.
+enum class BoxMode {
+    CabinetId, // the cabinet ID: text as typed; its focus serves the requests
+    Float,     // a number rounded to a 32-bit float (7 significant digits)
+    Float15,   // a number kept in double precision (15 significant digits)
+};
+
+// An entry box with its label.
+struct BoxRow {
+    const char* name;
+    const char* labelName;
+    const char* caption;
+    int left, top;           // the box
+    int labelLeft, labelTop; // its label
+    int typingLimit;         // 0: none
+    BoxMode mode = BoxMode::Float;
+    // The program-wide value the box keeps when it is left; nullptr: none.
+    float ConstructionStandards::*keeps = nullptr;
+    // What ACCEPT's standards path and loading write into the box (its
+    // NumberText); nullptr: they do not fill it. The cabinet-ID box takes the
+    // loaded cabinet's ID.
+    float ProgramState::*fill = nullptr;
+    bool blankOnStart = false;  // ACCEPT's standards path empties it instead
+    // The face-frame parts and dimension lines lit while the box has the focus
+    // (objectNames separated by blanks), and in the screen's alternate layout.
+    const char* highlight = "";
+    const char* altHighlight = nullptr; // nullptr: as highlight
+    const char* altCaption = nullptr;   // nullptr: as caption
+    bool tabFollowsEnter = false;       // Tab moves like Enter
+    bool hiddenAsLaidOut = false;       // hidden and disabled until a start shows it
+};
+
+// The placement row of corner and blind-end cabinets: a strip, the caption CP
+// and the exclusive check boxes LEFTCHECK and RIGHTCHECK, hidden as laid out.
+struct PlacementLayout {
+    int stripLeft, stripTop, stripWidth, stripHeight;
+    int captionLeft, captionTop, captionWidth, captionHeight;
+    int leftLeft, leftTop, leftWidth, leftHeight;
+    int rightLeft, rightTop, rightWidth, rightHeight;
+};
+
+// A shape of the face-frame picture: a frame part (white, opaque; lit light
+// grey) or an opening (light grey, transparent; lit opaque).
+struct PartRow {
+    const char* name;
+    int left, top, width, height;
+    bool opening = false;
+    bool border = true;
+};
+
+// A yellow dimension line, hidden as laid out: its end points.
+struct LineRow {
+    const char* name;
+    int x1, y1, x2, y2;
+};
+
+enum class ScreenAction { ProduceCutList, ViewElevation, SaveCabinet, NewCabinet, Exit, Calculator, Manual };
+
+// A button. Calculator and Manual are 3-D picture buttons.
+struct ButtonRow {
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+    ScreenAction action;
+    FontSpec font = {};
+};
+
+// Where Enter goes for a data source and a set of cabinet types: chains of
+// control names, each Enter in a box moving to the next name, chains
+// separated by " | ". The first chain of a standards list is also the head of
+// the tab order that activation sets.
+struct EnterList {
+    const char* source; // "S" or "C"
+    const char* types;  // type codes separated by blanks; "" : every other type
+    const char* chains;
+};
+
+struct InputScreenLayout {
+    const char* name;
+    const char* caption;
+    int width, height;
+    QRgb background;
+    int boxWidth, boxHeight, labelWidth;
+    std::span<const DecorationRow> decoration;
+    std::span<const BoxRow> boxes;
+    const PlacementLayout* placement; // nullptr: none
+    std::span<const PartRow> parts;
+    const char* printMark;
+    const char* saveMark;
+    std::span<const LineRow> lines;
+    std::span<const ButtonRow> buttons;
+    // The design tab order of the boxes, placement boxes and text buttons;
+    // after " | " the controls that follow it and never move.
+    const char* tabOrder;
+    std::span<const EnterList> enterLists;
+    // The boxes whose Enter depends on the data source: with neither "S" nor
+    // "C" the focus stays in them.
+    const char* sourceDependentBoxes;
+};
+
+// ---- the screen ----------------------------------------------------------------
+
+class InputScreen : public QWidget {
+    Q_OBJECT
+public:
+    ~InputScreen() override;
+
+    Frame& frame() const { return frame_; }
+
+    // ---- what the frame and its windows call ----------------------------------
+    // ACCEPT: with the standards the boxes from the table's fill column (the
+    // blankOnStart ones empty), otherwise every box empty; then the screen's
+    // set-up for the type.
+    void startCabinet(bool standards);
+    // Loading a saved cabinet: the boxes from the fill column, the cabinet-ID
+    // box the loaded ID; then the screen's set-up for the type.
+    void loadCabinet();
+    // The activation work: ScreenChangeFlag "FALSE", the cut-list window's list
+    // visible, with the standards the tab order of the data source and type,
+    // the screen's own activation. Runs on every activation of the window; the
+    // frame also calls it right after showing the screen; twice is harmless.
+    void onActivate();
+    // Every entry box empty, shown or hidden, enabled or not.
+    void clearBoxes();
+
+    orbeny::NumericEntryBox* cabinetIdBox() const { return cabinetId_; }
+    std::string cabinetIdText() const;
+    QPushButton* produceCutListButton() const { return produceCutList_; }
+    // The print request and the save request: a border width of 2 on these
+    // shapes, followed by the focus on the cabinet-ID box.
+    orbeny::Shape* printMark() const { return printMark_; }
+    orbeny::Shape* saveMark() const { return saveMark_; }
+
+    // The screen's public elevation procedure (VIEWELEV): draws on the
+    // elevation window's picture box, or with ElevationOutputMode 1.0 on the
+    // printer without ending the document, and hands over to that window.
+    virtual void viewElevation() = 0;
+
+    // ---- the screen's controls ----------------------------------------------------
+    orbeny::NumericEntryBox* box(const QString& objectName) const;
+    // A box's text as windows-1252 bytes, as it stands (empty for another name).
+    std::string boxText(const QString& objectName) const;
+    QCheckBox* leftCheck() const { return leftCheck_; }
+    QCheckBox* rightCheck() const { return rightCheck_; }
+    // The boxes, placement boxes and text buttons in their current tab order.
+    QList<QWidget*> tabSequence() const { return tabSequence_; }
+    // The face-frame parts and dimension lines lit now, by objectName, in
+    // layout order.
+    QStringList litParts() const;
+
+    // Serves the print request (or the save request) with this work instead
+    // of the screen's own, for a caller that watches the requests.
+    using Handler = std::function<void()>;
+    void setPrintRequestHandler(Handler handler) { printRequest_ = std::move(handler); }
+    void setSaveRequestHandler(Handler handler) { saveRequest_ = std::move(handler); }
+
+protected:
+    InputScreen(Frame& frame, const InputScreenLayout& layout);
+
+    // ---- what each screen computes -----------------------------------------------
+    // PRDCLIST: the checks, the list and its hand-over (handOverCutList).
+    virtual void produceCutList() = 0;
+    // The print request's printout of the list the cut-list window holds.
+    virtual std::vector<PrintItem> cutListPrintout() = 0;
+    // SAVECAB before the save dialog: the checks and the values the record
+    // will carry; a refusal stops the save.
+    virtual std::optional<CheckFailure> prepareSave() = 0;
+    // The save request: the members the screen writes over `record` (the
+    // template or the screen's last record), with the job name to store.
+    virtual void fillSavedRecord(orbeny::CabinetFileRecord& record, const std::string& jobName) = 0;
+
+    // ---- hooks -------------------------------------------------------------------
+    // ACCEPT's and loading's set-up for the type, after the boxes are filled.
+    virtual void onStartCabinet(bool standards);
+    virtual void onLoadCabinet();
+    // The screen's own activation work (placement row and the like).
+    virtual void activateForCabinet();
+    // NEWCAB: back to the selection screen as it was left.
+    virtual void newCabinet();
+    // The Enter order of the data source and type, set on activation and on
+    // every box's focus; a screen adds its type-dependent box rules.
+    virtual void updateEntryRules();
+    // The boxes' alternate captions and highlights are in use.
+    virtual bool alternateLayout() const;
+
+    // ---- for the screens' work ----------------------------------------------------
+    const ProgramState& state() const;
+    ProgramState& state();
+    QWidget* control(const char* objectName) const { return controls_.find(objectName); }
+    // Ticks the placement boxes as a click would (a tick unticks the other).
+    void setPlacement(bool left, bool right);
+    // The corner-depth box and its caption shown (and the box enabled) or hidden.
+    void showCornerDepth(bool shown);
+    void setBoxText(const QString& objectName, const std::string& text);
+    // The boxes' captions: the alternate ones or those as laid out.
+    void useAlternateCaptions(bool alternate);
+    // The caption of the placement row and the row shown or hidden.
+    void showPlacementRow(bool shown, const QString& caption = QString());
+
+    // The refusal's title and text in a message box, the focus on its box.
+    void showRefusal(const CheckFailure& refusal);
+    // The cut-list window loaded and given this window's state (before the
+    // checks, so a refused list still passes it on).
+    CutListWindow* prepareCutListWindow();
+    // The list shown in the cut-list window, which takes over from the screen.
+    void handOverCutList(CutListWindow* cutList, const std::vector<std::string>& lines,
+                         const std::string& jobName, const std::string& cabinetId);
+    // The elevation window loaded and given this window's state.
+    ElevationWindow* prepareElevationWindow();
+    // Where the elevation goes now (ElevationOutputMode), with the printer's page.
+    ElevationTarget elevationTarget() const;
+    // The elevation hand-over: the captions, the screen hidden, the window shown,
+    // then the drawing on its target.
+    void handOverElevation(ElevationWindow* window, const ElevationTarget& target,
+                           const std::vector<DrawOp>& ops, const std::string& jobNameCaption,
+                           const std::string& cabinetIdCaption, const std::string& dateCaption);
+
+    // Tab in a box and Enter on a button (see the class comment).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The close box: the quit question (not modal) unless the program itself is
+    // switching windows; the frame unloads the window.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildDecoration();
+    void buildBoxes();
+    void buildPlacement();
+    void buildPicture();
+    void buildButtons();
+    void run(ScreenAction action);
+    void fillBoxes(bool loaded);
+    void cabinetIdGotFocus();
+    void saveCabinetClick();
+    void sendPrintout(const std::vector<PrintItem>& items);
+    void writeSavedCabinet();
+    const EnterList* enterList(const char* source) const;
+    void applyEnterList(const EnterList* list, bool sourceDependentStay);
+    void setPartsLit(const BoxRow* row, bool lit);
+    void moveTabHead(const EnterList& list);
+    void applyTabSequence();
+
+    Frame& frame_;
+    const InputScreenLayout& layout_;
+    orbeny::ControlIndex controls_;
+    QList<orbeny::NumericEntryBox*> boxes_;         // layout order
+    QList<QLabel*> boxLabels_;                       // the same order
+    QList<orbeny::Shape*> parts_;                    // layout order
+    QList<DimensionLine*> lines_;                    // layout order
+    QList<QWidget*> lit_;                            // the parts and lines lit now
+    orbeny::NumericEntryBox* cabinetId_ = nullptr;
+    QCheckBox* leftCheck_ = nullptr;
+    QCheckBox* rightCheck_ = nullptr;
+    QLabel* placementCaption_ = nullptr;
+    orbeny::Shape* placementStrip_ = nullptr;
+    orbeny::Shape* printMark_ = nullptr;
+    orbeny::Shape* saveMark_ = nullptr;
+    QPushButton* produceCutList_ = nullptr;
+    QPushButton* saveCabinet_ = nullptr;
+    QList<QWidget*> tabSequence_;
+    QList<QWidget*> tabTail_;
+    bool servingRequests_ = false;
+
+    // What the screen keeps between saves: the record of its last save (all
+    // zeros when loaded) and the file the save dialog returned.
+    orbeny::CabinetFileRecord record_;
+    QString saveFileName_;
+
+    Handler printRequest_;
+    Handler saveRequest_;
+};
+
+} // namespace vlwin
