@@ -26,13 +26,7 @@ std::vector<PrintItem> BaseCutListPrintout(const BasePrintInput& in)
     // portrait in "COURIER NEW" 12.
     p.portrait().font("COURIER NEW", 12);
     AddCutListPrintHeading(p, in.JobName, b.CABID, in.dateText, in.lines);
-    p.endLine().endLine();
-
-    p.tab(11).text("USER ENTERED CABINET DATA").endLine();
-    p.endLine();
-    p.labelled("Cabinet ID------------------:  ", b.CABID);
-    p.labelled("Cabinet Type----------------:  ", BasePrintName(type));
-    p.endLine();
+    AddEnteredDataHeading(p, b.CABID, BasePrintName(type));
 
     if (outsideCorner) {
         p.labelled("Drawer Position-------------: ", b.CABLGTH);

@@ -79,4 +79,14 @@ void AddCutListPrintHeading(PrintItems& p, const std::string& jobName, const std
         p.text(line).endLine();
 }
 
+void AddEnteredDataHeading(PrintItems& p, const std::string& cabinetId, const std::string& typeName)
+{
+    p.endLine().endLine();
+    p.tab(11).text("USER ENTERED CABINET DATA").endLine();
+    p.endLine();
+    p.labelled("Cabinet ID------------------:  ", cabinetId);
+    p.labelled("Cabinet Type----------------:  ", typeName);
+    p.endLine();
+}
+
 } // namespace vlwin

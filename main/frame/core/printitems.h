@@ -56,4 +56,9 @@ private:
 void AddCutListPrintHeading(PrintItems& p, const std::string& jobName, const std::string& cabinetId,
                             const std::string& dateText, const std::vector<std::string>& lines);
 
+// The head of the entered data below the list (base and overhead printouts):
+// two empty lines, "USER ENTERED CABINET DATA" at column 11, an empty line,
+// the "Cabinet ID" and "Cabinet Type" lines, an empty line.
+void AddEnteredDataHeading(PrintItems& p, const std::string& cabinetId, const std::string& typeName);
+
 } // namespace vlwin
