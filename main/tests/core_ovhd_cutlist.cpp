@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,8 @@ const std::vector<ListCase>& ListCases()
     };
     return cases;
 }
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
 class OverheadCutLists : public ::testing::TestWithParam<ListCase> {};
 
