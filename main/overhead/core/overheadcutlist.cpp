@@ -21,6 +21,22 @@ constexpr double kBlindCornerStileAllowance = 2;
 constexpr double kPartitionLengthFrom = 36;
 constexpr double kPartitionHeightFrom = 24;
 
+class ListBuilder {
+public:
+    void Row(const std::string& quantity, double first, double second, const char* name)
+    {
+        lines.push_back(orbeny::CutListRow(quantity, SizeText(first), SizeText(second), name,
+                                           orbeny::CutListSeparator::Narrow));
+    }
+    void Empty() { lines.push_back(orbeny::EmptyLine()); }
+
+    std::vector<std::string> lines;
+};
+
+// Every quantity, fixed or counted, is followed by exactly 5 blanks.
+std::string Fixed(int quantity) { return orbeny::FixedQuantity(quantity); }
+std::string Counted(double count) { return orbeny::CountWithFixedGap(Single(count)); }
+
 // One run's computation, on copies of the program-wide values, so that a run
 // refused for a size that cannot be listed leaves them as they were.
 class OverheadComputation {
@@ -44,6 +60,8 @@ public:
     bool AllListable() const { return std::all_of(computed.begin(), computed.end(), Listable); }
     std::vector<std::string> FullList() const;
     std::vector<std::string> FramesOnlyList() const;
+    // What both lists end with: the center stiles, the rails and the doors.
+    void AddCenterStilesRailsAndDoors(ListBuilder& list) const;
 
     const OverheadInput& in;
     ConstructionStandards s;
@@ -135,26 +153,9 @@ void OverheadComputation::Compute()
     Listed(N - 1);
 }
 
-class ListBuilder {
-public:
-    void Row(const std::string& quantity, double first, double second, const char* name)
-    {
-        lines.push_back(orbeny::CutListRow(quantity, SizeText(first), SizeText(second), name,
-                                           orbeny::CutListSeparator::Narrow));
-    }
-    void Empty() { lines.push_back(orbeny::EmptyLine()); }
-
-    std::vector<std::string> lines;
-};
-
-// Every quantity, fixed or counted, is followed by exactly 5 blanks.
-std::string Fixed(int quantity) { return orbeny::FixedQuantity(quantity); }
-std::string Counted(double count) { return orbeny::CountWithFixedGap(Single(count)); }
-
 std::vector<std::string> OverheadComputation::FullList() const
 {
     const bool corner = type == "C", blindEnd = type == "BE";
-    const float Hb = s.OverheadBottomRailHeight, Ht = s.TopRailHeight;
     ListBuilder list;
 
     list.Row(Fixed(2), w.EndDepth, w.EndHeight, "Ends");
@@ -173,30 +174,27 @@ std::vector<std::string> OverheadComputation::FullList() const
     if (type == "S" || type == "SS" || type == "SC" || blindEnd)
         list.Row(Fixed(2), Sw, w.BoxHeight, "Stiles");
     if (blindEnd) list.Row(Fixed(1), BlindCornerStileWidth, OpeningHeight, "Blind Corner Stile");
-    if (N - 1 > 0) list.Row(Counted(N - 1), Cw, OpeningHeight, "Center Stile(s)");
-    list.Row(Fixed(1), Ht, w.RailLength, "Top Rail");
-    list.Row(Fixed(1), Hb, w.RailLength, "Bottom Rail");
-    if (V > 0) {
-        list.Empty();
-        list.Row(Counted(N), w.DoorWidth, DoorHeight, "Door(s)");
-    }
+    AddCenterStilesRailsAndDoors(list);
     return list.lines;
 }
 
 std::vector<std::string> OverheadComputation::FramesOnlyList() const
 {
-    const float Hb = s.OverheadBottomRailHeight, Ht = s.TopRailHeight;
     ListBuilder list;
-
     list.Row(Fixed(2), Sw, w.BoxHeight, "Stiles");
+    AddCenterStilesRailsAndDoors(list);
+    return list.lines;
+}
+
+void OverheadComputation::AddCenterStilesRailsAndDoors(ListBuilder& list) const
+{
     if (N - 1 > 0) list.Row(Counted(N - 1), Cw, OpeningHeight, "Center Stile(s)");
-    list.Row(Fixed(1), Ht, w.RailLength, "Top Rail");
-    list.Row(Fixed(1), Hb, w.RailLength, "Bottom Rail");
+    list.Row(Fixed(1), s.TopRailHeight, w.RailLength, "Top Rail");
+    list.Row(Fixed(1), s.OverheadBottomRailHeight, w.RailLength, "Bottom Rail");
     if (V > 0) {
         list.Empty();
         list.Row(Counted(N), w.DoorWidth, DoorHeight, "Door(s)");
     }
-    return list.lines;
 }
 
 CheckFailure ClearingTheList(CheckFailure refusal)
