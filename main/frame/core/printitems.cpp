@@ -79,8 +79,12 @@ void AddCutListPrintHeading(PrintItems& p, const std::string& jobName, const std
         p.text(line).endLine();
 }
 
-void AddEnteredDataHeading(PrintItems& p, const std::string& cabinetId, const std::string& typeName)
+void AddCabinetPrintoutHead(PrintItems& p, const std::string& jobName, const std::string& cabinetId,
+                            const std::string& dateText, const std::vector<std::string>& lines,
+                            const std::string& typeName)
 {
+    p.portrait().font("COURIER NEW", 12);
+    AddCutListPrintHeading(p, jobName, cabinetId, dateText, lines);
     p.endLine().endLine();
     p.tab(11).text("USER ENTERED CABINET DATA").endLine();
     p.endLine();

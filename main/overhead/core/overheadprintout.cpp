@@ -19,18 +19,9 @@ std::vector<PrintItem> OverheadCutListPrintout(const OverheadInput& in,
     const OverheadBoxTexts& b = in.boxes;
     PrintItems p;
 
-    // Whatever printed before (an elevation turns the page), a cut list is
-    // portrait in "COURIER NEW" 12.
-    p.portrait().font("COURIER NEW", 12);
-    AddCutListPrintHeading(p, in.JobName, b.CABID, in.DateText, lines);
-    AddEnteredDataHeading(p, b.CABID, OverheadPrintName(in.CabinetType));
-
-    p.labelled("Cabinet Length--------------: ", b.CABLGTH);
-    p.labelled("Cabinet Height--------------: ", b.CABHGT);
-    p.labelled("Cabinet Depth---------------: ", b.CABDPTH);
-    p.labelled("Number of Openings----------: ", b.NUMOPENS);
-    p.labelled("Stile Width-----------------: ", b.SWIDTH);
-    p.labelled("Center Stile Width----------: ", b.CSWIDTH);
+    AddCabinetPrintoutHead(p, in.JobName, b.CABID, in.DateText, lines,
+                           OverheadPrintName(in.CabinetType));
+    AddFrameDataLines(p, b);
     p.labelledNumber("Top Rail Height-------------: ", standards.TopRailHeight);
     p.labelledNumber("Bottom Rail Height----------: ", standards.OverheadBottomRailHeight);
     p.labelled("Box Material Thickness------: ", b.BMATTHCK);
