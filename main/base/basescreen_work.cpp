@@ -113,7 +113,7 @@ BaseSaveInput SaveInput(const BaseScreen& screen, const ProgramState& s)
 std::optional<CheckFailure> BaseScreen::prepareSave()
 {
     const BaseSaveInput in = SaveInput(*this, state());
-    if (auto refusal = CheckBaseSaveId(in.boxes.CABID)) return refusal;
+    if (auto refusal = CheckCabinetIdToSave(in.boxes.CABID)) return refusal;
     if (auto refusal = CheckBaseSaveBoxes(in)) return refusal;
     ComputeBaseSaveSizes(in, state().Work);
     return std::nullopt;

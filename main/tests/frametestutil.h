@@ -1,20 +1,20 @@
 #pragma once
 // Shared steps of the frame tests: finding controls by objectName, clicking
 // them as a user would, the program folder of the test, and record bytes
-// written by hand at the offsets of the cabinet record's layout table.
+// written by hand at the offsets of the cabinet record's layout table
+// (recordbytes.h).
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
-#include <bit>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "common/core/programfolder.h"
+#include "recordbytes.h"
 
 namespace frametest {
 
@@ -82,30 +82,5 @@ inline std::string ReadBytes(const fs::path& path)
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-// A record of 336 zero bytes with values put at the offsets of the layout table.
-struct RecordBytes {
-    std::string bytes = std::string(336, '\0');
-
-    RecordBytes& f(std::size_t offset, float value)
-    {
-        static_assert(std::endian::native == std::endian::little);
-        std::memcpy(bytes.data() + offset, &value, 4);
-        return *this;
-    }
-    // Text left-justified in `width` bytes, padded with blanks.
-    RecordBytes& t(std::size_t offset, std::size_t width, const std::string& text)
-    {
-        std::string padded = text.substr(0, width);
-        padded.resize(width, ' ');
-        bytes.replace(offset, width, padded);
-        return *this;
-    }
-    RecordBytes& raw(std::size_t offset, const std::string& text)
-    {
-        bytes.replace(offset, text.size(), text);
-        return *this;
-    }
-};
 
 }  // namespace frametest

@@ -4,36 +4,17 @@
 #include <cmath>
 
 #include "common/core/cutlistrow.h"
-#include "common/core/formatinches.h"
 #include "common/core/textrules.h"
 #include "main/frame/core/cabinetrules.h"
 #include "main/frame/core/singles.h"
+#include "main/frame/core/sizetext.h"
 
 namespace vlwin {
 
 namespace {
 
-// Beyond this an inch text has no whole-inch part that a list can show; far
-// beyond any cabinet, reached only through damaged files.
-constexpr double kLargestListable = 1e18;
-// More than the 9 characters a box takes when typed.
-constexpr double kLargestTypeable = 1e9;
 // The top supports' width as both lists write it.
 constexpr const char* kTopSupportWidthText = " 3";
-
-bool Listable(double value)
-{
-    const float stored = Single(value);
-    return std::isfinite(stored) && std::fabs(stored) < kLargestListable;
-}
-
-// The inch text of a size; a value without one (infinite, not a number, or
-// huge) gives the empty text rather than being formatted.
-std::string Inches(double value)
-{
-    return Listable(value) ? orbeny::FormatInches(value, orbeny::InchPrecision::Single)
-                           : std::string();
-}
 
 const std::string* BoxText(const BaseBoxTexts& boxes, const std::string& name)
 {
@@ -226,47 +207,47 @@ void BaseComputation::SizeTexts()
                      double(in.NailerHeight)})
         computed.push_back(v);
 
-    w.BackWidthText = Inches(w.BackWidth);
-    w.BackHeightText = Inches(w.BackHeight);
-    w.CornerStileWidthText = Inches(in.CornerStileWidth);
-    w.BlindStileWidthText = Inches(w.BlindStileWidth);
-    w.CenterStileWidthText = Inches(CSW);
-    w.BoxHeightText = Inches(w.BoxHeight);
-    w.KickBoardHeightText = Inches(w.KickBoardHeight);
-    w.KickLengthText = Inches(w.KickLength);
-    w.InsideFrameWidthText = Inches(w.InsideFrameWidth);
-    w.DoorOpeningWidthText = Inches(w.DoorOpeningWidth);
-    w.ApronHeightText = Inches(in.ApronHeight);
-    w.StileWidthText = Inches(SW);
-    w.BaseFrameOpeningHeightText = Inches(w.BaseFrameOpeningHeight);
-    w.RunnerSupportLengthText = Inches(w.RunnerSupportLength);
-    w.EndDepthText = Inches(w.EndDepth);
-    w.PartitionDepthText = Inches(w.PartitionDepth);
-    w.EndHeightText = Inches(w.EndHeight);
-    w.PartitionHeightText = Inches(w.PartitionHeight);
-    w.DoorWidthText = Inches(w.DoorWidth);
-    w.DoorHeightText = Inches(w.DoorHeight);
-    w.DrawerFrontWidthText = Inches(w.DrawerFrontWidth);
-    w.DrawerFrontHeightText = Inches(w.DrawerFrontHeight);
-    w.DrawerSideLengthText = Inches(w.DrawerSideLength);
-    w.DrawerEndLengthText = Inches(w.DrawerEndLength);
-    w.DrawerBottomWidthText = Inches(w.DrawerBottomWidth);
-    w.DrawerBottomLengthText = Inches(w.DrawerBottomLength);
-    w.TopDrawerSideHeightText = Inches(w.TopDrawerSideHeight);
-    w.InsideBoxWidthText = Inches(w.InsideBoxWidth);
-    w.NailerHeightText = Inches(in.NailerHeight);
-    w.ShortPartitionHeightText = Inches(w.ShortPartitionHeight);
-    w.BottomRailHeightText = Inches(BRH);
-    w.OcLeftOpeningWidthText = Inches(w.OcLeftOpeningWidth);
-    w.OcRightOpeningWidthText = Inches(w.OcRightOpeningWidth);
-    w.OcLeftKickLengthText = Inches(w.OcLeftKickLength);
-    w.OcRightKickLengthText = Inches(w.OcRightKickLength);
-    w.OcRightSideValueText = Inches(w.OcRightSideValue);
-    w.OcLeftSideValueText = Inches(w.OcLeftSideValue);
-    w.OcFloorWidthText = Inches(w.OcFloorWidth);
-    w.OcFloorLengthText = Inches(w.OcFloorLength);
-    w.OcLeftDoorWidthText = Inches(w.OcLeftDoorWidth);
-    w.OcRightDoorWidthText = Inches(w.OcRightDoorWidth);
+    w.BackWidthText = SizeText(w.BackWidth);
+    w.BackHeightText = SizeText(w.BackHeight);
+    w.CornerStileWidthText = SizeText(in.CornerStileWidth);
+    w.BlindStileWidthText = SizeText(w.BlindStileWidth);
+    w.CenterStileWidthText = SizeText(CSW);
+    w.BoxHeightText = SizeText(w.BoxHeight);
+    w.KickBoardHeightText = SizeText(w.KickBoardHeight);
+    w.KickLengthText = SizeText(w.KickLength);
+    w.InsideFrameWidthText = SizeText(w.InsideFrameWidth);
+    w.DoorOpeningWidthText = SizeText(w.DoorOpeningWidth);
+    w.ApronHeightText = SizeText(in.ApronHeight);
+    w.StileWidthText = SizeText(SW);
+    w.BaseFrameOpeningHeightText = SizeText(w.BaseFrameOpeningHeight);
+    w.RunnerSupportLengthText = SizeText(w.RunnerSupportLength);
+    w.EndDepthText = SizeText(w.EndDepth);
+    w.PartitionDepthText = SizeText(w.PartitionDepth);
+    w.EndHeightText = SizeText(w.EndHeight);
+    w.PartitionHeightText = SizeText(w.PartitionHeight);
+    w.DoorWidthText = SizeText(w.DoorWidth);
+    w.DoorHeightText = SizeText(w.DoorHeight);
+    w.DrawerFrontWidthText = SizeText(w.DrawerFrontWidth);
+    w.DrawerFrontHeightText = SizeText(w.DrawerFrontHeight);
+    w.DrawerSideLengthText = SizeText(w.DrawerSideLength);
+    w.DrawerEndLengthText = SizeText(w.DrawerEndLength);
+    w.DrawerBottomWidthText = SizeText(w.DrawerBottomWidth);
+    w.DrawerBottomLengthText = SizeText(w.DrawerBottomLength);
+    w.TopDrawerSideHeightText = SizeText(w.TopDrawerSideHeight);
+    w.InsideBoxWidthText = SizeText(w.InsideBoxWidth);
+    w.NailerHeightText = SizeText(in.NailerHeight);
+    w.ShortPartitionHeightText = SizeText(w.ShortPartitionHeight);
+    w.BottomRailHeightText = SizeText(BRH);
+    w.OcLeftOpeningWidthText = SizeText(w.OcLeftOpeningWidth);
+    w.OcRightOpeningWidthText = SizeText(w.OcRightOpeningWidth);
+    w.OcLeftKickLengthText = SizeText(w.OcLeftKickLength);
+    w.OcRightKickLengthText = SizeText(w.OcRightKickLength);
+    w.OcRightSideValueText = SizeText(w.OcRightSideValue);
+    w.OcLeftSideValueText = SizeText(w.OcLeftSideValue);
+    w.OcFloorWidthText = SizeText(w.OcFloorWidth);
+    w.OcFloorLengthText = SizeText(w.OcFloorLength);
+    w.OcLeftDoorWidthText = SizeText(w.OcLeftDoorWidth);
+    w.OcRightDoorWidthText = SizeText(w.OcRightDoorWidth);
 }
 
 bool BaseComputation::AllListable() const
@@ -436,7 +417,7 @@ std::string OversizedBox(const BaseCutListInput& input, const std::string& type)
 {
     for (const std::string& name : BaseEnterOrder(input.DataSource, type)) {
         if (type == "OC" && name == "CABLGTH") continue;
-        if (std::fabs(BoxValue(*BoxText(input.boxes, name))) >= kLargestTypeable) return name;
+        if (Untypeable(BoxValue(*BoxText(input.boxes, name)))) return name;
     }
     return {};
 }

@@ -22,17 +22,7 @@ std::vector<PrintItem> BaseCutListPrintout(const BasePrintInput& in)
     const BaseBoxTexts& b = in.boxes;
     PrintItems p;
 
-    // Whatever printed before (an elevation turns the page), a cut list is
-    // portrait in "COURIER NEW" 12.
-    p.portrait().font("COURIER NEW", 12);
-    AddCutListPrintHeading(p, in.JobName, b.CABID, in.dateText, in.lines);
-    p.endLine().endLine();
-
-    p.tab(11).text("USER ENTERED CABINET DATA").endLine();
-    p.endLine();
-    p.labelled("Cabinet ID------------------:  ", b.CABID);
-    p.labelled("Cabinet Type----------------:  ", BasePrintName(type));
-    p.endLine();
+    AddCabinetPrintoutHead(p, in.JobName, b.CABID, in.dateText, in.lines, BasePrintName(type));
 
     if (outsideCorner) {
         p.labelled("Drawer Position-------------: ", b.CABLGTH);
@@ -42,12 +32,7 @@ std::vector<PrintItem> BaseCutListPrintout(const BasePrintInput& in)
         p.labelled("Stile Width-----------------: ", b.SWIDTH);
         p.labelled("Rail Height-----------------: ", b.CSWIDTH);
     } else {
-        p.labelled("Cabinet Length--------------: ", b.CABLGTH);
-        p.labelled("Cabinet Height--------------: ", b.CABHGT);
-        p.labelled("Cabinet Depth---------------: ", b.CABDPTH);
-        p.labelled("Number of Openings----------: ", b.NUMOPENS);
-        p.labelled("Stile Width-----------------: ", b.SWIDTH);
-        p.labelled("Center Stile Width----------: ", b.CSWIDTH);
+        AddFrameDataLines(p, b);
     }
     p.labelledNumber("Apron Height----------------: ", in.ApronHeight);
     p.labelled("Bottom Rail Height----------: ", b.BRHGT);

@@ -2,18 +2,10 @@
 
 #include <array>
 
-#include "common/core/textrules.h"
 #include "main/frame/core/cabinetrules.h"
 #include "main/frame/core/singles.h"
 
 namespace vlwin {
-
-std::optional<CheckFailure> CheckBaseSaveId(const std::string& cabinetId)
-{
-    if (orbeny::Trimmed(cabinetId).empty())
-        return DataError(kNoCabinetIdText, "CABID");
-    return std::nullopt;
-}
 
 std::optional<CheckFailure> CheckBaseSaveBoxes(const BaseSaveInput& in)
 {
@@ -100,11 +92,8 @@ void WriteBaseSaveMembers(orbeny::CabinetFileRecord& r, const BaseSaveInput& in,
     const bool blindEnd = IsBlindEndType(type);
     const BaseBoxTexts& b = in.boxes;
 
-    r.JobName = jobName;                                        // 2
-    r.CabinetId = b.CABID;                                      // 3
-    r.CabinetOrientation = in.CabinetOrientation.str();         // 4
-    r.CabinetType = orbeny::StoredTypeCode(type);               // 5
-    r.DataSource = in.DataSource.str();                         // 6
+    WriteSelectionMembers(r, jobName, b.CABID, in.CabinetOrientation, type,
+                          in.DataSource);                       // 2 to 6
     r.CabinetDepth = BoxSingle(b.CABDPTH);                      // 7
     if (outsideCorner) {
         r.OcLeftEndWidth = w.OcLeftEndWidth;                    // 8

@@ -2,9 +2,9 @@
 // Saving a base cabinet (BASESCRN's Save Cabinet and the save request served by
 // CABID's focus handler): the refusals, the derived door and drawer-front sizes
 // that the record carries, and the record itself built over the window's
-// record (the proposed file name and the template's job name are every
-// screen's: main/frame/core/cabinetsave.h). Plain C++; the window picks the
-// file, asks the job-name question and writes the bytes.
+// record (the ID check, proposed file name and template job name are every
+// screen's: cabinetsave.h). Plain C++; the window picks the file, asks the
+// job-name question and writes the bytes.
 
 #include <optional>
 #include <string>
@@ -28,9 +28,6 @@ struct BaseSaveInput : ConstructionStandards {
     bool leftTicked = false;               // LEFTCHECK
     bool rightTicked = false;              // RIGHTCHECK
 };
-
-// "YOU MUST ENTER A CABINET ID TO SAVE." when the ID is empty or blanks only.
-std::optional<CheckFailure> CheckBaseSaveId(const std::string& cabinetId);
 
 // The boxes the save reads must hold a number, and a cabinet with doors needs
 // at least one opening (the door width divides by it). Title "DATA ERROR",

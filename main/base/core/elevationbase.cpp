@@ -11,9 +11,6 @@ namespace vlwin {
 
 namespace {
 
-// The loops over the openings count in 16-bit whole numbers.
-constexpr double kMostOpenings = 32767;
-
 // The outside corner's two faces are centred on these points of the picture box.
 constexpr double kScreenLeftFaceX = 150;
 constexpr double kScreenRightFaceX = 450;
@@ -42,6 +39,12 @@ public:
     void line(double x1, double y1, double x2, double y2)
     {
         m_ops.push_back(DrawOp::MakeLine(x1, y1, x2, y2));
+    }
+
+    std::int16_t centerStiles(double left, double openingWidth, double stileWidth,
+                              double openings, double top, double bottom)
+    {
+        return AddCenterStiles(m_ops, left, openingWidth, stileWidth, openings, top, bottom);
     }
 
     double scale() const { return v.ElevationScale; }
@@ -92,17 +95,8 @@ void DrawStandard(Drawing& d, float& doorOpeningWidth)
     d.line(FL, FB - Kd, FR, FB - Kd);
     d.line(FL + SWd, FB - Kd - BRd, FR - SWd, FB - Kd - BRd);
 
-    if (z.N >= 2) {
-        v.CenterStileIndex = 0;
-        const double last = z.N - 2;
-        for (int c = 0; c <= last; ++c) {
-            ++v.CenterStileIndex;
-            const double x1 = v.CenterStileIndex * DOWd + (FL + SWd) + CSWd * c;
-            const double x2 = x1 + CSWd;
-            d.line(x1, FT + Ad, x1, FB - Kd - BRd);
-            d.line(x2, FT + Ad, x2, FB - Kd - BRd);
-        }
-    }
+    if (z.N >= 2)
+        v.CenterStileIndex = d.centerStiles(FL + SWd, DOWd, CSWd, z.N, FT + Ad, FB - Kd - BRd);
 
     if (d.in.DrawerOpeningHeight == 0)
         return;
@@ -129,17 +123,7 @@ void DrawOpenings(Drawing& d, double x0, double lastEnd, double yA, double yR)
     const double N = d.z.N;
     const double DOWd = v.DoorOpeningDrawWidth, CSWd = v.CenterStileDrawWidth;
 
-    if (N >= 2) {
-        int k = 0;
-        const double last = N - 2;
-        for (int c = 0; c <= last; ++c) {
-            ++k;
-            const double x1 = x0 + k * DOWd + CSWd * c;
-            const double x2 = x1 + CSWd;
-            d.line(x1, yA, x1, yR);
-            d.line(x2, yA, x2, yR);
-        }
-    }
+    d.centerStiles(x0, DOWd, CSWd, N, yA, yR);
 
     if (d.in.DrawerOpeningHeight == 0)
         return;
@@ -468,7 +452,7 @@ BaseElevationResult DrawBaseElevation(const ElevationInput& in, ElevationVariabl
         if (box.read && !std::isfinite(Single(BoxValue(*box.text))))
             return DataError(kTooLargeToDrawText, box.name);
     }
-    if (!outsideCorner && BoxValue(boxes.NUMOPENS) > kMostOpenings)
+    if (!outsideCorner && BoxValue(boxes.NUMOPENS) > kMostDrawnOpenings)
         return DataError(kTooLargeToDrawText, "NUMOPENS");
 
     Sizes z;

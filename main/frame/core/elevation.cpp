@@ -176,4 +176,18 @@ void CentreFrame(ElevationVariables& v, const ElevationTarget& target)
     v.FrameBottom = Single(static_cast<double>(v.FrameTop) + v.FrameDrawHeight);
 }
 
+std::int16_t AddCenterStiles(std::vector<DrawOp>& ops, double left, double openingWidth,
+                             double stileWidth, double openings, double top, double bottom)
+{
+    std::int16_t drawn = 0;
+    for (int c = 0; c <= openings - 2; ++c) {
+        ++drawn;
+        const double x1 = left + drawn * openingWidth + stileWidth * c;
+        const double x2 = x1 + stileWidth;
+        ops.push_back(DrawOp::MakeLine(x1, top, x1, bottom));
+        ops.push_back(DrawOp::MakeLine(x2, top, x2, bottom));
+    }
+    return drawn;
+}
+
 } // namespace vlwin

@@ -161,4 +161,17 @@ std::int16_t FaceFrameElevationScale(const ElevationTarget& target, double heigh
 // sets FrameLeft, FrameTop, FrameRight and FrameBottom.
 void CentreFrame(ElevationVariables& v, const ElevationTarget& target);
 
+// The drawings count the openings in 16-bit whole numbers: a count above this
+// (only a damaged file holds one) cannot be drawn.
+inline constexpr double kMostDrawnOpenings = 32767;
+
+// The center stiles between `openings` door openings of the drawn width
+// `openingWidth`, the first opening starting at x = `left`: stile j (1, 2, ...
+// while j - 1 <= openings - 2) has its left edge at left + j * openingWidth +
+// (j - 1) * stileWidth and its right edge stileWidth further; both edges run
+// from `top` to `bottom`, left edge first, stile by stile from the left.
+// Returns the number of stiles drawn (none for fewer than 2 openings).
+std::int16_t AddCenterStiles(std::vector<DrawOp>& ops, double left, double openingWidth,
+                             double stileWidth, double openings, double top, double bottom);
+
 } // namespace vlwin

@@ -79,4 +79,18 @@ void AddCutListPrintHeading(PrintItems& p, const std::string& jobName, const std
         p.text(line).endLine();
 }
 
+void AddCabinetPrintoutHead(PrintItems& p, const std::string& jobName, const std::string& cabinetId,
+                            const std::string& dateText, const std::vector<std::string>& lines,
+                            const std::string& typeName)
+{
+    p.portrait().font("COURIER NEW", 12);
+    AddCutListPrintHeading(p, jobName, cabinetId, dateText, lines);
+    p.endLine().endLine();
+    p.tab(11).text("USER ENTERED CABINET DATA").endLine();
+    p.endLine();
+    p.labelled("Cabinet ID------------------:  ", cabinetId);
+    p.labelled("Cabinet Type----------------:  ", typeName);
+    p.endLine();
+}
+
 } // namespace vlwin

@@ -56,4 +56,27 @@ private:
 void AddCutListPrintHeading(PrintItems& p, const std::string& jobName, const std::string& cabinetId,
                             const std::string& dateText, const std::vector<std::string>& lines);
 
+// The printout of a base or an overhead cabinet's cut list up to its entered
+// dimensions: portrait in "COURIER NEW" 12 (whatever printed before, an
+// elevation turns the page), the cut-list heading and lines, two empty lines,
+// "USER ENTERED CABINET DATA" at column 11, an empty line, the "Cabinet ID"
+// and "Cabinet Type" lines, an empty line.
+void AddCabinetPrintoutHead(PrintItems& p, const std::string& jobName, const std::string& cabinetId,
+                            const std::string& dateText, const std::vector<std::string>& lines,
+                            const std::string& typeName);
+
+// The face-frame dimensions as the base and overhead screens' boxes hold them
+// (CABLGTH, CABHGT, CABDPTH, NUMOPENS, SWIDTH, CSWIDTH), one entered-data line
+// each.
+template <class Boxes>
+void AddFrameDataLines(PrintItems& p, const Boxes& b)
+{
+    p.labelled("Cabinet Length--------------: ", b.CABLGTH);
+    p.labelled("Cabinet Height--------------: ", b.CABHGT);
+    p.labelled("Cabinet Depth---------------: ", b.CABDPTH);
+    p.labelled("Number of Openings----------: ", b.NUMOPENS);
+    p.labelled("Stile Width-----------------: ", b.SWIDTH);
+    p.labelled("Center Stile Width----------: ", b.CSWIDTH);
+}
+
 } // namespace vlwin

@@ -1,0 +1,243 @@
+#include "main/overhead/core/overheadcutlist.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/core/cutlistrow.h"
+#include "main/frame/core/cabinetrules.h"
+#include "main/frame/core/singles.h"
+#include "main/frame/core/sizetext.h"
+
+namespace vlwin {
+
+namespace {
+
+// The blind corner stile is cut this much wider than the corner stile.
+constexpr double kBlindCornerStileAllowance = 2;
+
+// A cabinet longer than this (for a blind end: less its corner depth) and
+// higher than kPartitionHeightFrom gets one partition where its openings would
+// give none.
+constexpr double kPartitionLengthFrom = 36;
+constexpr double kPartitionHeightFrom = 24;
+
+class ListBuilder {
+public:
+    void Row(const std::string& quantity, double first, double second, const char* name)
+    {
+        lines.push_back(orbeny::CutListRow(quantity, SizeText(first), SizeText(second), name,
+                                           orbeny::CutListSeparator::Narrow));
+    }
+    void Empty() { lines.push_back(orbeny::EmptyLine()); }
+
+    std::vector<std::string> lines;
+};
+
+// Every quantity, fixed or counted, is followed by exactly 5 blanks.
+std::string Fixed(int quantity) { return orbeny::FixedQuantity(quantity); }
+std::string Counted(double count) { return orbeny::CountWithFixedGap(Single(count)); }
+
+// One run's computation, on copies of the program-wide values, so that a run
+// refused for a size that cannot be listed leaves them as they were.
+class OverheadComputation {
+public:
+    OverheadComputation(const OverheadInput& input, const ConstructionStandards& standards,
+                        const WorkValues& previous)
+        : in(input), s(standards), w(previous), type(input.CabinetType)
+    {
+        const OverheadBoxTexts& b = in.boxes;
+        L = BoxValue(b.CABLGTH);
+        H = BoxValue(b.CABHGT);
+        D = BoxValue(b.CABDPTH);
+        N = BoxValue(b.NUMOPENS);
+        Sw = BoxValue(b.SWIDTH);
+        Cw = BoxValue(b.CSWIDTH);
+        V = BoxValue(b.DOOROVLY);
+        CCD = type == "BE" ? BoxValue(b.CCDPTH) : 0;
+    }
+
+    void Compute();
+    bool AllListable() const { return std::all_of(computed.begin(), computed.end(), Listable); }
+    std::vector<std::string> FullList() const;
+    std::vector<std::string> FramesOnlyList() const;
+    // What both lists end with: the center stiles, the rails and the doors.
+    void AddCenterStilesRailsAndDoors(ListBuilder& list) const;
+
+    const OverheadInput& in;
+    ConstructionStandards s;
+    WorkValues w;
+    const std::string type;
+
+private:
+    float Put(float& target, double value)
+    {
+        target = Single(value);
+        computed.push_back(target);
+        return target;
+    }
+    double Listed(double value)
+    {
+        computed.push_back(value);
+        return value;
+    }
+
+    // Box numbers.
+    double L = 0, H = 0, D = 0, N = 0, Sw = 0, Cw = 0, V = 0, CCD = 0;
+    // The screen's own values, which no other routine reads.
+    double PartitionDepth = 0; // kept in double precision
+    float DoorHeight = 0, OpeningHeight = 0, BackWidth = 0, BlindCornerStileWidth = 0;
+    std::vector<double> computed; // every value this run sets or lists
+};
+
+void OverheadComputation::Compute()
+{
+    const double T = s.BoxMaterialThickness;
+    const double F = s.OverheadFaceMaterialThickness;
+    const double K = s.BackThickness;
+    const double E = s.BackOverlayEnds;
+    const double Q = s.OverheadCornerStileWidth;
+
+    TakeOverheadRailHeights(in.boxes, s);
+    const float Hb = s.OverheadBottomRailHeight, Ht = s.TopRailHeight;
+    Listed(Hb);
+    Listed(Ht);
+    Listed(Sw);
+    Listed(Cw);
+    Listed(s.UpperNailerHeight);
+    Listed(s.LowerNailerHeight);
+
+    Put(w.EndDepth, D - F);
+    PartitionDepth = Listed((D - F) - K);
+    Put(DoorHeight, OverheadDoorHeight(H, Hb, Ht, s));
+    Put(w.EndHeight, H);
+    Put(w.PartitionHeight, (H - Hb) - T);
+    Put(w.BoxHeight, H);
+    Put(OpeningHeight, (double(DoorHeight) - double(s.DoorOverlayBottom)) - double(s.DoorOverlayTop));
+
+    const double length = OverheadOpeningLength(type, L); // "BE": the blind-end length
+    if (type == "BE") {
+        Put(w.InsideBoxWidth, length - 2 * T);
+        Put(w.FloorWidth, length - 2 * T);
+        Put(w.RailLength, length - Sw);
+        Put(BlindCornerStileWidth, Listed(Q) + kBlindCornerStileAllowance);
+    } else if (type == "SC") {
+        Put(w.InsideBoxWidth, (L - T) - Sw);
+        Put(w.FloorWidth, (L - Sw) - T);
+        Put(w.RailLength, L - 2 * Sw);
+    } else if (type == "SS") {
+        Put(w.InsideBoxWidth, L - 2 * Sw);
+        Put(w.FloorWidth, L - 2 * Sw);
+        Put(w.RailLength, L - 2 * Sw);
+    } else if (type == "C") {
+        Put(w.InsideBoxWidth, (L - T) - Listed(Q));
+        Put(w.FloorWidth, (L - T) - Q);
+        Put(w.RailLength, L - Sw);
+    } else {
+        Put(w.InsideBoxWidth, L - 2 * T);
+        Put(w.FloorWidth, L - 2 * T);
+        Put(w.RailLength, L - 2 * Sw);
+    }
+    Put(BackWidth, 2 * E + double(w.FloorWidth));
+    Put(w.DoorOpeningWidth,
+        OverheadDoorOpeningWidth(type, OverheadFrameSizes{length, N, Sw, Cw, Q, CCD}));
+    Put(w.DoorWidth, DoorWidthOf(w.DoorOpeningWidth, V));
+
+    const double partitions = type == "BE" ? (N + 1) / 2 - 1 : N / 2 - 1;
+    Put(w.PartitionCount, std::floor(partitions));
+    const double partitionLength = type == "BE" ? L - CCD : L;
+    if (w.PartitionCount == 0 && partitionLength > kPartitionLengthFrom && H > kPartitionHeightFrom)
+        w.PartitionCount = 1;
+
+    // The counts the lists write.
+    Listed(N);
+    Listed(N - 1);
+}
+
+std::vector<std::string> OverheadComputation::FullList() const
+{
+    const bool corner = type == "C", blindEnd = type == "BE";
+    ListBuilder list;
+
+    list.Row(Fixed(2), w.EndDepth, w.EndHeight, "Ends");
+    if (w.PartitionCount > 0)
+        list.Row(Counted(w.PartitionCount), PartitionDepth, w.PartitionHeight, "Partition(s)");
+    list.Row(Fixed(2), PartitionDepth, w.InsideBoxWidth, "Top and Bottom");
+    list.Row(Fixed(1), s.UpperNailerHeight, w.InsideBoxWidth, "Upper Nailer");
+    list.Row(Fixed(1), s.LowerNailerHeight, w.InsideBoxWidth, "Lower Nailer");
+    if (s.BackThickness > 0) list.Row(Fixed(1), w.EndHeight, BackWidth, "Back");
+    list.Empty();
+
+    if (corner) {
+        list.Row(Fixed(1), Sw, w.BoxHeight, "Stile");
+        list.Row(Fixed(1), s.OverheadCornerStileWidth, OpeningHeight, "Corner Stile");
+    }
+    if (type == "S" || type == "SS" || type == "SC" || blindEnd)
+        list.Row(Fixed(2), Sw, w.BoxHeight, "Stiles");
+    if (blindEnd) list.Row(Fixed(1), BlindCornerStileWidth, OpeningHeight, "Blind Corner Stile");
+    AddCenterStilesRailsAndDoors(list);
+    return list.lines;
+}
+
+std::vector<std::string> OverheadComputation::FramesOnlyList() const
+{
+    ListBuilder list;
+    list.Row(Fixed(2), Sw, w.BoxHeight, "Stiles");
+    AddCenterStilesRailsAndDoors(list);
+    return list.lines;
+}
+
+void OverheadComputation::AddCenterStilesRailsAndDoors(ListBuilder& list) const
+{
+    if (N - 1 > 0) list.Row(Counted(N - 1), Cw, OpeningHeight, "Center Stile(s)");
+    list.Row(Fixed(1), s.TopRailHeight, w.RailLength, "Top Rail");
+    list.Row(Fixed(1), s.OverheadBottomRailHeight, w.RailLength, "Bottom Rail");
+    if (V > 0) {
+        list.Empty();
+        list.Row(Counted(N), w.DoorWidth, DoorHeight, "Door(s)");
+    }
+}
+
+CheckFailure ClearingTheList(CheckFailure refusal)
+{
+    refusal.clearsList = true;
+    return refusal;
+}
+
+} // namespace
+
+OverheadCutListResult ProduceOverheadCutList(const OverheadInput& in,
+                                             ConstructionStandards& standards, WorkValues& work)
+{
+    ResetOverheadCornerDepth(in.CabinetType, standards);
+    if (auto refusal = CheckOverheadOpenings(in.boxes)) return ClearingTheList(*refusal);
+    if (auto refusal = CheckOverheadBoxes(in, OverheadRoutine::CutList))
+        return ClearingTheList(*refusal);
+
+    OverheadComputation run(in, standards, work);
+    run.Compute();
+    if (!run.AllListable()) {
+        const std::string box = UntypeableOverheadBox(
+            in, {"CABLGTH", "CABHGT", "CABDPTH", "NUMOPENS", "SWIDTH", "CSWIDTH", "TRHGT",
+                 "BRHGT", "DOOROVLY", "CCDPTH"});
+        return ClearingTheList(DataError(kTooLargeToListText, box));
+    }
+    standards = run.s;
+    work = run.w;
+
+    std::vector<std::string> lines;
+    if (standards.BoxMaterialThickness > 0) {
+        lines = run.FullList();
+    } else {
+        if (in.CabinetType != "S")
+            return ClearingTheList(Refusal(kFramesTitle, kFramesOnlyStandardText, ""));
+        lines = run.FramesOnlyList();
+    }
+
+    OverheadCutList list;
+    list.lines = std::move(lines);
+    list.jobName = in.JobName;
+    list.cabinetId = in.boxes.CABID;
+    return list;
+}
+
+} // namespace vlwin

@@ -1,0 +1,46 @@
+#pragma once
+// The overhead cabinet's cut list (OVHDSCRN's Produce Cutlist): the input
+// checks, every part size of the box, the face frame and the doors, and the
+// lines of the full list or of the list of face-frame parts and doors only.
+// The window shows a refusal, moves the focus and hands a list over to the
+// cut-list window; nothing here touches a widget.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "main/frame/core/refusal.h"
+#include "main/frame/core/standards.h"
+#include "main/frame/core/workvalues.h"
+#include "main/overhead/core/overheadrules.h"
+
+namespace vlwin {
+
+// A built list and what the hand-over to the cut-list window needs.
+struct OverheadCutList {
+    std::vector<std::string> lines; // the lines of CUTLIST2, empty lines included
+    std::string jobName;            // JobName as held, not trimmed
+    std::string cabinetId;          // the text of CABID, unchanged
+};
+
+// A refusal (refusal.h) always has clearsList set: the list is emptied before
+// the openings are checked, so the cut-list window never keeps an earlier
+// cabinet's list behind a refused one.
+using OverheadCutListResult = std::variant<CheckFailure, OverheadCutList>;
+
+// Produce Cutlist. Reads the boxes of `in` (CABLGTH, CABHGT, CABDPTH,
+// NUMOPENS, SWIDTH, CSWIDTH, TRHGT, BRHGT, DOOROVLY and, for "BE", CCDPTH), its
+// type and data source, and the program-wide `standards`; BMATTHCK is read
+// through BoxMaterialThickness (above 0: the full list; 0 or less: face-frame
+// parts and doors only, for type "S" alone).
+//
+// Program-wide values it sets: OverheadCornerDepth := 0 for a type other than
+// "BE" (even when refused); TopRailHeight and OverheadBottomRailHeight from
+// TRHGT and BRHGT, and in `work` BoxHeight, EndHeight, EndDepth,
+// PartitionHeight, FloorWidth, InsideBoxWidth, DoorOpeningWidth, RailLength,
+// DoorWidth and PartitionCount, on success and on the frames-only refusal; an
+// input check or a size that cannot be listed leaves them as they were.
+OverheadCutListResult ProduceOverheadCutList(const OverheadInput& in,
+                                             ConstructionStandards& standards, WorkValues& work);
+
+} // namespace vlwin

@@ -1,0 +1,151 @@
+#include "main/overhead/core/overheadrules.h"
+
+#include <algorithm>
+#include <array>
+
+#include "main/frame/core/cabinetrules.h"
+#include "main/frame/core/singles.h"
+#include "main/frame/core/sizetext.h"
+
+namespace vlwin {
+
+namespace {
+
+// The dimension boxes in screen (design tab) order.
+constexpr std::array<const char*, 11> kScreenOrder = {
+    "CABLGTH", "CABHGT", "CABDPTH", "NUMOPENS", "SWIDTH", "CSWIDTH",
+    "TRHGT",   "BRHGT",  "BMATTHCK", "DOOROVLY", "CCDPTH",
+};
+
+bool IsBox(const std::string& control)
+{
+    return std::find(kScreenOrder.begin(), kScreenOrder.end(), control) != kScreenOrder.end();
+}
+
+// The boxes a routine reads as a number (NUMOPENS has a check of its own).
+bool ReadsAsNumber(const std::string& box, const std::string& type, OverheadRoutine routine)
+{
+    if (box == "CABLGTH" || box == "CABHGT" || box == "SWIDTH" || box == "CSWIDTH") return true;
+    if (box == "CABDPTH" || box == "DOOROVLY") return routine != OverheadRoutine::Elevation;
+    if (box == "CCDPTH") return type == "BE";
+    return false;
+}
+
+} // namespace
+
+const std::string& OverheadBoxText(const OverheadBoxTexts& b, const std::string& name)
+{
+    if (name == "CABLGTH") return b.CABLGTH;
+    if (name == "CABHGT") return b.CABHGT;
+    if (name == "CABDPTH") return b.CABDPTH;
+    if (name == "NUMOPENS") return b.NUMOPENS;
+    if (name == "SWIDTH") return b.SWIDTH;
+    if (name == "CSWIDTH") return b.CSWIDTH;
+    if (name == "TRHGT") return b.TRHGT;
+    if (name == "BRHGT") return b.BRHGT;
+    if (name == "BMATTHCK") return b.BMATTHCK;
+    if (name == "DOOROVLY") return b.DOOROVLY;
+    if (name == "CCDPTH") return b.CCDPTH;
+    return b.CABID;
+}
+
+std::string OverheadEnterSuccessor(const orbeny::OneCharText& dataSource,
+                                   const std::string& cabinetType, const std::string& control)
+{
+    const bool standards = dataSource == "S";
+    const bool custom = dataSource == "C";
+    const std::string& type = cabinetType;
+    if (control == "CABID") return "CABLGTH";
+    if (control == "CABLGTH") return standards ? "NUMOPENS" : custom ? "CABHGT" : "";
+    if (control == "CABHGT") return "CABDPTH";
+    if (control == "CABDPTH") return "NUMOPENS";
+    if (control == "NUMOPENS") {
+        if (custom) return "SWIDTH";
+        if (!standards) return "";
+        if (type == "BE") return "CCDPTH";
+        return type == "C" ? "LEFTCHECK" : "PRDCLIST";
+    }
+    if (control == "SWIDTH") return "CSWIDTH";
+    if (control == "CSWIDTH") return "TRHGT";
+    if (control == "TRHGT") return "BRHGT";
+    if (control == "BRHGT") return "BMATTHCK";
+    if (control == "BMATTHCK") return "DOOROVLY";
+    if (control == "DOOROVLY") return type == "BE" ? "CCDPTH" : "PRDCLIST";
+    if (control == "CCDPTH") return "LEFTCHECK";
+    return "";
+}
+
+std::vector<std::string> OverheadEnterOrder(const orbeny::OneCharText& dataSource,
+                                            const std::string& cabinetType)
+{
+    std::vector<std::string> order;
+    for (std::string box = OverheadEnterSuccessor(dataSource, cabinetType, "CABID");
+         IsBox(box) && std::find(order.begin(), order.end(), box) == order.end();
+         box = OverheadEnterSuccessor(dataSource, cabinetType, box))
+        order.push_back(box);
+    for (const char* box : kScreenOrder) {
+        if (std::string(box) == "CCDPTH" && cabinetType != "BE") continue;
+        if (std::find(order.begin(), order.end(), box) == order.end()) order.push_back(box);
+    }
+    return order;
+}
+
+std::optional<CheckFailure> CheckOverheadOpenings(const OverheadBoxTexts& boxes)
+{
+    if (BoxValue(boxes.NUMOPENS) == 0) return DataError(kNoOpeningsText, "NUMOPENS");
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> CheckOverheadBoxes(const OverheadInput& in, OverheadRoutine routine)
+{
+    for (const std::string& box : OverheadEnterOrder(in.DataSource, in.CabinetType)) {
+        if (ReadsAsNumber(box, in.CabinetType, routine) && HoldsNoValue(OverheadBoxText(in.boxes, box)))
+            return DataError(kEmptyBoxText, box);
+    }
+    return std::nullopt;
+}
+
+std::string UntypeableOverheadBox(const OverheadInput& in, const std::vector<std::string>& boxes)
+{
+    for (const std::string& box : OverheadEnterOrder(in.DataSource, in.CabinetType)) {
+        if (std::find(boxes.begin(), boxes.end(), box) != boxes.end() &&
+            Untypeable(BoxValue(OverheadBoxText(in.boxes, box))))
+            return box;
+    }
+    return {};
+}
+
+void ResetOverheadCornerDepth(const std::string& cabinetType, ConstructionStandards& standards)
+{
+    if (cabinetType != "BE") standards.OverheadCornerDepth = 0;
+}
+
+void TakeOverheadRailHeights(const OverheadBoxTexts& boxes, ConstructionStandards& standards)
+{
+    standards.OverheadBottomRailHeight = BoxSingle(boxes.BRHGT);
+    standards.TopRailHeight = BoxSingle(boxes.TRHGT);
+}
+
+double OverheadOpeningLength(const std::string& cabinetType, double length)
+{
+    return cabinetType == "BE" ? double(Single(length - kBlindEndAllowance)) : length;
+}
+
+double OverheadDoorOpeningWidth(const std::string& cabinetType, const OverheadFrameSizes& f)
+{
+    const double between = f.centerStile * (f.openings - 1); // the center stiles
+    if (cabinetType == "BE")
+        return (f.length - (between + (f.stile + f.cornerDepth + f.cornerStile))) / f.openings;
+    if (cabinetType == "C")
+        return (f.length - (between + (f.stile + f.cornerStile))) / f.openings;
+    return (f.length - (between + 2 * f.stile)) / f.openings;
+}
+
+double OverheadDoorHeight(double cabinetHeight, float bottomRailHeight, float topRailHeight,
+                          const ConstructionStandards& s)
+{
+    return ((cabinetHeight - (double(bottomRailHeight) + double(topRailHeight))) +
+            double(s.DoorOverlayBottom)) + double(s.DoorOverlayTop);
+}
+
+} // namespace vlwin

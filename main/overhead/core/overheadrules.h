@@ -1,0 +1,125 @@
+#pragma once
+// What the routines of the overhead input screen OVHDSCRN (cut list, printout,
+// save, elevation) read of the screen and share: the boxes, the Enter order,
+// the input checks, the values they keep program-wide, and the overhead door
+// sizes. Plain C++: the window reads its boxes into an OverheadInput, passes
+// the program-wide construction standards, shows a refusal and moves the focus.
+//
+// Formulas run in double precision; a value is rounded to a 32-bit float where
+// it is stored. Texts are windows-1252 bytes.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/core/onechar.h"
+#include "main/frame/core/refusal.h"
+#include "main/frame/core/standards.h"
+
+namespace vlwin {
+
+// The texts of OVHDSCRN's boxes at the moment of the click, by objectName.
+struct OverheadBoxTexts {
+    std::string CABID;
+    std::string CABLGTH;
+    std::string CABHGT;
+    std::string CABDPTH;
+    std::string NUMOPENS;
+    std::string SWIDTH;
+    std::string CSWIDTH;
+    std::string TRHGT;
+    std::string BRHGT;
+    std::string BMATTHCK; // read through BoxMaterialThickness, printed as typed
+    std::string DOOROVLY;
+    std::string CCDPTH;   // type "BE" only
+};
+
+// What the routines read of the screen and of the run besides the program-wide
+// construction standards.
+struct OverheadInput {
+    OverheadBoxTexts boxes;
+    bool LEFTCHECK = false;  // the placement boxes as the user ticked them
+    bool RIGHTCHECK = false;
+
+    orbeny::OneCharText CabinetOrientation; // "O"
+    std::string CabinetType;                // "S", "SS", "SC", "C", "BE"
+    orbeny::OneCharText DataSource;         // "S" or "C": decides the Enter order
+    std::string JobName;                    // as held, not trimmed
+    std::string DateText;                   // today's date as short date text
+};
+
+// The text of the box of this name; CABID's for a name that is no box.
+const std::string& OverheadBoxText(const OverheadBoxTexts& boxes, const std::string& name);
+
+// ---- Enter order ------------------------------------------------------------
+
+// The control (objectName) to which Enter in `control` moves the focus: a box,
+// LEFTCHECK or PRDCLIST; empty where Enter does not move on (the placement
+// boxes, and CABLGTH and NUMOPENS for a data source other than "S" and "C").
+std::string OverheadEnterSuccessor(const orbeny::OneCharText& dataSource,
+                                   const std::string& cabinetType, const std::string& control);
+
+// The dimension boxes as Enter walks them from CABID, then the boxes the walk
+// skips in screen order (CCDPTH only for type "BE").
+std::vector<std::string> OverheadEnterOrder(const orbeny::OneCharText& dataSource,
+                                            const std::string& cabinetType);
+
+// ---- Input checks -----------------------------------------------------------
+
+// The routine whose checks are made: each refuses the empty boxes it reads as a
+// number (the elevation reads neither CABDPTH nor DOOROVLY).
+enum class OverheadRoutine { CutList, Save, Elevation };
+
+// A number of openings of 0 (an empty or non-numeric NUMOPENS included) is
+// refused: every routine divides by it. "DATA ERROR", focus NUMOPENS.
+std::optional<CheckFailure> CheckOverheadOpenings(const OverheadBoxTexts& boxes);
+
+// The first box, in Enter order, that the routine reads as a number and that
+// holds none: "YOU MUST ENTER A VALUE FOR EVERY DIMENSION." ("DATA ERROR").
+// TRHGT and BRHGT count as 0 when empty and are not refused; BMATTHCK is read
+// through BoxMaterialThickness; CCDPTH is read for type "BE" only.
+std::optional<CheckFailure> CheckOverheadBoxes(const OverheadInput& in, OverheadRoutine routine);
+
+// The box to blame for a size that cannot be listed or drawn: the first, in
+// Enter order, of `boxes` (names) whose number no one could have typed; empty
+// when none is (a standard from a damaged file is the cause).
+std::string UntypeableOverheadBox(const OverheadInput& in, const std::vector<std::string>& boxes);
+
+// ---- Values the routines keep program-wide ------------------------------------
+
+// The corner cabinet depth belongs to the blind end: every routine sets
+// OverheadCornerDepth to 0 for any other type.
+void ResetOverheadCornerDepth(const std::string& cabinetType, ConstructionStandards& standards);
+
+// TopRailHeight and OverheadBottomRailHeight from the boxes TRHGT and BRHGT
+// (an empty box gives 0), as the cut list and the save take them.
+void TakeOverheadRailHeights(const OverheadBoxTexts& boxes, ConstructionStandards& standards);
+
+// ---- Overhead door sizes --------------------------------------------------------
+
+// The length in which the openings of the cut list and the save lie: for type
+// "BE" the cabinet less the blind-end allowance, stored as a single; for the
+// other types the length itself.
+double OverheadOpeningLength(const std::string& cabinetType, double length);
+
+// The box numbers of the face frame that the door opening width reads.
+struct OverheadFrameSizes {
+    double length = 0;       // the length the openings lie in
+    double openings = 0;     // NUMOPENS
+    double stile = 0;        // SWIDTH
+    double centerStile = 0;  // CSWIDTH
+    double cornerStile = 0;  // OverheadCornerStileWidth ("C", "BE")
+    double cornerDepth = 0;  // CCDPTH ("BE")
+};
+
+// One door opening: the length less the center stiles and, by type, two stiles
+// ("S", "SS", "SC" and any other code), a stile and the corner stile ("C"), or
+// a stile, the corner depth and the corner stile ("BE"), shared by the openings.
+double OverheadDoorOpeningWidth(const std::string& cabinetType, const OverheadFrameSizes& f);
+
+// A door's height: the cabinet less the two rails, plus the overlays at the
+// bottom and at the top.
+double OverheadDoorHeight(double cabinetHeight, float bottomRailHeight, float topRailHeight,
+                          const ConstructionStandards& s);
+
+} // namespace vlwin

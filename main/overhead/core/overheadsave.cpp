@@ -1,0 +1,69 @@
+#include "main/overhead/core/overheadsave.h"
+
+#include "main/frame/core/cabinetrules.h"
+#include "main/frame/core/singles.h"
+
+namespace vlwin {
+
+std::optional<CheckFailure> PrepareOverheadSave(const OverheadInput& in,
+                                                ConstructionStandards& s, WorkValues& w,
+                                                orbeny::OneCharText& cornerPlacement)
+{
+    const std::string& type = in.CabinetType;
+    const OverheadBoxTexts& b = in.boxes;
+    ResetOverheadCornerDepth(type, s);
+    if (auto refusal = CheckCabinetIdToSave(b.CABID)) return refusal;
+    if (auto refusal = CheckOverheadOpenings(b)) return refusal;
+    if (auto refusal = CheckOverheadBoxes(in, OverheadRoutine::Save)) return refusal;
+
+    if (in.LEFTCHECK) cornerPlacement = "L";
+    if (in.RIGHTCHECK) cornerPlacement = "R";
+    TakeOverheadRailHeights(b, s);
+
+    const double L = BoxValue(b.CABLGTH);
+    w.DoorHeight = Single(OverheadDoorHeight(BoxValue(b.CABHGT), s.OverheadBottomRailHeight,
+                                             s.TopRailHeight, s));
+    const OverheadFrameSizes frame{OverheadOpeningLength(type, L),
+                                   BoxValue(b.NUMOPENS),
+                                   BoxValue(b.SWIDTH),
+                                   BoxValue(b.CSWIDTH),
+                                   s.OverheadCornerStileWidth,
+                                   type == "BE" ? BoxValue(b.CCDPTH) : 0};
+    w.DoorOpeningWidth = Single(OverheadDoorOpeningWidth(type, frame));
+    w.DoorWidth = Single(DoorWidthOf(w.DoorOpeningWidth, BoxValue(b.DOOROVLY)));
+    return std::nullopt;
+}
+
+void WriteOverheadSaveMembers(orbeny::CabinetFileRecord& r, const OverheadInput& in,
+                              const ConstructionStandards& s, const WorkValues& w,
+                              const std::string& jobName,
+                              const orbeny::OneCharText& cornerPlacement)
+{
+    const OverheadBoxTexts& b = in.boxes;
+    WriteSelectionMembers(r, jobName, b.CABID, in.CabinetOrientation, in.CabinetType,
+                          in.DataSource);                                   // 2 to 6
+    r.OpeningCount = BoxSingle(b.NUMOPENS);                                 // 12
+    r.CabinetLength = BoxSingle(b.CABLGTH);                                 // 11
+    r.OverheadCornerDepth = s.OverheadCornerDepth;                          // 34
+    r.OverheadBottomRailHeight = s.OverheadBottomRailHeight;                // 25
+    r.TopRailHeight = s.TopRailHeight;                                      // 23
+    r.UpperNailerHeight = s.UpperNailerHeight;                              // 35
+    r.LowerNailerHeight = s.LowerNailerHeight;                              // 36
+    r.OverheadDoorOverlayBottom = s.DoorOverlayBottom;                      // 37
+    r.OverheadDoorOverlayTop = s.DoorOverlayTop;                            // 38
+    r.OverheadFaceMaterialThickness = s.OverheadFaceMaterialThickness;      // 39
+    r.OverheadCabinetDepth = BoxSingle(b.CABDPTH);                          // 40
+    r.OverheadCabinetHeight = BoxSingle(b.CABHGT);                          // 41
+    r.OverheadStileWidth = BoxSingle(b.SWIDTH);                             // 42
+    r.OverheadCenterStileWidth = BoxSingle(b.CSWIDTH);                      // 43
+    r.OverheadCornerStileWidth = s.OverheadCornerStileWidth;                // 44
+    r.OverheadBoxMaterialThickness = s.BoxMaterialThickness;                // 45
+    r.OverheadDoorOverlaySides = BoxSingle(b.DOOROVLY);                     // 46
+    r.CornerPlacement = cornerPlacement.str();                              // 56
+    r.DoorHeight = w.DoorHeight;                                            // 59
+    r.DoorWidth = w.DoorWidth;                                              // 58
+    r.OverheadBackThickness = s.BackThickness;                              // 67
+    r.OverheadBackOverlayEnds = s.BackOverlayEnds;                          // 68
+}
+
+} // namespace vlwin

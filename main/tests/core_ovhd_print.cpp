@@ -1,0 +1,88 @@
+// The overhead cut-list printout: every item, written out by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "main/overhead/core/overheadprintout.h"
+#include "overheadcabinetdata.h"
+#include "printitems_testing.h"
+
+namespace vlwin {
+namespace {
+
+using printtest::Lines;
+
+TEST(OverheadPrintout, BlindEndItemByItem)
+{
+    OverheadInput in = ovhdcabdata::StandardCabinet("BE");
+    in.JobName = "SMITH KITCHEN       "; // 20 characters: from column 30
+    in.boxes.CABLGTH = " 48.5";
+    in.boxes.CCDPTH = "99";  // the printout takes OverheadCornerDepth
+    in.boxes.TRHGT = "99";   // and the rail heights as the routines left them
+    ConstructionStandards s = ovhdcabdata::OverheadStandards();
+    s.TopRailHeight = 1.75f;
+    s.OverheadCornerDepth = 24;
+    const std::vector<std::string> lines = {
+        "         2      11 1/4       X    30           Ends", ""};
+
+    const std::vector<std::string> expected = {
+        "portrait",
+        "font COURIER NEW 12",
+        "tab 30 [SMITH KITCHEN       ]",
+        "",
+        "tab 4 [Cabinet: ][W1]tab 62 [Date: ][12/17/2026]",
+        "",
+        "",
+        "tab 8 [Quanity]tab 28 [Dimension]tab 55 [Item]",
+        "[         2      11 1/4       X    30           Ends]",
+        "[]",
+        "",
+        "",
+        "tab 11 [USER ENTERED CABINET DATA]",
+        "",
+        "tab 5 [Cabinet ID------------------:  ][W1]",
+        "tab 5 [Cabinet Type----------------:  ][Blind-end Overhead]",
+        "",
+        "tab 5 [Cabinet Length--------------: ][ 48.5]",
+        "tab 5 [Cabinet Height--------------: ][ 30]",
+        "tab 5 [Cabinet Depth---------------: ][ 12]",
+        "tab 5 [Number of Openings----------: ][ 2]",
+        "tab 5 [Stile Width-----------------: ][ 1.5]",
+        "tab 5 [Center Stile Width----------: ][ 2]",
+        "tab 5 [Top Rail Height-------------: ]#1.75",
+        "tab 5 [Bottom Rail Height----------: ]#2.00",
+        "tab 5 [Box Material Thickness------: ][ .75]",
+        "tab 5 [Door Overlay - Sides--------: ][ .5]",
+        "tab 5 [Corner Cabinet Depth--------: ]#24.0",
+        "enddoc",
+    };
+    EXPECT_EQ(Lines(OverheadCutListPrintout(in, s, lines)), expected);
+}
+
+TEST(OverheadPrintout, OtherTypesEndWithTheDoorOverlay)
+{
+    const ConstructionStandards s = ovhdcabdata::OverheadStandards();
+    for (const char* type : {"S", "SS", "SC", "C"}) {
+        const std::vector<std::string> items =
+            Lines(OverheadCutListPrintout(ovhdcabdata::StandardCabinet(type), s, {}));
+        ASSERT_GE(items.size(), 2u);
+        EXPECT_EQ(items[items.size() - 2], "tab 5 [Door Overlay - Sides--------: ][ .5]") << type;
+        // No list lines: the heading is followed by the entered data.
+        EXPECT_EQ(items[7], "tab 8 [Quanity]tab 28 [Dimension]tab 55 [Item]");
+        EXPECT_EQ(items[10], "tab 11 [USER ENTERED CABINET DATA]");
+    }
+}
+
+TEST(OverheadPrintout, PrintNames)
+{
+    EXPECT_EQ(OverheadPrintName("S"), "Standard Overhead");
+    EXPECT_EQ(OverheadPrintName("SS"), "Standard Overhead Slide-in");
+    EXPECT_EQ(OverheadPrintName("SC"), "Standard Overhead Corner");
+    EXPECT_EQ(OverheadPrintName("C"), "Corner Overhead");
+    EXPECT_EQ(OverheadPrintName("BE"), "Blind-end Overhead");
+    EXPECT_EQ(OverheadPrintName("OC"), "");
+}
+
+} // namespace
+} // namespace vlwin
