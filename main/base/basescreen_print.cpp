@@ -47,6 +47,7 @@ void PrintBaseCutList(BaseScreen& screen)
     if (frame.isLoaded(Frame::Window::CutList)) in.lines = frame.cutListWindow()->lines();
 
     orbeny::Printer& printer = orbeny::ThePrinter();
+    printer.setDocumentName(QStringLiteral("cutlist"), orbeny::FromCp1252(in.boxes.CABID));
     for (const PrintItem& item : BaseCutListPrintout(in)) {
         if (Send(printer, item)) continue;
         // One message per printout: what is printed so far goes out as it is.
