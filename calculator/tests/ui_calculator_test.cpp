@@ -87,6 +87,10 @@ private:
     QWidget* window = nullptr;
 
 private slots:
+    // As main() sets the program up: the suite's style and Enter rule hold
+    // beside vlcalc's own keys.
+    void initTestCase() { orbeny::InitApplication(*qApp, QStringLiteral("vlcalc")); }
+
     void init()
     {
         program = std::make_unique<VlcalcProgram>();
@@ -174,7 +178,8 @@ private slots:
 
     void typingOnAnyCalculatorButton()
     {
-        // Space and Enter act only as the blank and "=": they do not press the focused button.
+        // Space and Enter act only as the blank and "=": they do not press the
+        // focused button, though Enter presses the focused button elsewhere.
         Click(window, "plus");
         Type(window, "3\r");
         QCOMPARE(Displays(window), (QStringList{" 3", " 3", " 76.2"}));

@@ -1,6 +1,7 @@
 // The entry box and the focus rules, driven by real key and mouse events.
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -103,7 +104,8 @@ private slots:
     void giveFocusToHiddenOrInactiveWindow();
     void giveFocusToHiddenWidget();
     void noWorkForFocusedWidgetBeingDeleted();
-    void buttonsEverywhereTakeFocus();  // last: changes the whole application
+    void buttonsEverywhereTakeFocus();  // last two: change the whole application
+    void enterPressesTheFocusedButtonOnce();
 };
 
 void NumericBoxTest::firstKeyClearsOnceAndRaisesFlag()
@@ -584,6 +586,68 @@ void NumericBoxTest::buttonsEverywhereTakeFocus()
     QTest::keyClicks(s.cablgth, "7in");
     QTest::mouseClick(later, Qt::LeftButton);
     QCOMPARE(seenText, QString(" 7"));
+}
+
+namespace {
+
+// A control's own meaning for Enter, as vlcalc's keys give it "=".
+class EnterMeansSomethingElse : public QObject {
+public:
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (!key || key->key() != Qt::Key_Return) return false;
+        ++seen;
+        return true;
+    }
+};
+
+}  // namespace
+
+void NumericBoxTest::enterPressesTheFocusedButtonOnce()
+{
+    EnterPressesFocusedButtonEverywhere();
+    Screen s;
+    QSignalSpy saved(s.save, &QPushButton::clicked);
+    QSignalSpy produced(s.prdclist, &QPushButton::clicked);
+    EnterMeansSomethingElse own;
+    s.prdclist->installEventFilter(&own);
+    QVERIFY(s.showActive());
+
+    GiveFocus(s.save);
+    QTest::keyClick(s.save, Qt::Key_Return);
+    QTest::keyClick(s.save, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(saved.count(), 2);
+    QTest::keyClick(s.save, Qt::Key_Return, Qt::ShiftModifier);  // not Enter alone
+    QCOMPARE(saved.count(), 2);
+
+    GiveFocus(s.prdclist);
+    QTest::keyClick(s.prdclist, Qt::Key_Return);
+    QCOMPARE(own.seen, 1);
+    QCOMPARE(produced.count(), 0);
+
+    // A box's Enter moves to its successor; a check box is not a button Enter presses.
+    GiveFocus(s.cablgth);
+    QTest::keyClick(s.cablgth, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), s.cabhgt);
+    GiveFocus(s.leftcheck);
+    QTest::keyClick(s.leftcheck, Qt::Key_Return);
+    QVERIFY(!s.leftcheck->isChecked());
+    QCOMPARE(saved.count() + produced.count(), 2);
+
+    // A dialog's button that presses itself on Enter is pressed once.
+    QDialog dialog;
+    auto* ok = new QPushButton("OK", &dialog);
+    QSignalSpy pressed(ok, &QPushButton::clicked);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    QCOMPARE(pressed.count(), 1);
 }
 
 QTEST_MAIN(NumericBoxTest)
