@@ -82,6 +82,14 @@ struct Screen {
     }
 };
 
+// Delivers every event already queued, the window system's included: what a
+// hand-over could still set off has happened afterwards.
+void DeliverPendingEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 
 class NumericBoxTest : public QObject {
@@ -449,9 +457,10 @@ void NumericBoxTest::popupOrOtherWindowIsNotLeaving()
     QMenu menu;
     menu.addAction("Copy");
     menu.popup(s.cabhgt->mapToGlobal(QPoint(0, 0)));
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QTRY_VERIFY(QApplication::activePopupWidget() == &menu);
     menu.close();
-    QTest::qWait(50);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 
     QLineEdit elsewhere;
     elsewhere.show();
@@ -480,7 +489,7 @@ void NumericBoxTest::giveFocusRunsFocusGainedWorkOnce()
 
     GiveFocus(s.save);
     QCOMPARE(gained, 1);
-    QTest::qWait(20);
+    DeliverPendingEvents();
     QCOMPARE(gained, 1);
     GiveFocus(s.save);  // once per hand-over, also when it already has the focus
     QCOMPARE(gained, 2);
@@ -501,7 +510,7 @@ void NumericBoxTest::giveFocusToHiddenOrInactiveWindow()
     QCOMPARE(hidden->log, QStringList({"CABDPTH gained"}));
     QVERIFY(hidden->showActive());
     QVERIFY(hidden->cabdpth->hasFocus());
-    QTest::qWait(20);
+    DeliverPendingEvents();
     QCOMPARE(hidden->log, QStringList({"CABDPTH gained"}));
     // Later real moves still count.
     QTest::keyClick(hidden->cabdpth, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -522,8 +531,7 @@ void NumericBoxTest::giveFocusToHiddenOrInactiveWindow()
     QCOMPARE(s.log, QStringList({"CABLGTH left", "CABDPTH gained"}));
     QCOMPARE(s.cablgth->text(), QString(" 5"));
     QTRY_VERIFY(s.window.isActiveWindow());
-    QTest::qWait(20);
-    QVERIFY(s.cabdpth->hasFocus());
+    QTRY_VERIFY(s.cabdpth->hasFocus());  // the FocusIn of the activation has come
     QCOMPARE(s.log, QStringList({"CABLGTH left", "CABDPTH gained"}));
 }
 
@@ -537,8 +545,7 @@ void NumericBoxTest::giveFocusToHiddenWidget()
     GiveFocus(s.cabhgt);
     QCOMPARE(s.log, QStringList({"CABHGT gained"}));
     s.cabhgt->show();  // Qt hands the focus over now
-    QTest::qWait(20);
-    QVERIFY(s.cabhgt->hasFocus());
+    QTRY_VERIFY(s.cabhgt->hasFocus());
     QCOMPARE(s.log, QStringList({"CABHGT gained", "CABLGTH left"}));
 
     // A disabled box cannot take the focus; its work still runs once, and

@@ -16,10 +16,10 @@ namespace orbeny {
 
 namespace {
 
-// The ring reaches this far outside the control and as far again inside it,
-// over its edge, so neither a neighbour nor the window's edge can hide it all.
+// The ring is kRing pixels wide, kOutside of them outside the control and the
+// rest over its edge, so neither a neighbour nor the window's edge hides it all.
 constexpr int kOutside = 3;
-constexpr int kRing = 6;
+constexpr int kRing = 5;
 const QColor kMarkYellow(255, 255, 0);
 const QColor kMarkNavy(0, 0, 64);
 
