@@ -105,7 +105,10 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent, Qt::Window
         label->setObjectName(QLatin1String(name));
         label->setFont(captionFont);
         label->setGeometry(orbeny::TwipsRect(225, top, 2445, 210));
-        label->setStyleSheet(QStringLiteral("color: rgb(64, 64, 64); background: transparent;"));
+        // A palette, not a style sheet: a style sheet costs vlcalc's start a style of its own.
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, QColor(64, 64, 64));
+        label->setPalette(pal);
     };
     addCaption("Label1", QStringLiteral("Fractional Inches"), 180);
     addCaption("Label2", QStringLiteral("Decimal Inches"), 1095);

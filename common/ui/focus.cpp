@@ -189,6 +189,19 @@ protected:
     }
 };
 
+// Installs one filter of this kind on the application; false when one is
+// installed already or there is no application.
+template <class Filter>
+bool InstallApplicationFilter()
+{
+    static QPointer<Filter> filter;
+    if (filter || !qApp)
+        return false;
+    filter = new Filter(qApp);
+    qApp->installEventFilter(filter);
+    return true;
+}
+
 bool BlockedByModal(QWidget* window)
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -283,23 +296,13 @@ void TakeFocusOnClickInside(QWidget* root)
 
 void TakeFocusOnClickEverywhere()
 {
-    static QPointer<PolishButtons> filter;
-    if (filter || !qApp)
+    if (!InstallApplicationFilter<PolishButtons>())
         return;
-    filter = new PolishButtons(qApp);
-    qApp->installEventFilter(filter);
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             TakeFocusOnClick(button);
 }
 
-void EnterPressesFocusedButtonEverywhere()
-{
-    static QPointer<EnterPressesButton> filter;
-    if (filter || !qApp)
-        return;
-    filter = new EnterPressesButton(qApp);
-    qApp->installEventFilter(filter);
-}
+void EnterPressesFocusedButtonEverywhere() { InstallApplicationFilter<EnterPressesButton>(); }
 
 }  // namespace orbeny

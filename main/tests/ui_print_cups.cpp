@@ -3,6 +3,7 @@
 // scripts/setup.sh sets up, and a queue that refuses jobs gives the printer
 // error once per printout. Skipped, with the reason, where that print service
 // is not running.
+#include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -87,7 +88,7 @@ private slots:
     {
         qputenv("PRINTER", kPdfQueue);
         // An ID of this run only, so no PDF of an earlier run counts.
-        const QString id = QStringLiteral("P%1").arg(QCoreApplication::applicationPid() % 100000);
+        const QString id = QStringLiteral("T%1").arg(QDateTime::currentMSecsSinceEpoch() % 1000000000);
         QVERIFY(program_.start());
         orbeny::MessageRecorder messages;
         QWidget* cutList = program_.cutListOfStandardBase(id);
