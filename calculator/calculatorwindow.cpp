@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <array>
 #include <cmath>
 
 #include "common/ui/fonts.h"
@@ -20,24 +21,41 @@ constexpr int kHeightTwips = 3675;
 
 QString FromAscii(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
-// The wood grain behind the keys, drawn once: 439 by 277 pixels, larger than the client area.
-QPixmap WoodGrain()
+}  // namespace
+
+// t = 0.5 + 0.35 sin(0.045x + 3 sin(0.021y) + 0.8 sin(0.013x + 0.05y)) + 0.15 (sin(0.41x + 0.07y) + 1) / 2.
+// It is made at every start, so it must be cheap: the sines of sums are taken
+// apart into sines and cosines of x and of y, worked out once per column and
+// per row, which leaves one sine per pixel.
+QImage WoodGrain()
 {
-    QImage image(439, 277, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const double ring = std::sin(x * 0.045 + 3.0 * std::sin(y * 0.021) + 0.8 * std::sin(x * 0.013 + y * 0.05));
-            const double fine = std::sin(x * 0.41 + y * 0.07) * 0.5 + 0.5;
+    constexpr int kGrainWidth = 439;
+    constexpr int kGrainHeight = 277;
+    std::array<double, kGrainWidth> ringX, sin013, cos013, sin041, cos041;
+    for (int x = 0; x < kGrainWidth; ++x) {
+        ringX[x] = x * 0.045;
+        sin013[x] = std::sin(x * 0.013);
+        cos013[x] = std::cos(x * 0.013);
+        sin041[x] = std::sin(x * 0.41);
+        cos041[x] = std::cos(x * 0.41);
+    }
+    QImage image(kGrainWidth, kGrainHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kGrainHeight; ++y) {
+        const double ringY = 3.0 * std::sin(y * 0.021);
+        const double sin005 = std::sin(y * 0.05), cos005 = std::cos(y * 0.05);
+        const double sin007 = std::sin(y * 0.07), cos007 = std::cos(y * 0.07);
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < kGrainWidth; ++x) {
+            const double swirl = sin013[x] * cos005 + cos013[x] * sin005;  // sin(0.013x + 0.05y)
+            const double ring = std::sin(ringX[x] + ringY + 0.8 * swirl);
+            const double fine = (sin041[x] * cos007 + cos041[x] * sin007) * 0.5 + 0.5;  // of sin(0.41x + 0.07y)
             const double t = 0.5 + 0.35 * ring + 0.15 * fine;
             // A light maple: the dark grey captions stay readable on its darkest streaks.
-            const int r = int(195 + 45 * t), g = int(145 + 40 * t), b = int(90 + 35 * t);
-            image.setPixel(x, y, qRgb(r, g, b));
+            line[x] = qRgb(int(195 + 45 * t), int(145 + 40 * t), int(90 + 35 * t));
         }
     }
-    return QPixmap::fromImage(image);
+    return image;
 }
-
-}  // namespace
 
 QIcon CalculatorIcon()
 {
@@ -79,7 +97,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent, Qt::Window
     setFixedSize(orbeny::Twips(kWidthTwips), orbeny::Twips(kHeightTwips));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowIcon(CalculatorIcon());
-    background_ = WoodGrain();
+    background_ = QPixmap::fromImage(WoodGrain());
 
     const QFont captionFont = orbeny::ProgramFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     auto addCaption = [&](const char* name, const QString& text, int top) {
@@ -87,7 +105,10 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent, Qt::Window
         label->setObjectName(QLatin1String(name));
         label->setFont(captionFont);
         label->setGeometry(orbeny::TwipsRect(225, top, 2445, 210));
-        label->setStyleSheet(QStringLiteral("color: rgb(64, 64, 64); background: transparent;"));
+        // A palette, not a style sheet: a style sheet costs vlcalc's start a style of its own.
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, QColor(64, 64, 64));
+        label->setPalette(pal);
     };
     addCaption("Label1", QStringLiteral("Fractional Inches"), 180);
     addCaption("Label2", QStringLiteral("Decimal Inches"), 1095);

@@ -2,6 +2,7 @@
 // vlcalc's calculator window: the buttons and displays over the calculator core.
 #include <map>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 
@@ -13,6 +14,8 @@ namespace vlcalc {
 
 // The icon of vlcalc's windows.
 QIcon CalculatorIcon();
+// The wood grain behind the keys: 439 by 277 pixels, larger than the client area.
+QImage WoodGrain();
 
 // A display: a label that reports clicks while it is enabled.
 class DisplayLabel : public QLabel {

@@ -1,28 +1,61 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian packages) and builds into build/.
+# Installs what is missing (Debian packages), starts the print service with
+# the test print queues, and builds into build/.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
-packages=(build-essential cmake qt6-base-dev libgtest-dev googletest fonts-liberation libgl-dev)
+# cups, cups-client and printer-driver-cups-pdf: the print service and a PDF
+# printer for the printing tests; libxcb1-dev and xvfb: the start-up benchmark.
+packages=(build-essential cmake qt6-base-dev libgtest-dev googletest fonts-liberation libgl-dev
+          libcups2-dev cups cups-client printer-driver-cups-pdf libxcb1-dev xvfb)
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null; then as_root=(sudo); else as_root=(none); fi
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    as_root=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null; then
-            echo "Missing packages: ${missing[*]}" >&2
-            echo "Install them as root (apt-get install ${missing[*]}), or install sudo, then run this again." >&2
-            exit 1
-        fi
-        as_root=(sudo)
+    if [ "${as_root[*]}" = none ]; then
+        echo "Missing packages: ${missing[*]}" >&2
+        echo "Install them as root (apt-get install ${missing[*]}), or install sudo, then run this again." >&2
+        exit 1
     fi
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     # sudo drops the caller's environment, so the setting goes through env.
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+# The print service and the queues of the printing tests: ORBENY_PDF writes
+# each job as a PDF into /var/spool/orbeny-pdf, ORBENY_REFUSE refuses jobs.
+# Neither becomes the default printer. Where this cannot be done the printing
+# tests say so and are skipped.
+print_queues() {
+    if ! lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; then
+        # Started directly where no service manager runs (containers, CI).
+        if [ -d /run/systemd/system ]; then "$@" systemctl start cups; else "$@" cupsd; fi
+        for _ in $(seq 50); do lpstat -r 2>/dev/null | grep -qx 'scheduler is running' && break; sleep 0.1; done
+    fi
+    "$@" mkdir -p /var/spool/orbeny-pdf
+    "$@" chmod 1777 /var/spool/orbeny-pdf
+    printf '%s\n' 'Out /var/spool/orbeny-pdf' 'AnonDirName /var/spool/orbeny-pdf' 'UserUMask 0000' 'Label 0' \
+        | "$@" tee /etc/cups/cups-pdf-orbeny.conf >/dev/null
+    local ppd=lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd
+    # Poppler's converter keeps the text as text, so a landscape printout
+    # arrives as a page turned by /Rotate 90 rather than as turned drawing.
+    "$@" lpadmin -p ORBENY_PDF -E -v cups-pdf:/orbeny -m "$ppd" -o pdftops-renderer-default=pdftops 2>/dev/null
+    "$@" lpadmin -p ORBENY_REFUSE -E -v cups-pdf:/orbeny -m "$ppd" 2>/dev/null
+    "$@" cupsreject ORBENY_REFUSE
+}
+if [ "${as_root[*]}" = none ]; then
+    echo "No sudo: the print service is not started; the printing tests will be skipped." >&2
+elif ! print_queues "${as_root[@]}"; then
+    echo "The print service could not be started; the printing tests will be skipped." >&2
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

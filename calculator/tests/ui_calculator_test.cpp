@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <cmath>
 #include <fstream>
 
 #include "common/core/programfolder.h"
 #include "common/ui/application.h"
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
+#include "calculator/calculatorwindow.h"
 #include "calculator/vlcalcprogram.h"
 
 using namespace vlcalc;
@@ -87,6 +89,10 @@ private:
     QWidget* window = nullptr;
 
 private slots:
+    // As main() sets the program up: the suite's style and Enter rule hold
+    // beside vlcalc's own keys.
+    void initTestCase() { orbeny::InitApplication(*qApp, QStringLiteral("vlcalc")); }
+
     void init()
     {
         program = std::make_unique<VlcalcProgram>();
@@ -100,6 +106,24 @@ private slots:
     {
         program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The background made quickly at start is the grain as designed, pixel
+    // for pixel: each sine taken directly.
+    void woodGrainIsTheDesignedPattern()
+    {
+        const QImage grain = WoodGrain();
+        QCOMPARE(grain.size(), QSize(439, 277));
+        int differing = 0;
+        for (int y = 0; y < grain.height(); ++y) {
+            for (int x = 0; x < grain.width(); ++x) {
+                const double ring = std::sin(x * 0.045 + 3.0 * std::sin(y * 0.021) + 0.8 * std::sin(x * 0.013 + y * 0.05));
+                const double fine = std::sin(x * 0.41 + y * 0.07) * 0.5 + 0.5;
+                const double t = 0.5 + 0.35 * ring + 0.15 * fine;
+                if (grain.pixel(x, y) != qRgb(int(195 + 45 * t), int(145 + 40 * t), int(90 + 35 * t))) ++differing;
+            }
+        }
+        QCOMPARE(differing, 0);
     }
 
     void startState()
@@ -174,7 +198,8 @@ private slots:
 
     void typingOnAnyCalculatorButton()
     {
-        // Space and Enter act only as the blank and "=": they do not press the focused button.
+        // Space and Enter act only as the blank and "=": they do not press the
+        // focused button, though Enter presses the focused button elsewhere.
         Click(window, "plus");
         Type(window, "3\r");
         QCOMPARE(Displays(window), (QStringList{" 3", " 3", " 76.2"}));

@@ -1,6 +1,7 @@
 // The entry box and the focus rules, driven by real key and mouse events.
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -86,6 +87,14 @@ struct Screen {
     }
 };
 
+// Delivers every event already queued, the window system's included: what a
+// hand-over could still set off has happened afterwards.
+void DeliverPendingEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 
 class NumericBoxTest : public QObject {
@@ -108,7 +117,8 @@ private slots:
     void giveFocusToHiddenOrInactiveWindow();
     void giveFocusToHiddenWidget();
     void noWorkForFocusedWidgetBeingDeleted();
-    void buttonsEverywhereTakeFocus();  // last: changes the whole application
+    void buttonsEverywhereTakeFocus();  // last two: change the whole application
+    void enterPressesTheFocusedButtonOnce();
 };
 
 void NumericBoxTest::firstKeyClearsOnceAndRaisesFlag()
@@ -452,9 +462,10 @@ void NumericBoxTest::popupOrOtherWindowIsNotLeaving()
     QMenu menu;
     menu.addAction("Copy");
     menu.popup(s.cabhgt->mapToGlobal(QPoint(0, 0)));
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QTRY_VERIFY(QApplication::activePopupWidget() == &menu);
     menu.close();
-    QTest::qWait(50);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 
     QLineEdit elsewhere;
     elsewhere.show();
@@ -483,7 +494,7 @@ void NumericBoxTest::giveFocusRunsFocusGainedWorkOnce()
 
     GiveFocus(s.save);
     QCOMPARE(gained, 1);
-    QTest::qWait(20);
+    DeliverPendingEvents();
     QCOMPARE(gained, 1);
     GiveFocus(s.save);  // once per hand-over, also when it already has the focus
     QCOMPARE(gained, 2);
@@ -504,7 +515,7 @@ void NumericBoxTest::giveFocusToHiddenOrInactiveWindow()
     QCOMPARE(hidden->log, QStringList({"CABDPTH gained"}));
     QVERIFY(hidden->showActive());
     QVERIFY(hidden->cabdpth->hasFocus());
-    QTest::qWait(20);
+    DeliverPendingEvents();
     QCOMPARE(hidden->log, QStringList({"CABDPTH gained"}));
     // Later real moves still count.
     QTest::keyClick(hidden->cabdpth, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -525,8 +536,7 @@ void NumericBoxTest::giveFocusToHiddenOrInactiveWindow()
     QCOMPARE(s.log, QStringList({"CABLGTH left", "CABDPTH gained"}));
     QCOMPARE(s.cablgth->text(), QString(" 5"));
     QTRY_VERIFY(s.window.isActiveWindow());
-    QTest::qWait(20);
-    QVERIFY(s.cabdpth->hasFocus());
+    QTRY_VERIFY(s.cabdpth->hasFocus());  // the FocusIn of the activation has come
     QCOMPARE(s.log, QStringList({"CABLGTH left", "CABDPTH gained"}));
 }
 
@@ -540,8 +550,7 @@ void NumericBoxTest::giveFocusToHiddenWidget()
     GiveFocus(s.cabhgt);
     QCOMPARE(s.log, QStringList({"CABHGT gained"}));
     s.cabhgt->show();  // Qt hands the focus over now
-    QTest::qWait(20);
-    QVERIFY(s.cabhgt->hasFocus());
+    QTRY_VERIFY(s.cabhgt->hasFocus());
     QCOMPARE(s.log, QStringList({"CABHGT gained", "CABLGTH left"}));
 
     // A disabled box cannot take the focus; its work still runs once, and
@@ -589,6 +598,68 @@ void NumericBoxTest::buttonsEverywhereTakeFocus()
     QTest::keyClicks(s.cablgth, "7in");
     QTest::mouseClick(later, Qt::LeftButton);
     QCOMPARE(seenText, QString(" 7"));
+}
+
+namespace {
+
+// A control's own meaning for Enter, as vlcalc's keys give it "=".
+class EnterMeansSomethingElse : public QObject {
+public:
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (!key || key->key() != Qt::Key_Return) return false;
+        ++seen;
+        return true;
+    }
+};
+
+}  // namespace
+
+void NumericBoxTest::enterPressesTheFocusedButtonOnce()
+{
+    EnterPressesFocusedButtonEverywhere();
+    Screen s;
+    QSignalSpy saved(s.save, &QPushButton::clicked);
+    QSignalSpy produced(s.prdclist, &QPushButton::clicked);
+    EnterMeansSomethingElse own;
+    s.prdclist->installEventFilter(&own);
+    QVERIFY(s.showActive());
+
+    GiveFocus(s.save);
+    QTest::keyClick(s.save, Qt::Key_Return);
+    QTest::keyClick(s.save, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(saved.count(), 2);
+    QTest::keyClick(s.save, Qt::Key_Return, Qt::ShiftModifier);  // not Enter alone
+    QCOMPARE(saved.count(), 2);
+
+    GiveFocus(s.prdclist);
+    QTest::keyClick(s.prdclist, Qt::Key_Return);
+    QCOMPARE(own.seen, 1);
+    QCOMPARE(produced.count(), 0);
+
+    // A box's Enter moves to its successor; a check box is not a button Enter presses.
+    GiveFocus(s.cablgth);
+    QTest::keyClick(s.cablgth, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), s.cabhgt);
+    GiveFocus(s.leftcheck);
+    QTest::keyClick(s.leftcheck, Qt::Key_Return);
+    QVERIFY(!s.leftcheck->isChecked());
+    QCOMPARE(saved.count() + produced.count(), 2);
+
+    // A dialog's button that presses itself on Enter is pressed once.
+    QDialog dialog;
+    auto* ok = new QPushButton("OK", &dialog);
+    QSignalSpy pressed(ok, &QPushButton::clicked);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    QCOMPARE(pressed.count(), 1);
 }
 
 QTEST_MAIN(NumericBoxTest)

@@ -106,6 +106,7 @@ void HelpViewerTest::printsAllOrTheSelectionAsOneDocument()
     QCOMPARE(printer_.calls(), QStringList({"orientation portrait", "scale twips", "font COURIER NEW 10",
                                             "text 1:1 ONE\nTWO\nTHREE", "endline", "enddoc"}));
     QCOMPARE(printer_.printedLines(), QStringList({"ONE", "TWO", "THREE", "<enddoc>"}));
+    QCOMPARE(printer_.documentName(), QString("help MANUAL"));  // named for its PDF file or print job
 
     // Select from the middle of the first line into the second.
     QTextCursor cursor = TextBox(&viewer)->textCursor();

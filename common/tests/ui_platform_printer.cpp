@@ -1,16 +1,75 @@
-// The printer: column layout of text items, failures, and PDF output when the
-// computer has no printer.
+// The printer: column layout of text items, failures, the page on the
+// default printer's paper, sending to it, and PDF output when the computer
+// has no printer.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "common/core/programfolder.h"
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
+#include "common/ui/printservice.h"
 
 using namespace orbeny;
+
+namespace {
+
+// A print service that answers as told and keeps what it was sent.
+class FakePrintService : public PrintService {
+public:
+    Lookup answer;
+    bool acceptJobs = true;
+    int lookups = 0;
+    struct Job {
+        QString queue;
+        QByteArray pdf;
+        QString title;
+    };
+    QList<Job> jobs;
+
+    Lookup defaultPrinter() override
+    {
+        ++lookups;
+        return answer;
+    }
+    bool submit(const PrintDestination& printer, const QByteArray& pdf, const QString& title) override
+    {
+        jobs.push_back({printer.name, pdf, title});
+        return acceptJobs;
+    }
+
+    void setDefault(const QString& name, QSizeF paperPoints, QMarginsF marginsPoints = {})
+    {
+        answer.status = Status::Ok;
+        answer.destination = {name, paperPoints, marginsPoints};
+    }
+};
+
+// A small printout named as vlwin325 names its cut list.
+bool PrintCutListOf(Printer& printer, const QString& cabinet)
+{
+    printer.setDocumentName("cutlist", cabinet);
+    bool ok = printer.setOrientation(PageOrientation::Portrait);
+    ok = printer.setFont("COURIER NEW", 12) && ok;
+    ok = printer.tab(8) && ok;
+    ok = printer.printText("Quanity") && ok;
+    ok = printer.endLine() && ok;
+    return printer.endDoc() && ok;
+}
+
+// "<program> <kind> <subject> yyyy-MM-dd HH-mm-ss"
+QRegularExpression TitlePattern(const QString& kindAndSubject)
+{
+    return QRegularExpression("^" + QRegularExpression::escape(QCoreApplication::applicationName() + " " + kindAndSubject) +
+                              " \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d( \\(\\d+\\))?$");
+}
+
+QStringList PdfsIn(const QDir& dir) { return dir.entryList({"*.pdf"}, QDir::Files, QDir::Name); }
+
+}  // namespace
 
 class PrinterTest : public QObject {
     Q_OBJECT
@@ -20,7 +79,12 @@ private slots:
     void numbersHaveLeadingAndTrailingBlank();
     void lineEndsInsideAnItemStartNewLines();
     void failingStepIsReportedAndPrintingGoesOn();
-    void noPrinterWritesPdfAndTellsTheFolderOnce();
+    void noDefaultPrinterWritesANamedPdfAndTellsItsPathEachTime();
+    void defaultPrinterGetsTheDocumentAsOneJob();
+    void refusedOrUnansweredPrintoutFails_data();
+    void refusedOrUnansweredPrintoutFails();
+    void linesStayInsideThePrintableArea_data();
+    void linesStayInsideThePrintableArea();
     void pixelScaleDrawsLinesOnThePage();
     void pdfThatCannotBeWrittenIsAFailure();
 };
@@ -100,40 +164,153 @@ void PrinterTest::failingStepIsReportedAndPrintingGoesOn()
     QCOMPARE(none.endDocCount(), 0);
 }
 
-void PrinterTest::noPrinterWritesPdfAndTellsTheFolderOnce()
+void PrinterTest::noDefaultPrinterWritesANamedPdfAndTellsItsPathEachTime()
 {
     MessageRecorder messages;
-    QtPrinter printer(QtPrinter::Target::PdfOnly);
+    FakePrintService service;
+    service.answer.status = PrintService::Status::NoPrinter;  // queues, perhaps, but no default
+    QtPrinter printer(service);
     QVERIFY(printer.printsToPdf());
     const QDir prints(QString::fromStdString(ProgramFolder::Prints().string()));
 
     QStringList written;
     for (int i = 0; i < 2; ++i) {
-        QVERIFY(printer.setOrientation(PageOrientation::Portrait));
-        QVERIFY(printer.setFont("courier new", 12));
-        QVERIFY(printer.tab(8));
-        QVERIFY(printer.printText("Quanity"));
-        QVERIFY(printer.printNumber(2.5));
-        QVERIFY(printer.endLine());
-        QVERIFY(printer.endDoc());
+        QVERIFY(PrintCutListOf(printer, "K1"));
         QVERIFY(!printer.failed());
         const QString file = printer.lastPdfFile();
         QVERIFY2(QFile::exists(file), qPrintable(file));
         QCOMPARE(QFileInfo(file).absolutePath(), prints.absolutePath());
+        QVERIFY2(TitlePattern("cutlist K1").match(QFileInfo(file).completeBaseName()).hasMatch(), qPrintable(file));
         QFile pdf(file);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(4) == "%PDF");
+        // Every printout tells where it went, by its full path.
+        QCOMPARE(messages.count(), i + 1);
+        QVERIFY(messages.messages()[i].text.contains(QDir::toNativeSeparators(file)));
         written << file;
     }
     QVERIFY(written[0] != written[1]);  // two documents in one second get their own files
-    QCOMPARE(prints.entryList({"*.part"}, QDir::Files), QStringList());
-    QCOMPARE(messages.count(), 1);
-    QVERIFY(messages.messages()[0].text.contains(QDir::toNativeSeparators(prints.absolutePath())));
+    QVERIFY(service.jobs.isEmpty());
 
-    // Ending a document with nothing printed sends nothing.
-    const int before = int(prints.entryList({"*.pdf"}, QDir::Files).size());
+    // A name holds for its document only; a document unnamed is still named by program and time.
+    printer.printText("x");
     QVERIFY(printer.endDoc());
-    QCOMPARE(int(prints.entryList({"*.pdf"}, QDir::Files).size()), before);
+    QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(QCoreApplication::applicationName()) + " \\d{4}-")
+                 .match(QFileInfo(printer.lastPdfFile()).fileName())
+                 .hasMatch(),
+             qPrintable(printer.lastPdfFile()));
+
+    // Characters a file name cannot hold do not reach it.
+    printer.setDocumentName("cutlist", "A/B:C*\n");
+    printer.printText("x");
+    QVERIFY(printer.endDoc());
+    QVERIFY2(TitlePattern("cutlist A B C").match(QFileInfo(printer.lastPdfFile()).completeBaseName()).hasMatch(),
+             qPrintable(printer.lastPdfFile()));
+
+    // Ending a document with nothing printed sends nothing and says nothing.
+    const qsizetype before = PdfsIn(prints).size();
+    const int told = messages.count();
+    QVERIFY(printer.endDoc());
+    QCOMPARE(PdfsIn(prints).size(), before);
+    QCOMPARE(messages.count(), told);
+}
+
+void PrinterTest::defaultPrinterGetsTheDocumentAsOneJob()
+{
+    MessageRecorder messages;
+    FakePrintService service;
+    service.setDefault("OFFICE", QSizeF(595, 842));
+    QtPrinter printer(service);
+    const QDir prints(QString::fromStdString(ProgramFolder::Prints().string()));
+    const qsizetype pdfsBefore = PdfsIn(prints).size();
+
+    QVERIFY(PrintCutListOf(printer, "K1"));
+    QCOMPARE(service.lookups, 1);  // asked once for the whole document
+    QCOMPARE(service.jobs.size(), 1);
+    QCOMPARE(service.jobs[0].queue, QString("OFFICE"));
+    QVERIFY(service.jobs[0].pdf.startsWith("%PDF"));
+    QVERIFY2(TitlePattern("cutlist K1").match(service.jobs[0].title).hasMatch(), qPrintable(service.jobs[0].title));
+    QVERIFY(printer.lastPdfFile().isEmpty());
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(PdfsIn(prints).size(), pdfsBefore);
+
+    // The next printout asks again: the default may have changed in between.
+    service.setDefault("WORKSHOP", QSizeF(612, 792));
+    QVERIFY(PrintCutListOf(printer, "K2"));
+    QCOMPARE(service.lookups, 2);
+    QCOMPARE(service.jobs.size(), 2);
+    QCOMPARE(service.jobs[1].queue, QString("WORKSHOP"));
+}
+
+void PrinterTest::refusedOrUnansweredPrintoutFails_data()
+{
+    QTest::addColumn<bool>("answers");  // false: the service does not answer in time
+    QTest::newRow("queue refuses the job") << true;
+    QTest::newRow("service does not answer") << false;
+}
+
+void PrinterTest::refusedOrUnansweredPrintoutFails()
+{
+    QFETCH(bool, answers);
+    MessageRecorder messages;
+    FakePrintService service;
+    service.setDefault("OFFICE", QSizeF(612, 792));
+    service.acceptJobs = false;
+    if (!answers) service.answer.status = PrintService::Status::Failed;
+    QtPrinter printer(service);
+    const QDir prints(QString::fromStdString(ProgramFolder::Prints().string()));
+    const qsizetype pdfsBefore = PdfsIn(prints).size();
+
+    QVERIFY(!PrintCutListOf(printer, "K1"));
+    QVERIFY(printer.failed());
+    QCOMPARE(service.lookups, 1);  // a service that does not answer is not asked again within the document
+    QCOMPARE(service.jobs.size(), answers ? 1 : 0);
+    // No PDF instead and no message of its own: the caller reports the printer error.
+    QCOMPARE(PdfsIn(prints).size(), pdfsBefore);
+    QCOMPARE(messages.count(), 0);
+
+    // The next printout starts afresh.
+    service.setDefault("OFFICE", QSizeF(612, 792));
+    service.acceptJobs = true;
+    QVERIFY(PrintCutListOf(printer, "K1"));
+    QVERIFY(!printer.failed());
+}
+
+void PrinterTest::linesStayInsideThePrintableArea_data()
+{
+    // The printable page in inches, worked out by hand: the paper less on each
+    // axis twice the larger of the printer's two margins, or of a quarter inch.
+    QTest::addColumn<QSizeF>("paper");      // points
+    QTest::addColumn<QMarginsF>("margins"); // points: left, top, right, bottom
+    QTest::addColumn<QSizeF>("portrait");   // inches across, down
+    QTest::addColumn<QSizeF>("landscape");
+    QTest::newRow("Letter, printer prints to the edge")
+        << QSizeF(612, 792) << QMarginsF() << QSizeF(8.0, 10.5) << QSizeF(10.5, 8.0);
+    QTest::newRow("Letter, a sixth of an inch unprintable")
+        << QSizeF(612, 792) << QMarginsF(12, 12, 12, 12) << QSizeF(8.0, 10.5) << QSizeF(10.5, 8.0);
+    QTest::newRow("Legal, wide bottom margin")
+        << QSizeF(612, 1008) << QMarginsF(18, 9, 9, 36) << QSizeF(8.0, 13.0) << QSizeF(13.0, 8.0);
+    QTest::newRow("half-inch sides")
+        << QSizeF(612, 792) << QMarginsF(36, 0, 36, 0) << QSizeF(7.5, 10.5) << QSizeF(10.5, 7.5);
+}
+
+void PrinterTest::linesStayInsideThePrintableArea()
+{
+    QFETCH(QSizeF, paper);
+    QFETCH(QMarginsF, margins);
+    QFETCH(QSizeF, portrait);
+    QFETCH(QSizeF, landscape);
+    FakePrintService service;
+    service.setDefault("OFFICE", paper, margins);
+    QtPrinter printer(service);
+    QVERIFY(printer.setTwipScale());
+    const double twip = 20;  // a point: the paper's size is kept in whole points
+    for (const auto& [orientation, inches] : {std::pair{PageOrientation::Portrait, portrait},
+                                              std::pair{PageOrientation::Landscape, landscape}}) {
+        QVERIFY(printer.setOrientation(orientation));
+        QVERIFY2(qAbs(printer.scaleWidth() - inches.width() * 1440) <= twip, qPrintable(QString::number(printer.scaleWidth())));
+        QVERIFY2(qAbs(printer.scaleHeight() - inches.height() * 1440) <= twip, qPrintable(QString::number(printer.scaleHeight())));
+    }
 }
 
 void PrinterTest::pixelScaleDrawsLinesOnThePage()

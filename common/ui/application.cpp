@@ -5,6 +5,8 @@
 
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
+#include "common/ui/focus.h"
+#include "common/ui/style.h"
 
 // Resources of a static library must be registered by name at global scope.
 static void RegisterHelpResources() { Q_INIT_RESOURCE(help); }
@@ -61,6 +63,8 @@ void InitApplication(QApplication& app, const QString& programName)
 {
     app.setApplicationName(programName);
     app.setQuitOnLastWindowClosed(false);
+    InstallSuiteStyle(app);
+    EnterPressesFocusedButtonEverywhere();
     InstallHelpTexts();
 }
 

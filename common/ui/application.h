@@ -9,7 +9,9 @@ class QApplication;
 namespace orbeny {
 
 // Names the application, keeps it running while all its windows are hidden,
-// and installs the help texts into the program folder.
+// gives it the suite's style (a focus mark that shows) and Enter pressing the
+// focused button in every window, and installs the help texts into the
+// program folder.
 void InitApplication(QApplication& app, const QString& programName);
 
 // The help texts shipped with the programs: "MANUAL.TXT", "TALLYCUT.TXT", "VEVORA.TXT", "VLCALC.TXT".

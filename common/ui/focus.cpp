@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QShortcutEvent>
 #include <QVariant>
 #include <QWidget>
@@ -161,6 +163,45 @@ protected:
     }
 };
 
+// Sees every key press of the application before its receiver does, and so
+// again for each parent the key is passed on to: it presses the focused
+// button only when the key reaches one of the button's parents.
+class EnterPressesButton final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        auto* receiver = qobject_cast<QWidget*>(watched);
+        if (!button || !receiver || receiver == button || !receiver->isAncestorOf(button) || !button->isEnabled())
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
+// Installs one filter of this kind on the application; false when one is
+// installed already or there is no application.
+template <class Filter>
+bool InstallApplicationFilter()
+{
+    static QPointer<Filter> filter;
+    if (filter || !qApp)
+        return false;
+    filter = new Filter(qApp);
+    qApp->installEventFilter(filter);
+    return true;
+}
+
 bool BlockedByModal(QWidget* window)
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -245,14 +286,13 @@ void TakeFocusOnClick(QAbstractButton* button)
 
 void TakeFocusOnClickEverywhere()
 {
-    static QPointer<PolishButtons> filter;
-    if (filter || !qApp)
+    if (!InstallApplicationFilter<PolishButtons>())
         return;
-    filter = new PolishButtons(qApp);
-    qApp->installEventFilter(filter);
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             TakeFocusOnClick(button);
 }
+
+void EnterPressesFocusedButtonEverywhere() { InstallApplicationFilter<EnterPressesButton>(); }
 
 }  // namespace orbeny

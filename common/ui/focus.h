@@ -65,4 +65,12 @@ void TakeFocusOnClick(QAbstractButton* button);
 // (applied when a button is first polished). Needs a QApplication.
 void TakeFocusOnClickEverywhere();
 
+// Enter (Return or the keypad's Enter, without Shift, Ctrl or Alt) presses the
+// push button that has the focus, in every window of the application, once.
+// It acts only on an Enter that the button and the windows between it and its
+// window passed on: a control or window that gives Enter a meaning of its own
+// (a numeric box's successor, vlcalc's "=", a button that presses itself)
+// keeps it. Needs a QApplication.
+void EnterPressesFocusedButtonEverywhere();
+
 }  // namespace orbeny

@@ -1,6 +1,7 @@
 #include "common/ui/helpviewer.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -174,6 +175,7 @@ void HelpTextViewer::printSelection()
 void HelpTextViewer::print(const QString& text)
 {
     Printer& printer = ThePrinter();
+    printer.setDocumentName(QStringLiteral("help"), QFileInfo(settings_.helpFileName).completeBaseName());
     bool ok = printer.setOrientation(PageOrientation::Portrait);
     ok = printer.setTwipScale() && ok;
     ok = printer.setFont(QStringLiteral("COURIER NEW"), 10) && ok;

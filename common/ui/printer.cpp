@@ -1,23 +1,24 @@
 #include "common/ui/printer.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QRegularExpression>
 
 #include <cmath>
 
 #include "common/core/numbertext.h"
 #include "common/core/programfolder.h"
+#include "common/core/safefile.h"
 #include "common/ui/fonts.h"
 #include "common/ui/messages.h"
+#include "common/ui/printservice.h"
 
 namespace orbeny {
 
@@ -31,6 +32,10 @@ QString Printer::NumberItem(double value)
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
+constexpr double kPrintDpi = 1200.0;
+// Real printers clip what lies closer to the edge than about this.
+constexpr double kMinimumMarginPoints = 18.0;  // a quarter inch
+const QSizeF kLetterPoints(8.5 * 72, 11 * 72);
 
 QStringList SplitLines(const QString& item)
 {
@@ -38,7 +43,30 @@ QStringList SplitLines(const QString& item)
     return item.split(lineEnd);
 }
 
-bool g_pdfFolderTold = false;
+// A part of a file name: characters that file systems or the print service
+// take amiss become blanks; runs of blanks become one.
+QString NamePart(const QString& text, qsizetype maxLength)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[\\x00-\\x1f\\x7f/\\\\:*?\"<>|]"));
+    QString part = text;
+    part.replace(unsafe, QStringLiteral(" "));
+    return part.simplified().left(maxLength).trimmed();
+}
+
+// The page of a document: the printer's paper, turned, with margins that keep
+// every line where the printer can print it. Each axis gets the larger margin
+// of its two sides on both, so the page stays centred on the paper.
+QPageLayout PageLayoutFor(const QSizeF& paperPoints, const QMarginsF& printerMargins, PageOrientation orientation)
+{
+    const double across = qMax(kMinimumMarginPoints, qMax(printerMargins.left(), printerMargins.right()));
+    const double down = qMax(kMinimumMarginPoints, qMax(printerMargins.top(), printerMargins.bottom()));
+    const bool landscape = orientation == PageOrientation::Landscape;
+    const double h = landscape ? down : across;
+    const double v = landscape ? across : down;
+    return QPageLayout(QPageSize(paperPoints, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(h, v, h, v),
+                       QPageLayout::Point);
+}
 
 }  // namespace
 
@@ -47,17 +75,24 @@ bool g_pdfFolderTold = false;
 
 struct QtPrinter::Impl {
     Target target = Target::Automatic;
+    PrintService* service = nullptr;
 
     QString fontName = QStringLiteral("COURIER NEW");
     double fontSize = 12;
     PageOrientation orientation = PageOrientation::Portrait;
     PrinterScale scale = PrinterScale::Twips;
+    QString docKind;
+    QString docSubject;
 
-    std::unique_ptr<QPrinter> printer;  // the device of the current (or next) document
+    // Where the current (or next) document goes, asked once per document.
+    enum class Destination { NotAsked, Printer, Pdf, Unavailable };
+    Destination destination = Destination::NotAsked;
+    PrintDestination printer;
+
+    QByteArray pdf;  // the document as rendered
+    QBuffer buffer{&pdf};
+    std::unique_ptr<QPdfWriter> writer;  // the device of the current (or next) document
     QPainter painter;
-    bool toPdf = false;
-    QString pdfPart;    // file being written
-    QString pdfFinal;   // its name once complete
     QString lastPdf;
 
     bool inDoc = false;
@@ -89,32 +124,42 @@ struct QtPrinter::Impl {
         return f;
     }
 
-    // The device for the page size and metrics, made when first needed.
-    QPrinter& device()
+    void askDestination()
     {
-        if (!printer) makeDevice();
-        return *printer;
+        if (destination != Destination::NotAsked) return;
+        if (target == Target::PdfOnly || !service) {
+            destination = Destination::Pdf;
+            return;
+        }
+        const PrintService::Lookup lookup = service->defaultPrinter();
+        switch (lookup.status) {
+        case PrintService::Status::Ok:
+            destination = Destination::Printer;
+            printer = lookup.destination;
+            break;
+        case PrintService::Status::NoPrinter: destination = Destination::Pdf; break;
+        case PrintService::Status::Failed: destination = Destination::Unavailable; break;
+        }
     }
 
-    void makeDevice()
+    QPageLayout pageLayout()
     {
-        QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull() && target == Target::Automatic) {
-            const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
-            if (!all.isEmpty()) info = all.first();
+        askDestination();
+        if (destination == Destination::Printer)
+            return PageLayoutFor(printer.paperPoints, printer.marginsPoints, orientation);
+        return PageLayoutFor(kLetterPoints, QMarginsF(), orientation);
+    }
+
+    // The device for the page size and metrics, made when first needed.
+    QPdfWriter& device()
+    {
+        if (!writer) {
+            writer = std::make_unique<QPdfWriter>(&buffer);
+            writer->setResolution(int(kPrintDpi));
+            writer->setCreator(QCoreApplication::applicationName());
+            writer->setPageLayout(pageLayout());
         }
-        toPdf = target == Target::PdfOnly || info.isNull();
-        if (toPdf) {
-            printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setPageSize(QPageSize(QPageSize::Letter));
-        } else {
-            printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        }
-        printer->setFullPage(false);
-        printer->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                              : QPageLayout::Portrait);
-        printer->setDocName(QCoreApplication::applicationName());
+        return *writer;
     }
 
     double dpi() { return device().resolution(); }
@@ -135,35 +180,38 @@ struct QtPrinter::Impl {
         return h > 0 ? h : 1;
     }
 
-    QString pdfName()
+    // "vlwin325 cutlist K1 2026-12-17 06-58-36": what the printout is and when it was made.
+    QString documentTitle() const
     {
-        QString program = QCoreApplication::applicationName();
-        program.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")));
-        if (program.isEmpty()) program = QStringLiteral("printout");
-        const QString folder = QString::fromStdString(ProgramFolder::Prints().string());
-        const QString stem = program + QLatin1Char(' ') +
-                             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
-        QString name = QDir(folder).filePath(stem + QStringLiteral(".pdf"));
-        for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral(".part")); ++n)
-            name = QDir(folder).filePath(stem + QStringLiteral(" (%1).pdf").arg(n));
-        return name;
+        QStringList parts;
+        for (const QString& part : {NamePart(QCoreApplication::applicationName(), 40), NamePart(docKind, 40),
+                                    NamePart(docSubject, 60)})
+            if (!part.isEmpty()) parts << part;
+        parts << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+        return parts.join(QLatin1Char(' '));
+    }
+
+    QString pdfPath(const QString& title) const
+    {
+        const QDir folder(QString::fromStdString(ProgramFolder::Prints().string()));
+        QString path = folder.filePath(title + QStringLiteral(".pdf"));
+        for (int n = 2; QFileInfo::exists(path); ++n) path = folder.filePath(title + QStringLiteral(" (%1).pdf").arg(n));
+        return path;
     }
 
     // Starts a document when none is open.
     bool ensureDoc()
     {
         if (inDoc) return true;
-        // A new document takes the printer as it is now.
-        printer.reset();
-        makeDevice();
-        if (toPdf) {
-            pdfFinal = pdfName();
-            pdfPart = pdfFinal + QStringLiteral(".part");
-            printer->setOutputFileName(pdfPart);
-        }
-        if (!painter.begin(printer.get())) {
-            if (toPdf) QFile::remove(pdfPart);
-            printer.reset();
+        askDestination();
+        if (destination == Destination::Unavailable) return false;
+        if (destination == Destination::Pdf && !ProgramFolder::EnsureExists(ProgramFolder::Prints()).ok) return false;
+        // The device of the metrics so far becomes the document's, on the page as it is now.
+        device().setPageLayout(pageLayout());
+        pdf.clear();
+        buffer.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (!painter.begin(writer.get())) {
+            buffer.close();
             return false;
         }
         painter.setFont(font());
@@ -173,6 +221,42 @@ struct QtPrinter::Impl {
         y = 0;
         column = 1;
         return true;
+    }
+
+    // The rendered document to the printer, or into its PDF file.
+    bool deliver()
+    {
+        const QString title = documentTitle();
+        if (destination == Destination::Printer) {
+            lastPdf.clear();
+            return service->submit(printer, pdf, title);
+        }
+        const QString path = pdfPath(title);
+        if (!WriteFileWhole(path.toStdString(), std::string_view(pdf.constData(), size_t(pdf.size()))).ok)
+            return false;
+        lastPdf = path;
+        tellWhereThePdfWent();
+        return true;
+    }
+
+    void tellWhereThePdfWent()
+    {
+        ShowMessage(nullptr,
+                    QStringLiteral("NO PRINTER IS SET UP ON THIS COMPUTER.\n\nTHE PRINTOUT IS SAVED AS THE PDF FILE:\n%1")
+                        .arg(QDir::toNativeSeparators(QFileInfo(lastPdf).absoluteFilePath())),
+                    QStringLiteral("PRINTOUT SAVED"));
+    }
+
+    // After a document: the next one asks for the printer again and has a name of its own.
+    void forgetDocument()
+    {
+        writer.reset();
+        destination = Destination::NotAsked;
+        docKind.clear();
+        docSubject.clear();
+        x = y = 0;
+        column = 1;
+        docEnded = true;
     }
 
     bool pageBreak()
@@ -219,27 +303,19 @@ struct QtPrinter::Impl {
         }
         return ok;
     }
-
-    void tellPdfFolderOnce()
-    {
-        if (g_pdfFolderTold) return;
-        g_pdfFolderTold = true;
-        ShowMessage(nullptr,
-                    QStringLiteral("NO PRINTER IS SET UP ON THIS COMPUTER.\n\nYOUR PRINTOUTS ARE SAVED AS PDF FILES IN "
-                                   "THE FOLDER:\n%1")
-                        .arg(QDir::toNativeSeparators(QFileInfo(pdfFinal).absolutePath())),
-                    QStringLiteral("PRINTOUT SAVED"));
-    }
 };
 
-QtPrinter::QtPrinter(Target target) : d(std::make_unique<Impl>()) { d->target = target; }
+QtPrinter::QtPrinter(Target target) : d(std::make_unique<Impl>())
+{
+    d->target = target;
+    if (target == Target::Automatic) d->service = &SystemPrintService();
+}
+
+QtPrinter::QtPrinter(PrintService& service) : d(std::make_unique<Impl>()) { d->service = &service; }
 
 QtPrinter::~QtPrinter()
 {
-    if (d->inDoc) {
-        d->painter.end();
-        if (d->toPdf) QFile::remove(d->pdfPart);
-    }
+    if (d->inDoc) d->painter.end();
 }
 
 bool QtPrinter::setFont(const QString& name, double pointSize)
@@ -252,14 +328,19 @@ bool QtPrinter::setFont(const QString& name, double pointSize)
     return true;
 }
 
+void QtPrinter::setDocumentName(const QString& kind, const QString& subject)
+{
+    d->beginCall();
+    d->docKind = kind;
+    d->docSubject = subject;
+}
+
 bool QtPrinter::setOrientation(PageOrientation orientation)
 {
     d->beginCall();
     d->orientation = orientation;
     // Within a document the change takes effect from the next page on.
-    if (d->printer)
-        d->printer->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                                 : QPageLayout::Portrait);
+    if (d->writer) d->writer->setPageLayout(d->pageLayout());
     return true;
 }
 
@@ -334,27 +415,16 @@ bool QtPrinter::endDoc()
 {
     d->beginCall();
     if (!d->inDoc) {  // nothing printed: nothing to send
-        d->docEnded = true;
-        return !d->failed;
+        const bool ok = !d->failed;
+        d->forgetDocument();
+        return ok;
     }
     bool ok = d->painter.end();
+    d->buffer.close();
     d->inDoc = false;
-    if (d->toPdf) {
-        QFile::remove(d->pdfFinal);
-        if (ok && QFileInfo(d->pdfPart).size() > 0 && QFile::rename(d->pdfPart, d->pdfFinal)) {
-            d->lastPdf = d->pdfFinal;
-            d->tellPdfFolderOnce();
-        } else {
-            QFile::remove(d->pdfPart);
-            ok = false;
-        }
-    } else {
-        d->lastPdf.clear();
-    }
-    d->x = d->y = 0;
-    d->column = 1;
+    ok = ok && !d->pdf.isEmpty() && d->deliver();
     if (!ok) d->failed = true;
-    d->docEnded = true;
+    d->forgetDocument();
     return ok;
 }
 
@@ -399,8 +469,8 @@ bool QtPrinter::failed() const { return d->failed; }
 QString QtPrinter::lastPdfFile() const { return d->lastPdf; }
 bool QtPrinter::printsToPdf() const
 {
-    d->device();
-    return d->toPdf;
+    d->askDestination();
+    return d->destination == Impl::Destination::Pdf;
 }
 
 // ---------------------------------------------------------------------------
@@ -418,6 +488,7 @@ struct RecordingPrinter::Impl {
     int endDocs = 0;
     QString fontName = QStringLiteral("COURIER NEW");
     double fontSize = 12;
+    QString documentName;
     PageOrientation orientation = PageOrientation::Portrait;
     PrinterScale scale = PrinterScale::Twips;
     double pageWidth = 4800, pageHeight = 6300;  // portrait pixels
@@ -481,6 +552,11 @@ bool RecordingPrinter::setFont(const QString& name, double pointSize)
     d->fontName = name;
     d->fontSize = pointSize;
     return true;
+}
+
+void RecordingPrinter::setDocumentName(const QString& kind, const QString& subject)
+{
+    d->documentName = subject.isEmpty() ? kind : kind + QLatin1Char(' ') + subject;
 }
 
 bool RecordingPrinter::setOrientation(PageOrientation orientation)
@@ -595,6 +671,7 @@ QStringList RecordingPrinter::printedLines() const
 }
 
 int RecordingPrinter::endDocCount() const { return d->endDocs; }
+QString RecordingPrinter::documentName() const { return d->documentName; }
 QString RecordingPrinter::fontName() const { return d->fontName; }
 double RecordingPrinter::fontSize() const { return d->fontSize; }
 PageOrientation RecordingPrinter::orientation() const { return d->orientation; }

@@ -8,11 +8,9 @@
 #include <QStringList>
 #include <memory>
 
-class QPrinter;
-class QPainter;
-class QWidget;
-
 namespace orbeny {
+
+class PrintService;
 
 enum class PageOrientation { Portrait, Landscape };
 // Units of coordinates, currentX/Y and scaleWidth/Height: twips (the default)
@@ -26,6 +24,11 @@ public:
     // Font by name ("COURIER NEW" is drawn with Liberation Mono; names compare
     // case-insensitively) and size in points. Columns are character widths of this font.
     virtual bool setFont(const QString& name, double pointSize) = 0;
+    // What the current (or next) document is: its kind ("cutlist", "elevation",
+    // "help") and the cabinet ID or job name it is about (may be empty). The
+    // printout is named "<program> <kind> <subject> <date> <time>" after it, as
+    // a PDF file or a print job. Holds until the document ends.
+    virtual void setDocumentName(const QString& kind, const QString& subject) = 0;
     virtual bool setOrientation(PageOrientation orientation) = 0;
     virtual bool setScale(PrinterScale scale) = 0;
     bool setPixelScale() { return setScale(PrinterScale::Pixels); }
@@ -67,16 +70,23 @@ public:
     static QString NumberItem(double value);
 };
 
-// Prints on the system's default printer; with none, every document becomes a
-// PDF file in the prints folder named after the program, date and time, and the
-// first such file of a run tells the user, once, in which folder it lies.
+// Renders each document as a PDF on the paper of the system's default printer
+// and sends it to that printer when the document ends; a printer that refuses
+// it, or a print service that does not answer within seconds, makes the
+// document fail. With no default printer every document becomes a PDF file in
+// the prints folder, named after the document (setDocumentName), and a message
+// tells the user its full path. Nothing is printed closer to the paper's edge
+// than the printer can print, nor than a quarter inch.
 class QtPrinter : public Printer {
 public:
     enum class Target { Automatic, PdfOnly };
+    // Automatic: the system's print service.
     explicit QtPrinter(Target target = Target::Automatic);
+    explicit QtPrinter(PrintService& service);
     ~QtPrinter() override;
 
     bool setFont(const QString& name, double pointSize) override;
+    void setDocumentName(const QString& kind, const QString& subject) override;
     bool setOrientation(PageOrientation orientation) override;
     bool setScale(PrinterScale scale) override;
     bool printText(const QString& item) override;
@@ -95,7 +105,7 @@ public:
 
     // The PDF file the last ended document was written to (empty when it went to a printer).
     QString lastPdfFile() const;
-    // Whether documents go to a PDF file.
+    // Whether the current (or next) document goes to a PDF file.
     bool printsToPdf() const;
 
 private:
@@ -109,12 +119,14 @@ private:
 //   each page; the item as given, line ends included), "tab 8", "endline", "newpage", "enddoc",
 //   "line 10,20 30,40", "currentx 5", "currenty 7".
 // Can be told to fail at a given step, or at every step (no printer).
+// The document's name is kept apart from the calls (documentName()).
 class RecordingPrinter : public Printer {
 public:
     RecordingPrinter();
     ~RecordingPrinter() override;
 
     bool setFont(const QString& name, double pointSize) override;
+    void setDocumentName(const QString& kind, const QString& subject) override;
     bool setOrientation(PageOrientation orientation) override;
     bool setScale(PrinterScale scale) override;
     bool printText(const QString& item) override;
@@ -138,6 +150,8 @@ public:
     // mark page and document ends.
     QStringList printedLines() const;
     int endDocCount() const;
+    // The kind and subject last named, joined by a blank ("cutlist K1").
+    QString documentName() const;
     QString fontName() const;
     double fontSize() const;
     PageOrientation orientation() const;

@@ -201,6 +201,7 @@ void ElevationWindow::printElevation()
     if (ok)
         callOwningScreenElevation();
     state.ElevationOutputMode = 2.0f;
+    printer.setDocumentName(QStringLiteral("elevation"), cabinetId_->text());
 
     // The document is ended whatever happened, so nothing is left half open.
     ok = !printFailed_ && ok;

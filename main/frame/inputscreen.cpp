@@ -637,6 +637,7 @@ void InputScreen::cabinetIdGotFocus()
 void InputScreen::sendPrintout(const std::vector<PrintItem>& items)
 {
     orbeny::Printer& printer = orbeny::ThePrinter();
+    printer.setDocumentName(QStringLiteral("cutlist"), orbeny::FromCp1252(cabinetIdText()));
     for (const PrintItem& item : items) {
         if (Sends(printer, item)) continue;
         // One message per printout: what is printed so far goes out as it is.

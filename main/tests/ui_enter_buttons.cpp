@@ -1,0 +1,125 @@
+// Enter presses the focused button on every window of vlwin325, once: the
+// selection screen, the base screen, the cut-list window and the elevation
+// window, driven by objectName with real key events.
+#include <QTest>
+
+#include "programdriver.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/messages.h"
+#include "common/ui/printer.h"
+
+using namespace programdriver;
+
+class EnterButtonsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        dialogs_ = orbeny::ScriptedFileDialogs();
+        orbeny::SetFileDialogsForTesting(&dialogs_);
+        printer_.clear();
+        orbeny::SetPrinterForTesting(&printer_);
+    }
+    void cleanup()
+    {
+        program_.stop();
+        orbeny::SetPrinterForTesting(nullptr);
+        orbeny::SetFileDialogsForTesting(nullptr);
+    }
+
+    void selectionScreen()
+    {
+        QWidget* selection = program_.start();
+        QVERIFY(selection);
+        QVERIFY(MakeActive(selection));
+
+        // An option button lights its option.
+        QVERIFY(Child(selection, "BASEBUTTON")->isHidden());
+        pressEnterOn(selection, "BASE");
+        QVERIFY(!Child(selection, "BASEBUTTON")->isHidden());
+
+        // Load Saved Cabinet Data asks for the file once.
+        dialogs_.cancel();
+        pressEnterOn(selection, "LOADCAB");
+        QCOMPARE(dialogs_.requests().size(), 1);
+
+        // ACCEPT checks the choices, once.
+        orbeny::MessageRecorder messages;
+        pressEnterOn(selection, "ACCEPT");
+        QCOMPARE(messages.count(), 1);
+    }
+
+    void baseScreenPressesOnce()
+    {
+        QVERIFY(program_.start());
+        QWidget* cutList = program_.cutListOfStandardBase(QStringLiteral("K1"));
+        QVERIFY(cutList);
+        Click(cutList, "RETURN");
+        QWidget* base = WaitShown("BASESCRN");
+        QVERIFY(base);
+        QVERIFY(MakeActive(base));
+        // The screen presses this button on Enter by itself; the rule for
+        // every window must not press it a second time.
+        dialogs_.cancel();
+        dialogs_.cancel();
+        pressEnterOn(base, "SAVECAB");
+        QCOMPARE(dialogs_.requests().size(), 1);
+    }
+
+    void cutListWindow()
+    {
+        QVERIFY(program_.start());
+        QWidget* cutList = program_.cutListOfStandardBase(QStringLiteral("K1"));
+        QVERIFY(cutList);
+        QVERIFY(MakeActive(cutList));
+        pressEnterOn(cutList, "PRINT");
+        QCOMPARE(printer_.endDocCount(), 1);
+
+        // The print request went back to the base screen; its list comes again.
+        QWidget* base = WaitShown("BASESCRN");
+        QVERIFY(base);
+        Click(base, "PRDCLIST");
+        cutList = WaitShown("CUTLIST");
+        QVERIFY(cutList);
+        QVERIFY(MakeActive(cutList));
+        pressEnterOn(cutList, "RETURN");
+        QVERIFY(cutList->isHidden());
+        QVERIFY(!base->isHidden());
+    }
+
+    void elevationWindow()
+    {
+        QVERIFY(program_.start());
+        QVERIFY(program_.cutListOfStandardBase(QStringLiteral("K1")));
+        Click(TopWindow("CUTLIST"), "RETURN");
+        QWidget* base = WaitShown("BASESCRN");
+        QVERIFY(base);
+        Click(base, "VIEWELEV");
+        QWidget* elevation = WaitShown("BASEELVN");
+        QVERIFY(elevation);
+        QVERIFY(MakeActive(elevation));
+        pressEnterOn(elevation, "PRINTELV");
+        QCOMPARE(printer_.endDocCount(), 1);
+        pressEnterOn(elevation, "RETURN");
+        QVERIFY(elevation->isHidden());
+        QVERIFY(!base->isHidden());
+    }
+
+private:
+    // The user moves the focus to the button and presses Enter.
+    static void pressEnterOn(QWidget* window, const char* name)
+    {
+        QWidget* button = Child(window, name);
+        button->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Return);
+    }
+
+    Vlwin325 program_;
+    orbeny::ScriptedFileDialogs dialogs_;
+    orbeny::RecordingPrinter printer_;
+};
+
+QTEST_MAIN(EnterButtonsTest)
+#include "ui_enter_buttons.moc"
