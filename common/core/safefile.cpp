@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Describe(const std::string& what, const fs::path& path, int err) {
-    return what + " " + path.string() + ": " + std::strerror(err);
+FileResult Failed(const std::string& what, const fs::path& path, int err) {
+    return {false, what + " " + path.string() + ": " + std::strerror(err), err};
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -46,12 +46,12 @@ FileResult WriteFileWhole(const fs::path& path, std::string_view bytes) {
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string tmpl = (dir / ("." + target.filename().string() + ".tmpXXXXXX")).string();
     const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return {false, Describe("cannot create a file in", dir, errno)};
+    if (fd < 0) return Failed("cannot create a file in", dir, errno);
     const fs::path tmp = tmpl;
 
-    auto fail = [&](const std::string& msg) {
+    auto fail = [&](FileResult failure) {
         ::unlink(tmp.c_str());
-        return FileResult{false, msg};
+        return failure;
     };
 
     // An existing file keeps its permissions; a new one gets the usual ones.
@@ -69,16 +69,16 @@ FileResult WriteFileWhole(const fs::path& path, std::string_view bytes) {
     if (!WriteAll(fd, bytes)) {
         const int err = errno;
         ::close(fd);
-        return fail(Describe("cannot write", tmp, err));
+        return fail(Failed("cannot write", tmp, err));
     }
     if (::fsync(fd) != 0) {
         const int err = errno;
         ::close(fd);
-        return fail(Describe("cannot flush", tmp, err));
+        return fail(Failed("cannot flush", tmp, err));
     }
-    if (::close(fd) != 0) return fail(Describe("cannot close", tmp, errno));
+    if (::close(fd) != 0) return fail(Failed("cannot close", tmp, errno));
     if (::rename(tmp.c_str(), target.c_str()) != 0)
-        return fail(Describe("cannot replace", target, errno));
+        return fail(Failed("cannot replace", target, errno));
 
     // Make the rename itself durable; a failure here loses nothing.
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
@@ -94,12 +94,12 @@ FileResult ReadFileStart(const fs::path& path, std::size_t maxBytes, std::string
     // Non-blocking, so that a pipe or device of that name is refused below
     // instead of waiting for a writer; regular files read the same either way.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return {false, Describe("cannot open", path, errno)};
+    if (fd < 0) return Failed("cannot open", path, errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
-        return {false, Describe("cannot read", path, err)};
+        return Failed("cannot read", path, err);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -113,7 +113,7 @@ FileResult ReadFileStart(const fs::path& path, std::size_t maxBytes, std::string
             const int err = errno;
             ::close(fd);
             out.clear();
-            return {false, Describe("cannot read", path, err)};
+            return Failed("cannot read", path, err);
         }
         if (n == 0) break;
         out.append(buf, static_cast<std::size_t>(n));
@@ -136,9 +136,9 @@ FileResult CreateEmptyFile(const fs::path& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         if (errno == EEXIST) return {};
-        return {false, Describe("cannot create", path, errno)};
+        return Failed("cannot create", path, errno);
     }
-    if (::close(fd) != 0) return {false, Describe("cannot close", path, errno)};
+    if (::close(fd) != 0) return Failed("cannot close", path, errno);
     return {};
 }
 
@@ -146,9 +146,13 @@ FileResult EnsureFolderExists(const fs::path& dir) {
     std::error_code ec;
     if (fs::is_directory(dir, ec)) return {};
     fs::create_directories(dir, ec);
-    if (ec) return {false, "cannot create the folder " + dir.string() + ": " + ec.message()};
-    if (!fs::is_directory(dir, ec)) return {false, dir.string() + " is not a folder"};
+    if (ec) return {false, "cannot create the folder " + dir.string() + ": " + ec.message(), ec.value()};
+    if (!fs::is_directory(dir, ec)) return {false, dir.string() + " is not a folder", ENOTDIR};
     return {};
+}
+
+bool IsPlainFolderName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
 }  // namespace orbeny
