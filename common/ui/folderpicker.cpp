@@ -46,6 +46,25 @@ public:
     }
 };
 
+// The folder label: a path too long for it shows its end, the shown folder's own name.
+class PathLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (fontMetrics().horizontalAdvance(text()) <= contentsRect().width()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QFrame::paintEvent(event);  // the border
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(contentsRect(), Qt::AlignRight | Qt::AlignVCenter, text());
+    }
+};
+
 bool NameOrder(const QString& a, const QString& b)
 {
     const int folded = a.compare(b, Qt::CaseInsensitive);
@@ -115,7 +134,7 @@ FolderPicker::FolderPicker(QWidget* window, const FolderPickerSettings& settings
       drives_(new QComboBox(window)),
       folders_(new QListWidget(window)),
       files_(new QListWidget(window)),
-      pathLabel_(new QLabel(window))
+      pathLabel_(new PathLabel(window))
 {
     for (const QString& volume : MountedVolumes())
         drives_->addItem(volume, volume);
@@ -126,7 +145,10 @@ FolderPicker::FolderPicker(QWidget* window, const FolderPickerSettings& settings
     }
     connect(drives_, &QComboBox::activated, this, &FolderPicker::chooseDrive);
     connect(folders_, &QListWidget::itemActivated, this, &FolderPicker::openFolderItem);
-    showFolder(QDir::currentPath());
+    // A current folder that cannot be read (removed meanwhile) gives way to the home folder.
+    for (const QString& start : {QDir::currentPath(), QDir::homePath(), QStringLiteral("/")})
+        if (!showFolder(start))
+            break;
 }
 
 QString FolderPicker::pathText() const { return folder_ + settings_.pathLabelEnd; }
@@ -163,6 +185,7 @@ std::error_code FolderPicker::showFolder(const QString& folder)
     files_->clear();
     files_->addItems(content.files);
     pathLabel_->setText(pathText());
+    pathLabel_->setToolTip(pathText());
     showDriveOf(shown);
     emit folderShown(shown);
     return {};

@@ -54,7 +54,8 @@ class FolderPicker : public QObject {
     Q_OBJECT
 public:
     // The four controls are made as children of window (which places them)
-    // and show the program's current folder.
+    // and show the program's current folder (the home folder when that
+    // cannot be read).
     FolderPicker(QWidget* window, const FolderPickerSettings& settings);
 
     QComboBox* drives() const { return drives_; }

@@ -17,7 +17,7 @@ JobFilePicker::JobFilePicker(QWidget* window, const JobFilePickerSettings& setti
 {
     using Kind = ControlKind;
     const BgrColor white{0x00FFFFFF};
-    const ControlLook caption{"Courier New", 9, false, {}, {}, true, true};
+    const ControlLook caption{"Courier New", 9, false, {}, BgrColor{0x00C0C0C0}, true, true};
     const ControlLook list{"MS Sans Serif", 8.25, false, {}, white};
     const ControlLook pathLook{"Courier New", 9, false, {}, BgrColor{0x00E0E0E0}, false, true};
     const ControlLook button{"Courier New", 8.25};
