@@ -29,10 +29,6 @@ public:
 
     // RETURN of the master list and Cancel of the exit question come back here.
     void focusJobName();
-    // The list kind the options choose, if any.
-    std::optional<ListKind> listKind() const;
-    // PRODUCE CUTLIST: a refusal is shown here, a list handed on.
-    void produceCutList();
 
 signals:
     // A master list was made of the listed cabinets.
@@ -45,6 +41,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The list kind the options choose, if any.
+    std::optional<ListKind> listKind() const;
+    // PRODUCE CUTLIST: a refusal is shown here, a list handed on.
+    void produceCutList();
+
     orbeny::JobFilePicker* picker_;
     orbeny::NumericEntryBox* jobName_;
     orbeny::OptionButton* boxes_ = nullptr;   // DOOROPT

@@ -150,8 +150,6 @@ std::optional<std::string> NewJobDialog::ask()
 
 SaveAsTextDialog::SaveAsTextDialog(TypingFlagRef typingFlag, const SaveDialogSettings& settings)
     : ModalDialog(nullptr, kDialogFlags),
-      typingFlag_(typingFlag),
-      settings_(settings),
       folders_(new FolderPicker(this, {QStringLiteral("*.TXT"), QString()})),
       exists_([] { return new OverwriteDialog; }),
       newJobDialog_([typingFlag] { return new NewJobDialog(typingFlag); })
@@ -171,7 +169,8 @@ SaveAsTextDialog::SaveAsTextDialog(TypingFlagRef typingFlag, const SaveDialogSet
     const ControlLook list{"Courier New", 9.75, true, blue, grey};
     const FormRow rows[] = {
         {Kind::Label, "Label3", "File Name:", {210, 105, 2085, 285}, heading},
-        {Kind::Placed, settings.nameBoxName, nullptr, {210, 390, 2085, 300}, {"MS Sans Serif", 8.25, false, {}, grey}, name_},
+        {Kind::Placed, settings.nameBoxName, nullptr, {210, 390, 2085, 300}, {"MS Sans Serif", 8.25, false, {}, grey},
+         name_},
         {Kind::Placed, "File1", nullptr, {210, 750, 2085, 1770}, list, folders_->files()},
         {Kind::Label, "Label4", "File Path:", {2550, 105, 2085, 285}, heading},
         {Kind::Placed, "DIRPATH", nullptr, {2550, 390, 2085, 300}, {"Courier New", 9.75, true, {}, grey, false, true},
@@ -224,7 +223,8 @@ bool SaveAsTextDialog::write(const std::filesystem::path& path, const QString& f
 {
     const FileResult written = WriteFileWhole(path, text_);
     if (!written.ok) {
-        ShowMessage(this, Failure(QStringLiteral("THE FILE %1 COULD NOT BE SAVED.").arg(fileName), written.errorNumber));
+        ShowMessage(this,
+                    Failure(QStringLiteral("THE FILE %1 COULD NOT BE SAVED.").arg(fileName), written.errorNumber));
         return false;
     }
     folders_->refresh();
@@ -237,12 +237,14 @@ void SaveAsTextDialog::newJobClicked()
     const std::optional<std::string> typed = newJobDialog_->ask();
     if (typed && !typed->empty()) {
         const QString name = FromCp1252(*typed);
-        if (!IsPlainFolderName(QFile::encodeName(name).toStdString())) {
+        const std::string folderName = QFile::encodeName(name).toStdString();
+        if (!IsPlainFolderName(folderName)) {
             ShowMessage(this, QString::fromLatin1(kNotAFolderName));
         } else {
-            const FileResult made = EnsureFolderExists(FileSystemPath(folders_->folder()) / QFile::encodeName(name).toStdString());
+            const FileResult made = EnsureFolderExists(FileSystemPath(folders_->folder()) / folderName);
             if (!made.ok)
-                ShowMessage(this, Failure(QStringLiteral("THE JOB FOLDER %1 COULD NOT BE MADE.").arg(name), made.errorNumber));
+                ShowMessage(this, Failure(QStringLiteral("THE JOB FOLDER %1 COULD NOT BE MADE.").arg(name),
+                                          made.errorNumber));
             folders_->refresh();
         }
     }

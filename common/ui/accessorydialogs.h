@@ -96,17 +96,12 @@ public:
     // box, to save text (written unchanged); returns when the dialog closes.
     void saveText(std::string text);
 
-    FolderPicker& folders() const { return *folders_; }
-
 private:
     void saveClicked();
     bool write(const std::filesystem::path& path, const QString& fileName);
     void newJobClicked();
 
-    TypingFlagRef typingFlag_;
-    SaveDialogSettings settings_;
     std::string text_;
-    std::string fileName_;  // the cleaned name the box holds
     FolderPicker* folders_;
     NumericEntryBox* name_ = nullptr;
     QPushButton* save_ = nullptr;

@@ -187,7 +187,6 @@ std::error_code FolderPicker::showFolder(const QString& folder)
     pathLabel_->setText(pathText());
     pathLabel_->setToolTip(pathText());
     showDriveOf(shown);
-    emit folderShown(shown);
     return {};
 }
 

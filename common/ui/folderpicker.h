@@ -75,9 +75,6 @@ public:
     QStringList fileNames() const;
     QString selectedFileName() const;
 
-signals:
-    void folderShown(const QString& folder);
-
 private:
     void chooseDrive(int index);
     void openFolderItem(QListWidgetItem* item);

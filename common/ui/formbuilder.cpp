@@ -79,7 +79,6 @@ QWidget* Make(const FormRow& row, QWidget* parent)
         list->setFocusPolicy(Qt::StrongFocus);
         return list;
     }
-    case ControlKind::TextBox: return new QLineEdit(caption, parent);
     case ControlKind::Panel: return new QFrame(parent);
     case ControlKind::Placed: break;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Windows laid out from tables. Each row gives a control's kind, objectName,
 // caption, place in twips (left, top, width, height, laid out at 15 twips per
-// pixel; inside a container row, relative to it) and look; BuildForm makes
+// pixel; inside a container, relative to it) and look; BuildForm makes
 // the controls in row order and hands each one to the window's typed pointer.
 //
 //   const orbeny::FormRow rows[] = {
@@ -10,6 +10,8 @@
 //       {Kind::Placed, "NEWJOBNAME", nullptr, {6360, 4935, 2685, 315}, kBoxLook, jobNameBox_},
 //   };
 //   orbeny::BuildForm(this, rows);
+#include <QColor>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -32,8 +34,8 @@ struct ControlLook {
     bool bold = false;
     std::optional<BgrColor> text = std::nullopt;  // none: the style's colour
     std::optional<BgrColor> back = std::nullopt;  // none: the style's (a label is transparent)
-    bool centred = false;          // labels and text boxes
-    bool bordered = false;         // labels and panels
+    bool centred = false;   // labels and text boxes
+    bool bordered = false;  // labels and panels
 };
 
 struct TwipRect {
@@ -46,7 +48,6 @@ enum class ControlKind {
     PictureButton,  // orbeny::PictureButton, as Button
     Option,         // orbeny::OptionButton (optionbuttons.h), no caption of its own
     List,           // QListWidget, one selected line
-    TextBox,        // QLineEdit
     Panel,          // a QFrame that holds other rows (its colour fills it)
     Placed,         // made by the window before building: only placed and styled
 };
