@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Describe(const std::string& what, const fs::path& path, int err) {
-    return what + " " + path.string() + ": " + std::strerror(err);
+FileResult Failed(const std::string& what, const fs::path& path, int err) {
+    return {false, what + " " + path.string() + ": " + std::strerror(err), err};
 }
 
 WriteAccessAnswer& AccessForTesting() {
@@ -100,8 +100,8 @@ private:
 // (non-blocking, so that it is not waited on).
 FileResult OpenRegular(const fs::path& path, Fd& fd, struct stat& st) {
     fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) return {false, Describe("cannot open", path, errno)};
-    if (::fstat(fd.get(), &st) != 0) return {false, Describe("cannot read", path, errno)};
+    if (fd.get() < 0) return Failed("cannot open", path, errno);
+    if (::fstat(fd.get(), &st) != 0) return Failed("cannot read", path, errno);
     if (!S_ISREG(st.st_mode)) return {false, path.string() + " is not a file"};
     return {};
 }
@@ -118,7 +118,7 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists) {
-        if (const int err = WriteAccess(target)) return {false, Describe("may not write", target, err)};
+        if (const int err = WriteAccess(target)) return Failed("may not write", target, err);
     }
     Fd old;
     if (exists && keepTail) {
@@ -129,11 +129,11 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string tmpl = (dir / ("." + target.filename().string() + ".tmpXXXXXX")).string();
     Fd fd(::mkstemp(tmpl.data()));
-    if (fd.get() < 0) return {false, Describe("cannot create a file in", dir, errno)};
+    if (fd.get() < 0) return Failed("cannot create a file in", dir, errno);
     const fs::path tmp = tmpl;
     auto fail = [&](const std::string& what, int err) {
         ::unlink(tmp.c_str());
-        return FileResult{false, Describe(what, tmp, err)};
+        return Failed(what, tmp, err);
     };
 
     // An existing file keeps its owner where the user may set it (the group
@@ -166,7 +166,7 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
     if (::rename(tmp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
-        return {false, Describe("cannot replace", target, err)};
+        return Failed("cannot replace", target, err);
     }
 
     // Make the rename itself durable; a failure here loses nothing.
@@ -195,7 +195,7 @@ FileResult ReadFileStart(const fs::path& path, std::size_t maxBytes, std::string
             if (errno == EINTR) continue;
             const int err = errno;
             out.clear();
-            return {false, Describe("cannot read", path, err)};
+            return Failed("cannot read", path, err);
         }
         if (n == 0) break;
         out.append(buf, static_cast<std::size_t>(n));
@@ -217,9 +217,9 @@ FileResult CreateEmptyFile(const fs::path& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         if (errno == EEXIST) return {};
-        return {false, Describe("cannot create", path, errno)};
+        return Failed("cannot create", path, errno);
     }
-    if (::close(fd) != 0) return {false, Describe("cannot close", path, errno)};
+    if (::close(fd) != 0) return Failed("cannot close", path, errno);
     return {};
 }
 
@@ -227,9 +227,13 @@ FileResult EnsureFolderExists(const fs::path& dir) {
     std::error_code ec;
     if (fs::is_directory(dir, ec)) return {};
     fs::create_directories(dir, ec);
-    if (ec) return {false, "cannot create the folder " + dir.string() + ": " + ec.message()};
-    if (!fs::is_directory(dir, ec)) return {false, dir.string() + " is not a folder"};
+    if (ec) return {false, "cannot create the folder " + dir.string() + ": " + ec.message(), ec.value()};
+    if (!fs::is_directory(dir, ec)) return {false, dir.string() + " is not a folder", ENOTDIR};
     return {};
+}
+
+bool IsPlainFolderName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
 }  // namespace orbeny

@@ -11,7 +11,8 @@ namespace orbeny {
 
 struct FileResult {
     bool ok = true;
-    std::string error;  // a short English description when !ok
+    std::string error;    // a short English description when !ok
+    int errorNumber = 0;  // the system's error number (errno) when !ok, 0 when none applies
 };
 
 // Writes bytes as the whole new content of path: a temporary file in the
@@ -52,5 +53,9 @@ FileResult CreateEmptyFile(const std::filesystem::path& path);
 
 // Creates the folder (and its parents) when missing.
 FileResult EnsureFolderExists(const std::filesystem::path& dir);
+
+// Whether name makes exactly one folder inside another: not empty, no "/",
+// not "." or "..".
+bool IsPlainFolderName(std::string_view name);
 
 }  // namespace orbeny

@@ -1,0 +1,61 @@
+// The disk errors the accessories name, as the file operations report them,
+// and the job-folder names they accept.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "common/core/diskerrors.h"
+#include "common/core/safefile.h"
+
+using namespace orbeny;
+namespace fs = std::filesystem;
+
+TEST(DiskErrors, EachSystemErrorHasItsMessageOrNone)
+{
+    const struct {
+        int error;
+        std::string_view message;
+    } cases[] = {
+        {ENOENT, "THE DRIVE IS UNAVAILABLE."},
+        {ENODEV, "THE DRIVE IS UNAVAILABLE."},
+        {ENOMEDIUM, "THE DRIVE IS UNAVAILABLE."},
+        {EIO, "DISK NOT READY. CHECK DISK, THEN TRY AGAIN."},
+        {ENOSPC, "THE DISK IS FULL."},
+        {EDQUOT, "THE DISK IS FULL."},
+        {EROFS, "THE DISK IS WRITE PROTECTED."},
+        {EACCES, ""},
+        {EEXIST, ""},
+        {0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DiskErrorMessage(c.error), c.message) << c.error;
+}
+
+TEST(DiskErrors, FailedFileOperationsGiveTheSystemError)
+{
+    const fs::path dir = fs::temp_directory_path() / ("orbeny-diskerrors-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // A write into a folder that is gone, and a folder where a file stands.
+    const FileResult written = WriteFileWhole(dir / "GONE" / "JOB1.TXT", "TEXT");
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.errorNumber, ENOENT);
+    ASSERT_TRUE(WriteFileWhole(dir / "FILE", "").ok);
+    const FileResult made = EnsureFolderExists(dir / "FILE");
+    EXPECT_FALSE(made.ok);
+    EXPECT_NE(made.errorNumber, 0);
+    EXPECT_EQ(WriteFileWhole(dir / "JOB1.TXT", "TEXT").errorNumber, 0);
+    fs::remove_all(dir);
+}
+
+TEST(DiskErrors, AJobFolderIsOnePlainName)
+{
+    for (const char* name : {"JOB7", "job 7", "A.B", "..."})
+        EXPECT_TRUE(IsPlainFolderName(name)) << name;
+    for (const char* name : {"", ".", "..", "A/B", "/", "../JOB"})
+        EXPECT_FALSE(IsPlainFolderName(name)) << name;
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The dialogs Tallycut and vevora share: saving a list as a text file
+// (CABLOAD) with its overwrite question (EXISTS) and its new-job-folder
+// dialog (NEWJOB), and the exit question (UNIDILG). Load them through an
+// orbeny::WindowSlot: buttons hide a dialog and it keeps its boxes between
+// uses; its close box unloads it, and the next use loads a fresh one.
+#include <QDialog>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "common/ui/numericbox.h"
+#include "common/ui/windows.h"
+
+class QPushButton;
+
+namespace orbeny {
+
+class FolderPicker;
+
+// A dialog shown modally that stays loaded: its answers hide it, its close
+// box answers as reject() does and unloads it once the question is over.
+class ModalDialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+protected:
+    // Shows the dialog modally until it is answered or closed; the result.
+    int runModal();
+    // Ends the question with result; the dialog stays loaded.
+    void finish(int result);
+    void reject() override { finish(Rejected); }
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool closedByCloseBox_ = false;
+};
+
+// EXISTS, "FILE ALREADY EXISTS!": OVERWRIT or CANCEL (Escape, the close box).
+class OverwriteDialog : public ModalDialog {
+    Q_OBJECT
+public:
+    OverwriteDialog();
+    // True when the user chose OVERWRITE.
+    bool ask();
+};
+
+// NEWJOB, "NEW  JOB": the job-folder name box JOBNAME (at most 8
+// characters, first-key rule, Enter moves to OK), OK and CANCEL.
+class NewJobDialog : public ModalDialog {
+    Q_OBJECT
+public:
+    explicit NewJobDialog(TypingFlagRef typingFlag);
+    // Empties the box and asks; the box's text without surrounding blanks on
+    // OK (windows-1252), nothing on CANCEL, Escape or the close box. Both
+    // lower the typing flag.
+    std::optional<std::string> ask();
+
+private:
+    TypingFlagRef typingFlag_;
+    NumericEntryBox* name_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+// What differs between the programs' save dialogs.
+struct SaveDialogSettings {
+    const char* nameBoxName = "FILENAME";  // vevora: "FILENAME2"
+    int nameLimit = 8;                     // characters; vevora: 0, no limit
+    // The caption while the dialog is open; vevora: "SAVE DOOR DATA" in both modes.
+    const char* caption = "SAVE CUTLIST AS TEXT";
+};
+
+// CABLOAD: the name box, the file list of the "*.TXT" files, the folder and
+// drive lists, SAVE (LOAD), CANCEL and NEW JOB (NEWJOBB).
+//
+// - The name box follows the first-key rule and Enter moves to SAVE; leaving
+//   it upper-cases its text, keeps only the letters A to Z and the digits,
+//   and trims it (job-1a becomes JOB1A). It keeps its text between uses.
+// - SAVE with an empty name does nothing. Otherwise the file is the name
+//   followed by ".TXT" in the shown folder; when a file of that name (in any
+//   letter case) is there, the overwrite question decides, and either answer
+//   closes the dialog. The write replaces the file whole, or leaves the old
+//   one and says so (with the disk's trouble when it is a known one); the
+//   dialog then stays open. A written file gives "FILE SAVED".
+// - NEW JOB makes a folder inside the shown folder: one plain name (not
+//   empty, no "/", not "." or ".."); a name that cannot be made is reported.
+class SaveAsTextDialog : public ModalDialog {
+    Q_OBJECT
+public:
+    SaveAsTextDialog(TypingFlagRef typingFlag, const SaveDialogSettings& settings = {});
+
+    // Opens the dialog modally in the program folder, the focus in the name
+    // box, to save text (written unchanged); returns when the dialog closes.
+    void saveText(std::string text);
+
+private:
+    void saveClicked();
+    bool write(const std::filesystem::path& path, const QString& fileName);
+    void newJobClicked();
+
+    std::string text_;
+    FolderPicker* folders_;
+    NumericEntryBox* name_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* newJob_ = nullptr;
+    WindowSlot<OverwriteDialog> exists_;
+    WindowSlot<NewJobDialog> newJobDialog_;
+};
+
+// UNIDILG, "EXIT ": "EXIT?" with YES (OK) and Cancel (CANCEL, also Escape);
+// not modal. The program decides what the answers do.
+class ExitDialog : public QDialog {
+    Q_OBJECT
+public:
+    ExitDialog();
+    // Shows the question and puts the focus on YES.
+    void ask();
+
+signals:
+    void yes();
+    void cancelled();
+    // Closed with the close box: no answer was given.
+    void closedUnanswered();
+
+protected:
+    void reject() override { emit cancelled(); }
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPushButton* yes_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+}  // namespace orbeny

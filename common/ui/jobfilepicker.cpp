@@ -1,0 +1,111 @@
+#include "common/ui/jobfilepicker.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/ui/focus.h"
+#include "common/ui/folderpicker.h"
+#include "common/ui/formbuilder.h"
+
+namespace orbeny {
+
+JobFilePicker::JobFilePicker(QWidget* window, const JobFilePickerSettings& settings)
+    : QObject(window), settings_(settings), folders_(new FolderPicker(window, {settings.filePattern, "/"}))
+{
+    using Kind = ControlKind;
+    const BgrColor white{0x00FFFFFF};
+    const ControlLook caption{"Courier New", 9, false, {}, BgrColor{0x00C0C0C0}, true, true};
+    const ControlLook list{"MS Sans Serif", 8.25, false, {}, white};
+    const ControlLook pathLook{"Courier New", 9, false, {}, BgrColor{0x00E0E0E0}, false, true};
+    const ControlLook button{"Courier New", 8.25};
+    const int x = settings.leftTwips - 120;  // the layout below is Tallycut's
+    const FormRow rows[] = {
+        {Kind::Label, "Label1", "Cabinet Files", {x + 120, 765, 1905, 270}, caption},
+        {Kind::Placed, "File1", nullptr, {x + 120, 1005, 1905, 2625}, list, folders_->files()},
+        {Kind::Placed, "DIRPATH", nullptr, {x + 2190, 765, 1905, 270}, pathLook, folders_->pathLabel()},
+        {Kind::Placed, "Dir1", nullptr, {x + 2190, 1005, 1905, 2280}, list, folders_->folders()},
+        {Kind::Placed, "Drive1", nullptr, {x + 2190, 3480, 1905, 315}, list, folders_->drives()},
+        {Kind::Button, "ADDSINGLE", "ADD", {x + 4230, 1425, 1200, 290}, button, &addSingle_},
+        {Kind::Button, "ADDALL", "ADD ALL", {x + 4230, 1860, 1200, 290}, button, &addAll_},
+        {Kind::Button, "REMSINGLE", "REMOVE", {x + 4230, 2280, 1200, 290}, button, &removeSingle_},
+        {Kind::Button, "REMALL", "REMOVE ALL", {x + 4230, 2715, 1200, 285}, button, &removeAll_},
+        {Kind::Label, "Label5", "To Be Processed", {x + 5520, 765, 3825, 270}, caption},
+        {Kind::List, "TOPROCESS", nullptr, {x + 5520, 1005, 3825, 2790}, {"MS Sans Serif", 8.25, false, BgrColor{0x00400000}, white},
+         &toProcess_},
+    };
+    BuildForm(window, rows);
+    setButtons(false, false);
+
+    OnFocusGained(folders_->folders(), [this] { setButtons(false, false); });
+    OnFocusGained(folders_->drives(), [this] { setButtons(false, false); });
+    OnFocusGained(folders_->files(), [this] {
+        toProcess_->clearSelection();
+        setButtons(true, false);
+    });
+    OnFocusGained(toProcess_, [this] {
+        folders_->files()->clearSelection();
+        setButtons(false, true);
+    });
+    connect(addSingle_, &QPushButton::clicked, this, &JobFilePicker::addSelected);
+    connect(addAll_, &QPushButton::clicked, this, &JobFilePicker::addAll);
+    connect(removeSingle_, &QPushButton::clicked, this, &JobFilePicker::removeSelected);
+    connect(removeAll_, &QPushButton::clicked, toProcess_, &QListWidget::clear);
+}
+
+QStringList JobFilePicker::lines() const
+{
+    QStringList result;
+    for (int i = 0; i < toProcess_->count(); ++i)
+        result << toProcess_->item(i)->text();
+    return result;
+}
+
+std::vector<std::string> JobFilePicker::paths() const
+{
+    std::vector<std::string> result;
+    for (const QString& line : lines())
+        result.push_back(QFile::encodeName(line).toStdString());
+    return result;
+}
+
+QList<QWidget*> JobFilePicker::tabOrder() const
+{
+    return {folders_->folders(), folders_->files(), folders_->drives(), addSingle_,
+            addAll_,             removeSingle_,     removeAll_,         toProcess_};
+}
+
+void JobFilePicker::setButtons(bool add, bool remove)
+{
+    addSingle_->setEnabled(add);
+    addAll_->setEnabled(add);
+    removeSingle_->setEnabled(remove);
+    removeAll_->setEnabled(remove);
+}
+
+void JobFilePicker::addSelected()
+{
+    const QString name = folders_->selectedFileName();
+    if (settings_.addMovesFocusToFolders)
+        GiveFocus(folders_->folders());
+    if (!name.isEmpty())
+        toProcess_->addItem(folders_->pathText().trimmed() + name);
+}
+
+void JobFilePicker::addAll()
+{
+    const QString folder = folders_->pathText().trimmed();
+    for (const QString& name : folders_->fileNames())
+        toProcess_->addItem(folder + name);
+}
+
+void JobFilePicker::removeSelected()
+{
+    const QList<QListWidgetItem*> selected = toProcess_->selectedItems();
+    if (!selected.isEmpty())
+        delete toProcess_->takeItem(toProcess_->row(selected.first()));
+}
+
+}  // namespace orbeny

@@ -1,0 +1,34 @@
+#include "common/ui/sendprintitems.h"
+
+#include "common/ui/printer.h"
+#include "common/ui/text.h"
+
+namespace orbeny {
+
+namespace {
+
+bool Send(const PrintItem& item, Printer& printer)
+{
+    switch (item.kind) {
+    case PrintItem::Kind::Font: return printer.setFont(FromCp1252(item.text), item.value);
+    case PrintItem::Kind::Tab: return printer.tab(item.column);
+    case PrintItem::Kind::Text: return printer.printText(FromCp1252(item.text));
+    case PrintItem::Kind::Number: return printer.printNumber(item.value);
+    case PrintItem::Kind::EndLine: return printer.endLine();
+    case PrintItem::Kind::NewPage: return printer.newPage();
+    case PrintItem::Kind::EndDoc: return printer.endDoc();
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SendPrintItems(const std::vector<PrintItem>& items, Printer& printer)
+{
+    bool ok = true;
+    for (const PrintItem& item : items)
+        ok = Send(item, printer) && ok;
+    return ok;
+}
+
+}  // namespace orbeny

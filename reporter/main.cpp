@@ -1,0 +1,15 @@
+// Tallycut: master cut lists over the saved cabinets of a job.
+#include <QApplication>
+
+#include "common/ui/application.h"
+#include "reporter/tallycutprogram.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    orbeny::InitApplication(app, QStringLiteral("tallycut"));
+    tallycut::TallycutProgram program;
+    QObject::connect(&program, &tallycut::TallycutProgram::finished, &app, &QApplication::quit, Qt::QueuedConnection);
+    program.start();
+    return app.exec();
+}

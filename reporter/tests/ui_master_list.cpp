@@ -1,0 +1,340 @@
+// Tallycut's master list window CUTLIST and its save dialogs, driven as a
+// user drives them: a list made from saved cabinet files, RETURN, the paged
+// printout, and saving the list as a text file.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "common/core/programfolder.h"
+#include "common/ui/clock.h"
+#include "common/ui/messages.h"
+#include "common/ui/printer.h"
+#include "reporter/masterlistwindow.h"
+#include "reporter/tallycutprogram.h"
+#include "reporter/tests/listlines.h"
+#include "reporter/tests/savedcabinets.h"
+#include "reporter/tests/uitestutil.h"
+
+using namespace uitest;
+
+namespace {
+
+fs::path ProgramDir() { return orbeny::ProgramFolder::Vlwin(); }
+
+fs::path Fixture(const char* name)
+{
+    return fs::path(qEnvironmentVariable("ORBENY_TEST_DATA").toStdString()) / "reporter" / "tests" / "fixtures" / name;
+}
+
+QStringList Lines(std::initializer_list<std::string> lines)
+{
+    QStringList out;
+    for (const std::string& line : lines)
+        out << QString::fromStdString(line);
+    return out;
+}
+
+// The doors and drawer fronts of B1, B2 (base "S", 36 long, 2 openings) and
+// W1 (overhead "S", 30 wide and high, 2 doors), worked out by hand:
+//   base: stile 34.5 - (1.5 + 4) = 29; door opening 29 - (5.5 + 1.5 + 1.5 +
+//         1.5) = 19, door 19 + 2 x .375 = 19.75; opening width ((36 - 3) -
+//         1.5) / 2 = 15.75, door and front width 15.75 + 2 x .5 = 16.75;
+//         front height 5.5 + .375 + .375 = 6.25.
+//   overhead: door (30 - (1.5 + 2)) + .75 = 27.25 high, (30 - (3 + 1.5)) / 2
+//         + 1 = 13.75 wide; its two fronts are 0 high and never print.
+const QStringList kDoorList = Lines({
+    listlines::Title("MASTER CUTLIST FOR DOORS AND DRAWER FRONTS"),
+    listlines::Underline(42),
+    listlines::Row(" 4", " 16 3/4 ", " 19 3/4 ", "Doors"),
+    listlines::Row(" 2", " 13 3/4 ", " 27 1/4 ", "Doors"),
+    "",
+    listlines::Row(" 4", " 6 1/4 ", " 16 3/4 ", "Drawer Fronts"),
+});
+
+}  // namespace
+
+class MasterListTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<tallycut::TallycutProgram> program;
+    QWidget* selection = nullptr;
+    fs::path job;
+    orbeny::RecordingPrinter printer;
+
+    // The door list of the job, as PRODUCE CUTLIST shows it.
+    QWidget* produceDoorList()
+    {
+        TypeInto(selection, "NEWJOBNAME", "SMITH KITCHEN");
+        ClickItem(selection, "File1", "B1.cbd");
+        Click(selection, "ADDALL");
+        Click(selection, "Command2");
+        Click(selection, "PROCESS");
+        QWidget* list = Shown("CUTLIST");
+        if (!list)
+            qFatal("no master list shown");
+        return list;
+    }
+
+    // Opens the save dialog from the master list and runs `work` in it.
+    void inSaveDialog(QWidget* list, std::function<void(QWidget*)> work)
+    {
+        bool ran = false;
+        OnNextModal([&](QWidget* dialog) {
+            if (dialog->objectName() != QLatin1String("CABLOAD"))
+                qFatal("%s opened instead of CABLOAD", qPrintable(dialog->objectName()));
+            work(dialog);
+            ran = true;
+            if (dialog->isVisible())  // a failed step leaves it open: close it, or the test waits forever
+                dialog->close();
+        });
+        Click(list, "SAVETEXT");
+        QVERIFY(ran);
+    }
+
+    // Types the name and presses SAVE; `answer` (if any) handles the window that opens.
+    static void save(QWidget* dialog, const QString& name, std::function<void(QWidget*)> answer = {})
+    {
+        TypeInto(dialog, "FILENAME", name);
+        if (answer)
+            OnNextModal(answer);
+        Click(dialog, "LOAD");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        orbeny::SetDateForTesting(QDate(2026, 12, 17));
+        orbeny::SetPrinterForTesting(&printer);
+    }
+
+    void cleanupTestCase()
+    {
+        orbeny::SetPrinterForTesting(nullptr);
+        orbeny::SetDateForTesting(QDate());
+    }
+
+    void init()
+    {
+        job = FreshJobFolder();
+        using namespace savedcabinets;
+        WriteCabinet(job / "B1.cbd", BaseCabinet("S", 36, 2));
+        WriteCabinet(job / "B2.cbd", BaseCabinet("S", 36, 2));
+        WriteCabinet(job / "W1.cbd", OverheadCabinet("S", 30, 2, 30));
+        for (const auto& entry : fs::directory_iterator(ProgramDir()))
+            fs::remove_all(entry.path());
+        printer.clear();
+        program = std::make_unique<tallycut::TallycutProgram>();
+        program->start();
+        selection = Shown("REPSELECT");
+        QVERIFY(selection);
+        QVERIFY(QTest::qWaitForWindowExposed(selection));
+    }
+
+    void cleanup()
+    {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void showsTheListOfTheSavedCabinets()
+    {
+        QWidget* list = produceDoorList();
+        QCOMPARE(list->windowTitle(), QStringLiteral("MATER CUTLISTS"));
+        QCOMPARE(Items(list, "MCUTLIST"), kDoorList);
+        QCOMPARE(Caption(list, "JOBNAME"), QStringLiteral("SMITH KITCHEN"));
+        QCOMPARE(Caption(list, "DATE"), QStringLiteral("12/17/26"));
+        QCOMPARE(Caption(list, "DIMENSION"), QStringLiteral("       QUANITY             DIMENSION                ITEM"));
+        QCOMPARE(FocusName(list), QStringLiteral("RETURN"));
+        // The selection window stays open under it.
+        QVERIFY(Shown("REPSELECT"));
+
+        // RETURN empties the list and goes back to the job name.
+        Click(list, "RETURN");
+        QVERIFY(!Shown("CUTLIST"));
+        QCOMPARE(Items(list, "MCUTLIST"), QStringList());
+        QCOMPARE(FocusName(selection), QStringLiteral("NEWJOBNAME"));
+    }
+
+    void printsPagesOf59Lines()
+    {
+        std::vector<std::string> lines;
+        for (int i = 1; i <= 60; ++i)
+            lines.push_back("LINE " + std::to_string(i));
+        tallycut::MasterListWindow window;
+        window.showList("  SMITH KITCHEN ", QStringLiteral("12/17/26"), lines);
+        Click(&window, "PRINT");
+
+        // "SMITH KITCHEN" centred on 80 columns starts at column (80 - 13) / 2 = 33.
+        const QString title = QString(32, ' ') + "SMITH KITCHEN";
+        QStringList expected{
+            "",
+            title,
+            "   Date: 12/17/26" + QString(50, ' ') + "PAGE 1",
+            "",
+            "",
+            "       Quanity" + QString(13, ' ') + "Dimension" + QString(18, ' ') + "Item",
+            "",
+        };
+        for (int i = 1; i <= 59; ++i)
+            expected << QStringLiteral("LINE %1").arg(i);
+        expected << "<newpage>" << "" << title << "   CONTINUED" + QString(55, ' ') + "PAGE  2 " << "" << ""
+                 << "       Quanity" + QString(11, ' ') + "Dimension" + QString(15, ' ') + "Item" << ""
+                 << "LINE 60" << "<enddoc>";
+        QCOMPARE(printer.printedLines(), expected);
+        QCOMPARE(printer.fontName(), QStringLiteral("COURIER NEW"));
+        QCOMPARE(printer.fontSize(), 10.0);
+    }
+
+    void savesTheListAsText()
+    {
+        QWidget* list = produceDoorList();
+        orbeny::MessageRecorder messages;
+        inSaveDialog(list, [](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("SAVE CUTLIST AS TEXT"));
+            QCOMPARE(Caption(dialog, "DIRPATH"), Q(ProgramDir()));
+            QCOMPARE(FocusName(dialog), QStringLiteral("FILENAME"));
+            // Leaving the box cleans the name: upper case, letters and digits.
+            TypeInto(dialog, "FILENAME", "job-1a\r");
+            QCOMPARE(Child<QLineEdit>(dialog, "FILENAME")->text(), QStringLiteral("JOB1A"));
+            QCOMPARE(FocusName(dialog), QStringLiteral("LOAD"));
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(messages.texts(), QStringList{"FILE SAVED"});
+        QVERIFY(!Shown("CABLOAD"));
+        QCOMPARE(ReadBytes(ProgramDir() / "JOB1A.TXT"), ReadBytes(Fixture("JOB1A.TXT")));
+    }
+
+    void emptyNameSavesNothing()
+    {
+        QWidget* list = produceDoorList();
+        orbeny::MessageRecorder messages;
+        inSaveDialog(list, [](QWidget* dialog) {
+            save(dialog, "-- ..");
+            QCOMPARE(Child<QLineEdit>(dialog, "FILENAME")->text(), QString());
+            QVERIFY(dialog->isVisible());
+            Click(dialog, "CANCEL");
+        });
+        QCOMPARE(messages.count(), 0);
+        QVERIFY(fs::is_empty(ProgramDir()));
+    }
+
+    void anExistingFileIsReplacedOnlyWhenTheUserSaysSo()
+    {
+        WriteBytes(ProgramDir() / "Job1a.txt", "OLD");
+        QWidget* list = produceDoorList();
+        orbeny::MessageRecorder messages;
+        // The name differs from the file's only in letter case: the question comes.
+        inSaveDialog(list, [](QWidget* dialog) {
+            save(dialog, "JOB1A", [](QWidget* exists) {
+                QCOMPARE(exists->objectName(), QStringLiteral("EXISTS"));
+                QCOMPARE(Caption(exists, "Label1"), QStringLiteral("FILE ALREADY EXISTS!"));
+                Click(exists, "CANCEL");
+            });
+        });
+        QVERIFY(!Shown("CABLOAD"));
+        QCOMPARE(ReadBytes(ProgramDir() / "Job1a.txt"), std::string("OLD"));
+        QCOMPARE(messages.count(), 0);
+
+        inSaveDialog(list, [](QWidget* dialog) {
+            // The box kept the name; the first key would replace it.
+            QCOMPARE(Child<QLineEdit>(dialog, "FILENAME")->text(), QStringLiteral("JOB1A"));
+            OnNextModal([](QWidget* exists) { Click(exists, "OVERWRIT"); });
+            Click(dialog, "LOAD");
+        });
+        QVERIFY(!Shown("CABLOAD"));
+        QCOMPARE(messages.texts(), QStringList{"FILE SAVED"});
+        // The file is replaced under its own name; no second file appears.
+        QCOMPARE(ReadBytes(ProgramDir() / "Job1a.txt"), ReadBytes(Fixture("JOB1A.TXT")));
+        QCOMPARE(std::distance(fs::directory_iterator(ProgramDir()), fs::directory_iterator()), 1);
+    }
+
+    void newJobMakesOneFolderInTheShownFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("plain name") << "JOB7" << QString() << true;
+        QTest::newRow("blanks around it") << "  JOB7 " << QString() << true;
+        QTest::newRow("existing folder") << "EXISTING" << QString() << true;
+        QTest::newRow("empty") << "   " << QString() << false;
+        QTest::newRow("slash") << "A/B" << "THE JOB FOLDER NAME IS NOT VALID." << false;
+        QTest::newRow("up") << ".." << "THE JOB FOLDER NAME IS NOT VALID." << false;
+        QTest::newRow("a file of that name") << "JOB1A.TX" << "THE JOB FOLDER JOB1A.TX COULD NOT BE MADE." << false;
+    }
+
+    void newJobMakesOneFolderInTheShownFolder()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(bool, made);
+        fs::create_directory(ProgramDir() / "EXISTING");
+        WriteBytes(ProgramDir() / "JOB1A.TX", "");
+        QWidget* list = produceDoorList();
+        orbeny::MessageRecorder messages;
+        QStringList foldersAfter;
+        inSaveDialog(list, [&](QWidget* dialog) {
+            OnNextModal([&](QWidget* newJob) {
+                QCOMPARE(newJob->objectName(), QStringLiteral("NEWJOB"));
+                QCOMPARE(Child<QLineEdit>(newJob, "JOBNAME")->text(), QString());
+                TypeInto(newJob, "JOBNAME", typed + "\r");
+                QCOMPARE(FocusName(newJob), QStringLiteral("OK"));
+                QTest::keyClick(newJob->focusWidget(), Qt::Key_Return);
+            });
+            Click(dialog, "NEWJOBB");
+            foldersAfter = Items(dialog, "Dir1");
+            Click(dialog, "CANCEL");
+        });
+        QCOMPARE(messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        const QString name = typed.trimmed();
+        QSet<QString> folders;
+        for (const auto& entry : fs::directory_iterator(ProgramDir()))
+            if (entry.is_directory())
+                folders << QString::fromStdString(entry.path().filename().string());
+        const QSet<QString> expected = made ? QSet<QString>{"EXISTING", name} : QSet<QString>{"EXISTING"};
+        QCOMPARE(folders, expected);
+        QCOMPARE(foldersAfter.contains(name), made);
+    }
+
+    void savesIntoAChosenFolder()
+    {
+        fs::create_directory(ProgramDir() / "JOB7");
+        QWidget* list = produceDoorList();
+        orbeny::MessageRecorder messages;
+        inSaveDialog(list, [](QWidget* dialog) {
+            DoubleClickItem(dialog, "Dir1", "JOB7");
+            QCOMPARE(Caption(dialog, "DIRPATH"), Q(ProgramDir() / "JOB7"));
+            save(dialog, "J7");
+        });
+        QCOMPARE(messages.texts(), QStringList{"FILE SAVED"});
+        QCOMPARE(ReadBytes(ProgramDir() / "JOB7" / "J7.TXT"), ReadBytes(Fixture("JOB1A.TXT")));
+    }
+
+    void aFailedWriteSaysSoAndKeepsTheDialog()
+    {
+        fs::create_directory(ProgramDir() / "GONE");
+        QWidget* list = produceDoorList();
+        orbeny::MessageRecorder messages;
+        inSaveDialog(list, [&](QWidget* dialog) {
+            DoubleClickItem(dialog, "Dir1", "GONE");
+            fs::remove(ProgramDir() / "GONE");  // the folder vanishes under the dialog
+            save(dialog, "JOB1A");
+            QVERIFY(dialog->isVisible());
+            Click(dialog, "CANCEL");
+        });
+        QCOMPARE(messages.texts(), QStringList{"THE FILE JOB1A.TXT COULD NOT BE SAVED.\nTHE DRIVE IS UNAVAILABLE."});
+        QVERIFY(!fs::exists(ProgramDir() / "JOB1A.TXT"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The date's short form is the system's; this test's file holds the US form.
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QApplication app(argc, argv);
+    MasterListTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ui_master_list.moc"

@@ -1,0 +1,335 @@
+// Tallycut's selection window REPSELECT driven as a user drives it: picking
+// files, the list buttons, the job name, the list kind, the refusals of
+// PRODUCE CUTLIST, the drive list, EXIT and Help.
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "common/core/programfolder.h"
+#include "common/ui/folderpicker.h"
+#include "reporter/tallycutprogram.h"
+#include "reporter/tests/uitestutil.h"
+
+using namespace uitest;
+
+namespace {
+
+const char* const kListButtons[] = {"ADDSINGLE", "ADDALL", "REMSINGLE", "REMALL"};
+
+// Which of ADD, ADD ALL, REMOVE, REMOVE ALL are enabled, as "1100".
+QString Enabled(QWidget* window)
+{
+    QString flags;
+    for (const char* name : kListButtons)
+        flags += Child<QPushButton>(window, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return flags;
+}
+
+QString Selected(QWidget* window, const char* list)
+{
+    const QList<QListWidgetItem*> items = Child<QListWidget>(window, list)->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text();
+}
+
+QString CheckedOptions(QWidget* window)
+{
+    QString checked;
+    for (const char* name : {"DOOROPT", "DOOROPT2", "AUTOOPT", "Option1"})
+        if (Child<QAbstractButton>(window, name)->isChecked())
+            checked += QLatin1String(name) + QLatin1Char(' ');
+    return checked.trimmed();
+}
+
+}  // namespace
+
+class SelectionWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<tallycut::TallycutProgram> program;
+    QWidget* window = nullptr;
+    fs::path job;
+
+    void start()
+    {
+        program = std::make_unique<tallycut::TallycutProgram>();
+        program->start();
+        window = Shown("REPSELECT");
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+private slots:
+    void init()
+    {
+        job = FreshJobFolder();
+        for (const char* name : {"K01.cbd", "k02.CBD", "K03.Cbd", "notes.txt", "K04.cbdx", ".K05.cbd"})
+            WriteBytes(job / name, std::string(336, '\0'));
+        fs::create_directory(job / "SUB");
+        WriteBytes(job / "SUB" / "S1.CBD", std::string(336, '\0'));
+        start();
+    }
+
+    void cleanup()
+    {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        orbeny::SetVolumesForTesting(std::nullopt);
+    }
+
+    void startsInTheCurrentFolderWithItsCabinetFiles()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vellard   Master Cutlists Accessory v1.0"));
+        // The saved cabinets whatever the case of their names; no other files, none hidden.
+        QCOMPARE(Items(window, "File1"), (QStringList{"K01.cbd", "k02.CBD", "K03.Cbd"}));
+        QCOMPARE(Caption(window, "DIRPATH"), Q(job) + "/");
+        const QStringList folders = Items(window, "Dir1");
+        QCOMPARE(folders.first(), QStringLiteral("/"));
+        QCOMPARE(folders.mid(folders.size() - 3), (QStringList{"JOBS", "SMITH", "SUB"}));
+        QCOMPARE(FocusName(window), QStringLiteral("Dir1"));
+        QCOMPARE(Enabled(window), QStringLiteral("0000"));
+        QCOMPARE(Items(window, "TOPROCESS"), QStringList());
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT"));
+
+        // A double-click enters a folder: the file list and DIRPATH follow.
+        DoubleClickItem(window, "Dir1", "SUB");
+        QCOMPARE(Items(window, "File1"), QStringList{"S1.CBD"});
+        QCOMPARE(Caption(window, "DIRPATH"), Q(job / "SUB") + "/");
+        DoubleClickItem(window, "Dir1", "SMITH");
+        QCOMPARE(Caption(window, "DIRPATH"), Q(job) + "/");
+    }
+
+    void listButtonsFollowTheFocus()
+    {
+        const QString folder = Q(job) + "/";
+        ClickItem(window, "File1", "k02.CBD");
+        QCOMPARE(Enabled(window), QStringLiteral("1100"));
+        // ADD hands the focus to the folder list, which disables all four.
+        Click(window, "ADDSINGLE");
+        QCOMPARE(Items(window, "TOPROCESS"), QStringList{folder + "k02.CBD"});
+        QCOMPARE(FocusName(window), QStringLiteral("Dir1"));
+        QCOMPARE(Enabled(window), QStringLiteral("0000"));
+
+        // ADD ALL adds every listed file, the same file again too; the focus stays.
+        ClickItem(window, "File1", "K01.cbd");
+        Click(window, "ADDALL");
+        QCOMPARE(Items(window, "TOPROCESS"),
+                 (QStringList{folder + "k02.CBD", folder + "K01.cbd", folder + "k02.CBD", folder + "K03.Cbd"}));
+        QCOMPARE(FocusName(window), QStringLiteral("ADDALL"));
+        QCOMPARE(Enabled(window), QStringLiteral("1100"));
+
+        // The To Be Processed list clears the file selection and enables the REMOVE buttons.
+        QCOMPARE(Selected(window, "File1"), QStringLiteral("K01.cbd"));
+        ClickItem(window, "TOPROCESS", folder + "K01.cbd");
+        QCOMPARE(Selected(window, "File1"), QString());
+        QCOMPARE(Enabled(window), QStringLiteral("0011"));
+        Click(window, "REMSINGLE");
+        QCOMPARE(Items(window, "TOPROCESS"), (QStringList{folder + "k02.CBD", folder + "k02.CBD", folder + "K03.Cbd"}));
+
+        // Back in the file list: the list's selection goes, REMOVE then finds none.
+        ClickItem(window, "TOPROCESS", folder + "K03.Cbd");
+        ClickItem(window, "File1", "K03.Cbd");
+        QCOMPARE(Selected(window, "TOPROCESS"), QString());
+        QCOMPARE(Enabled(window), QStringLiteral("1100"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);  // File1 -> Drive1
+        QCOMPARE(FocusName(window), QStringLiteral("Drive1"));
+        QCOMPARE(Enabled(window), QStringLiteral("0000"));
+
+        QTest::mouseClick(Child<QListWidget>(window, "TOPROCESS")->viewport(), Qt::LeftButton, {}, QPoint(5, 170));
+        QCOMPARE(Enabled(window), QStringLiteral("0011"));
+        Click(window, "REMSINGLE");
+        QCOMPARE(Items(window, "TOPROCESS").size(), 3);
+        Click(window, "REMALL");
+        QCOMPARE(Items(window, "TOPROCESS"), QStringList());
+
+        // ADD with no file selected adds nothing.
+        QTest::mouseClick(Child<QListWidget>(window, "File1")->viewport(), Qt::LeftButton, {}, QPoint(5, 150));
+        QCOMPARE(Enabled(window), QStringLiteral("1100"));
+        Click(window, "ADDSINGLE");
+        QCOMPARE(Items(window, "TOPROCESS"), QStringList());
+    }
+
+    void jobNameTakesTheFirstKeyRule()
+    {
+        auto* box = Child<QLineEdit>(window, "NEWJOBNAME");
+        TypeInto(window, "NEWJOBNAME", "  SMITH KITCHEN  \r");
+        // Enter moves on to the folder list; leaving trims the name.
+        QCOMPARE(FocusName(window), QStringLiteral("Dir1"));
+        QCOMPARE(box->text(), QStringLiteral("SMITH KITCHEN"));
+        // Back in the box, the first key replaces the name.
+        TypeInto(window, "NEWJOBNAME", "JONES");
+        QCOMPARE(box->text(), QStringLiteral("JONES"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        // Enter as the first key in a filled box empties it and moves on.
+        TypeInto(window, "NEWJOBNAME", "\r");
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(FocusName(window), QStringLiteral("Dir1"));
+    }
+
+    void captionsInvertTheirListKind()
+    {
+        // The caption of the selected kind leaves none selected.
+        Click(window, "DOORS");
+        QCOMPARE(CheckedOptions(window), QString());
+        Click(window, "DOORS2");
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT2"));
+        Click(window, "Command2");
+        QCOMPARE(CheckedOptions(window), QStringLiteral("Option1"));
+        // A click on an option selects it and never clears it.
+        Click(window, "AUTOOPT");
+        QCOMPARE(CheckedOptions(window), QStringLiteral("AUTOOPT"));
+        Click(window, "AUTOOPT");
+        QCOMPARE(CheckedOptions(window), QStringLiteral("AUTOOPT"));
+        Click(window, "DOOROPT");
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT"));
+        // DOOROPT inverts itself when the keyboard brings the focus onto it.
+        Child<QWidget>(window, "DOOROPT2")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(window), QStringLiteral("DOOROPT"));
+        QCOMPARE(CheckedOptions(window), QString());
+    }
+
+    void produceCutListRefusals_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("clearKind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no cabinet") << QStringList() << false
+                                    << QStringLiteral("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.");
+        QTest::newRow("no list kind") << QStringList{"K01.cbd"} << true << QStringLiteral("YOU MUST SELECT A CUTLIST TYPE.");
+        // K01.cbd holds zero bytes: no orientation, no type.
+        QTest::newRow("not a cabinet") << QStringList{"K01.cbd"} << false << QStringLiteral("THE FILE %1/K01.cbd IS NOT A SAVED CABINET.");
+    }
+
+    void produceCutListRefusals()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, clearKind);
+        QFETCH(QString, text);
+        for (const QString& file : files) {
+            ClickItem(window, "File1", file);
+            Click(window, "ADDSINGLE");
+        }
+        if (clearKind)
+            Click(window, "DOORS");
+        SeenMessage seen;
+        AnswerNextMessage(seen);
+        Click(window, "PROCESS");
+        QCOMPARE(seen.text, text.contains("%1") ? text.arg(Q(job)) : text);
+        QCOMPARE(seen.title, QStringLiteral("DATA ERROR"));
+        QVERIFY(seen.exclamation);
+        QVERIFY(seen.onlyOk);
+        QCOMPARE(FocusName(window), QStringLiteral("TOPROCESS"));
+        QCOMPARE(Shown("CUTLIST"), nullptr);
+    }
+
+    void vanishedDriveKeepsTheFolder()
+    {
+        program.reset();
+        orbeny::SetVolumesForTesting(QStringList{"/", Q(job / "STICK")});
+        start();
+        auto* drives = Child<QComboBox>(window, "Drive1");
+        QCOMPARE(drives->currentText(), QStringLiteral("/"));
+        SeenMessage seen;
+        AnswerNextMessage(seen);
+        QTest::mouseClick(drives, Qt::LeftButton);  // the focus; its popup may open
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        QTest::keyClick(drives, Qt::Key_Down);
+        QTRY_COMPARE(seen.text, QStringLiteral("THE DRIVE IS UNAVAILABLE."));
+        QCOMPARE(seen.title, QCoreApplication::applicationName());
+        QCOMPARE(Caption(window, "DIRPATH"), Q(job) + "/");
+        QCOMPARE(Items(window, "File1"), (QStringList{"K01.cbd", "k02.CBD", "K03.Cbd"}));
+        QCOMPARE(drives->currentText(), Q(job / "STICK"));
+
+        // Once the medium is there, choosing it shows its root.
+        fs::create_directory(job / "STICK");
+        QTest::keyClick(drives, Qt::Key_Up);
+        QTest::keyClick(drives, Qt::Key_Down);
+        QCOMPARE(Caption(window, "DIRPATH"), Q(job / "STICK") + "/");
+        QCOMPARE(Items(window, "File1"), QStringList());
+    }
+
+    void exitAsksAndCancelReturns()
+    {
+        ClickItem(window, "File1", "K01.cbd");
+        Click(window, "ADDSINGLE");
+        QSignalSpy finished(program.get(), &tallycut::TallycutProgram::finished);
+
+        Click(window, "CANCEL");
+        QWidget* exit = Shown("UNIDILG");
+        QVERIFY(exit);
+        QCOMPARE(exit->windowTitle(), QStringLiteral("EXIT "));
+        QCOMPARE(Caption(exit, "Label1"), QStringLiteral("EXIT?"));
+        QCOMPARE(FocusName(exit), QStringLiteral("OK"));
+        // Cancel: the same selection window, as it was, the focus in the job name.
+        Click(exit, "CANCEL");
+        QTRY_VERIFY(!Shown("UNIDILG"));
+        QCOMPARE(Shown("REPSELECT"), window);
+        QCOMPARE(Items(window, "TOPROCESS").size(), 1);
+        QCOMPARE(FocusName(window), QStringLiteral("NEWJOBNAME"));
+
+        // Escape presses EXIT, and Cancel in the question.
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(Shown("UNIDILG"));
+        QVERIFY(QTest::qWaitForWindowActive(Shown("UNIDILG")));
+        QTest::keyClick(Shown("UNIDILG"), Qt::Key_Escape);
+        QTRY_VERIFY(!Shown("UNIDILG"));
+        QCOMPARE(finished.count(), 0);
+
+        Click(window, "CANCEL");
+        Click(Shown("UNIDILG"), "OK");
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void closedWindowComesBackFresh()
+    {
+        ClickItem(window, "File1", "K01.cbd");
+        Click(window, "ADDSINGLE");
+        Click(window, "DOORS2");
+        QSignalSpy finished(program.get(), &tallycut::TallycutProgram::finished);
+
+        // The close box asks too; the closed window is gone.
+        window->close();
+        QVERIFY(Shown("UNIDILG"));
+        QVERIFY(!Shown("REPSELECT"));
+        Click(Shown("UNIDILG"), "CANCEL");
+        QTRY_VERIFY(!Shown("UNIDILG"));
+        window = Shown("REPSELECT");
+        QVERIFY(window);
+        QCOMPARE(Items(window, "TOPROCESS"), QStringList());
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT"));
+        QCOMPARE(FocusName(window), QStringLiteral("NEWJOBNAME"));
+
+        // Closing both windows leaves none: the program ends.
+        window->close();
+        Shown("UNIDILG")->close();
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void helpShowsTheHelpText()
+    {
+        const std::string text = "TALLYCUT HELP\r\nSECOND LINE\r\n";
+        WriteBytes(orbeny::ProgramFolder::Vlwin() / "TALLYCUT.TXT", text);
+        Click(window, "SSCommand1");
+        QWidget* help = Shown("REPTEXT");
+        QVERIFY(help);
+        QCOMPARE(help->windowTitle(), QStringLiteral("MANUAL.TXT"));
+        auto* box = Child<QPlainTextEdit>(help, "Text1");
+        QCOMPARE(box->toPlainText(), QStringLiteral("TALLYCUT HELP\nSECOND LINE\n"));
+        QCOMPARE(Child<QPushButton>(help, "Command1")->text(), QStringLiteral("PRINT MASTER CUTLIST HELP"));
+        QCOMPARE(Caption(help, "Label3"), QStringLiteral("Master Cutlists"));
+        QCOMPARE(FocusName(help), QStringLiteral("OK"));
+        // OK hides it; shown again, it keeps what the user left in it.
+        box->setPlainText(QStringLiteral("EDITED"));
+        Click(help, "OK");
+        QVERIFY(!Shown("REPTEXT"));
+        Click(window, "SSCommand1");
+        QCOMPARE(Child<QPlainTextEdit>(Shown("REPTEXT"), "Text1")->toPlainText(), QStringLiteral("EDITED"));
+    }
+};
+
+QTEST_MAIN(SelectionWindowTest)
+#include "ui_selection_window.moc"

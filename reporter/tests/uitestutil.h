@@ -1,0 +1,177 @@
+#pragma once
+// Shared steps of Tallycut's window tests: finding windows and controls by
+// objectName, driving them with the mouse and the keyboard, answering modal
+// windows, and a job folder of saved cabinets for each test.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "common/core/programfolder.h"
+
+namespace uitest {
+
+namespace fs = std::filesystem;
+
+// The shown top-level window of that objectName, or nullptr.
+inline QWidget* Shown(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+template <class T = QWidget>
+T* Child(QWidget* window, const char* name)
+{
+    T* w = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!w)
+        qFatal("no control %s in %s", name, window ? qPrintable(window->objectName()) : "no window");
+    return w;
+}
+
+inline void Click(QWidget* window, const char* name)
+{
+    QTest::mouseClick(Child<QAbstractButton>(window, name), Qt::LeftButton);
+}
+
+// The texts of a list's items.
+inline QStringList Items(QWidget* window, const char* name)
+{
+    QStringList texts;
+    auto* list = Child<QListWidget>(window, name);
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+inline QListWidgetItem* Item(QWidget* window, const char* list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = Child<QListWidget>(window, list)->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty())
+        qFatal("no item %s in %s", qPrintable(text), list);
+    return found.last();
+}
+
+// A click on an item, as the user selects it.
+inline void ClickItem(QWidget* window, const char* list, const QString& text)
+{
+    auto* view = Child<QListWidget>(window, list);
+    QListWidgetItem* item = Item(window, list, text);
+    view->scrollToItem(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+}
+
+inline void DoubleClickItem(QWidget* window, const char* list, const QString& text)
+{
+    auto* view = Child<QListWidget>(window, list);
+    QListWidgetItem* item = Item(window, list, text);
+    view->scrollToItem(item);
+    const QPoint at = view->visualItemRect(item).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+inline QString Caption(QWidget* window, const char* label) { return Child<QLabel>(window, label)->text(); }
+
+// The control that has the focus within window (the window system decides
+// which window is active; the program decides the focus inside each).
+inline QString FocusName(QWidget* window)
+{
+    QWidget* w = window ? window->focusWidget() : nullptr;
+    return w ? w->objectName() : QStringLiteral("<none>");
+}
+
+// Clicks into a box and types keys ("\r" is Enter).
+inline void TypeInto(QWidget* window, const char* box, const QString& keys)
+{
+    auto* edit = Child<QLineEdit>(window, box);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    for (QChar c : keys) {
+        QWidget* focus = window->focusWidget();
+        if (c == QLatin1Char('\r'))
+            QTest::keyClick(focus, Qt::Key_Return);
+        else
+            QTest::keyClicks(focus, QString(c));
+    }
+}
+
+// Runs `work` on the modal window that the next step opens, once it is
+// shown and active (the window the user then types into).
+inline void OnNextModal(std::function<void(QWidget*)> work)
+{
+    auto attempt = std::make_shared<std::function<void(int)>>();
+    *attempt = [work, attempt](int triesLeft) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) {
+            if (!QTest::qWaitForWindowActive(modal))
+                qWarning("%s did not become active", qPrintable(modal->objectName()));
+            work(modal);
+            return;
+        }
+        if (triesLeft == 0)
+            qFatal("no modal window appeared");
+        QTimer::singleShot(10, qApp, [attempt, triesLeft] { (*attempt)(triesLeft - 1); });
+    };
+    QTimer::singleShot(0, qApp, [attempt] { (*attempt)(500); });
+}
+
+// What a message box showed, read when it opens; it is answered with its OK.
+struct SeenMessage {
+    QString title;
+    QString text;
+    bool exclamation = false;
+    bool onlyOk = false;
+};
+
+inline void AnswerNextMessage(SeenMessage& seen)
+{
+    OnNextModal([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            qFatal("%s is no message box", qPrintable(modal->objectName()));
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.exclamation = box->icon() == QMessageBox::Warning;
+        seen.onlyOk = box->standardButtons() == QMessageBox::Ok;
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+}
+
+inline void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+inline std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+// A job folder of the test, emptied before each test and made the program's
+// current folder, where the selection window's lists start.
+inline fs::path FreshJobFolder()
+{
+    const fs::path folder = orbeny::ProgramFolder::Root() / "JOBS" / "SMITH";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    QDir::setCurrent(Q(folder));
+    return folder;
+}
+
+}  // namespace uitest
