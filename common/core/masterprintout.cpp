@@ -31,9 +31,9 @@ void Heading(PrintItems& p, const std::string& title, PageLine pageLine, const H
 
 }  // namespace
 
-std::vector<PrintItem> MasterCutListPrintout(std::string_view jobName, std::string_view dateText,
-                                             const std::vector<std::string>& lines,
-                                             const MasterPrintoutStyle& style)
+std::vector<PrintItem> PagedListPrintout(std::string_view jobName, std::string_view dateText,
+                                         const std::vector<std::string>& lines, const MasterPrintoutStyle& style,
+                                         const std::vector<std::size_t>& pageStarts)
 {
     const std::string title = Trimmed(jobName);
     PrintItems p;
@@ -42,8 +42,10 @@ std::vector<PrintItem> MasterCutListPrintout(std::string_view jobName, std::stri
             kFirstPageColumns);
 
     int page = 1;
+    auto nextStart = pageStarts.begin();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i == static_cast<std::size_t>(kMasterPrintoutPageLines) * page) {
+        if (nextStart != pageStarts.end() && i == *nextStart) {
+            ++nextStart;
             p.NewPage();
             Heading(p, title, [&] { p.Text("CONTINUED").Tab(68).Text("PAGE ").Number(page + 1); },
                     style.continued);
@@ -53,6 +55,21 @@ std::vector<PrintItem> MasterCutListPrintout(std::string_view jobName, std::stri
     }
     p.EndDoc();
     return p.Take();
+}
+
+std::vector<std::size_t> MasterPageStarts(std::size_t lineCount)
+{
+    std::vector<std::size_t> starts;
+    for (std::size_t line = kMasterPrintoutPageLines; line < lineCount; line += kMasterPrintoutPageLines)
+        starts.push_back(line);
+    return starts;
+}
+
+std::vector<PrintItem> MasterCutListPrintout(std::string_view jobName, std::string_view dateText,
+                                             const std::vector<std::string>& lines,
+                                             const MasterPrintoutStyle& style)
+{
+    return PagedListPrintout(jobName, dateText, lines, style, MasterPageStarts(lines.size()));
 }
 
 }  // namespace orbeny

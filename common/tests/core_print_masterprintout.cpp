@@ -3,6 +3,7 @@
 
 #include "common/core/masterprintout.h"
 #include "common/core/cutlisttext.h"
+#include "common/tests/printitemwords.h"
 
 #include <gtest/gtest.h>
 
@@ -10,52 +11,9 @@
 #include <vector>
 
 using namespace orbeny;
+using namespace printwords;
 
 namespace {
-
-// Items as short readable words.
-std::vector<std::string> Words(const std::vector<PrintItem>& items)
-{
-    std::vector<std::string> words;
-    for (const PrintItem& i : items) {
-        switch (i.kind) {
-        case PrintItem::Kind::Font: words.push_back("font " + i.text + " " + std::to_string(int(i.value))); break;
-        case PrintItem::Kind::Tab: words.push_back("tab " + std::to_string(i.column)); break;
-        case PrintItem::Kind::Text: words.push_back("text " + i.text); break;
-        case PrintItem::Kind::Number: words.push_back("number " + std::to_string(int(i.value))); break;
-        case PrintItem::Kind::EndLine: words.push_back("endline"); break;
-        case PrintItem::Kind::NewPage: words.push_back("newpage"); break;
-        case PrintItem::Kind::EndDoc: words.push_back("enddoc"); break;
-        }
-    }
-    return words;
-}
-
-std::vector<std::string> ListLines(int count)
-{
-    std::vector<std::string> lines;
-    for (int i = 0; i < count; ++i)
-        lines.push_back("L" + std::to_string(i));
-    return lines;
-}
-
-std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-std::vector<std::string> Printed(int from, int to)
-{
-    std::vector<std::string> words;
-    for (int i = from; i < to; ++i) {
-        words.push_back("text L" + std::to_string(i));
-        words.push_back("endline");
-    }
-    return words;
-}
 
 const std::vector<std::string> kFirstHeading{
     "endline",
@@ -97,6 +55,15 @@ TEST(MasterPrintout, FiftyNineLinesAPage)
                                   Printed(59, 118), {"enddoc"}}));
     EXPECT_EQ(Print(119), Concat({{"font COURIER NEW 10"}, kFirstHeading, Printed(0, 59), Continued(2),
                                   Printed(59, 118), Continued(3), Printed(118, 119), {"enddoc"}}));
+}
+
+TEST(MasterPrintout, PagesMayBeginAtAnyLine)
+{
+    // vevora's per-cabinet list breaks between its entries.
+    const MasterPrintoutStyle style{12, {8, 26, 50}};
+    EXPECT_EQ(Words(PagedListPrintout("AB", "1/2/2027", ListLines(7), style, {2, 5})),
+              Concat({{"font COURIER NEW 12"}, kFirstHeading, Printed(0, 2), Continued(2), Printed(2, 5),
+                      Continued(3), Printed(5, 7), {"enddoc"}}));
 }
 
 TEST(MasterPrintout, TitleCentredOnEightyColumns)

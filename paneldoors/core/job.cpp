@@ -1,7 +1,6 @@
 #include "paneldoors/core/job.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "common/core/savedcabinet.h"
 #include "common/core/textrules.h"
@@ -10,17 +9,9 @@ namespace vevora {
 
 namespace {
 
-constexpr const char* kDataError = "DATA ERROR";
-constexpr const char* kEmptyList = "YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.";
-
 // A count read from a file: a negative one counts as none.
 float Count(float value) { return value < 0 ? 0.0f : value; }
 float OneIf(bool has) { return has ? 1.0f : 0.0f; }
-
-Refusal NotASavedCabinet(const std::string& line) {
-    const std::string name = std::filesystem::path(orbeny::Trimmed(line)).filename().string();
-    return {kDataError, "THE FILE " + name + " IS NOT A SAVED CABINET."};
-}
 
 // The last four characters of the trimmed line, in upper case.
 std::string Extension(const std::string& line) {
@@ -105,10 +96,9 @@ std::variant<JobEntry, Refusal> ReadListedFile(const std::string& line) {
         const AdditionalDoorReadResult read = ReadAdditionalDoor(line);
         if (read.ok && IsAdditionalDoor(read.record)) return EntryFromAdditionalDoor(read.record);
     } else if (ext == ".CBD") {
-        const orbeny::CabinetRecordResult read = orbeny::ReadCabinetRecord(line, orbeny::CreateIfMissing::No);
-        if (read.ok && orbeny::IsSavedCabinet(read.record)) return EntryFromCabinet(read.record);
+        if (const auto record = orbeny::ReadSavedCabinet(line)) return EntryFromCabinet(*record);
     }
-    return NotASavedCabinet(line);
+    return orbeny::NotASavedCabinet(line);
 }
 
 ProcessedJob SizeJob(std::vector<JobEntry> entries, const PanelDoorStandards& st, const JobOptions& options) {
@@ -141,7 +131,7 @@ ProcessedJob SizeJob(std::vector<JobEntry> entries, const PanelDoorStandards& st
 std::variant<ProcessedJob, Refusal> ProcessJob(const std::vector<std::string>& lines,
                                                const PanelDoorStandards& standards,
                                                const JobOptions& options) {
-    if (lines.empty() || lines.front().empty()) return Refusal{kDataError, kEmptyList};
+    if (lines.empty() || lines.front().empty()) return orbeny::NoCabinetToProcess();
     std::vector<JobEntry> entries;
     entries.reserve(lines.size());
     for (const std::string& line : lines) {

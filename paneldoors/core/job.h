@@ -11,19 +11,13 @@
 #include <vector>
 
 #include "common/core/cabinetrecord.h"
+#include "common/core/refusal.h"
 #include "paneldoors/core/panelrecords.h"
 #include "paneldoors/core/partsizes.h"
 
 namespace vevora {
 
-// A message the window shows instead of going on; an empty title means the
-// message box has no title of its own.
-struct Refusal {
-    std::string title;
-    std::string text;
-
-    friend bool operator==(const Refusal&, const Refusal&) = default;
-};
+using Refusal = orbeny::Refusal;
 
 // Stile-and-rail ("P") or slab ("S") doors and drawer fronts.
 enum class PartKind { Panel, Slab };
@@ -103,7 +97,7 @@ JobEntry EntryFromAdditionalDoor(const AdditionalDoorRecord& r);
 
 // One listed line: opened as it stands; the extension (".CBD" or ".CDD",
 // any case) decides how it is read. A file that cannot be read, or is not a
-// saved cabinet or an additional door, is refused.
+// saved cabinet or an additional door, is refused, naming the line.
 std::variant<JobEntry, Refusal> ReadListedFile(const std::string& line);
 
 // Kinds, centring and the part sizes of every entry.

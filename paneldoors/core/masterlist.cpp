@@ -1,7 +1,5 @@
 #include "paneldoors/core/masterlist.h"
 
-#include <cmath>
-#include <cstring>
 #include <string_view>
 
 #include "common/core/cutlistrow.h"
@@ -11,49 +9,45 @@ namespace vevora {
 
 namespace {
 
-std::uint32_t Bits(float v) {
-    if (v == 0) v = 0;  // -0 equals 0
-    std::uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return bits;
-}
+// A slab part: its quantity and its two sizes in the order of its table.
+using SlabPart = SizeTable::Entry;
 
 void MergeMembers(MemberTables& t, const PartGroup& g) {
-    t.stiles.Merge(g.StileQty, g.StileLength);
-    t.centerStiles.Merge(g.CenterStileQty, g.CenterStileLength);
-    t.topRails.Merge(g.TopRailQty, g.RailLength);
-    t.bottomRails.Merge(g.BottomRailQty, g.RailLength);
-    t.centerRails.Merge(g.CenterRailQty, g.CenterRailLength);
-    t.panels.Merge(g.PanelQty, g.PanelWidth, g.PanelHeight);
+    t.stiles.MergeBySize(g.StileQty, {g.StileLength});
+    t.centerStiles.MergeBySize(g.CenterStileQty, {g.CenterStileLength});
+    t.topRails.MergeBySize(g.TopRailQty, {g.RailLength});
+    t.bottomRails.MergeBySize(g.BottomRailQty, {g.RailLength});
+    t.centerRails.MergeBySize(g.CenterRailQty, {g.CenterRailLength});
+    t.panels.MergeBySize(g.PanelQty, {g.PanelWidth, g.PanelHeight});
 }
 
 // The slab parts of an entry in merge order. The first entry seeds row 0:
 // with its first door of an outside corner, and with its first front group
 // that has fronts (an empty row when none has).
-std::vector<MasterRow> SlabDoors(const JobEntry& e, bool seed) {
+std::vector<SlabPart> SlabDoors(const JobEntry& e, bool seed) {
     const CabinetSizes& s = e.sizes;
-    const MasterRow doors{s.doorCount, s.doorWidth, s.doorHeight};
+    const SlabPart doors{s.doorCount, {s.doorWidth, s.doorHeight}};
     if (!e.IsOutsideCorner()) return {doors};
-    const MasterRow left{1, s.leftDoorWidth, s.doorHeight};
-    const MasterRow right{1, s.rightDoorWidth, s.doorHeight};
+    const SlabPart left{1, {s.leftDoorWidth, s.doorHeight}};
+    const SlabPart right{1, {s.rightDoorWidth, s.doorHeight}};
     if (seed) return {left, doors, right};
     return {doors, left, right};
 }
 
-std::vector<MasterRow> SlabFronts(const JobEntry& e, bool seed) {
-    std::vector<MasterRow> parts;
+std::vector<SlabPart> SlabFronts(const JobEntry& e, bool seed) {
+    std::vector<SlabPart> parts;
     for (std::size_t g = 0; g < 3; ++g)
-        parts.push_back({e.sizes.fronts[g].count, e.sizes.fronts[g].height, e.FrontGroupWidth(g)});
+        parts.push_back({e.sizes.fronts[g].count, {e.sizes.fronts[g].height, e.FrontGroupWidth(g)}});
     if (!seed) return parts;
     for (std::size_t g = 0; g < parts.size(); ++g) {
         if (parts[g].quantity > 0) {
-            const MasterRow first = parts[g];
+            const SlabPart first = parts[g];
             parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(g));
             parts.insert(parts.begin(), first);
             return parts;
         }
     }
-    parts.insert(parts.begin(), MasterRow{});
+    parts.insert(parts.begin(), SlabPart{});
     return parts;
 }
 
@@ -62,19 +56,16 @@ public:
     explicit MasterWriter(std::vector<std::string>& lines) : lines_(lines) {}
 
     // A row for every table row whose quantity and first size are above 0.
-    // A fixed width text stands before the size of a one-size member.
-    void Rows(const MasterTable& t, const std::string* width, bool swap, std::string_view name) {
-        for (const MasterRow& r : t.rows()) {
-            if (!(r.quantity > 0 && r.first > 0)) continue;
-            std::string a = ValueText(r.first), b = ValueText(r.second);
-            if (width) {
-                b = std::move(a);
-                a = *width;
-            } else if (swap) {
-                std::swap(a, b);
-            }
-            lines_.push_back(orbeny::CutListRow(ValueText(r.quantity), a, b, name,
-                                                orbeny::CutListSeparator::Narrow));
+    // A member's standard width stands before its length.
+    void Rows(const MemberTable& t, const std::string& width, std::string_view name) {
+        for (const MemberTable::Entry& r : t.Entries())
+            if (r.quantity > 0 && r.sizes[0] > 0) Row(r.quantity, width, ValueText(r.sizes[0]), name);
+    }
+    void Rows(const SizeTable& t, bool swap, std::string_view name) {
+        for (const SizeTable::Entry& r : t.Entries()) {
+            if (!(r.quantity > 0 && r.sizes[0] > 0)) continue;
+            const std::string a = ValueText(r.sizes[0]), b = ValueText(r.sizes[1]);
+            Row(r.quantity, swap ? b : a, swap ? a : b, name);
         }
     }
     void Title(std::string_view title) { lines_.push_back(orbeny::TitleLine(title)); }
@@ -82,53 +73,45 @@ public:
 
     // A section: the members of panel doors (fronts) or the slab ones, each
     // kind followed by an empty row, then the empty rows that end the section.
-    void Section(std::string_view title, bool panels, const MemberTables& t, const MasterTable& slabs,
+    void Section(std::string_view title, bool panels, const MemberTables& t, const SizeTable& slabs,
                  std::string_view slabName, const MemberWidthTexts& w, bool heightFirst, int closingRows) {
         Title(title);
         if (!panels) {
-            Rows(slabs, nullptr, false, slabName);
+            Rows(slabs, false, slabName);
             Empty(1 + closingRows);
             return;
         }
-        Rows(t.stiles, &w.stile, false, "Stiles");
+        Rows(t.stiles, w.stile, "Stiles");
         Empty();
-        Rows(t.centerStiles, &w.centerStile, false, "Center Stiles");
+        Rows(t.centerStiles, w.centerStile, "Center Stiles");
         Empty();
-        Rows(t.topRails, &w.topRail, false, "Top Rails");
+        Rows(t.topRails, w.topRail, "Top Rails");
         Empty();
-        Rows(t.bottomRails, &w.bottomRail, false, "Bottom Rails");
+        Rows(t.bottomRails, w.bottomRail, "Bottom Rails");
         Empty();
-        Rows(t.centerRails, &w.centerRail, false, "Center Rails");
+        Rows(t.centerRails, w.centerRail, "Center Rails");
         Empty();
-        Rows(t.panels, nullptr, heightFirst, "Vevoras");
+        Rows(t.panels, heightFirst, "Vevoras");
         Empty(closingRows);
     }
 
 private:
+    void Row(float quantity, const std::string& first, const std::string& second, std::string_view name) {
+        lines_.push_back(
+            orbeny::CutListRow(ValueText(quantity), first, second, name, orbeny::CutListSeparator::Narrow));
+    }
+
     std::vector<std::string>& lines_;
 };
 
 }  // namespace
 
-void MasterTable::Merge(float quantity, float first, float second) {
-    if (std::isnan(first) || std::isnan(second)) {  // equal to nothing, itself included
-        rows_.push_back({quantity, first, second});
-        return;
-    }
-    const std::uint64_t key = (std::uint64_t{Bits(first)} << 32) | Bits(second);
-    const auto [it, added] = index_.try_emplace(key, rows_.size());
-    if (added)
-        rows_.push_back({quantity, first, second});
-    else
-        rows_[it->second].quantity += quantity;
-}
-
 MasterTables BuildMasterTables(const ProcessedJob& job) {
     MasterTables t;
     bool seed = true;
     for (const JobEntry& e : job.entries) {
-        for (const MasterRow& p : SlabDoors(e, seed)) t.slabDoors.Merge(p.quantity, p.first, p.second);
-        for (const MasterRow& p : SlabFronts(e, seed)) t.slabFronts.Merge(p.quantity, p.first, p.second);
+        for (const SlabPart& p : SlabDoors(e, seed)) t.slabDoors.MergeBySize(p.quantity, p.sizes);
+        for (const SlabPart& p : SlabFronts(e, seed)) t.slabFronts.MergeBySize(p.quantity, p.sizes);
         for (const PartGroup& g : e.doorParts) MergeMembers(t.doors, g);
         for (const PartGroup& g : e.frontParts) MergeMembers(t.fronts, g);
         seed = false;

@@ -1,48 +1,33 @@
 #pragma once
-// How the parts window's printouts (Courier New 12) fall into pages. The
-// per-cabinet list breaks only between entries: a new page begins before the
-// first entry whose block ends past row 50 x (pages begun so far), so a block
-// is never split and a page may hold more than 50 rows. The master list puts
-// 59 rows on every page.
+// The parts window's printouts, in Courier New 12 (the paged printout of
+// common/core/masterprintout.h). The master list puts 59 rows on every page.
+// The per-cabinet list breaks only between entries: a new page begins before
+// the first entry whose block ends past row 50 x (pages begun so far), so a
+// block is never split and a page may hold more than 50 rows.
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/core/masterprintout.h"
+#include "common/core/printitems.h"
 #include "paneldoors/core/cabinetlist.h"
 
 namespace vevora {
 
-// The columns (from 1) of "Quanity", "Dimension" and "Item" in a page heading.
-struct HeadingColumns {
-    int quantity;
-    int dimension;
-    int item;
-
-    friend bool operator==(const HeadingColumns&, const HeadingColumns&) = default;
-};
-inline constexpr HeadingColumns kFirstPageColumns{8, 28, 55};
-inline constexpr HeadingColumns kCabinetListContinuedColumns{8, 26, 50};
-inline constexpr HeadingColumns kMasterListContinuedColumns{5, 33, 60};
+// Page 1 of both has its column line at 8, 28, 55; later pages these.
+inline constexpr orbeny::MasterPrintoutStyle kCabinetListPrintout{12, {8, 26, 50}};
+inline constexpr orbeny::MasterPrintoutStyle kMasterListPrintout{12, {5, 33, 60}};
 inline constexpr std::size_t kCabinetPageRows = 50;
-inline constexpr std::size_t kMasterPageRows = 59;
 
-// One printed page: its number, the rows [firstRow, endRow) of the list it
-// prints under its heading, and the heading's column line. Page 1 is headed
-// by the job name, "Date: " and "PAGE 1"; every later page by the job name,
-// "CONTINUED" and "PAGE " with its number.
-struct PrintedPage {
-    int number = 1;
-    std::size_t firstRow = 0;
-    std::size_t endRow = 0;
-    HeadingColumns columns = kFirstPageColumns;
+// The rows at which pages 2, 3, ... of the per-cabinet list begin. An entry
+// that alone ends past row 50 fills page 1: no page holds a heading only.
+std::vector<std::size_t> CabinetListPageStarts(const CabinetPartsList& list);
 
-    friend bool operator==(const PrintedPage&, const PrintedPage&) = default;
-};
-
-// The pages of the per-cabinet list. An entry that alone ends past row 50
-// fills page 1; no page is left with a heading only.
-std::vector<PrintedPage> CabinetListPages(const CabinetPartsList& list);
-// The pages of a master list of rowCount rows; an empty list is one page.
-std::vector<PrintedPage> MasterListPages(std::size_t rowCount);
+std::vector<orbeny::PrintItem> CabinetListPrintout(std::string_view jobName, std::string_view dateText,
+                                                   const CabinetPartsList& list);
+std::vector<orbeny::PrintItem> MasterListPrintout(std::string_view jobName, std::string_view dateText,
+                                                  const std::vector<std::string>& lines);
 
 }  // namespace vevora

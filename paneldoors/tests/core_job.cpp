@@ -98,25 +98,26 @@ TEST_F(ListedFiles, FilesThatAreNoSavedCabinetStopTheRun) {
     std::ofstream(dir_ / "EMPTY.CBD");
     std::ofstream(dir_ / "NOTES.TXT") << "text";
     fs::create_directory(dir_ / "FOLDER.CBD");
-    struct Case {
-        std::string line;
-        std::string name;
-    };
-    const Case cases[] = {
-        {(dir_ / "MISSING.CBD").string(), "MISSING.CBD"},
-        {(dir_ / "EMPTY.CBD").string(), "EMPTY.CBD"},
-        {Save("ODD.CBD", lowerType), "ODD.CBD"},
-        {Save("NOID.CDD", noId), "NOID.CDD"},
+    // The refusal names the line as the list shows it, folder and all.
+    const std::string lines[] = {
+        (dir_ / "MISSING.CBD").string(),
+        (dir_ / "EMPTY.CBD").string(),
+        Save("ODD.CBD", lowerType),
+        Save("NOID.CDD", noId),
         // A saved cabinet listed under the other extension is read as that one.
-        {(dir_ / "GOOD.CDD").string(), "GOOD.CDD"},
-        {(dir_ / "NOTES.TXT").string(), "NOTES.TXT"},
-        {(dir_ / "FOLDER.CBD").string(), "FOLDER.CBD"},
+        (dir_ / "GOOD.CDD").string(),
+        (dir_ / "NOTES.TXT").string(),
+        (dir_ / "FOLDER.CBD").string(),
+        // A saved cabinet cut short is no saved cabinet.
+        (dir_ / "SHORT.CBD").string(),
     };
     fs::copy_file(good, dir_ / "GOOD.CDD");
-    for (const Case& c : cases) {
-        const auto read = ProcessJob({good, c.line}, WorkedStandards(), {});
-        ASSERT_TRUE(std::holds_alternative<Refusal>(read)) << c.line;
-        EXPECT_EQ(std::get<Refusal>(read), (Refusal{"DATA ERROR", "THE FILE " + c.name + " IS NOT A SAVED CABINET."}));
+    fs::copy_file(good, dir_ / "SHORT.CBD");
+    fs::resize_file(dir_ / "SHORT.CBD", 335);
+    for (const std::string& line : lines) {
+        const auto read = ProcessJob({good, line}, WorkedStandards(), {});
+        ASSERT_TRUE(std::holds_alternative<Refusal>(read)) << line;
+        EXPECT_EQ(std::get<Refusal>(read), (Refusal{"DATA ERROR", "THE FILE " + line + " IS NOT A SAVED CABINET."}));
     }
     // The missing file was not created by reading it.
     EXPECT_FALSE(fs::exists(dir_ / "MISSING.CBD"));

@@ -383,29 +383,34 @@ TEST_F(Jobs, SlabJobAndItsTextFile) {
     EXPECT_EQ(orbeny::MasterCutListTextFile(" SMITH KITCHEN ", "3/14/2027", master), fixture);
 }
 
-TEST(MasterTable, MergesExactlyEqualSizesInFirstAppearanceOrder) {
-    MasterTable t;
-    t.Merge(2, 15, 30);
-    t.Merge(0, 0, 30);          // quantity 0: a row of its own, never printed
-    t.Merge(1, 15, 30.0001f);   // differs: a row of its own
-    t.Merge(3, 15, 30);
-    t.Merge(1, -0.0f, 30);      // -0 equals 0
-    t.Merge(1, std::nextafter(15.0f, 16.0f), 30);  // one bit off: another row
-    EXPECT_EQ(t.rows(), (std::vector<MasterRow>{{5, 15, 30}, {1, 0, 30}, {1, 15, 30.0001f},
-                                                {1, std::nextafter(15.0f, 16.0f), 30}}));
-    // A size that is not a number equals nothing, not even itself.
-    const float nan = std::nanf("");
-    t.Merge(1, nan, 1);
-    t.Merge(1, nan, 1);
-    EXPECT_EQ(t.rows().size(), 6u);
+// Additional doors of the given door widths, 30 high, one door each.
+ProcessedJob SlabDoorsOfWidths(const std::vector<float>& widths) {
+    std::vector<JobEntry> entries;
+    for (float w : widths) entries.push_back(EntryFromAdditionalDoor(AdditionalDoor("K", 1, w, 30, 0, 0, 0)));
+    return SizeJob(std::move(entries), WorkedStandards(), {false, false, false});
 }
 
-TEST(MasterTable, GrowsPastThirtySixRows) {
-    MasterTable t;
-    for (int i = 0; i < 1000; ++i) t.Merge(1, 10 + 0.5f * static_cast<float>(i % 500));
-    ASSERT_EQ(t.rows().size(), 500u);
-    EXPECT_EQ(t.rows()[36], (MasterRow{2, 28, 0}));
-    EXPECT_EQ(t.rows()[499], (MasterRow{2, 259.5f, 0}));
+TEST(MasterTables, SlabDoorsMergeExactlyEqualSizesInFirstAppearanceOrder) {
+    const float oneBitOver15 = std::nextafter(15.0f, 16.0f);
+    const ProcessedJob job = SlabDoorsOfWidths({15, 30.0001f, 15, -0.0f, 0, oneBitOver15, 15});
+    using E = SizeTable::Entry;
+    // -0 and 0 are one size; sizes one bit apart are two.
+    EXPECT_EQ(BuildMasterTables(job).slabDoors.Entries(),
+              (std::vector<E>{{3, {15, 30}}, {1, {30.0001f, 30}}, {2, {0, 30}}, {1, {oneBitOver15, 30}}}));
+    // Rows of width 0 are never printed.
+    const Lines master = BuildMasterPartsList(job);
+    EXPECT_EQ(Lines(master.begin(), master.begin() + 5),
+              (Lines{"      DOOR PARTS MASTER LIST", Narrow(" 3", " 15", " 30", "SLAB DOORS"),
+                     Narrow(" 1", " 30", " 30", "SLAB DOORS"), Narrow(" 1", " 15", " 30", "SLAB DOORS"), ""}));
+}
+
+TEST(MasterTables, GrowPastThirtySixRows) {
+    std::vector<float> widths;
+    for (int i = 0; i < 1000; ++i) widths.push_back(10 + 0.5f * static_cast<float>(i % 500));
+    const SizeTable slabs = BuildMasterTables(SlabDoorsOfWidths(widths)).slabDoors;
+    ASSERT_EQ(slabs.Entries().size(), 500u);
+    EXPECT_EQ(slabs.Entries()[36], (SizeTable::Entry{2, {28, 30}}));
+    EXPECT_EQ(slabs.Entries()[499], (SizeTable::Entry{2, {259.5f, 30}}));
 }
 
 TEST_F(Jobs, EmptyGroupsKeepTheirHeadingsAndEmptyRows) {

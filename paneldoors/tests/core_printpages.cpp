@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "common/tests/printitemwords.h"
 #include "paneldoors/core/printpages.h"
 
 using namespace vevora;
+using namespace printwords;
+using Starts = std::vector<std::size_t>;
 
 namespace {
 
-// A per-cabinet list whose entries end at the given rows.
+// A per-cabinet list of rows L0, L1, ... whose entries end at the given rows.
 CabinetPartsList ListEndingAt(std::initializer_list<std::size_t> ends) {
     CabinetPartsList list;
     std::size_t first = 0;
@@ -17,33 +20,52 @@ CabinetPartsList ListEndingAt(std::initializer_list<std::size_t> ends) {
         list.endRow.push_back(end);
         first = end;
     }
-    list.rows.resize(first);
+    list.rows = ListLines(static_cast<int>(first));
     return list;
 }
 
-using P = PrintedPage;
-constexpr HeadingColumns kOne = kFirstPageColumns, kMore = kCabinetListContinuedColumns;
+// Page 1's heading in 12 points, the job "SMITH" at column (80 - 5) / 2 = 37.
+const std::vector<std::string> kFirstPage{
+    "font COURIER NEW 12",
+    "endline",
+    "tab 37", "text SMITH", "endline",
+    "tab 4", "text Date: 3/14/27", "tab 68", "text PAGE 1", "endline",
+    "endline", "endline",
+    "tab 8", "text Quanity", "tab 28", "text Dimension", "tab 55", "text Item", "endline",
+    "endline"};
+
+// A later page's heading with its list's column line.
+std::vector<std::string> Continued(int page, int quantity, int dimension, int item) {
+    return {"newpage",
+            "endline",
+            "tab 37", "text SMITH", "endline",
+            "tab 4", "text CONTINUED", "tab 68", "text PAGE ", "number " + std::to_string(page), "endline",
+            "endline", "endline",
+            "tab " + std::to_string(quantity), "text Quanity", "tab " + std::to_string(dimension), "text Dimension",
+            "tab " + std::to_string(item), "text Item", "endline",
+            "endline"};
+}
 
 }  // namespace
 
 TEST(PrintPages, CabinetListBreaksOnlyBetweenEntries) {
     struct Case {
         std::initializer_list<std::size_t> ends;
-        std::vector<P> pages;
+        Starts starts;
     };
     const Case cases[] = {
         // The third entry ends past row 50: it starts page 2.
-        {{20, 45, 70}, {{1, 0, 45, kOne}, {2, 45, 70, kMore}}},
-        {{20, 45, 50}, {{1, 0, 50, kOne}}},
+        {{20, 45, 70}, {45}},
+        {{20, 45, 50}, {}},
         // An entry past rows 50 and 100 starts one page; the next one starts
         // another only when it ends past row 100.
-        {{30, 120, 140}, {{1, 0, 30, kOne}, {2, 30, 120, kMore}, {3, 120, 140, kMore}}},
-        {{30, 60, 90, 110}, {{1, 0, 30, kOne}, {2, 30, 90, kMore}, {3, 90, 110, kMore}}},
+        {{30, 120, 140}, {30, 120}},
+        {{30, 60, 90, 110}, {30, 90}},
         // A first entry longer than a page fills page 1 alone; no empty page.
-        {{60, 80}, {{1, 0, 60, kOne}, {2, 60, 80, kMore}}},
-        {{60}, {{1, 0, 60, kOne}}},
+        {{60, 80}, {60}},
+        {{60}, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(CabinetListPages(ListEndingAt(c.ends)), c.pages);
+    for (const Case& c : cases) EXPECT_EQ(CabinetListPageStarts(ListEndingAt(c.ends)), c.starts);
 }
 
 TEST(PrintPages, CabinetListHasNoLimitOfPages) {
@@ -54,21 +76,21 @@ TEST(PrintPages, CabinetListHasNoLimitOfPages) {
         list.endRow.push_back(51 * (k + 1));
     }
     list.rows.resize(51 * 150);
-    const std::vector<P> pages = CabinetListPages(list);
-    ASSERT_EQ(pages.size(), 150u);
-    EXPECT_EQ(pages[120], (P{121, 51 * 120, 51 * 121, kMore}));
-    EXPECT_EQ(pages.back().endRow, 51u * 150);
+    const Starts starts = CabinetListPageStarts(list);
+    ASSERT_EQ(starts.size(), 149u);
+    EXPECT_EQ(starts[119], 51u * 120);
+}
+
+TEST(PrintPages, CabinetListPrintout) {
+    // Entries ending at rows 20, 45 and 70: rows 0 to 44 on page 1, 45 to 69 on page 2.
+    EXPECT_EQ(Words(CabinetListPrintout(" SMITH ", "3/14/27", ListEndingAt({20, 45, 70}))),
+              Concat({kFirstPage, Printed(0, 45), Continued(2, 8, 26, 50), Printed(45, 70), {"enddoc"}}));
 }
 
 TEST(PrintPages, MasterListHas59RowsAPage) {
-    constexpr HeadingColumns kMaster = kMasterListContinuedColumns;
-    EXPECT_EQ(MasterListPages(0), (std::vector<P>{{1, 0, 0, kOne}}));
-    EXPECT_EQ(MasterListPages(59), (std::vector<P>{{1, 0, 59, kOne}}));
-    EXPECT_EQ(MasterListPages(60), (std::vector<P>{{1, 0, 59, kOne}, {2, 59, 60, kMaster}}));
-    EXPECT_EQ(MasterListPages(118), (std::vector<P>{{1, 0, 59, kOne}, {2, 59, 118, kMaster}}));
-    EXPECT_EQ(MasterListPages(119).back(), (P{3, 118, 119, kMaster}));
-    // The column lines: page 1 of both lists, then each list's own.
-    EXPECT_EQ(kOne, (HeadingColumns{8, 28, 55}));
-    EXPECT_EQ(kMore, (HeadingColumns{8, 26, 50}));
-    EXPECT_EQ(kMaster, (HeadingColumns{5, 33, 60}));
+    EXPECT_EQ(Words(MasterListPrintout("SMITH", "3/14/27", ListLines(59))),
+              Concat({kFirstPage, Printed(0, 59), {"enddoc"}}));
+    EXPECT_EQ(Words(MasterListPrintout("SMITH", "3/14/27", ListLines(119))),
+              Concat({kFirstPage, Printed(0, 59), Continued(2, 5, 33, 60), Printed(59, 118),
+                      Continued(3, 5, 33, 60), Printed(118, 119), {"enddoc"}}));
 }

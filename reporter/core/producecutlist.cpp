@@ -11,8 +11,6 @@ namespace tallycut {
 
 namespace {
 
-constexpr const char* kDataError = "DATA ERROR";
-
 bool EndsInCabinetExtension(const std::string& path)
 {
     const std::string_view ext = orbeny::kSavedCabinetExtension;
@@ -68,16 +66,16 @@ struct PartTables {
 ProduceResult ProduceCutList(const std::vector<std::string>& listed, std::optional<ListKind> kind)
 {
     if (listed.empty())
-        return Refusal{kDataError, "YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS."};
+        return orbeny::NoCabinetToProcess();
     if (!kind)
-        return Refusal{kDataError, "YOU MUST SELECT A CUTLIST TYPE."};
+        return Refusal{std::string(orbeny::kDataErrorTitle), "YOU MUST SELECT A CUTLIST TYPE."};
 
     PartTables tables;
     tables.CabinetKindTable.reserve(listed.size());
     for (const std::string& path : listed) {
         std::optional<CabinetParts> parts = ReadCabinet(path);
         if (!parts)
-            return Refusal{kDataError, "THE FILE " + path + " IS NOT A SAVED CABINET."};
+            return orbeny::NotASavedCabinet(path);
         tables.Add(std::move(*parts), *kind);
     }
     return tables.Build(*kind);

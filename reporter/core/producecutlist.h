@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/core/refusal.h"
+
 namespace tallycut {
 
 // The four list kinds, by the option that chooses each.
@@ -20,12 +22,7 @@ enum class ListKind {
     DoorsAndFronts,  // Option1, "Master Cutlist for Doors and Drawer Fronts"
 };
 
-struct Refusal {
-    std::string title;
-    std::string text;
-
-    friend bool operator==(const Refusal&, const Refusal&) = default;
-};
+using Refusal = orbeny::Refusal;
 
 // The master list lines, or why none was built.
 using ProduceResult = std::variant<std::vector<std::string>, Refusal>;
