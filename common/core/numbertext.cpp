@@ -51,4 +51,16 @@ std::string NumberText(float value)
     return NumberTextDigits(value, 7);
 }
 
+std::string PlainNumberText(float value)
+{
+    std::string t = NumberText(value);
+    if (!t.empty() && t.front() == ' ')
+        t.erase(0, 1);
+    if (!t.empty() && t.front() == '.')
+        t.insert(0, "0");
+    else if (t.size() > 1 && t[0] == '-' && t[1] == '.')
+        t.insert(1, "0");
+    return t;
+}
+
 } // namespace orbeny

@@ -18,4 +18,9 @@ std::string NumberTextDigits(double value, int significantDigits);
 // The form of a 32-bit float: at most 7 significant digits.
 std::string NumberText(float value);
 
+// The plain text in which the standards editors first show a value: no
+// leading blank, a zero before the decimal point, at most 7 significant
+// digits (24 -> "24", 0.75 -> "0.75", 0 -> "0", -0.5 -> "-0.5").
+std::string PlainNumberText(float value);
+
 } // namespace orbeny

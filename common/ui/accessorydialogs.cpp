@@ -11,7 +11,6 @@
 
 #include <filesystem>
 
-#include "common/core/diskerrors.h"
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
 #include "common/core/textrules.h"
@@ -46,13 +45,6 @@ std::string CleanFileName(std::string typed)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return Trimmed(KeepAllowedChars(typed, kFileNameChars));
-}
-
-// "<what>" and, on a line of its own, the disk's trouble when it is a known one.
-QString Failure(const QString& what, int errorNumber)
-{
-    const std::string_view reason = DiskErrorMessage(errorNumber);
-    return reason.empty() ? what : what + QLatin1Char('\n') + QString::fromLatin1(reason.data(), qsizetype(reason.size()));
 }
 
 fs::path FileSystemPath(const QString& path) { return fs::path(QFile::encodeName(path).toStdString()); }
@@ -150,7 +142,8 @@ std::optional<std::string> NewJobDialog::ask()
 
 SaveAsTextDialog::SaveAsTextDialog(TypingFlagRef typingFlag, const SaveDialogSettings& settings)
     : ModalDialog(nullptr, kDialogFlags),
-      folders_(new FolderPicker(this, {QStringLiteral("*.TXT"), QString()})),
+      settings_(settings),
+      folders_(new FolderPicker(this, {QString::fromLatin1(settings.loadedPattern), QString()})),
       exists_([] { return new OverwriteDialog; }),
       newJobDialog_([typingFlag] { return new NewJobDialog(typingFlag); })
 {
@@ -167,10 +160,11 @@ SaveAsTextDialog::SaveAsTextDialog(TypingFlagRef typingFlag, const SaveDialogSet
     const BgrColor blue{0x00C00000};
     const ControlLook heading{"Courier New", 9.75, true, grey, BgrColor{0x00404000}, false, true};
     const ControlLook list{"Courier New", 9.75, true, blue, grey};
+    const ControlLook nameLook{"MS Sans Serif", 8.25, false, {}, grey};
+    const TwipRect namePlace{210, 390, 2085, 300};
     const FormRow rows[] = {
         {Kind::Label, "Label3", "File Name:", {210, 105, 2085, 285}, heading},
-        {Kind::Placed, settings.nameBoxName, nullptr, {210, 390, 2085, 300}, {"MS Sans Serif", 8.25, false, {}, grey},
-         name_},
+        {Kind::Placed, settings.nameBoxName, nullptr, namePlace, nameLook, name_},
         {Kind::Placed, "File1", nullptr, {210, 750, 2085, 1770}, list, folders_->files()},
         {Kind::Label, "Label4", "File Path:", {2550, 105, 2085, 285}, heading},
         {Kind::Placed, "DIRPATH", nullptr, {2550, 390, 2085, 300}, {"Courier New", 9.75, true, {}, grey, false, true},
@@ -185,46 +179,74 @@ SaveAsTextDialog::SaveAsTextDialog(TypingFlagRef typingFlag, const SaveDialogSet
         {Kind::Button, "NEWJOBB", "NEW JOB", {5130, 1860, 1200, 465}, kBoldButton, &newJob_},
     };
     BuildForm(this, rows);
+    if (settings.nameLabelName) {
+        const FormRow label[] = {{Kind::Label, settings.nameLabelName, nullptr, namePlace, nameLook, &nameLabel_}};
+        BuildForm(this, label);
+        name_->hide();
+    }
     name_->setSuccessor(save_);
     SetTabOrder({name_, save_, cancel_, newJob_, folders_->files(), folders_->folders(), folders_->drives()});
 
     connect(save_, &QPushButton::clicked, this, &SaveAsTextDialog::saveClicked);
-    connect(cancel_, &QPushButton::clicked, this, [this] { finish(Rejected); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { closeDialog(Rejected); });
     connect(newJob_, &QPushButton::clicked, this, &SaveAsTextDialog::newJobClicked);
 }
 
 void SaveAsTextDialog::saveText(std::string text)
 {
-    text_ = std::move(text);
+    typedName_ = true;
+    write_ = [text = std::move(text)](const fs::path& path) { return WriteFileWhole(path, text); };
+    folders_->setFilePattern(QStringLiteral("*.TXT"));
+    name_->show();
+    if (nameLabel_)
+        nameLabel_->hide();
+    openInProgramFolder(name_);
+}
+
+void SaveAsTextDialog::saveFile(const QString& fileName, FileWriter write)
+{
+    typedName_ = false;
+    fileName_ = fileName;
+    write_ = std::move(write);
+    if (nameLabel_)
+        nameLabel_->setText(fileName);
+    openInProgramFolder(save_);
+}
+
+void SaveAsTextDialog::openInProgramFolder(QWidget* focus)
+{
     folders_->showFolder(QFile::decodeName(ProgramFolder::Vlwin().string().c_str()));
-    GiveFocus(name_);
+    GiveFocus(focus);
     runModal();
 }
 
 void SaveAsTextDialog::saveClicked()
 {
-    const std::string name = CleanFileName(name_->cpText());
-    if (name.empty())
-        return;
-    const QString fileName = QString::fromLatin1(name.c_str()) + QStringLiteral(".TXT");
+    QString fileName = fileName_;
+    if (typedName_) {
+        const std::string name = CleanFileName(name_->cpText());
+        if (name.empty())
+            return;
+        fileName = QString::fromLatin1(name.c_str()) + QStringLiteral(".TXT");
+    }
     // An existing file of that name in another letter case is the one replaced.
-    const fs::path path = ProgramFolder::FindFile(FileSystemPath(folders_->folder()), fileName.toStdString());
+    const fs::path path =
+        ProgramFolder::FindFile(FileSystemPath(folders_->folder()), QFile::encodeName(fileName).toStdString());
     std::error_code error;
     if (fs::exists(fs::symlink_status(path, error))) {
-        if (exists_->ask() && !write(path, fileName))
+        if (exists_->ask() && !write(path))
             return;
-    } else if (!write(path, fileName)) {
+    } else if (!write(path)) {
         return;
     }
-    finish(Accepted);
+    closeDialog(Accepted);
 }
 
-bool SaveAsTextDialog::write(const std::filesystem::path& path, const QString& fileName)
+bool SaveAsTextDialog::write(const std::filesystem::path& path)
 {
-    const FileResult written = WriteFileWhole(path, text_);
+    const FileResult written = write_(path);
     if (!written.ok) {
-        ShowMessage(this,
-                    Failure(QStringLiteral("THE FILE %1 COULD NOT BE SAVED.").arg(fileName), written.errorNumber));
+        ShowMessage(this, NotSavedText(QFile::decodeName(path.filename().string().c_str()), written.errorNumber));
         return false;
     }
     folders_->refresh();
@@ -243,12 +265,22 @@ void SaveAsTextDialog::newJobClicked()
         } else {
             const FileResult made = EnsureFolderExists(FileSystemPath(folders_->folder()) / folderName);
             if (!made.ok)
-                ShowMessage(this, Failure(QStringLiteral("THE JOB FOLDER %1 COULD NOT BE MADE.").arg(name),
-                                          made.errorNumber));
+                ShowMessage(this, WithDiskTrouble(QStringLiteral("THE JOB FOLDER %1 COULD NOT BE MADE.").arg(name),
+                                                  made.errorNumber));
             folders_->refresh();
         }
     }
-    GiveFocus(name_);
+    GiveFocus(typedName_ ? static_cast<QWidget*>(name_) : save_);
+}
+
+void SaveAsTextDialog::closeDialog(int result)
+{
+    if (nameLabel_) {
+        name_->hide();
+        nameLabel_->show();
+        folders_->setFilePattern(QString::fromLatin1(settings_.closedPattern));
+    }
+    finish(result);
 }
 
 ExitDialog::ExitDialog() : QDialog(nullptr, kDialogFlags)

@@ -192,6 +192,12 @@ std::error_code FolderPicker::showFolder(const QString& folder)
 
 void FolderPicker::refresh() { showFolder(folder_); }
 
+void FolderPicker::setFilePattern(const QString& pattern)
+{
+    settings_.filePattern = pattern;
+    refresh();
+}
+
 QStringList FolderPicker::fileNames() const
 {
     QStringList names;

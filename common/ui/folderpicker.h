@@ -70,6 +70,10 @@ public:
     std::error_code showFolder(const QString& folder);
     // Reads the shown folder again (after a file or a folder was made in it).
     void refresh();
+    // Lists the shown folder's files of another pattern (vevora's save
+    // dialog lists text files or door files by its mode).
+    void setFilePattern(const QString& pattern);
+    QString filePattern() const { return settings_.filePattern; }
 
     // The files File1 lists, and the one selected (empty when none is).
     QStringList fileNames() const;

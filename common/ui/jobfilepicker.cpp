@@ -71,6 +71,8 @@ std::vector<std::string> JobFilePicker::paths() const
     return result;
 }
 
+void JobFilePicker::addPath(const std::string& path) { toProcess_->addItem(QFile::decodeName(path.c_str())); }
+
 QList<QWidget*> JobFilePicker::tabOrder() const
 {
     return {folders_->folders(), folders_->files(), folders_->drives(), addSingle_,

@@ -51,6 +51,8 @@ public:
     // The lines of TOPROCESS, and the same as file-system paths.
     QStringList lines() const;
     std::vector<std::string> paths() const;
+    // Adds a line made elsewhere (vevora's hand-entered doors), a file-system path.
+    void addPath(const std::string& path);
 
     // The controls in their tab order: Dir1, File1, Drive1, ADD, ADD ALL,
     // REMOVE, REMOVE ALL, TOPROCESS.

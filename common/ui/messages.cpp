@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "common/core/diskerrors.h"
+
 namespace orbeny {
 
 namespace {
@@ -39,6 +41,18 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& title)
 void ShowPrinterError(QWidget* parent)
 {
     ShowMessage(parent, QString::fromLatin1(kPrinterErrorText), QString::fromLatin1(kPrinterErrorTitle));
+}
+
+QString WithDiskTrouble(const QString& what, int errorNumber)
+{
+    const std::string_view trouble = DiskErrorMessage(errorNumber);
+    return trouble.empty() ? what
+                           : what + QLatin1Char('\n') + QString::fromLatin1(trouble.data(), qsizetype(trouble.size()));
+}
+
+QString NotSavedText(const QString& fileName, int errorNumber)
+{
+    return WithDiskTrouble(QStringLiteral("THE FILE %1 COULD NOT BE SAVED.").arg(fileName), errorNumber);
 }
 
 }  // namespace orbeny

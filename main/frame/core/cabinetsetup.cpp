@@ -156,18 +156,6 @@ void TakeSavedCabinet(ProgramState& s, const CabinetFileRecord& r)
     s.ElevationOutputMode = 2.0f;
 }
 
-std::string PlainNumberText(float value)
-{
-    std::string t = orbeny::NumberText(value);
-    if (!t.empty() && t.front() == ' ')
-        t.erase(0, 1);
-    if (!t.empty() && t.front() == '.')
-        t.insert(0, "0");
-    else if (t.size() > 1 && t[0] == '-' && t[1] == '.')
-        t.insert(1, "0");
-    return t;
-}
-
 const std::vector<StandardsBox> kBaseStandardsBoxes = {
     {"EDITCabinetHght", "Finished Cabinet Height =:", 13},
     {"EDITCabinetDpth", "Cabinet Box Depth =======:", 7},

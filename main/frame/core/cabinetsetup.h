@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/core/cabinetrecord.h"
+#include "common/core/numbertext.h"
 #include "main/frame/core/programstate.h"
 
 namespace vlwin {
@@ -28,10 +29,8 @@ void TakeCustomStandards(ProgramState& s, const orbeny::CabinetFileRecord& base,
 void TakeSavedCabinet(ProgramState& s, const orbeny::CabinetFileRecord& r);
 
 // ---- Standards editors ----------------------------------------------------
-// The text in which the editors first show a value: no leading blank, a zero
-// before the decimal point, at most 7 significant digits (24 -> "24",
-// 0.75 -> "0.75", 0 -> "0", -0.5 -> "-0.5").
-std::string PlainNumberText(float value);
+// The editors first show a value in its plain text.
+using orbeny::PlainNumberText;
 
 // One box of an editor: its name and the record member (number) it shows.
 struct StandardsBox {
