@@ -62,6 +62,10 @@ fs::path ProgramFolder::Root() {
     return fs::path(home.empty() ? "." : home) / ".local" / "share" / "orbeny";
 }
 
+namespace {
+constexpr std::string_view kTempAddName = "TEMPADD";
+}  // namespace
+
 fs::path ProgramFolder::SubFolder(std::string_view name) {
     const fs::path dir = FindFile(Root(), name);
     EnsureExists(dir);  // a failure shows in the file operation that follows
@@ -69,7 +73,8 @@ fs::path ProgramFolder::SubFolder(std::string_view name) {
 }
 
 fs::path ProgramFolder::Vlwin() { return SubFolder("VLWIN"); }
-fs::path ProgramFolder::TempAdd() { return SubFolder("TEMPADD"); }
+fs::path ProgramFolder::TempAdd() { return SubFolder(kTempAddName); }
+fs::path ProgramFolder::TempAddIfAny() { return FindFile(Root(), kTempAddName); }
 fs::path ProgramFolder::Prints() { return SubFolder("PRINTS"); }
 
 FileResult ProgramFolder::EnsureExists(const fs::path& dir) { return EnsureFolderExists(dir); }

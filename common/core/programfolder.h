@@ -23,6 +23,8 @@ public:
     static std::filesystem::path Vlwin();
     static std::filesystem::path TempAdd();
     static std::filesystem::path Prints();
+    // Root/TEMPADD as TempAdd() finds it, without creating it.
+    static std::filesystem::path TempAddIfAny();
 
     // Creates dir (and its parents) when missing; reports failure.
     static FileResult EnsureExists(const std::filesystem::path& dir);

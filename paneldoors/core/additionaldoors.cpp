@@ -50,4 +50,23 @@ AddedDoor AddAdditionalDoor(const AdditionalDoorRecord& d) {
     return added;
 }
 
+void RemoveTemporaryDoors() {
+    namespace fs = std::filesystem;
+    const fs::path folder = orbeny::ProgramFolder::TempAddIfAny();
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && UpperAscii(it->path().extension().string()) == kAdditionalDoorExtension)
+            fs::remove(it->path(), ignored);
+    }
+    fs::remove(folder, error);  // only when nothing else is left in it
+}
+
+std::string AdditionalDoorIdText(std::string_view typed) {
+    std::string id = orbeny::KeepAllowedChars(typed, kAdditionalDoorIdChars).substr(0, 8);
+    id.resize(8, ' ');
+    return id;
+}
+
 }  // namespace vevora

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/core/safefile.h"
@@ -30,5 +31,14 @@ struct AddedDoor {
 // Writes the door as "<ID>.CDD" into TEMPADD (created when missing; a file of
 // that name, in any case, is replaced) and gives its full path as the line.
 AddedDoor AddAdditionalDoor(const AdditionalDoorRecord& door);
+
+// Leaving vevora: every ".CDD" file (any case) of TEMPADD is deleted, then
+// the folder when it is empty; other files stay, and a folder that is not
+// there is not made. Failures pass quietly.
+void RemoveTemporaryDoors();
+
+// What the ID box keeps of a typed ID: its letters and digits, at most 8,
+// padded with blanks to 8 ("k-12 a" -> "k12a    ").
+std::string AdditionalDoorIdText(std::string_view typed);
 
 }  // namespace vevora

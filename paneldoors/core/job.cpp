@@ -142,4 +142,16 @@ std::variant<ProcessedJob, Refusal> ProcessJob(const std::vector<std::string>& l
     return SizeJob(std::move(entries), standards, options);
 }
 
+std::variant<ProcessedJob, Refusal> ProcessJobWithSavedStandards(const std::vector<std::string>& lines,
+                                                                 const JobOptions& options) {
+    if (lines.empty() || lines.front().empty()) return orbeny::NoCabinetToProcess();
+    const StandardsReadResult read = ReadPanelDoorStandards(PanelDoorStandardsPath());
+    if (!read.ok) return StandardsNotRead();
+    return ProcessJob(lines, read.standards, options);
+}
+
+Refusal StandardsNotRead() {
+    return {std::string(orbeny::kDataErrorTitle), "THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ."};
+}
+
 }  // namespace vevora

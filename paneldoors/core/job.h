@@ -111,4 +111,13 @@ std::variant<ProcessedJob, Refusal> ProcessJob(const std::vector<std::string>& l
                                                const PanelDoorStandards& standards,
                                                const JobOptions& options);
 
+// PROCESS as the selection window runs it: ProcessJob with the standards of
+// "PDSTDS.DAT", read when the list is not empty (a missing file gives zeros;
+// one that cannot be read refuses the run).
+std::variant<ProcessedJob, Refusal> ProcessJobWithSavedStandards(const std::vector<std::string>& lines,
+                                                                 const JobOptions& options);
+
+// The door standards file exists but cannot be read.
+Refusal StandardsNotRead();
+
 }  // namespace vevora

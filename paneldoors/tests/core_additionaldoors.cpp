@@ -74,3 +74,30 @@ TEST_F(AdditionalDoorAdd, AFailedWriteListsNothing) {
     EXPECT_FALSE(added.written.error.empty());
     EXPECT_EQ(added.line, "");
 }
+
+TEST_F(AdditionalDoorAdd, LeavingRemovesOnlyTheDoorFiles) {
+    // No folder: nothing is made.
+    fs::remove_all(orbeny::ProgramFolder::Root() / "TEMPADD");
+    RemoveTemporaryDoors();
+    EXPECT_FALSE(fs::exists(orbeny::ProgramFolder::Root() / "TEMPADD"));
+
+    const fs::path folder = orbeny::ProgramFolder::TempAdd();
+    for (const char* name : {"K1.CDD", "k2.cdd", "NOTES.TXT"}) std::ofstream(folder / name) << "x";
+    RemoveTemporaryDoors();
+    EXPECT_FALSE(fs::exists(folder / "K1.CDD"));
+    EXPECT_FALSE(fs::exists(folder / "k2.cdd"));
+    // Another file keeps the folder.
+    EXPECT_TRUE(fs::exists(folder / "NOTES.TXT"));
+
+    fs::remove(folder / "NOTES.TXT");
+    std::ofstream(folder / "K3.CDD") << "x";
+    RemoveTemporaryDoors();
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST(AdditionalDoorChecks, IdBoxKeepsEightLettersAndDigits) {
+    EXPECT_EQ(AdditionalDoorIdText("k-12 a"), "k12a    ");
+    EXPECT_EQ(AdditionalDoorIdText("ABCDEFGHIJ"), "ABCDEFGH");
+    EXPECT_EQ(AdditionalDoorIdText("-- .."), "        ");
+    EXPECT_EQ(AdditionalDoorIdText("K\xe9" "1"), "K1      ");  // windows-1252 letters are not kept
+}

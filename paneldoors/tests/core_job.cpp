@@ -141,3 +141,26 @@ TEST_F(ListedFiles, ProcessReadsEveryLineInOrder) {
     EXPECT_EQ(std::get<Refusal>(ProcessJob({}, WorkedStandards(), {})),
               (Refusal{"DATA ERROR", "YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS."}));
 }
+
+TEST_F(ListedFiles, ProcessReadsTheSavedStandards) {
+    const std::vector<std::string> lines = {Save("K12.CDD", AdditionalDoor("K12", 1, 18, 30, 0, 0, 0))};
+    // Never saved: all standards 0, so slab doors; the file is not made.
+    const fs::path standards = PanelDoorStandardsPath();
+    fs::remove(standards);
+    EXPECT_EQ(Processed(ProcessJobWithSavedStandards(lines, {})).doorKind, PartKind::Slab);
+    EXPECT_FALSE(fs::exists(standards));
+
+    ASSERT_TRUE(WritePanelDoorStandards(standards, WorkedStandards()).ok);
+    const ProcessedJob job = Processed(ProcessJobWithSavedStandards(lines, {}));
+    EXPECT_EQ(job.standards, WorkedStandards());
+    EXPECT_EQ(job.doorKind, PartKind::Panel);
+
+    // A file that cannot be read stops the run; an empty list is refused first.
+    fs::remove(standards);
+    fs::create_directory(standards);
+    EXPECT_EQ(std::get<Refusal>(ProcessJobWithSavedStandards(lines, {})),
+              (Refusal{"DATA ERROR", "THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ."}));
+    EXPECT_EQ(std::get<Refusal>(ProcessJobWithSavedStandards({}, {})).text,
+              "YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.");
+    fs::remove(standards);
+}
