@@ -14,7 +14,7 @@
 #include "reporter/tallycutprogram.h"
 #include "reporter/tests/listlines.h"
 #include "reporter/tests/savedcabinets.h"
-#include "reporter/tests/uitestutil.h"
+#include "common/tests/uitestutil.h"
 
 using namespace uitest;
 

@@ -10,7 +10,7 @@
 #include "common/core/programfolder.h"
 #include "common/ui/folderpicker.h"
 #include "reporter/tallycutprogram.h"
-#include "reporter/tests/uitestutil.h"
+#include "common/tests/uitestutil.h"
 
 using namespace uitest;
 

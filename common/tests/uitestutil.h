@@ -1,5 +1,5 @@
 #pragma once
-// Shared steps of Tallycut's window tests: finding windows and controls by
+// Shared steps of the accessories' window tests: finding windows and controls by
 // objectName, driving them with the mouse and the keyboard, answering modal
 // windows, and a job folder of saved cabinets for each test.
 #include <QApplication>

@@ -1,0 +1,151 @@
+#include "paneldoors/additionaldoorsdialog.h"
+
+#include <QFile>
+#include <QPushButton>
+
+#include <vector>
+
+#include "common/ui/buttonpictures.h"
+#include "common/ui/focus.h"
+#include "common/ui/formbuilder.h"
+#include "common/ui/jobfilepicker.h"
+#include "common/ui/messages.h"
+#include "common/ui/programstarter.h"
+#include "common/ui/scaling.h"
+#include "common/ui/widgets.h"
+#include "paneldoors/core/additionaldoors.h"
+
+namespace vevora {
+
+using orbeny::BgrColor;
+using orbeny::ControlLook;
+using orbeny::FormRow;
+using orbeny::NumericEntryBox;
+using Kind = orbeny::ControlKind;
+
+namespace {
+
+constexpr int kRowTop = 450;
+constexpr int kRowStep = 345;
+
+}  // namespace
+
+AdditionalDoorsDialog::AdditionalDoorsDialog(orbeny::TypingFlagRef typingFlag)
+    : ModalDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("INDDOOR"));
+    setWindowTitle(QStringLiteral("Add Additional Doors and/or Drawer Fronts"));
+    orbeny::SetBackColour(this, {0x00404000});
+    orbeny::FixTwipsSize(this, 5640, 3240);
+
+    door_.AdditionalDoorId = "";  // an empty box: no ID
+    // The boxes in Enter order; the last hands on to Add.
+    idBox_ = new NumericEntryBox(typingFlag, this);
+    idBox_->setCustomMode(std::string(kAdditionalDoorIdChars), &id_, AdditionalDoorIdText);
+    idBox_->setTypingLimit(8);
+    connect(idBox_, &NumericEntryBox::left, this, [this] { door_.AdditionalDoorId = id_; });
+    auto sizeBox = [&](float* value) {
+        auto* box = new NumericEntryBox(typingFlag, this);
+        box->setFloatMode(value);
+        return box;
+    };
+    auto countBox = [&](std::int16_t* value) {
+        auto* box = new NumericEntryBox(typingFlag, this);
+        box->setInt16Mode(value);
+        return box;
+    };
+    struct BoxRow {
+        const char* name;
+        const char* caption;
+        NumericEntryBox* box;
+    };
+    const BoxRow boxes[] = {
+        {"DOORID", "ID -------------:", idBox_},
+        {"NUMDOORS", "# of Doors -----:", countBox(&door_.AdditionalDoorCount)},
+        {"INDWIDTH", "Door Width -----:", sizeBox(&door_.AdditionalDoorWidth)},
+        {"INDHEIGHT", "Door Height ----:", sizeBox(&door_.AdditionalDoorHeight)},
+        {"NUMFRONTS", "# of Fronts ----:", countBox(&door_.AdditionalFrontCount)},
+        {"INDFHEIGHT", "Front Height ---:", sizeBox(&door_.AdditionalFrontHeight)},
+        {"INDFWIDTH", "Front Length ---:", sizeBox(&door_.AdditionalFrontWidth)},
+    };
+
+    QWidget* frame = nullptr;
+    QPushButton* add = nullptr;
+    QPushButton* back = nullptr;
+    orbeny::PictureButton* calculator = nullptr;
+    const ControlLook button{"Courier New", 9.75, true};
+    const FormRow controls[] = {
+        {Kind::Panel, "Frame1", nullptr, {120, 120, 3960, 3000},
+         {"MS Sans Serif", 8.25, false, {}, BgrColor{0x00C0C0C0}, false, true}, &frame},
+        {Kind::Button, "ADDIND", "Add", {4260, 240, 1260, 405}, button, &add},
+        {Kind::Button, "SAVE", "SAVE", {4260, 780, 1260, 405}, button, &save_},
+        {Kind::Button, "CANCEL", "&RETURN", {4260, 1320, 1260, 405}, button, &back},
+        {Kind::PictureButton, "SSCommand2", nullptr, {4530, 1980, 720, 435}, {}, &calculator},
+    };
+    orbeny::BuildForm(this, controls);
+    calculator->setPicture(orbeny::CalculatorPicture(orbeny::Twips(360)));
+    calculator->setToolTip(QStringLiteral("Calculator"));
+
+    std::vector<FormRow> rows{{Kind::Label, "Label1", "Enter Dimensions in Decimal Inches", {105, 60, 3750, 300},
+                               {"Courier New", 9.75, true, BgrColor{0x00400000}, BgrColor{0x00808080}, true, true},
+                               {}, frame}};
+    std::vector<std::string> captionNames;
+    captionNames.reserve(std::size(boxes));  // the rows keep pointers to the names
+    QList<QWidget*> tabOrder;
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        const int top = kRowTop + int(i) * kRowStep;
+        captionNames.push_back(std::string("Label_") + boxes[i].name);
+        rows.push_back({Kind::Label, captionNames.back().c_str(), boxes[i].caption, {120, top, 2400, 285},
+                        {"Courier New", 9, false, BgrColor{0x00000000}}, {}, frame});
+        rows.push_back({Kind::Placed, boxes[i].name, nullptr, {2580, top, 1200, 285},
+                        {"MS Sans Serif", 8.25, false, {}, BgrColor{0x00FFFFFF}}, boxes[i].box, frame});
+        boxes[i].box->setSuccessor(i + 1 < std::size(boxes) ? static_cast<QWidget*>(boxes[i + 1].box) : add);
+        tabOrder << boxes[i].box;
+    }
+    orbeny::BuildForm(this, rows);
+    orbeny::SetTabOrder(tabOrder + QList<QWidget*>{add, save_, back});
+
+    connect(add, &QPushButton::clicked, this, &AdditionalDoorsDialog::add);
+    connect(save_, &QPushButton::clicked, this, &AdditionalDoorsDialog::saveClicked);
+    connect(back, &QPushButton::clicked, this, [this] { finish(Rejected); });
+    connect(calculator, &QPushButton::clicked, this,
+            [] { orbeny::TheProgramStarter().start(QStringLiteral("VLCALC.EXE")); });
+    typingFlag.lower();
+}
+
+void AdditionalDoorsDialog::ask(QWidget* over, orbeny::JobFilePicker& files)
+{
+    files_ = &files;
+    orbeny::CentreOver(this, over);
+    orbeny::GiveFocus(idBox_);
+    runModal();
+    files_ = nullptr;
+}
+
+void AdditionalDoorsDialog::add()
+{
+    if (const auto refusal = CheckAddAdditionalDoor(door_, files_->paths())) {
+        orbeny::ShowMessage(this, QString::fromStdString(refusal->text));
+        return;
+    }
+    const AddedDoor added = AddAdditionalDoor(door_);
+    if (!added.written.ok) {
+        orbeny::ShowMessage(this, orbeny::NotSavedText(QString::fromLatin1(AdditionalDoorFileName(door_).c_str()),
+                                                       added.written.errorNumber));
+        return;
+    }
+    orbeny::GiveFocus(save_);
+    files_->addPath(added.line);
+    orbeny::ShowMessage(this, QStringLiteral("ADDITIONAL DOOR(S) AND FRONT(S) ADDED"));
+}
+
+void AdditionalDoorsDialog::saveClicked()
+{
+    if (const auto refusal = CheckSaveAdditionalDoor(door_)) {
+        orbeny::ShowMessage(this, QString::fromStdString(refusal->text));
+        return;
+    }
+    emit saveRequested(door_);
+}
+
+}  // namespace vevora

@@ -1,0 +1,16 @@
+// vevora: door and drawer-front parts lists over the saved cabinets of a job
+// and doors entered by hand.
+#include <QApplication>
+
+#include "common/ui/application.h"
+#include "paneldoors/vevoraprogram.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    orbeny::InitApplication(app, QStringLiteral("vevora"));
+    vevora::VevoraProgram program;
+    QObject::connect(&program, &vevora::VevoraProgram::finished, &app, &QApplication::quit, Qt::QueuedConnection);
+    program.start();
+    return app.exec();
+}

@@ -1,0 +1,301 @@
+// vevora's PROCESS and its parts window CUTLIST driven as a user drives
+// them: both lists and the switch button, PROCESS again while the window is
+// open, RETURN, saving each list as a text file and the paged printouts.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "common/core/programfolder.h"
+#include "common/tests/uitestutil.h"
+#include "common/ui/clock.h"
+#include "common/ui/messages.h"
+#include "common/ui/printer.h"
+#include "paneldoors/core/panelrecords.h"
+#include "paneldoors/tests/vevorarecords.h"
+#include "paneldoors/vevoraprogram.h"
+
+using namespace uitest;
+
+namespace {
+
+fs::path ProgramDir() { return orbeny::ProgramFolder::Vlwin(); }
+
+fs::path Fixture(const char* name)
+{
+    return fs::path(qEnvironmentVariable("ORBENY_TEST_DATA").toStdString()) / "paneldoors" / "tests" / "fixtures" /
+           name;
+}
+
+// The list rows of a saved list file: the lines between its six heading
+// lines and its closing CR LF (after the last row's LF).
+QStringList FixtureRows(const char* name)
+{
+    QStringList lines = QString::fromLatin1(ReadBytes(Fixture(name))).split(QLatin1Char('\n'));
+    return lines.mid(6, lines.size() - 8);
+}
+
+QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+bool IsVisible(QWidget* window, const char* name) { return !Child<QWidget>(window, name)->isHidden(); }
+
+}  // namespace
+
+class PartsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<vevora::VevoraProgram> program;
+    QWidget* selection = nullptr;
+    fs::path job;
+    orbeny::RecordingPrinter printer;
+
+    // The job's files listed in File1's order, and PROCESS.
+    QWidget* process(const QString& anyFile = QStringLiteral("B1.CBD"))
+    {
+        DoubleClickItem(selection, "Dir1", "SMITH");  // reads the folder again
+        ClickItem(selection, "File1", anyFile);
+        Click(selection, "ADDALL");
+        Click(selection, "PROCESS");
+        QWidget* parts = Shown("CUTLIST");
+        if (!parts)
+            qFatal("no parts window shown");
+        return parts;
+    }
+
+    void writeDoor(const std::string& file, const vevora::AdditionalDoorRecord& door)
+    {
+        QVERIFY(vevora::WriteAdditionalDoor(job / file, door).ok);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        orbeny::SetDateForTesting(QDate(2027, 3, 14));
+        orbeny::SetPrinterForTesting(&printer);
+    }
+
+    void cleanupTestCase()
+    {
+        orbeny::SetPrinterForTesting(nullptr);
+        orbeny::SetDateForTesting(QDate());
+    }
+
+    void init()
+    {
+        job = FreshJobFolder();
+        for (const auto& entry : fs::directory_iterator(ProgramDir()))
+            fs::remove_all(entry.path());
+        QVERIFY(vevora::WritePanelDoorStandards(vevora::PanelDoorStandardsPath(), vevoratest::WorkedStandards()).ok);
+        // B1: two doors 15 x 30 and two drawer fronts 6 high; K12: one door 18 x 30.
+        QVERIFY(orbeny::WriteCabinetRecord(job / "B1.CBD", vevoratest::BaseCabinet("B1", "S", 2, 15, 30, 5, 6)).ok);
+        writeDoor("K12.CDD", vevoratest::AdditionalDoor("K12", 1, 18, 30, 0, 0, 0));
+        printer.clear();
+        program = std::make_unique<vevora::VevoraProgram>();
+        program->start();
+        selection = Shown("PDSELECT");
+        QVERIFY(selection);
+        QVERIFY(QTest::qWaitForWindowExposed(selection));
+        TypeInto(selection, "NEWJOBNAME", "SMITH KITCHEN");
+    }
+
+    void cleanup()
+    {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void switchesBetweenTheTwoLists()
+    {
+        QWidget* parts = process();
+        QCOMPARE(parts->windowTitle(), QStringLiteral("CABINET PARTS LIST"));
+        QCOMPARE(Caption(parts, "JOBNAME"), QStringLiteral("SMITH KITCHEN"));
+        QCOMPARE(Caption(parts, "DATE"), QStringLiteral("3/14/27"));
+        QCOMPARE(Caption(parts, "DIMENSION"), QStringLiteral("       QUANITY             DIMENSION                 ITEM"));
+        QCOMPARE(Items(parts, "ICUTLIST"), FixtureRows("SMITHI.TXT"));
+        QVERIFY(IsVisible(parts, "ICUTLIST"));
+        QVERIFY(!IsVisible(parts, "MCUTLIST"));
+        QCOMPARE(Child<QPushButton>(parts, "Command1")->text(), QStringLiteral("MASTER CUTLIST"));
+        QCOMPARE(FocusName(parts), QStringLiteral("RETURN"));
+        QVERIFY(Shown("PDSELECT"));  // it stays open under the parts window
+
+        Click(parts, "Command1");
+        QCOMPARE(Items(parts, "MCUTLIST"), FixtureRows("SMITHM.TXT"));
+        QVERIFY(IsVisible(parts, "MCUTLIST"));
+        QVERIFY(!IsVisible(parts, "ICUTLIST"));
+        QCOMPARE(Items(parts, "ICUTLIST"), QStringList());
+        QCOMPARE(Child<QPushButton>(parts, "Command1")->text(), QStringLiteral("DOOR CUTLIST"));
+        QCOMPARE(FocusName(parts), QStringLiteral("RETURN"));
+
+        // Back: the same per-cabinet list, rebuilt.
+        Click(parts, "Command1");
+        QCOMPARE(Items(parts, "ICUTLIST"), FixtureRows("SMITHI.TXT"));
+        QCOMPARE(Items(parts, "MCUTLIST"), QStringList());
+        QVERIFY(!IsVisible(parts, "MCUTLIST"));
+        QCOMPARE(Child<QPushButton>(parts, "Command1")->text(), QStringLiteral("MASTER CUTLIST"));
+    }
+
+    void processAgainRebuildsTheOpenWindow()
+    {
+        QWidget* parts = process();
+        Click(parts, "Command1");
+        // A new job name and one file fewer, while the master list is shown.
+        TypeInto(selection, "NEWJOBNAME", "JONES");
+        ClickItem(selection, "TOPROCESS", Q(job / "K12.CDD"));
+        Click(selection, "REMSINGLE");
+        Click(selection, "PROCESS");
+        QCOMPARE(Shown("CUTLIST"), parts);
+        QCOMPARE(Caption(parts, "JOBNAME"), QStringLiteral("JONES"));
+        QCOMPARE(Items(parts, "ICUTLIST"), FixtureRows("SMITHI.TXT").mid(0, 10));
+        QVERIFY(IsVisible(parts, "ICUTLIST"));
+        QVERIFY(!IsVisible(parts, "MCUTLIST"));
+        QCOMPARE(Child<QPushButton>(parts, "Command1")->text(), QStringLiteral("MASTER CUTLIST"));
+
+        // RETURN empties both lists and goes back to the job name.
+        Click(parts, "RETURN");
+        QVERIFY(!Shown("CUTLIST"));
+        QCOMPARE(Items(parts, "ICUTLIST"), QStringList());
+        QCOMPARE(Items(parts, "MCUTLIST"), QStringList());
+        QCOMPARE(FocusName(selection), QStringLiteral("NEWJOBNAME"));
+    }
+
+    void refusalsShowNoList_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no file") << QString() << QStringLiteral("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.");
+        // The line of the list, folder and all.
+        QTest::newRow("not a cabinet") << QStringLiteral("NOTES.CBD") << QStringLiteral("THE FILE %1/NOTES.CBD IS NOT A SAVED CABINET.");
+        QTest::newRow("standards unreadable") << QStringLiteral("B1.CBD") << QStringLiteral("THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ.");
+    }
+
+    void refusalsShowNoList()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        WriteBytes(job / "NOTES.CBD", std::string(336, '\0'));
+        if (text.contains("STANDARDS")) {
+            fs::remove(vevora::PanelDoorStandardsPath());
+            fs::create_directory(vevora::PanelDoorStandardsPath());
+        }
+        if (!file.isEmpty()) {
+            DoubleClickItem(selection, "Dir1", "SMITH");  // reads the folder again
+            ClickItem(selection, "File1", file);
+            Click(selection, "ADDSINGLE");
+        }
+        SeenMessage seen;
+        AnswerNextMessage(seen);
+        Click(selection, "PROCESS");
+        QCOMPARE(seen.text, text.contains("%1") ? text.arg(Q(job)) : text);
+        QCOMPARE(seen.title, QStringLiteral("DATA ERROR"));
+        QVERIFY(seen.exclamation);
+        QVERIFY(seen.onlyOk);
+        QCOMPARE(FocusName(selection), QStringLiteral("TOPROCESS"));
+        QCOMPARE(Shown("CUTLIST"), nullptr);
+    }
+
+    void savesEachListAsText_data()
+    {
+        QTest::addColumn<bool>("master");
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("per cabinet") << false << QStringLiteral("SMITHI.TXT");
+        QTest::newRow("master") << true << QStringLiteral("SMITHM.TXT");
+    }
+
+    void savesEachListAsText()
+    {
+        QFETCH(bool, master);
+        QFETCH(QString, fixture);
+        WriteBytes(ProgramDir() / "OLD.TXT", "");
+        WriteBytes(ProgramDir() / "K1.CDD", "");
+        QWidget* parts = process();
+        if (master)
+            Click(parts, "Command1");
+        orbeny::MessageRecorder messages;
+        bool ran = false;
+        OnNextModal([&](QWidget* dialog) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("CABLOAD"));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("SAVE DOOR DATA"));
+            QCOMPARE(Caption(dialog, "DIRPATH"), Q(ProgramDir()));
+            // Text mode: the typed name, the text files.
+            QVERIFY(IsVisible(dialog, "FILENAME2"));
+            QVERIFY(!IsVisible(dialog, "FILENAME"));
+            QCOMPARE(Items(dialog, "File1"), QStringList{"OLD.TXT"});
+            QCOMPARE(FocusName(dialog), QStringLiteral("FILENAME2"));
+            TypeInto(dialog, "FILENAME2", "smith-1\r");
+            QCOMPARE(Child<QLineEdit>(dialog, "FILENAME2")->text(), QStringLiteral("SMITH1"));
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            ran = true;
+        });
+        Click(parts, "Command2");
+        QVERIFY(ran);
+        QCOMPARE(messages.texts(), QStringList{"FILE SAVED"});
+        QVERIFY(!Shown("CABLOAD"));
+        QCOMPARE(ReadBytes(ProgramDir() / "SMITH1.TXT"), ReadBytes(Fixture(fixture.toLatin1().constData())));
+    }
+
+    void printsTheCabinetListBetweenEntries()
+    {
+        // Six cabinets of ten rows each: the sixth ends past row 50 and starts page 2.
+        for (int i = 2; i <= 6; ++i)
+            fs::copy_file(job / "B1.CBD", job / ("B" + std::to_string(i) + ".CBD"));
+        fs::remove(job / "K12.CDD");
+        QWidget* parts = process();
+        QCOMPARE(Items(parts, "ICUTLIST").size(), 60);
+        Click(parts, "PRINT");
+
+        const QStringList cabinet = FixtureRows("SMITHI.TXT").mid(0, 10);
+        // "SMITH KITCHEN" centred on 80 columns starts at column (80 - 13) / 2 = 33.
+        const QString title = Blanks(32) + "SMITH KITCHEN";
+        QStringList expected{"", title, "   Date: 3/14/27" + Blanks(51) + "PAGE 1", "", "",
+                             Blanks(7) + "Quanity" + Blanks(13) + "Dimension" + Blanks(18) + "Item", ""};
+        for (int i = 0; i < 5; ++i)
+            expected << cabinet;
+        expected << "<newpage>" << "" << title << "   CONTINUED" + Blanks(55) + "PAGE  2 " << "" << ""
+                 << Blanks(7) + "Quanity" + Blanks(11) + "Dimension" + Blanks(15) + "Item" << "" << cabinet
+                 << "<enddoc>";
+        QCOMPARE(printer.printedLines(), expected);
+        QCOMPARE(printer.fontName(), QStringLiteral("COURIER NEW"));
+        QCOMPARE(printer.fontSize(), 12.0);
+        QCOMPARE(printer.documentName(), QStringLiteral("door cutlist SMITH KITCHEN"));
+    }
+
+    void printsTheMasterListIn59RowPages()
+    {
+        // Sixty slab doors of sixty widths: the title and 58 doors on page 1.
+        fs::remove(job / "B1.CBD");
+        fs::remove(job / "K12.CDD");
+        for (int i = 0; i < 60; ++i)
+            writeDoor("K" + std::to_string(100 + i) + ".CDD", vevoratest::AdditionalDoor("K", 1, 10 + i, 30, 0, 0, 0));
+        Click(selection, "DOORS2");  // no panel doors: slab doors
+        QWidget* parts = process(QStringLiteral("K100.CDD"));
+        Click(parts, "Command1");
+        const QStringList rows = Items(parts, "MCUTLIST");
+        QCOMPARE(rows.size(), 66);
+        QCOMPARE(rows[59], QString(Blanks(9) + " 1" + Blanks(4) + " 68" + Blanks(8) + "   X   " + " 30" + Blanks(8) +
+                                   "   SLAB DOORS"));
+        Click(parts, "PRINT");
+
+        const QStringList printed = printer.printedLines();
+        const int pageEnd = int(printed.indexOf("<newpage>"));
+        QCOMPARE(pageEnd, 7 + 59);
+        QCOMPARE(printed.mid(7, 59), rows.mid(0, 59));
+        QCOMPARE(printed.mid(pageEnd + 3, 5),
+                 (QStringList{"   CONTINUED" + Blanks(55) + "PAGE  2 ", "", "",
+                              Blanks(4) + "Quanity" + Blanks(21) + "Dimension" + Blanks(18) + "Item", ""}));
+        QCOMPARE(printed.mid(pageEnd + 8), rows.mid(59) << "<enddoc>");
+        QCOMPARE(printer.fontSize(), 12.0);
+        QCOMPARE(printer.documentName(), QStringLiteral("master cutlist SMITH KITCHEN"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The date's short form is the system's; this test's files hold the US form.
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QApplication app(argc, argv);
+    PartsWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ui_parts.moc"
