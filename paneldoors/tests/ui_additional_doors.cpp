@@ -1,0 +1,257 @@
+// vevora's additional-doors dialog INDDOOR and the save dialog's door-data
+// mode driven as a user drives them: typing a door, ADD and its refusals,
+// the listed line and the file in TEMPADD, RETURN, SAVE into a folder with
+// its overwrite question, and the calculator button.
+#include <QtTest>
+
+#include <memory>
+
+#include "common/core/programfolder.h"
+#include "common/tests/uitestutil.h"
+#include "common/ui/messages.h"
+#include "common/ui/programstarter.h"
+#include "paneldoors/vevoraprogram.h"
+
+using namespace uitest;
+
+namespace {
+
+fs::path ProgramDir() { return orbeny::ProgramFolder::Vlwin(); }
+
+// The door k12a: 2 doors 15 wide and 30 high, no fronts, as its 28 bytes:
+// the ID padded to 8, the counts 2 and 0 (16-bit), the door height 30 and
+// width 15 and the front height and width 0 (32-bit floats, low byte first).
+const std::string kDoorK12a = std::string("k12a    ") + std::string("\x02\x00\x00\x00", 4) +
+                              std::string("\x00\x00\xF0\x41\x00\x00\x70\x41", 8) + std::string(8, '\0');
+
+QString Text(QWidget* window, const char* box) { return Child<QLineEdit>(window, box)->text(); }
+
+// Types into each box and leaves it with Enter.
+void TypeDoor(QWidget* dialog, std::initializer_list<std::pair<const char*, const char*>> boxes)
+{
+    for (const auto& [box, keys] : boxes)
+        TypeInto(dialog, box, QString::fromLatin1(keys) + "\r");
+}
+
+}  // namespace
+
+class AdditionalDoorsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<vevora::VevoraProgram> program;
+    QWidget* selection = nullptr;
+    fs::path job;
+    orbeny::RecordingProgramStarter starter;
+
+    // Opens INDDOOR and runs work in it; the dialog is left with RETURN when work leaves it open.
+    void inDialog(std::function<void(QWidget*)> work)
+    {
+        bool ran = false;
+        OnNextModal([&](QWidget* dialog) {
+            if (dialog->objectName() != QLatin1String("INDDOOR"))
+                qFatal("%s opened instead of INDDOOR", qPrintable(dialog->objectName()));
+            work(dialog);
+            ran = true;
+            if (dialog->isVisible())
+                Click(dialog, "CANCEL");
+        });
+        Click(selection, "INDDORDF");
+        QVERIFY(ran);
+    }
+
+    // SAVE in INDDOOR and work in the save dialog it opens.
+    static void inSaveDialog(QWidget* doors, std::function<void(QWidget*)> work)
+    {
+        bool ran = false;
+        OnNextModal([&](QWidget* dialog) {
+            if (dialog->objectName() != QLatin1String("CABLOAD"))
+                qFatal("%s opened instead of CABLOAD", qPrintable(dialog->objectName()));
+            work(dialog);
+            ran = true;
+            if (dialog->isVisible())
+                dialog->close();
+        });
+        Click(doors, "SAVE");
+        QVERIFY(ran);
+    }
+
+private slots:
+    void initTestCase() { orbeny::SetProgramStarterForTesting(&starter); }
+    void cleanupTestCase() { orbeny::SetProgramStarterForTesting(nullptr); }
+
+    void init()
+    {
+        job = FreshJobFolder();
+        fs::remove_all(orbeny::ProgramFolder::Root() / "TEMPADD");
+        for (const auto& entry : fs::directory_iterator(ProgramDir()))
+            fs::remove_all(entry.path());
+        starter.clear();
+        program = std::make_unique<vevora::VevoraProgram>();
+        program->start();
+        selection = Shown("PDSELECT");
+        QVERIFY(selection);
+        QVERIFY(QTest::qWaitForWindowExposed(selection));
+    }
+
+    void cleanup()
+    {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void addWritesTheDoorAndListsIt()
+    {
+        const fs::path file = orbeny::ProgramFolder::Root() / "TEMPADD" / "k12a.CDD";
+        inDialog([&](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Additional Doors and/or Drawer Fronts"));
+            QVERIFY(!Child<QWidget>(selection, "MASK")->isHidden());
+            QCOMPARE(FocusName(dialog), QStringLiteral("DOORID"));
+            // The ID keeps its letters and digits, padded to eight; Enter goes down the boxes.
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("k-12 a"));
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            QCOMPARE(Text(dialog, "DOORID"), QStringLiteral("k12a    "));
+            QCOMPARE(FocusName(dialog), QStringLiteral("NUMDOORS"));
+            TypeDoor(dialog, {{"NUMDOORS", "2.5"}, {"INDWIDTH", "15"}, {"INDHEIGHT", "30"}, {"NUMFRONTS", "0"},
+                              {"INDFHEIGHT", "6"}});
+            // 2.5 doors round to the even 2.
+            QCOMPARE(Text(dialog, "NUMDOORS"), QStringLiteral(" 2"));
+            QCOMPARE(FocusName(dialog), QStringLiteral("INDFWIDTH"));
+            TypeInto(dialog, "INDFHEIGHT", "0");
+            TypeInto(dialog, "INDFWIDTH", "0\r");
+            QCOMPARE(FocusName(dialog), QStringLiteral("ADDIND"));
+
+            orbeny::MessageRecorder messages;
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            QCOMPARE(messages.texts(), QStringList{"ADDITIONAL DOOR(S) AND FRONT(S) ADDED"});
+            QCOMPARE(messages.messages().first().title, QCoreApplication::applicationName());
+            QCOMPARE(ReadBytes(file), kDoorK12a);
+            QCOMPARE(Items(selection, "TOPROCESS"), QStringList{Q(file)});
+            QCOMPARE(FocusName(dialog), QStringLiteral("SAVE"));
+        });
+        // RETURN uncovers the selection window; the dialog keeps its boxes.
+        QVERIFY(!Shown("INDDOOR"));
+        QVERIFY(Child<QWidget>(selection, "MASK")->isHidden());
+        inDialog([](QWidget* dialog) { QCOMPARE(Text(dialog, "INDWIDTH"), QStringLiteral(" 15")); });
+
+        // The listed door is a job entry like any other.
+        Click(selection, "PROCESS");
+        QWidget* parts = Shown("CUTLIST");
+        QVERIFY(parts);
+        QCOMPARE(Items(parts, "ICUTLIST").first(), QStringLiteral("      k12a    "));
+    }
+
+    void addRefusals_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("doors");
+        QTest::addColumn<QString>("fronts");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no ID") << "--" << "2" << "0" << "MUST HAVE AN ID TO ADD.";
+        QTest::newRow("negative doors") << "K1" << "-1" << "1" << "THE NUMBER OF DOORS AND FRONTS CANNOT BE NEGATIVE.";
+        QTest::newRow("negative fronts") << "K1" << "2" << "-1" << "THE NUMBER OF DOORS AND FRONTS CANNOT BE NEGATIVE.";
+        QTest::newRow("none") << "K1" << "0" << "0" << "NUMBER OF DOORS OR FRONTS MUST BE GREATER THAN ZERO.";
+        QTest::newRow("no front size") << "K1" << "2" << "1" << "FRONT HEIGHT AND WIDTH MUST BE GREATER THAN ZERO.";
+        // Listed already from another folder, in another case.
+        QTest::newRow("listed") << "k7" << "2" << "0" << "THIS ID IS ALREADY IN THE LIST.";
+    }
+
+    void addRefusals()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, doors);
+        QFETCH(QString, fronts);
+        QFETCH(QString, message);
+        WriteBytes(job / "K7.CDD", "");
+        DoubleClickItem(selection, "Dir1", "SMITH");
+        ClickItem(selection, "File1", "K7.CDD");
+        Click(selection, "ADDSINGLE");
+        inDialog([&](QWidget* dialog) {
+            TypeDoor(dialog, {{"DOORID", id.toLatin1().constData()},
+                              {"NUMDOORS", doors.toLatin1().constData()},
+                              {"INDWIDTH", "15"},
+                              {"INDHEIGHT", "30"},
+                              {"NUMFRONTS", fronts.toLatin1().constData()}});
+            SeenMessage seen;
+            AnswerNextMessage(seen);
+            Click(dialog, "ADDIND");
+            QCOMPARE(seen.text, message);
+            QCOMPARE(seen.title, QCoreApplication::applicationName());
+            QVERIFY(seen.exclamation);
+        });
+        QCOMPARE(Items(selection, "TOPROCESS"), QStringList{Q(job / "K7.CDD")});
+        QVERIFY(!fs::exists(orbeny::ProgramFolder::Root() / "TEMPADD"));
+    }
+
+    void saveWritesIntoTheChosenFolder()
+    {
+        WriteBytes(ProgramDir() / "X.CBD", "");
+        WriteBytes(ProgramDir() / "Y.CDD", "");
+        WriteBytes(ProgramDir() / "Z.TXT", "");
+        fs::create_directory(ProgramDir() / "JOB7");
+        inDialog([&](QWidget* doors) {
+            orbeny::MessageRecorder messages;
+            Click(doors, "SAVE");
+            QCOMPARE(messages.texts(), QStringList{"MUST HAVE AN ID TO SAVE."});
+            TypeDoor(doors, {{"DOORID", "k12a"}, {"NUMDOORS", "2"}, {"INDWIDTH", "15"}, {"INDHEIGHT", "30"}});
+
+            // Door-data mode: the file's name instead of the name box; at first only door files.
+            inSaveDialog(doors, [](QWidget* dialog) {
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("SAVE DOOR DATA"));
+                QCOMPARE(Caption(dialog, "FILENAME"), QStringLiteral("k12a.CDD"));
+                QVERIFY(!Child<QWidget>(dialog, "FILENAME")->isHidden());
+                QVERIFY(Child<QWidget>(dialog, "FILENAME2")->isHidden());
+                QCOMPARE(Caption(dialog, "DIRPATH"), Q(ProgramDir()));
+                QCOMPARE(Items(dialog, "File1"), QStringList{"Y.CDD"});
+                DoubleClickItem(dialog, "Dir1", "JOB7");
+                Click(dialog, "LOAD");
+            });
+            QCOMPARE(messages.texts().last(), QStringLiteral("FILE SAVED"));
+            QCOMPARE(ReadBytes(ProgramDir() / "JOB7" / "k12a.CDD"), kDoorK12a);
+            QVERIFY(doors->isVisible());
+
+            // Opened again: in the program folder, saved cabinets and door files alike.
+            WriteBytes(ProgramDir() / "K12A.cdd", "OLD");
+            messages.clear();
+            inSaveDialog(doors, [](QWidget* dialog) {
+                QCOMPARE(Caption(dialog, "DIRPATH"), Q(ProgramDir()));
+                QCOMPARE(Items(dialog, "File1"), (QStringList{"K12A.cdd", "X.CBD", "Y.CDD"}));
+                // The name is taken in another case: CANCEL writes nothing.
+                OnNextModal([](QWidget* exists) { Click(exists, "CANCEL"); });
+                Click(dialog, "LOAD");
+                QVERIFY(!dialog->isVisible());
+            });
+            QCOMPARE(ReadBytes(ProgramDir() / "K12A.cdd"), std::string("OLD"));
+            QCOMPARE(messages.count(), 0);
+            inSaveDialog(doors, [](QWidget* dialog) {
+                OnNextModal([](QWidget* exists) { Click(exists, "OVERWRIT"); });
+                Click(dialog, "LOAD");
+            });
+            QCOMPARE(messages.texts(), QStringList{"FILE SAVED"});
+            QCOMPARE(ReadBytes(ProgramDir() / "K12A.cdd"), kDoorK12a);
+            QVERIFY(!fs::exists(ProgramDir() / "k12a.CDD"));
+        });
+    }
+
+    void calculatorStartsVlcalc()
+    {
+        inDialog([&](QWidget* dialog) { Click(dialog, "SSCommand2"); });
+        QCOMPARE(starter.started(), QStringList{"VLCALC.EXE"});
+    }
+
+    void closeBoxStartsTheNextOpeningEmpty()
+    {
+        inDialog([](QWidget* dialog) {
+            TypeDoor(dialog, {{"DOORID", "K1"}, {"NUMDOORS", "2"}});
+            dialog->close();
+        });
+        QVERIFY(Child<QWidget>(selection, "MASK")->isHidden());
+        inDialog([](QWidget* dialog) {
+            QCOMPARE(Text(dialog, "DOORID"), QString());
+            QCOMPARE(Text(dialog, "NUMDOORS"), QString());
+        });
+    }
+};
+
+QTEST_MAIN(AdditionalDoorsTest)
+#include "ui_additional_doors.moc"

@@ -1,0 +1,184 @@
+// vevora's selection window PDSELECT driven as a user drives it: the files
+// it lists, ADD and ADD ALL, the door and drawer-front options, the job name,
+// EXIT with the temporary door files, the close box and Help.
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "common/core/programfolder.h"
+#include "common/tests/uitestutil.h"
+#include "paneldoors/vevoraprogram.h"
+
+using namespace uitest;
+
+namespace {
+
+QString Enabled(QWidget* window)
+{
+    QString flags;
+    for (const char* name : {"ADDSINGLE", "ADDALL", "REMSINGLE", "REMALL"})
+        flags += Child<QPushButton>(window, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return flags;
+}
+
+QString CheckedOptions(QWidget* window)
+{
+    QString checked;
+    for (const char* name : {"DOOROPT", "DOOROPT2", "DRWFRNTOPT", "DRWFRNTOPT2", "AUTOOPT"})
+        if (Child<QAbstractButton>(window, name)->isChecked())
+            checked += QLatin1String(name) + QLatin1Char(' ');
+    return checked.trimmed();
+}
+
+}  // namespace
+
+class SelectionWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<vevora::VevoraProgram> program;
+    QWidget* window = nullptr;
+    fs::path job;
+
+private slots:
+    void init()
+    {
+        job = FreshJobFolder();
+        for (const char* name : {"B1.CBD", "b2.cbd", "K12.CDD", "k13.cdd", "NOTES.TXT", "B3.CBDX"})
+            WriteBytes(job / name, "");
+        program = std::make_unique<vevora::VevoraProgram>();
+        program->start();
+        window = Shown("PDSELECT");
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void cleanup()
+    {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void startsInTheCurrentFolderWithCabinetAndDoorFiles()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vellard   Vevora Door Accessory v1.0"));
+        QCOMPARE(Items(window, "File1"), (QStringList{"B1.CBD", "b2.cbd", "K12.CDD", "k13.cdd"}));
+        QCOMPARE(Caption(window, "DIRPATH"), Q(job) + "/");
+        QCOMPARE(FocusName(window), QStringLiteral("Dir1"));
+        QCOMPARE(Enabled(window), QStringLiteral("0000"));
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT2 DRWFRNTOPT AUTOOPT"));
+        QVERIFY(Child<QWidget>(window, "MASK")->isHidden());
+
+        // ADD keeps the focus: pressed twice it lists the file twice.
+        ClickItem(window, "File1", "k13.cdd");
+        Click(window, "ADDSINGLE");
+        QCOMPARE(FocusName(window), QStringLiteral("ADDSINGLE"));
+        QCOMPARE(Enabled(window), QStringLiteral("1100"));
+        Click(window, "ADDSINGLE");
+        const QString k13 = Q(job / "k13.cdd");
+        QCOMPARE(Items(window, "TOPROCESS"), (QStringList{k13, k13}));
+        Click(window, "ADDALL");
+        QCOMPARE(Items(window, "TOPROCESS").size(), 6);
+    }
+
+    void optionCaptionsInvertTheirOptions()
+    {
+        // "Vevora Doors" set: its caption clears both door options; again sets it alone.
+        Click(window, "DOORS2");
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DRWFRNTOPT AUTOOPT"));
+        Click(window, "DOORS");
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT DRWFRNTOPT AUTOOPT"));
+        Click(window, "DRWFRNTS2");
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT DRWFRNTOPT2 AUTOOPT"));
+        // The centring caption turns it off; the option itself only on.
+        Click(window, "AUTOMATIC");
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT DRWFRNTOPT2"));
+        Click(window, "AUTOOPT");
+        Click(window, "AUTOOPT");
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT DRWFRNTOPT2 AUTOOPT"));
+        // A click on DOOROPT leaves it set; the keyboard onto it inverts it.
+        Click(window, "DOOROPT");
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT DRWFRNTOPT2 AUTOOPT"));
+        Child<QWidget>(window, "CANCEL")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(window), QStringLiteral("DOOROPT"));
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DRWFRNTOPT2 AUTOOPT"));
+    }
+
+    void jobNameIsTrimmedAndEnterGoesToTheFolders()
+    {
+        TypeInto(window, "NEWJOBNAME", "  SMITH KITCHEN  \r");
+        QCOMPARE(FocusName(window), QStringLiteral("Dir1"));
+        QCOMPARE(Child<QLineEdit>(window, "NEWJOBNAME")->text(), QStringLiteral("SMITH KITCHEN"));
+        TypeInto(window, "NEWJOBNAME", "J");
+        QCOMPARE(Child<QLineEdit>(window, "NEWJOBNAME")->text(), QStringLiteral("J"));
+    }
+
+    void yesRemovesTheTemporaryDoorFiles()
+    {
+        const fs::path tempAdd = orbeny::ProgramFolder::TempAdd();
+        for (const char* name : {"K1.CDD", "k2.cdd", "NOTES.TXT"})
+            WriteBytes(tempAdd / name, "x");
+        QSignalSpy finished(program.get(), &vevora::VevoraProgram::finished);
+
+        // Cancel: nothing is deleted, the same window comes back with its list.
+        ClickItem(window, "File1", "B1.CBD");
+        Click(window, "ADDSINGLE");
+        Click(window, "CANCEL");
+        QWidget* exit = Shown("UNIDILG");
+        QVERIFY(exit);
+        QCOMPARE(FocusName(exit), QStringLiteral("OK"));
+        Click(exit, "CANCEL");
+        QTRY_VERIFY(!Shown("UNIDILG"));
+        QCOMPARE(Shown("PDSELECT"), window);
+        QCOMPARE(Items(window, "TOPROCESS").size(), 1);
+        QCOMPARE(FocusName(window), QStringLiteral("NEWJOBNAME"));
+        QVERIFY(fs::exists(tempAdd / "K1.CDD"));
+
+        // YES: the door files go, the folder stays for the other file; the program ends.
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(Shown("UNIDILG"));
+        Click(Shown("UNIDILG"), "OK");
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!fs::exists(tempAdd / "K1.CDD"));
+        QVERIFY(!fs::exists(tempAdd / "k2.cdd"));
+        QVERIFY(fs::exists(tempAdd / "NOTES.TXT"));
+    }
+
+    void closedWindowComesBackFresh()
+    {
+        ClickItem(window, "File1", "B1.CBD");
+        Click(window, "ADDSINGLE");
+        Click(window, "DOORS2");
+        QSignalSpy finished(program.get(), &vevora::VevoraProgram::finished);
+        window->close();
+        QVERIFY(Shown("UNIDILG"));
+        QVERIFY(!Shown("PDSELECT"));
+        Click(Shown("UNIDILG"), "CANCEL");
+        QTRY_VERIFY(!Shown("UNIDILG"));
+        window = Shown("PDSELECT");
+        QVERIFY(window);
+        QCOMPARE(Items(window, "TOPROCESS"), QStringList());
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT2 DRWFRNTOPT AUTOOPT"));
+        QCOMPARE(finished.count(), 0);
+    }
+
+    void helpShowsTheHelpText()
+    {
+        WriteBytes(orbeny::ProgramFolder::Vlwin() / "VEVORA.TXT", "VEVORA HELP\r\n");
+        Click(window, "SSCommand1");
+        QWidget* help = Shown("PDTEXT");
+        QVERIFY(help);
+        QCOMPARE(help->windowTitle(), QStringLiteral("MANUAL.TXT"));
+        QCOMPARE(Child<QPlainTextEdit>(help, "Text1")->toPlainText(), QStringLiteral("VEVORA HELP\n"));
+        QCOMPARE(Caption(help, "Label4"), QStringLiteral("HELP"));
+        Click(help, "OK");
+        QVERIFY(!Shown("PDTEXT"));
+    }
+};
+
+QTEST_MAIN(SelectionWindowTest)
+#include "ui_selection.moc"

@@ -1,0 +1,170 @@
+// vevora's door standards editor PANSTDS driven as a user drives it: the
+// boxes of a file never saved, typing through the Enter order, the
+// construction options, SAVE STANDARDS and loading again, RETURN and the
+// close box, and the calculator button.
+#include <QtTest>
+
+#include <memory>
+
+#include "common/core/programfolder.h"
+#include "common/tests/uitestutil.h"
+#include "common/ui/messages.h"
+#include "common/ui/programstarter.h"
+#include "paneldoors/core/panelrecords.h"
+#include "paneldoors/tests/vevorarecords.h"
+#include "paneldoors/vevoraprogram.h"
+
+using namespace uitest;
+
+namespace {
+
+// The boxes in their Enter order.
+const char* const kBoxes[] = {"SDSW",  "SDTRW",     "SDBRW",       "SDCSW",    "SDMAXWDTH",  "SDMAXHGT",
+                              "SDCRW", "SFSW",      "SFTRW",       "SFBRW",    "SFCSW",      "SFMAXWDTH",
+                              "SFMAXHEIGHT", "SFCRW", "SCUTDPTH", "SPANRELIEF"};
+
+QString Text(QWidget* window, const char* box) { return Child<QLineEdit>(window, box)->text(); }
+
+QStringList Texts(QWidget* window)
+{
+    QStringList texts;
+    for (const char* box : kBoxes)
+        texts << Text(window, box);
+    return texts;
+}
+
+QString CheckedOptions(QWidget* window)
+{
+    QString checked;
+    for (const char* name : {"DOOROPT", "DOOROPT2", "FRONTOPT", "FRONTOPT2"})
+        if (Child<QAbstractButton>(window, name)->isChecked())
+            checked += QLatin1String(name) + QLatin1Char(' ');
+    return checked.trimmed();
+}
+
+}  // namespace
+
+class StandardsEditorTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<vevora::VevoraProgram> program;
+    QWidget* selection = nullptr;
+    orbeny::RecordingProgramStarter starter;
+
+    QWidget* openEditor()
+    {
+        Click(selection, "EDITSTNDS");
+        QWidget* editor = Shown("PANSTDS");
+        if (!editor)
+            qFatal("no standards editor shown");
+        return editor;
+    }
+
+private slots:
+    void initTestCase() { orbeny::SetProgramStarterForTesting(&starter); }
+    void cleanupTestCase() { orbeny::SetProgramStarterForTesting(nullptr); }
+
+    void init()
+    {
+        FreshJobFolder();
+        fs::remove_all(vevora::PanelDoorStandardsPath());
+        starter.clear();
+        program = std::make_unique<vevora::VevoraProgram>();
+        program->start();
+        selection = Shown("PDSELECT");
+        QVERIFY(selection);
+        QVERIFY(QTest::qWaitForWindowExposed(selection));
+    }
+
+    void cleanup()
+    {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void savesWhatWasTypedAndLoadsItAgain()
+    {
+        QWidget* editor = openEditor();
+        QCOMPARE(editor->windowTitle(), QStringLiteral("Vellard   Vevora Door Accessory v1.0"));
+        QCOMPARE(FocusName(editor), QStringLiteral("SDSW"));
+        // Never saved: the limits show plain 0, the widths 0 after a blank; rails between stiles.
+        QCOMPARE(Texts(editor), (QStringList{" 0", " 0", " 0", " 0", "0", "0", " 0", " 0", " 0", " 0", " 0", "0", "0",
+                                             " 0", " 0", " 0"}));
+        QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT FRONTOPT"));
+        QVERIFY(!fs::exists(vevora::PanelDoorStandardsPath()));
+
+        // Every box in the Enter order; the last one hands on to SAVE STANDARDS.
+        const char* const typed[] = {"2.25", "2.25", "2.5", "2", "24", "30", "2.5", "2.25",
+                                     "2.25", "2.25", "2.5", "12", "10", "2.5", ".375", "1/8"};
+        QTest::keyClicks(editor->focusWidget(), QString::fromLatin1(typed[0]));
+        for (std::size_t i = 1; i < std::size(kBoxes); ++i) {
+            QTest::keyClick(editor->focusWidget(), Qt::Key_Return);
+            QCOMPARE(FocusName(editor), QString::fromLatin1(kBoxes[i]));
+            QTest::keyClicks(editor->focusWidget(), QString::fromLatin1(typed[i]));
+        }
+        QTest::keyClick(editor->focusWidget(), Qt::Key_Return);
+        QCOMPARE(FocusName(editor), QStringLiteral("EDITSTNDS"));
+        // Each box shows what it stored: "1/8" keeps "18".
+        QCOMPARE(Texts(editor), (QStringList{" 2.25", " 2.25", " 2.5", " 2", " 24", " 30", " 2.5", " 2.25", " 2.25",
+                                             " 2.25", " 2.5", " 12", " 10", " 2.5", " .375", " 18"}));
+
+        // The doors' "Stiles Between Rails"; the fronts' options both cleared keep the letter.
+        Click(editor, "DOORS2");
+        Click(editor, "Command2");
+        QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT2"));
+        orbeny::MessageRecorder messages;
+        Click(editor, "EDITSTNDS");
+        QCOMPARE(messages.texts(), QStringList{"VEVORA DOOR AND DRAWER FRONT STANDARDS HAVE BEEN SAVED."});
+        QCOMPARE(messages.messages().first().title, QCoreApplication::applicationName());
+
+        vevora::PanelDoorStandards expected = vevoratest::WorkedStandards("S", "R");
+        expected.FrontConstruction.Clear();  // never chosen, never saved: a zero byte
+        expected.PanelClearance = 18;
+        QCOMPARE(vevora::ReadPanelDoorStandards(vevora::PanelDoorStandardsPath()).standards, expected);
+
+        // The close box unloads the editor; the next one reads the file.
+        editor->close();
+        QVERIFY(!Shown("PANSTDS"));
+        QCOMPARE(FocusName(selection), QStringLiteral("TOPROCESS"));
+        editor = openEditor();
+        QCOMPARE(Texts(editor), (QStringList{" 2.25", " 2.25", " 2.5", " 2", "24", "30", " 2.5", " 2.25", " 2.25",
+                                             " 2.25", " 2.5", "12", "10", " 2.5", " .375", " 18"}));
+        QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT2 FRONTOPT"));
+    }
+
+    void returnKeepsUnsavedChangesAndTheCloseBoxDropsThem()
+    {
+        QVERIFY(vevora::WritePanelDoorStandards(vevora::PanelDoorStandardsPath(), vevoratest::WorkedStandards()).ok);
+        QWidget* editor = openEditor();
+        QCOMPARE(Text(editor, "SDMAXWDTH"), QStringLiteral("24"));
+        // The first key empties the box; "-.5" is stored as typed.
+        TypeInto(editor, "SDMAXWDTH", "-.5\r");
+        QCOMPARE(Text(editor, "SDMAXWDTH"), QStringLiteral("-.5"));
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QTest::keyClick(editor->focusWidget(), Qt::Key_Escape);
+        QVERIFY(!Shown("PANSTDS"));
+        QCOMPARE(FocusName(selection), QStringLiteral("TOPROCESS"));
+        // The file is as it was; the editor shows the change again.
+        QCOMPARE(vevora::ReadPanelDoorStandards(vevora::PanelDoorStandardsPath()).standards.DoorMaxWidth, 24.0f);
+        QCOMPARE(Text(openEditor(), "SDMAXWDTH"), QStringLiteral("-.5"));
+
+        Shown("PANSTDS")->close();
+        QCOMPARE(Text(openEditor(), "SDMAXWDTH"), QStringLiteral("24"));
+    }
+
+    void calculatorAndHelp()
+    {
+        QWidget* editor = openEditor();
+        Click(editor, "SSCommand2");
+        QCOMPARE(starter.started(), QStringList{"VLCALC.EXE"});
+        Click(editor, "SSCommand1");
+        QWidget* help = Shown("PDTEXT");
+        QVERIFY(help);
+        QCOMPARE(Caption(help, "Label3"), QStringLiteral("Vevora Door"));
+        QCOMPARE(Child<QPushButton>(help, "Command1")->text(), QStringLiteral("PRINT VEVORA DOOR HELP"));
+    }
+};
+
+QTEST_MAIN(StandardsEditorTest)
+#include "ui_standards.moc"
