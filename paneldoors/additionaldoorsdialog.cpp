@@ -36,7 +36,7 @@ AdditionalDoorsDialog::AdditionalDoorsDialog(orbeny::TypingFlagRef typingFlag)
     setObjectName(QStringLiteral("INDDOOR"));
     setWindowTitle(QStringLiteral("Add Additional Doors and/or Drawer Fronts"));
     orbeny::SetBackColour(this, {0x00404000});
-    orbeny::FixTwipsSize(this, 5640, 3240);
+    orbeny::FixTwipsSize(this, 5880, 3240);
 
     door_.AdditionalDoorId = "";  // an empty box: no ID
     // The boxes in Enter order; the last hands on to Add.
@@ -75,18 +75,18 @@ AdditionalDoorsDialog::AdditionalDoorsDialog(orbeny::TypingFlagRef typingFlag)
     orbeny::PictureButton* calculator = nullptr;
     const ControlLook button{"Courier New", 9.75, true};
     const FormRow controls[] = {
-        {Kind::Panel, "Frame1", nullptr, {120, 120, 3960, 3000},
+        {Kind::Panel, "Frame1", nullptr, {120, 120, 4200, 3000},
          {"MS Sans Serif", 8.25, false, {}, BgrColor{0x00C0C0C0}, false, true}, &frame},
-        {Kind::Button, "ADDIND", "Add", {4260, 240, 1260, 405}, button, &add},
-        {Kind::Button, "SAVE", "SAVE", {4260, 780, 1260, 405}, button, &save_},
-        {Kind::Button, "CANCEL", "&RETURN", {4260, 1320, 1260, 405}, button, &back},
-        {Kind::PictureButton, "SSCommand2", nullptr, {4530, 1980, 720, 435}, {}, &calculator},
+        {Kind::Button, "ADDIND", "Add", {4500, 240, 1260, 405}, button, &add},
+        {Kind::Button, "SAVE", "SAVE", {4500, 780, 1260, 405}, button, &save_},
+        {Kind::Button, "CANCEL", "&RETURN", {4500, 1320, 1260, 405}, button, &back},
+        {Kind::PictureButton, "SSCommand2", nullptr, {4770, 1980, 720, 435}, {}, &calculator},
     };
     orbeny::BuildForm(this, controls);
     calculator->setPicture(orbeny::CalculatorPicture(orbeny::Twips(360)));
     calculator->setToolTip(QStringLiteral("Calculator"));
 
-    std::vector<FormRow> rows{{Kind::Label, "Label1", "Enter Dimensions in Decimal Inches", {105, 60, 3750, 300},
+    std::vector<FormRow> rows{{Kind::Label, "Label1", "Enter Dimensions in Decimal Inches", {105, 60, 3990, 300},
                                {"Courier New", 9.75, true, BgrColor{0x00400000}, BgrColor{0x00808080}, true, true},
                                {}, frame}};
     std::vector<std::string> captionNames;
@@ -95,9 +95,9 @@ AdditionalDoorsDialog::AdditionalDoorsDialog(orbeny::TypingFlagRef typingFlag)
     for (std::size_t i = 0; i < std::size(boxes); ++i) {
         const int top = kRowTop + int(i) * kRowStep;
         captionNames.push_back(std::string("Label_") + boxes[i].name);
-        rows.push_back({Kind::Label, captionNames.back().c_str(), boxes[i].caption, {120, top, 2400, 285},
+        rows.push_back({Kind::Label, captionNames.back().c_str(), boxes[i].caption, {120, top, 2640, 285},
                         {"Courier New", 9, false, BgrColor{0x00000000}}, {}, frame});
-        rows.push_back({Kind::Placed, boxes[i].name, nullptr, {2580, top, 1200, 285},
+        rows.push_back({Kind::Placed, boxes[i].name, nullptr, {2820, top, 1200, 285},
                         {"MS Sans Serif", 8.25, false, {}, BgrColor{0x00FFFFFF}}, boxes[i].box, frame});
         boxes[i].box->setSuccessor(i + 1 < std::size(boxes) ? static_cast<QWidget*>(boxes[i + 1].box) : add);
         tabOrder << boxes[i].box;
