@@ -1,0 +1,51 @@
+// An additional-door file "<ID>.CDD" as PROCESS reads one: record 1 of any
+// bytes of any length, written back byte for byte; when it holds an
+// additional door, its entry, sized with the worked standards, in both lists.
+#include <algorithm>
+#include <string>
+
+#include "fuzz/fuzzcheck.h"
+#include "paneldoors/core/cabinetlist.h"
+#include "paneldoors/core/masterlist.h"
+
+using namespace vevora;
+using fuzzcheck::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes = fuzzcheck::Text(data, size);
+    const fuzzcheck::MemoryFile file(bytes);
+    const AdditionalDoorReadResult read = ReadAdditionalDoor(file.path());
+    Require(read.ok, "any regular file is read");
+
+    std::string first(bytes.substr(0, kAdditionalDoorRecordSize));
+    first.resize(kAdditionalDoorRecordSize, '\0');
+    const auto encoded = EncodeAdditionalDoor(read.record);
+    Require(std::equal(encoded.begin(), encoded.end(), first.begin(),
+                       [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }),
+            "the record writes back as it was read");
+    if (!IsAdditionalDoor(read.record))
+        return 0;
+
+    const std::string name = AdditionalDoorFileName(read.record);
+    Require(name.find('/') == std::string::npos && name.size() <= 12, "the file name is one plain name");
+    const JobEntry entry = EntryFromAdditionalDoor(read.record);
+    Require(entry.sizes.doorCount >= 0 && entry.sizes.fronts[0].count >= 0, "counts are never negative");
+
+    PanelDoorStandards standards;
+    standards.DoorStileWidth = standards.DoorTopRailWidth = standards.DoorBottomRailWidth = 2.25f;
+    standards.FrontStileWidth = standards.FrontTopRailWidth = standards.FrontBottomRailWidth = 2.25f;
+    standards.DoorCenterStileWidth = standards.DoorCenterRailWidth = 2.5f;
+    standards.FrontCenterStileWidth = standards.FrontCenterRailWidth = 2.5f;
+    standards.DoorMaxWidth = 24;
+    standards.DoorMaxHeight = 30;
+    standards.FrontMaxWidth = 12;
+    standards.FrontMaxHeight = 10;
+    standards.CutterDepth = 0.375f;
+    standards.PanelClearance = 0.125f;
+    const ProcessedJob job = SizeJob({entry, entry}, standards, {true, true, true});
+    const CabinetPartsList list = BuildCabinetPartsList(job);
+    Require(list.rows.size() >= 6 && list.endRow.back() == list.rows.size(), "both entries are listed");
+    BuildMasterPartsList(job);
+    return 0;
+}

@@ -1,0 +1,84 @@
+// vevora's door standards file "PDSTDS.DAT" as PROCESS and the standards
+// editor read it: record 1 of any bytes of any length, written back byte for
+// byte, then a job of every kind of entry sized with those standards and both
+// parts lists and their printouts built from it.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzzcheck.h"
+#include "paneldoors/core/cabinetlist.h"
+#include "paneldoors/core/masterlist.h"
+#include "paneldoors/core/printpages.h"
+
+using namespace vevora;
+using fuzzcheck::Require;
+
+namespace {
+
+std::vector<JobEntry> EveryKindOfEntry()
+{
+    AdditionalDoorRecord door;
+    door.AdditionalDoorId = "K12";
+    door.AdditionalDoorCount = 2;
+    door.AdditionalDoorWidth = 15;
+    door.AdditionalDoorHeight = 69.75f;
+    door.AdditionalFrontCount = 3;
+    door.AdditionalFrontWidth = 30.5f;
+    door.AdditionalFrontHeight = 16;
+
+    orbeny::CabinetFileRecord base;
+    base.CabinetId = "B1";
+    base.CabinetOrientation = "B";
+    base.CabinetType = "S";
+    base.OpeningCount = 3;
+    base.DoorWidth = 50.5f;
+    base.DoorHeight = 30;
+    base.DrawerOpeningHeight = 5;
+    base.DrawerFrontHeight = 6;
+    orbeny::CabinetFileRecord corner = base;
+    corner.CabinetType = "OC";
+    corner.OcLeftDoorWidth = 24;
+    corner.OcRightDoorWidth = 24;
+    orbeny::CabinetFileRecord drawers = base;
+    drawers.CabinetType = "SD";
+    drawers.RemainingDrawerCount = 4;
+    drawers.BottomDrawerHeight = 10;
+    drawers.RemainingDrawerFrontHeight = 10.5f;
+    drawers.BottomDrawerFrontHeight = 11;
+    return {EntryFromAdditionalDoor(door), EntryFromCabinet(base), EntryFromCabinet(corner),
+            EntryFromCabinet(drawers)};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes = fuzzcheck::Text(data, size);
+    const fuzzcheck::MemoryFile file(bytes);
+    const StandardsReadResult read = ReadPanelDoorStandards(file.path());
+    Require(read.ok, "any regular file is read");
+
+    // The record is the first 66 bytes, zeros after a short file's end.
+    std::string first(bytes.substr(0, kPanelDoorStandardsSize));
+    first.resize(kPanelDoorStandardsSize, '\0');
+    const auto encoded = EncodePanelDoorStandards(read.standards);
+    Require(std::equal(encoded.begin(), encoded.end(), first.begin(),
+                       [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }),
+            "the record writes back as it was read");
+
+    for (const bool automatic : {false, true}) {
+        const ProcessedJob job = SizeJob(EveryKindOfEntry(), read.standards, {true, true, automatic});
+        const CabinetPartsList list = BuildCabinetPartsList(job);
+        Require(list.firstRow.size() == job.entries.size() && list.endRow.size() == job.entries.size(),
+                "every entry has its first and end row");
+        for (std::size_t k = 0; k + 1 < job.entries.size(); ++k)
+            Require(list.endRow[k] == list.firstRow[k + 1], "an entry's block ends where the next begins");
+        Require(list.endRow.back() == list.rows.size(), "the last block ends the list");
+        const std::vector<std::string> master = BuildMasterPartsList(job);
+        Require(!master.empty(), "the master list has its titles");
+        CabinetListPrintout("JOB", "3/14/27", list);
+        MasterListPrintout("JOB", "3/14/27", master);
+    }
+    return 0;
+}
