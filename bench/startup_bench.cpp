@@ -35,13 +35,14 @@ struct Program {
     const char* path;  // from the build folder
 };
 
-// The bare window first: the others are measured against it. A program built
-// later is one more line here ({"tallycut", "bin/tallycut"}, and the same for
-// vevora, with its target added to scripts/benchmark-startup).
+// The bare window first: the others are measured against it. A program is
+// one line here, with its target in scripts/benchmark-startup.
 const Program kPrograms[] = {
     {"bare Qt window", "bench/barewindow"},
     {"Qt window + text", "bench/textwindow"},
     {"vlwin325", "bin/vlwin325"},
+    {"tallycut", "bin/tallycut"},
+    {"vevora", "bin/vevora"},
     {"vlcalc", "bin/vlcalc"},
     {"access", "bin/access"},
 };
