@@ -153,7 +153,8 @@ OverheadElevationResult DrawOverheadElevation(const OverheadInput& in,
     if (in.RIGHTCHECK) v.ElevationPlacement = "R";
 
     // The whole length, also for a blind end whose frame is drawn shorter.
-    const float w = Single(OverheadDoorOpeningWidth(type, OverheadFrameSizes{L, N, Ws, Wc, Wk, Dt}));
+    const float w = Single(OverheadDoorOpeningWidth(type, OverheadFrameSizes{L, N, Ws, Wc, Wk, Dt},
+                                                    BlindEndSum::CornerStileAndDepthFirst));
 
     OverheadElevation result;
     std::vector<DrawOp>& ops = result.ops;

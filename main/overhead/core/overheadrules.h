@@ -112,10 +112,17 @@ struct OverheadFrameSizes {
     double cornerDepth = 0;  // CCDPTH ("BE")
 };
 
+// The order in which a blind end's stile, corner depth and corner stile are
+// summed: the cut list and the save add the depth to the stile, the elevation
+// the depth to the corner stile. Sums of decimal fractions round, so the order
+// can move the opening width by the last bit of its single.
+enum class BlindEndSum { StileAndDepthFirst, CornerStileAndDepthFirst };
+
 // One door opening: the length less the center stiles and, by type, two stiles
 // ("S", "SS", "SC" and any other code), a stile and the corner stile ("C"), or
 // a stile, the corner depth and the corner stile ("BE"), shared by the openings.
-double OverheadDoorOpeningWidth(const std::string& cabinetType, const OverheadFrameSizes& f);
+double OverheadDoorOpeningWidth(const std::string& cabinetType, const OverheadFrameSizes& f,
+                                BlindEndSum blindEndSum = BlindEndSum::StileAndDepthFirst);
 
 // A door's height: the cabinet less the two rails, plus the overlays at the
 // bottom and at the top.
