@@ -74,6 +74,14 @@ TEST(OverheadElevationDrawing, StandardOnTheScreen)
     EXPECT_EQ(d.elevation.jobNameCaption, "SMITH KITCHEN   ");
     EXPECT_EQ(d.elevation.cabinetIdCaption, "W1");
     EXPECT_EQ(d.elevation.dateCaption, "12/17/2026");
+
+    // The slide-in and the standard corner are drawn as the standard cabinet,
+    // placement or not.
+    for (const char* type : {"SS", "SC"}) {
+        OverheadInput other = StandardCabinet(type);
+        other.RIGHTCHECK = true;
+        EXPECT_EQ(Draw(other, Screen()).elevation.ops, d.elevation.ops) << type;
+    }
 }
 
 // The same cabinet as a corner cabinet: corner stile 3 (18) between the rails,
