@@ -517,7 +517,7 @@ TEST(OverheadCutListChecks, NoOpeningsIsRefusedWhateverTheText)
         const CheckFailure refusal = RefusalOf(c, work);
         EXPECT_EQ(refusal.title, "DATA ERROR") << '"' << text << '"';
         EXPECT_EQ(refusal.message, "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.");
-        EXPECT_EQ(refusal.focusBox, "NUMOPENS");
+        EXPECT_EQ(refusal.focusBox, ""); // the focus stays on Produce Cutlist
         EXPECT_TRUE(refusal.clearsList);
         EXPECT_EQ(work.DoorWidth, 99);
         EXPECT_EQ(c.standards.OverheadCornerDepth, 24); // a blind end keeps it

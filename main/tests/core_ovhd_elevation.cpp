@@ -282,7 +282,7 @@ TEST(OverheadElevationChecks, Refusals)
         std::function<void(OverheadInput&, ConstructionStandards&)> change;
         const char* title; // nullptr: drawn
         const char* message;
-        const char* focus;
+        const char* focus; // "": the focus stays on View Elevation
     };
     const char* data = "DATA ERROR";
     const char* openings = "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.";
@@ -295,19 +295,19 @@ TEST(OverheadElevationChecks, Refusals)
     };
     const Case cases[] = {
         {"NoOpeningsText", "S", [](OverheadInput& in, auto&) { in.boxes.NUMOPENS = ""; }, data,
-         openings, "NUMOPENS"},
+         openings, ""},
         {"ZeroWithBlanks", "S", [](OverheadInput& in, auto&) { in.boxes.NUMOPENS = " 0 "; }, data,
-         openings, "NUMOPENS"},
+         openings, ""},
         {"ZeroAsTwoDigits", "S", [](OverheadInput& in, auto&) { in.boxes.NUMOPENS = "00"; }, data,
-         openings, "NUMOPENS"},
+         openings, ""},
         {"OpeningsBeforePlacement", "C",
          [&](OverheadInput& in, ConstructionStandards& s) {
              noTicks(in, s);
              in.boxes.NUMOPENS = "0";
          },
-         data, openings, "NUMOPENS"},
-        {"CornerWithoutSide", "C", noTicks, placementTitle, placement, "LEFTCHECK"},
-        {"BlindEndWithoutSide", "BE", noTicks, placementTitle, placement, "LEFTCHECK"},
+         data, openings, ""},
+        {"CornerWithoutSide", "C", noTicks, placementTitle, placement, ""},
+        {"BlindEndWithoutSide", "BE", noTicks, placementTitle, placement, ""},
         {"StandardNeedsNoSide", "S", noTicks, nullptr, nullptr, nullptr},
         {"EmptyLength", "S", [](OverheadInput& in, auto&) { in.boxes.CABLGTH = ""; }, data, empty,
          "CABLGTH"},

@@ -124,7 +124,7 @@ OverheadElevationResult DrawOverheadElevation(const OverheadInput& in,
     ResetOverheadCornerDepth(type, standards);
     if (auto refusal = CheckOverheadOpenings(b)) return *refusal;
     if ((corner || blindEnd) && !in.LEFTCHECK && !in.RIGHTCHECK)
-        return Refusal(kPlacementErrorTitle, kNoPlacementText, "LEFTCHECK");
+        return Refusal(kPlacementErrorTitle, kNoPlacementText, "");
     if (auto refusal = CheckOverheadBoxes(in, OverheadRoutine::Elevation)) return *refusal;
 
     // Values that no single could hold, and counts of openings past the

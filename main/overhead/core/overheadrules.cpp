@@ -92,7 +92,7 @@ std::vector<std::string> OverheadEnterOrder(const orbeny::OneCharText& dataSourc
 
 std::optional<CheckFailure> CheckOverheadOpenings(const OverheadBoxTexts& boxes)
 {
-    if (BoxValue(boxes.NUMOPENS) == 0) return DataError(kNoOpeningsText, "NUMOPENS");
+    if (BoxValue(boxes.NUMOPENS) == 0) return DataError(kNoOpeningsText, "");
     return std::nullopt;
 }
 

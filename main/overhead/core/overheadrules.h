@@ -71,7 +71,8 @@ std::vector<std::string> OverheadEnterOrder(const orbeny::OneCharText& dataSourc
 enum class OverheadRoutine { CutList, Save, Elevation };
 
 // A number of openings of 0 (an empty or non-numeric NUMOPENS included) is
-// refused: every routine divides by it. "DATA ERROR", focus NUMOPENS.
+// refused: every routine divides by it. "DATA ERROR"; the check moves no
+// focus (it stays on the button that was pressed).
 std::optional<CheckFailure> CheckOverheadOpenings(const OverheadBoxTexts& boxes);
 
 // The first box, in Enter order, that the routine reads as a number and that
