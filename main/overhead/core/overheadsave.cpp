@@ -14,7 +14,7 @@ std::optional<CheckFailure> PrepareOverheadSave(const OverheadInput& in,
     ResetOverheadCornerDepth(type, s);
     if (auto refusal = CheckCabinetIdToSave(b.CABID)) return refusal;
     if (auto refusal = CheckOverheadOpenings(b)) {
-        refusal->focusBox = "NUMOPENS"; // the save has no check of its own: show the box
+        refusal->focusBox = "NUMOPENS"; // Save Cabinet points at the box to correct
         return refusal;
     }
     if (auto refusal = CheckOverheadBoxes(in, OverheadRoutine::Save)) return refusal;
