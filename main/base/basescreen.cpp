@@ -185,7 +185,7 @@ bool IsBlindEnd(const std::string& type) { return type == "BE" || type == "CBE" 
 
 } // namespace
 
-BaseScreen::BaseScreen(Frame& frame) : InputScreen(frame, kLayout)
+BaseScreen::BaseScreen(Frame& frame) : InputScreen(frame, OwningScreenKind::Base, kLayout)
 {
     // The Enter order and the length box's meaning of the cabinet on screen.
     updateEntryRules();

@@ -166,8 +166,8 @@ bool Sends(orbeny::Printer& printer, const PrintItem& item)
 
 // ---- building ---------------------------------------------------------------
 
-InputScreen::InputScreen(Frame& frame, const InputScreenLayout& layout)
-    : QWidget(nullptr), frame_(frame), layout_(layout)
+InputScreen::InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenLayout& layout)
+    : QWidget(nullptr), frame_(frame), kind_(kind), layout_(layout)
 {
     setObjectName(QString::fromLatin1(layout.name));
     setWindowFlag(Qt::Window);
@@ -413,6 +413,8 @@ void InputScreen::run(ScreenAction action)
 
 const ProgramState& InputScreen::state() const { return frame_.state(); }
 ProgramState& InputScreen::state() { return frame_.state(); }
+
+std::string InputScreen::todayText() { return orbeny::ToCp1252(orbeny::ShortDateText()); }
 
 orbeny::NumericEntryBox* InputScreen::box(const QString& objectName) const
 {
@@ -674,7 +676,7 @@ void InputScreen::writeSavedCabinet()
 
     // Built on a copy: a failed save leaves the window's record, the job name
     // and any existing file as they were.
-    orbeny::CabinetFileRecord record = record_;
+    orbeny::CabinetFileRecord record = frame_.savedRecord(kind_);
     std::string jobName = s.JobName;
     if (frame_.jobNameDialog()->answerText() != "Y") {
         const orbeny::CabinetRecordResult base =
@@ -694,7 +696,7 @@ void InputScreen::writeSavedCabinet()
         orbeny::ShowMessage(this, QString::fromLatin1(kNotSaved));
         return;
     }
-    record_ = record;
+    frame_.savedRecord(kind_) = record;
     s.JobName = jobName;
 }
 

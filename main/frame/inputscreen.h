@@ -225,6 +225,10 @@ public:
     // Every entry box empty, shown or hidden, enabled or not.
     void clearBoxes();
 
+    // The kind of cabinet the screen enters: the frame keeps the screen's
+    // saved record under it.
+    OwningScreenKind kind() const { return kind_; }
+
     orbeny::NumericEntryBox* cabinetIdBox() const { return cabinetId_; }
     std::string cabinetIdText() const;
     QPushButton* produceCutListButton() const { return produceCutList_; }
@@ -257,7 +261,7 @@ public:
     void setSaveRequestHandler(Handler handler) { saveRequest_ = std::move(handler); }
 
 protected:
-    InputScreen(Frame& frame, const InputScreenLayout& layout);
+    InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenLayout& layout);
 
     // ---- what each screen computes -----------------------------------------------
     // PRDCLIST: the checks, the list and its hand-over (handOverCutList).
@@ -288,6 +292,9 @@ protected:
     // ---- for the screens' work ----------------------------------------------------
     const ProgramState& state() const;
     ProgramState& state();
+    // Today's date as short date text (windows-1252), as the printouts and
+    // elevations show it.
+    static std::string todayText();
     QWidget* control(const char* objectName) const { return controls_.find(objectName); }
     // Ticks the placement boxes as a click would (a tick unticks the other).
     void setPlacement(bool left, bool right);
@@ -342,6 +349,7 @@ private:
     void applyTabSequence();
 
     Frame& frame_;
+    const OwningScreenKind kind_;
     const InputScreenLayout& layout_;
     orbeny::ControlIndex controls_;
     QList<orbeny::NumericEntryBox*> boxes_;         // layout order
@@ -362,9 +370,8 @@ private:
     QList<QWidget*> tabTail_;
     bool servingRequests_ = false;
 
-    // What the screen keeps between saves: the record of its last save (all
-    // zeros when loaded) and the file the save dialog returned.
-    orbeny::CabinetFileRecord record_;
+    // The file the save dialog returned. The record of the screen's last save
+    // outlives the window: the frame keeps it (Frame::savedRecord).
     QString saveFileName_;
 
     Handler printRequest_;
