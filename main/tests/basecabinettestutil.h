@@ -167,6 +167,8 @@ inline void StartSession(std::unique_ptr<vlwin::Frame>& frame, orbeny::ScriptedF
 
 inline void EndSession(std::unique_ptr<vlwin::Frame>& frame)
 {
+    // Windows unloaded during the test go before the frame they refer to.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frame.reset();
     orbeny::SetFileDialogsForTesting(nullptr);
     orbeny::SetDateForTesting(QDate());

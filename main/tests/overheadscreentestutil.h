@@ -80,13 +80,15 @@ inline bool EnterCabinet(QWidget* screen, const QString& type, const QString& id
     return next == (type == "C" ? "LEFTCHECK" : "PRDCLIST");
 }
 
-// The texts of every box, shown or not, by name.
-inline QStringList BoxTexts(QWidget* screen)
+// The texts of the boxes by name: every box, or those shown.
+inline QStringList BoxTexts(QWidget* screen, bool shownOnly = false)
 {
     QStringList out;
     for (const char* name : {"CABID", "CABLGTH", "CABHGT", "CABDPTH", "NUMOPENS", "SWIDTH", "CSWIDTH", "TRHGT",
-                             "BRHGT", "BMATTHCK", "DOOROVLY", "CCDPTH"})
-        out << QString::fromLatin1(name) + "=" + Child<QLineEdit>(screen, name)->text();
+                             "BRHGT", "BMATTHCK", "DOOROVLY", "CCDPTH"}) {
+        auto* box = Child<QLineEdit>(screen, name);
+        if (!shownOnly || !box->isHidden()) out << QString::fromLatin1(name) + "=" + box->text();
+    }
     return out;
 }
 
