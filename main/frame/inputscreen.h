@@ -31,8 +31,9 @@
 //      buttons, the design tab order, and one Enter list per data source ("S",
 //      "C") and type set (the first chain of an "S" list is also the tab order
 //      activation sets).
-//   2. Derive from InputScreen and implement its computation through the pure
-//      virtual calls: produceCutList(), viewElevation(), cutListPrintout(),
+//   2. Derive from InputScreen (passing the screen's kind, under which the
+//      frame keeps the record its saves build on) and implement its
+//      computation through the pure virtual calls: produceCutList(), viewElevation(), cutListPrintout(),
 //      prepareSave() and fillSavedRecord(); override the hooks it needs:
 //      onStartCabinet(), onLoadCabinet(), activateForCabinet(), newCabinet(),
 //      updateEntryRules(), alternateLayout().
