@@ -12,10 +12,7 @@ namespace vlwin {
 
 namespace {
 
-constexpr QRgb kBackground = qRgb(0, 64, 64);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kYellow = qRgb(255, 255, 0);
-constexpr QRgb kLightGrey = qRgb(192, 192, 192);
+using namespace screencolour;
 constexpr QRgb kPanelGrey = qRgb(224, 224, 224);
 
 using Kind = DecorationRow::Kind;

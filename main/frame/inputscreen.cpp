@@ -54,9 +54,9 @@ protected:
         // Yellow alone is lost on the light-grey panel; a dark edge keeps the
         // arrow readable.
         QPainter painter(this);
-        painter.setPen(QPen(QColor(0, 64, 64), 3, Qt::SolidLine, Qt::SquareCap));
+        painter.setPen(QPen(QColor::fromRgb(screencolour::kBackground), 3, Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(from_, to_);
-        painter.setPen(QPen(QColor(255, 255, 0), 1));
+        painter.setPen(QPen(QColor::fromRgb(screencolour::kYellow), 1));
         painter.drawLine(from_, to_);
     }
 
@@ -67,8 +67,8 @@ private:
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kLightGrey(192, 192, 192);
+const QColor kWhite = QColor::fromRgb(screencolour::kWhite);
+const QColor kLightGrey = QColor::fromRgb(screencolour::kLightGrey);
 const QColor kDarkBlue(0, 0, 128);
 const QColor kBlue(0, 0, 255);
 

@@ -73,6 +73,15 @@ class Frame;
 
 // ---- the tables (positions in twips as laid out at 15 twips per pixel) --------
 
+// The colours the screens share: the window, white parts and boxes, yellow
+// captions and arrows, the light grey of panels and lit parts.
+namespace screencolour {
+inline constexpr QRgb kBackground = qRgb(0, 64, 64);
+inline constexpr QRgb kWhite = qRgb(255, 255, 255);
+inline constexpr QRgb kYellow = qRgb(255, 255, 0);
+inline constexpr QRgb kLightGrey = qRgb(192, 192, 192);
+} // namespace screencolour
+
 struct FontSpec {
     const char* family = "Courier New";
     double size = 9.75;

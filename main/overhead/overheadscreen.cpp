@@ -7,10 +7,7 @@ namespace vlwin {
 
 namespace {
 
-constexpr QRgb kBackground = qRgb(0, 64, 64);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kYellow = qRgb(255, 255, 0);
-constexpr QRgb kLightGrey = qRgb(192, 192, 192);
+using namespace screencolour;
 constexpr QRgb kGrey = qRgb(128, 128, 128);
 constexpr QRgb kDarkGrey = qRgb(64, 64, 64);
 
