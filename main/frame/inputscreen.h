@@ -235,10 +235,6 @@ public:
     // Every entry box empty, shown or hidden, enabled or not.
     void clearBoxes();
 
-    // The kind of cabinet the screen enters: the frame keeps the screen's
-    // saved record under it.
-    OwningScreenKind kind() const { return kind_; }
-
     orbeny::NumericEntryBox* cabinetIdBox() const { return cabinetId_; }
     std::string cabinetIdText() const;
     QPushButton* produceCutListButton() const { return produceCutList_; }
@@ -359,7 +355,7 @@ private:
     void applyTabSequence();
 
     Frame& frame_;
-    const OwningScreenKind kind_;
+    const OwningScreenKind kind_; // the frame keeps the screen's saved record under it
     const InputScreenLayout& layout_;
     orbeny::ControlIndex controls_;
     QList<orbeny::NumericEntryBox*> boxes_;         // layout order
