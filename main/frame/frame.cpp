@@ -17,6 +17,7 @@
 #include "main/frame/selectionscreen.h"
 #include "main/frame/splashscreen.h"
 #include "main/frame/standardseditors.h"
+#include "main/overhead/overheadscreen.h"
 
 namespace vlwin {
 
@@ -44,6 +45,7 @@ Frame::Frame()
 {
     // The input screens, one line per kind.
     screens_.try_emplace(OwningScreenKind::Base, [this] { return new BaseScreen(*this); });
+    screens_.try_emplace(OwningScreenKind::Overhead, [this] { return new OverheadScreen(*this); });
 }
 
 Frame::~Frame() = default;

@@ -7,10 +7,9 @@
 // The input screens (main/frame/inputscreen.h) are registered in the
 // constructor, one line per kind of screen; the frame and its shared windows
 // reach them only through InputScreen's typed calls. A kind without a
-// registered screen (the stacked-drawer and overhead screens are not built
-// yet) has no screen: screenFor() finds none, and ACCEPT, loading, the
-// cut-list window, the job-name question and the elevation print then hand
-// nothing over to it.
+// registered screen (the stacked-drawer screen is not built yet) has no
+// screen: screenFor() finds none, and ACCEPT, loading, the cut-list window,
+// the job-name question and the elevation print then hand nothing over to it.
 
 #include <QObject>
 #include <QString>
@@ -20,6 +19,7 @@
 #include <map>
 #include <string>
 
+#include "common/core/cabinetrecord.h"
 #include "common/ui/helpviewer.h"
 #include "common/ui/windows.h"
 #include "main/frame/core/programstate.h"
@@ -86,6 +86,10 @@ public:
     InputScreen* owningScreen();
     // The input screen of a kind when it is loaded, else nullptr (loads nothing).
     InputScreen* loadedScreen(OwningScreenKind kind) const;
+    // The record an input screen's saves are built over, kept for the whole
+    // run: unloading the screen (the overhead screen's New Cabinet, a close
+    // box) does not clear it. Zero bytes and zeros until the first save.
+    orbeny::CabinetFileRecord& savedRecord(OwningScreenKind kind) { return savedRecords_[kind]; }
 
     // The window when it is loaded, else nullptr (loads nothing).
     QWidget* loadedWindow(Window w) const;
@@ -145,6 +149,7 @@ private:
     Slot<OverheadStandardsEditor> ovhdStds_;
     Slot<ElevationWindow> elevation_;
     std::map<OwningScreenKind, Slot<InputScreen>> screens_;
+    std::map<OwningScreenKind, orbeny::CabinetFileRecord> savedRecords_;
     std::function<void()> endProgramHandler_;
 };
 

@@ -313,6 +313,10 @@ private slots:
         Click(base, "SSCommand2");
         QVERIFY(frame->manualViewer()->isVisible());
         QVERIFY(base->isVisible());
+        // The overhead editor's calculator button starts one more.
+        Click(base, "OHSTDS");
+        Click(frame->overheadStandards(), "SSCommand1");
+        QCOMPARE(starter.started(), (QStringList{"VLCALC.EXE", "VLCALC.EXE"}));
         orbeny::SetProgramStarterForTesting(nullptr);
     }
 };
