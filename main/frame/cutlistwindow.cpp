@@ -178,6 +178,8 @@ void CutListWindow::returnToScreen()
 
 void CutListWindow::closeEvent(QCloseEvent* event)
 {
+    if (frame_.endOnQuitRequest(event))
+        return;
     if (InputScreen* screen = frame_.owningScreen())
         frame_.showScreen(screen);
     frame_.state().ScreenChangeFlag = "FALSE";

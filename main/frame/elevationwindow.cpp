@@ -234,6 +234,8 @@ void ElevationWindow::returnToScreen()
 
 void ElevationWindow::closeEvent(QCloseEvent* event)
 {
+    if (frame_.endOnQuitRequest(event))
+        return;
     showOwningScreen();
     frame_.state().ScreenChangeFlag = "FALSE";
     event->accept();

@@ -788,6 +788,8 @@ bool InputScreen::eventFilter(QObject* watched, QEvent* event)
 
 void InputScreen::closeEvent(QCloseEvent* event)
 {
+    if (frame_.endOnQuitRequest(event))
+        return;
     ProgramState& s = state();
     if (s.ScreenChangeFlag != "TRUE") frame_.askQuitFromCloseHandler();
     s.ScreenChangeFlag = "FALSE";

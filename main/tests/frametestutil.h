@@ -3,10 +3,12 @@
 // them as a user would, the program folder of the test, and record bytes
 // written by hand at the offsets of the cabinet record's layout table.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <bit>
 #include <cstring>
@@ -33,6 +35,19 @@ inline void Click(QWidget* window, const char* name)
 {
     auto* button = Child<QAbstractButton>(window, name);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The user's close box: the close request the window system sends to a shown
+// window (QWidget::close() is the program's own request, which the frame
+// takes for the desktop's quit request). True when the window closed.
+inline bool CloseBox(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle)
+        qFatal("%s has never been shown", qPrintable(window->objectName()));
+    QCloseEvent event;
+    QCoreApplication::sendEvent(handle, &event);
+    return event.isAccepted();
 }
 
 inline QString Text(QWidget* window, const char* name) { return Child<QLineEdit>(window, name)->text(); }

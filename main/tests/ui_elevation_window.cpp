@@ -7,6 +7,7 @@
 
 #include "main/frame/elevationwindow.h"
 #include "basescreenfixture.h"
+#include "frametestutil.h"
 #include "common/ui/clock.h"
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
@@ -533,7 +534,7 @@ private slots:
         QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
         QPointer<vlwin::ElevationWindow> closed = window;
 
-        QVERIFY(window->close());
+        QVERIFY(frametest::CloseBox(window));
         QVERIFY(window->isHidden());
         QVERIFY(!screen->isHidden());
         QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
@@ -557,7 +558,7 @@ private slots:
         vlwin::BaseScreen* screen = nullptr;
         vlwin::ElevationWindow* window = viewStandard(screen);
         QVERIFY(window);
-        QVERIFY(window->close());
+        QVERIFY(frametest::CloseBox(window));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!frame->isLoaded(vlwin::Frame::Window::Elevation));
     }

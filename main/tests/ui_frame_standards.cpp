@@ -285,7 +285,7 @@ private slots:
         QWidget* height = Child(base, "EDITCabinetHght");
         QTest::mouseClick(height, Qt::LeftButton);
         QTest::keyClicks(height, "41");
-        base->close();
+        QVERIFY(CloseBox(base));
         QVERIFY(sel->isVisible());
         QTRY_VERIFY(!frame->isLoaded(Frame::Window::BaseStandards));
         QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);

@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
 
         list = showCutList("K1", {"line"});
-        list->close();
+        QVERIFY(CloseBox(list));
         QVERIFY(frame->baseScreen()->isVisible());
         QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
         QTRY_VERIFY(!frame->isLoaded(Frame::Window::CutList));
