@@ -735,7 +735,7 @@ void InputScreen::handOverCutList(CutListWindow* cutList, const std::vector<std:
     cutList->show();
     state().ScreenChangeFlag = "TRUE";
     hide();
-    Frame::showAndFocus(cutList);
+    cutList->open();
 }
 
 ElevationWindow* InputScreen::prepareElevationWindow()
