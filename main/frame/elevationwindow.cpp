@@ -173,7 +173,8 @@ void ElevationWindow::drawElevation(const std::vector<DrawOp>& ops, bool onPrint
             printFailed_ = true;
         return;
     }
-    ReplayElevation(ops, picture_->surface());
+    // A cabinet too large for its screen scale is drawn smaller, whole.
+    ReplayElevation(FitToPicture(ops, picture_->width(), picture_->height()), picture_->surface());
     picture_->update();
 }
 

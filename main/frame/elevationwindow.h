@@ -54,7 +54,7 @@ public:
     ~ElevationWindow() override;
 
     // Replays a drawing on its target: the picture box (ElevationOutputMode
-    // 2.0) or the printer (1.0; the print routine ends the document). A failed
+    // 2.0; made to fit it, FitToPicture) or the printer (1.0; the print routine ends the document). A failed
     // printer call stops the drawing and is reported once by the print routine.
     void drawElevation(const std::vector<DrawOp>& ops, bool onPrinter);
 

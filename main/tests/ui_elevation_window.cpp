@@ -181,6 +181,7 @@ private slots:
         QTest::newRow("S three doors") << "S" << "" << "36" << "34.5" << "3" << "";
         QTest::newRow("SS") << "SS" << "" << "30" << "34.5" << "2" << "";
         QTest::newRow("SC long, reduced scale") << "SC" << "" << "96" << "34.5" << "4" << "";
+        QTest::newRow("S 73 x 60, too large for its scale") << "S" << "" << "73" << "60" << "2" << "";
         QTest::newRow("C left") << "C" << "L" << "42" << "34.5" << "2" << "";
         QTest::newRow("C right") << "C" << "R" << "42" << "34.5" << "2" << "";
         QTest::newRow("BE left") << "BE" << "L" << "48.5" << "34.5" << "1" << "24";
@@ -247,10 +248,33 @@ private slots:
         QCOMPARE(DrawnArea(PictureOnWindow(window)), drawn);
     }
 
-    void hugeCabinetIsClippedToThePicture()
+    void largeCabinetIsDrawnWholeOnScreenAndAtItsScaleOnPaper()
+    {
+        // 73 x 60 keeps the screen scale 6, 438 x 360 pixels, taller than the
+        // picture: drawn by 17/18 about (300, 172), its outline runs from
+        // x 93 1/6 to 506 5/6 and y 2 to 342.
+        vlwin::BaseScreen* screen = open({"S", "", "73", "60", "24", "2", ""});
+        ClickViewElevation(screen);
+        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QVERIFY(window);
+        const QRect drawn = DrawnArea(window->picture()->image());
+        QVERIFY2(qAbs(drawn.left() - 93) <= 1 && qAbs(drawn.right() - 507) <= 1,
+                 qPrintable(QStringLiteral("x %1..%2").arg(drawn.left()).arg(drawn.right())));
+        QVERIFY2(qAbs(drawn.top() - 2) <= 1 && qAbs(drawn.bottom() - 342) <= 1,
+                 qPrintable(QStringLiteral("y %1..%2").arg(drawn.top()).arg(drawn.bottom())));
+
+        // On paper at 48 pixels an inch, 3504 x 2880 centred on the 6300 x 4800 page.
+        printer.clear();
+        QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
+        const QStringList calls = printer.calls();
+        QVERIFY(calls.contains("line 1398,960 4902,960"));
+        QVERIFY(calls.contains("line 1398,3840 4902,3840"));
+    }
+
+    void hugeCabinetIsDrawnInsideThePicture()
     {
         // The largest values the boxes take: far beyond the picture, and 999
-        // openings of negative width.
+        // openings of negative width, drawn small enough to fit.
         vlwin::BaseScreen* screen = open({"S", "", "999999999", "999999999", "24", "999", ""});
         ClickViewElevation(screen);
         vlwin::ElevationWindow* window = ElevationWindowShown();
