@@ -411,7 +411,7 @@ void BaseScreenWindowTest::printCutListComesBackThroughCabinetId()
     QCOMPARE(Child<orbeny::Shape>(screen, "LSTILE")->borderWidth(), 1);
     QCOMPARE(FocusIn(screen), QStringLiteral("CABID"));
     // Later focus events (the window's own activation) print nothing more.
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
     QCOMPARE(printed, 1);
 }
 

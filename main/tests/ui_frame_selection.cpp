@@ -187,7 +187,7 @@ private slots:
     {
         frame.reset();
         orbeny::SetProgramStarterForTesting(nullptr);
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void splashGivesWayToSelectionScreen()

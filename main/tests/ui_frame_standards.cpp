@@ -94,7 +94,7 @@ private slots:
     void cleanup()
     {
         frame.reset();
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void editorsShowStoredValues()
