@@ -294,7 +294,7 @@ private slots:
         QTest::addColumn<QString>("request");
         for (const char* request : {"close all windows", "quit event", "quit"})
             for (const char* shown : {"splash", "selection", "base screen", "quit question of the close box",
-                                      "quit question of EXIT", "standards editor"})
+                                      "quit question of EXIT", "message of ACCEPT", "standards editor"})
                 QTest::addRow("%s, %s", shown, request) << shown << request;
     }
 
@@ -336,11 +336,16 @@ private slots:
             }
         }
         const QStringList files = FolderSnapshot();
+        // The modal windows come up inside the program's loop; the request
+        // comes while they are open.
         QTimer::singleShot(0, qApp, [&] {
-            if (shown != "quit question of EXIT")
+            const char* opensModal = shown == "quit question of EXIT" ? "EXIT"
+                                     : shown == "message of ACCEPT"   ? "ACCEPT"  // nothing lit
+                                                                      : nullptr;
+            if (!opensModal)
                 return ask();
             OnNextModal([&](QWidget*) { ask(); });
-            Click(frame->selectionScreen(), "EXIT");
+            Click(frame->selectionScreen(), opensModal);
         });
 
         QCOMPARE(RunProgramLoop(), 0);
