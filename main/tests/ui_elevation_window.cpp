@@ -90,6 +90,16 @@ QRect DrawnArea(const QImage& image)
     return area;
 }
 
+// Empty when the drawn area runs from x left to right and y top to bottom, to
+// a pixel; otherwise where it runs.
+QString OutlineMismatch(const QRect& drawn, int left, int top, int right, int bottom)
+{
+    if (qAbs(drawn.left() - left) <= 1 && qAbs(drawn.right() - right) <= 1 && qAbs(drawn.top() - top) <= 1 &&
+        qAbs(drawn.bottom() - bottom) <= 1)
+        return {};
+    return QStringLiteral("x %1..%2, y %3..%4").arg(drawn.left()).arg(drawn.right()).arg(drawn.top()).arg(drawn.bottom());
+}
+
 // The picture box as the user sees it on the window.
 QImage PictureOnWindow(vlwin::ElevationWindow* window)
 {
@@ -239,10 +249,8 @@ private slots:
         vlwin::ElevationWindow* window = viewStandard(screen);
         QVERIFY(window);
         const QRect drawn = DrawnArea(window->picture()->image());
-        QVERIFY2(qAbs(drawn.left() - 192) <= 1 && qAbs(drawn.right() - 408) <= 1,
-                 qPrintable(QStringLiteral("x %1..%2").arg(drawn.left()).arg(drawn.right())));
-        QVERIFY2(qAbs(drawn.top() - 68) <= 1 && qAbs(drawn.bottom() - 276) <= 1,
-                 qPrintable(QStringLiteral("y %1..%2").arg(drawn.top()).arg(drawn.bottom())));
+        const QString mismatch = OutlineMismatch(drawn, 192, 68, 408, 276);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         // The drawing stays through a repaint.
         window->repaint();
         QCOMPARE(DrawnArea(PictureOnWindow(window)), drawn);
@@ -257,11 +265,8 @@ private slots:
         ClickViewElevation(screen);
         vlwin::ElevationWindow* window = ElevationWindowShown();
         QVERIFY(window);
-        const QRect drawn = DrawnArea(window->picture()->image());
-        QVERIFY2(qAbs(drawn.left() - 93) <= 1 && qAbs(drawn.right() - 507) <= 1,
-                 qPrintable(QStringLiteral("x %1..%2").arg(drawn.left()).arg(drawn.right())));
-        QVERIFY2(qAbs(drawn.top() - 2) <= 1 && qAbs(drawn.bottom() - 342) <= 1,
-                 qPrintable(QStringLiteral("y %1..%2").arg(drawn.top()).arg(drawn.bottom())));
+        const QString mismatch = OutlineMismatch(DrawnArea(window->picture()->image()), 93, 2, 507, 342);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
         // On paper at 48 pixels an inch, 3504 x 2880 centred on the 6300 x 4800 page.
         printer.clear();
