@@ -1,6 +1,7 @@
 #include "main/frame/frame.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 
@@ -191,6 +192,16 @@ void Frame::endProgram()
     }
     // At once: no other window's close handler runs.
     QCoreApplication::exit(0);
+}
+
+bool Frame::endOnQuitRequest(QCloseEvent* event)
+{
+    if (!orbeny::IsQuitRequest(*event))
+        return false;
+    // Nothing is written and nothing asked, as with QUITDILG's YES.
+    event->accept();
+    endProgram();
+    return true;
 }
 
 void Frame::resetSelectionOptions()

@@ -24,6 +24,8 @@
 #include "common/ui/windows.h"
 #include "main/frame/core/programstate.h"
 
+class QCloseEvent;
+
 namespace vlwin {
 
 class BaseScreen;
@@ -117,6 +119,11 @@ public:
     static void showAndFocus(QWidget* w) { orbeny::ShowAndActivate(w); }
     // Ends the program at once (QUITDILG's YES).
     void endProgram();
+    // The first step of every close handler that asks or shows something: a
+    // close that is the desktop's quit request (orbeny::IsQuitRequest) ends the
+    // program, and the window closes without its close-box work. True when it
+    // was one.
+    bool endOnQuitRequest(QCloseEvent* event);
 
     // The selection screen's ResetSelectionOptions (loads it when needed).
     void resetSelectionOptions();

@@ -738,7 +738,7 @@ void InputScreen::handOverCutList(CutListWindow* cutList, const std::vector<std:
     cutList->show();
     state().ScreenChangeFlag = "TRUE";
     hide();
-    Frame::showAndFocus(cutList);
+    cutList->open();
 }
 
 ElevationWindow* InputScreen::prepareElevationWindow()
@@ -791,6 +791,8 @@ bool InputScreen::eventFilter(QObject* watched, QEvent* event)
 
 void InputScreen::closeEvent(QCloseEvent* event)
 {
+    if (frame_.endOnQuitRequest(event))
+        return;
     ProgramState& s = state();
     if (s.ScreenChangeFlag != "TRUE") frame_.askQuitFromCloseHandler();
     s.ScreenChangeFlag = "FALSE";

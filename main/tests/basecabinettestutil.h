@@ -172,7 +172,7 @@ inline void EndSession(std::unique_ptr<vlwin::Frame>& frame)
     frame.reset();
     orbeny::SetFileDialogsForTesting(nullptr);
     orbeny::SetDateForTesting(QDate());
-    QTest::qWait(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 inline QStringList Lines(const std::vector<std::string>& lines)
