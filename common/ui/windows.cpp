@@ -1,5 +1,6 @@
 #include "common/ui/windows.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHash>
 
@@ -99,6 +100,11 @@ void ShowAndActivate(QWidget* window)
     // The program has made it its active window whether or not the window
     // system follows; the activation it delivers later finds nothing to do.
     ActivationTracker::instance().activated(window);
+}
+
+bool IsQuitRequest(const QCloseEvent& event)
+{
+    return !event.spontaneous();
 }
 
 }  // namespace orbeny

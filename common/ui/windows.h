@@ -11,6 +11,8 @@
 
 #include "common/ui/scaling.h"
 
+class QCloseEvent;
+
 namespace orbeny {
 
 // The load steps every window shares: the close box unloads it (WA_DeleteOnClose),
@@ -72,6 +74,15 @@ void OnActivate(QWidget* window, std::function<void()> handler);
 // handler runs here (when another window was active), not again when the
 // window system's activation arrives, and also when that never comes.
 void ShowAndActivate(QWidget* window);
+
+// Whether a close event asks the whole program to end rather than being the
+// user's close box on this one window. The close box (and the window
+// manager's close) reaches the window from the window system; the desktop's
+// requests (logout, quit, every window closed at once) reach it through Qt
+// closing each window in turn. A close handler that answers the close box with
+// a question or another window must not do so here: Qt would close that one
+// too, and go round for ever.
+bool IsQuitRequest(const QCloseEvent& event);
 
 // "Visible" as the programs mean it: the control's own flag, whether or not its window is shown.
 inline bool IsShown(const QWidget* widget) { return widget && !widget->isHidden(); }

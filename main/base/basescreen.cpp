@@ -12,10 +12,7 @@ namespace vlwin {
 
 namespace {
 
-constexpr QRgb kBackground = qRgb(0, 64, 64);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kYellow = qRgb(255, 255, 0);
-constexpr QRgb kLightGrey = qRgb(192, 192, 192);
+using namespace screencolour;
 constexpr QRgb kPanelGrey = qRgb(224, 224, 224);
 
 using Kind = DecorationRow::Kind;
@@ -185,7 +182,7 @@ bool IsBlindEnd(const std::string& type) { return type == "BE" || type == "CBE" 
 
 } // namespace
 
-BaseScreen::BaseScreen(Frame& frame) : InputScreen(frame, kLayout)
+BaseScreen::BaseScreen(Frame& frame) : InputScreen(frame, OwningScreenKind::Base, kLayout)
 {
     // The Enter order and the length box's meaning of the cabinet on screen.
     updateEntryRules();

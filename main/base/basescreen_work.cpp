@@ -6,8 +6,6 @@
 
 #include <variant>
 
-#include "common/ui/clock.h"
-#include "common/ui/text.h"
 #include "main/base/basescreen.h"
 #include "main/base/core/basecutlist.h"
 #include "main/base/core/baseprintout.h"
@@ -17,12 +15,6 @@
 #include "main/frame/frame.h"
 
 namespace vlwin {
-
-namespace {
-
-std::string Today() { return orbeny::ToCp1252(orbeny::ShortDateText()); }
-
-} // namespace
 
 BaseBoxTexts BaseScreen::boxTexts() const
 {
@@ -84,7 +76,7 @@ std::vector<PrintItem> BaseScreen::cutListPrintout()
     in.standards() = s.standards();
     in.JobName = s.JobName;
     in.CabinetType = s.CabinetType;
-    in.dateText = Today();
+    in.dateText = todayText();
     in.boxes = boxTexts();
     if (frame().isLoaded(Frame::Window::CutList)) in.lines = frame().cutListWindow()->lines();
     return BaseCutListPrintout(in);
@@ -141,7 +133,7 @@ void BaseScreen::viewElevation()
     in.RIGHTCHECK = rightCheck()->isChecked();
     in.CabinetType = s.CabinetType;
     in.JobName = s.JobName;
-    in.DateText = Today();
+    in.DateText = todayText();
     const BaseElevationResult result = DrawBaseElevation(in, s.Elevation, s.Work, target);
 
     if (const auto* refusal = std::get_if<CheckFailure>(&result)) {

@@ -76,11 +76,11 @@ CutListWindow::CutListWindow(Frame& frame)
         connect(b, &QPushButton::clicked, this, work);
         return b;
     };
-    QPushButton* print = button("PRINT", "PRINT CUTLIST", 1200, &CutListWindow::printCutList);
+    print_ = button("PRINT", "PRINT CUTLIST", 1200, &CutListWindow::printCutList);
     QPushButton* save = button("Command2", "SAVE AS TEXT", 4560, &CutListWindow::saveAsText);
     QPushButton* back = button("RETURN", "RETURN", 7920, &CutListWindow::returnToScreen);
     // PRINT CUTLIST comes first in the tab order.
-    setTabOrder(print, save);
+    setTabOrder(print_, save);
     setTabOrder(save, back);
     setTabOrder(back, list_);
 
@@ -112,6 +112,12 @@ void CutListWindow::setCabinetId(const std::string& cabinetId) { cabinetIdLabel_
 void CutListWindow::setDate(const QString& date) { dateLabel_->setText(date); }
 QString CutListWindow::dateText() const { return dateLabel_->text(); }
 void CutListWindow::setListVisible(bool visible) { list_->setHidden(!visible); }
+
+void CutListWindow::open()
+{
+    Frame::showAndFocus(this);
+    orbeny::GiveFocus(print_);
+}
 
 void CutListWindow::paintEvent(QPaintEvent* event)
 {
@@ -178,6 +184,8 @@ void CutListWindow::returnToScreen()
 
 void CutListWindow::closeEvent(QCloseEvent* event)
 {
+    if (frame_.endOnQuitRequest(event))
+        return;
     if (InputScreen* screen = frame_.owningScreen())
         frame_.showScreen(screen);
     frame_.state().ScreenChangeFlag = "FALSE";

@@ -1,7 +1,7 @@
 #pragma once
 // CUTLIST ("CABINET CUTLIST"): the cut list of the cabinet on the owning input
 // screen. The input screens' Produce Cutlist fills it (setList, setJobName,
-// setCabinetId, setDate) and shows it with Frame::showAndFocus; PRINT CUTLIST
+// setCabinetId, setDate) and shows it with open(); PRINT CUTLIST
 // hands the printing back to the owning screen (print mark + focus on CABID),
 // SAVE AS TEXT writes the cabinet form of the cut-list text file.
 
@@ -38,6 +38,11 @@ public:
     // The bytes SAVE AS TEXT writes for the current list (cabinet form).
     std::string textFileContents() const;
 
+    // The hand-over's show: the window shown and made the active one, with
+    // PRINT CUTLIST (first in the tab order) focused every time a new list
+    // comes, whatever the user pressed last.
+    void open();
+
     // PRINT CUTLIST, RETURN, SAVE AS TEXT as their buttons run them.
     void printCutList();
     void returnToScreen();
@@ -52,6 +57,7 @@ private:
 
     Frame& frame_;
     QListWidget* list_;
+    QPushButton* print_;
     QLabel* jobLabel_;
     QLabel* cabinetIdLabel_;
     QLabel* dateLabel_;

@@ -173,7 +173,8 @@ void ElevationWindow::drawElevation(const std::vector<DrawOp>& ops, bool onPrint
             printFailed_ = true;
         return;
     }
-    ReplayElevation(ops, picture_->surface());
+    // A cabinet too large for its screen scale is drawn smaller, whole.
+    ReplayElevation(FitToPicture(ops, picture_->width(), picture_->height()), picture_->surface());
     picture_->update();
 }
 
@@ -235,6 +236,8 @@ void ElevationWindow::returnToScreen()
 
 void ElevationWindow::closeEvent(QCloseEvent* event)
 {
+    if (frame_.endOnQuitRequest(event))
+        return;
     showOwningScreen();
     frame_.state().ScreenChangeFlag = "FALSE";
     event->accept();

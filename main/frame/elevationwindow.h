@@ -54,8 +54,9 @@ public:
     ~ElevationWindow() override;
 
     // Replays a drawing on its target: the picture box (ElevationOutputMode
-    // 2.0) or the printer (1.0; the print routine ends the document). A failed
-    // printer call stops the drawing and is reported once by the print routine.
+    // 2.0; made to fit it, FitToPicture) or the printer (1.0; the print
+    // routine ends the document). A failed printer call stops the drawing and
+    // is reported once by the print routine.
     void drawElevation(const std::vector<DrawOp>& ops, bool onPrinter);
 
     // The captions the elevation hand-over fills (texts in windows-1252 bytes).

@@ -1,6 +1,7 @@
 #include "main/frame/frame.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 
@@ -17,6 +18,7 @@
 #include "main/frame/selectionscreen.h"
 #include "main/frame/splashscreen.h"
 #include "main/frame/standardseditors.h"
+#include "main/overhead/overheadscreen.h"
 
 namespace vlwin {
 
@@ -44,6 +46,7 @@ Frame::Frame()
 {
     // The input screens, one line per kind.
     screens_.try_emplace(OwningScreenKind::Base, [this] { return new BaseScreen(*this); });
+    screens_.try_emplace(OwningScreenKind::Overhead, [this] { return new OverheadScreen(*this); });
 }
 
 Frame::~Frame() = default;
@@ -189,6 +192,16 @@ void Frame::endProgram()
     }
     // At once: no other window's close handler runs.
     QCoreApplication::exit(0);
+}
+
+bool Frame::endOnQuitRequest(QCloseEvent* event)
+{
+    if (!orbeny::IsQuitRequest(*event))
+        return false;
+    // Nothing is written and nothing asked, as with QUITDILG's YES.
+    event->accept();
+    endProgram();
+    return true;
 }
 
 void Frame::resetSelectionOptions()

@@ -7,10 +7,9 @@
 // The input screens (main/frame/inputscreen.h) are registered in the
 // constructor, one line per kind of screen; the frame and its shared windows
 // reach them only through InputScreen's typed calls. A kind without a
-// registered screen (the stacked-drawer and overhead screens are not built
-// yet) has no screen: screenFor() finds none, and ACCEPT, loading, the
-// cut-list window, the job-name question and the elevation print then hand
-// nothing over to it.
+// registered screen (the stacked-drawer screen is not built yet) has no
+// screen: screenFor() finds none, and ACCEPT, loading, the cut-list window,
+// the job-name question and the elevation print then hand nothing over to it.
 
 #include <QObject>
 #include <QString>
@@ -20,9 +19,12 @@
 #include <map>
 #include <string>
 
+#include "common/core/cabinetrecord.h"
 #include "common/ui/helpviewer.h"
 #include "common/ui/windows.h"
 #include "main/frame/core/programstate.h"
+
+class QCloseEvent;
 
 namespace vlwin {
 
@@ -86,6 +88,10 @@ public:
     InputScreen* owningScreen();
     // The input screen of a kind when it is loaded, else nullptr (loads nothing).
     InputScreen* loadedScreen(OwningScreenKind kind) const;
+    // The record an input screen's saves are built over, kept for the whole
+    // run: unloading the screen (the overhead screen's New Cabinet, a close
+    // box) does not clear it. Zero bytes and zeros until the first save.
+    orbeny::CabinetFileRecord& savedRecord(OwningScreenKind kind) { return savedRecords_[kind]; }
 
     // The window when it is loaded, else nullptr (loads nothing).
     QWidget* loadedWindow(Window w) const;
@@ -113,6 +119,11 @@ public:
     static void showAndFocus(QWidget* w) { orbeny::ShowAndActivate(w); }
     // Ends the program at once (QUITDILG's YES).
     void endProgram();
+    // The first step of every close handler that asks or shows something: a
+    // close that is the desktop's quit request (orbeny::IsQuitRequest) ends the
+    // program, and the window closes without its close-box work. True when it
+    // was one.
+    bool endOnQuitRequest(QCloseEvent* event);
 
     // The selection screen's ResetSelectionOptions (loads it when needed).
     void resetSelectionOptions();
@@ -145,6 +156,7 @@ private:
     Slot<OverheadStandardsEditor> ovhdStds_;
     Slot<ElevationWindow> elevation_;
     std::map<OwningScreenKind, Slot<InputScreen>> screens_;
+    std::map<OwningScreenKind, orbeny::CabinetFileRecord> savedRecords_;
     std::function<void()> endProgramHandler_;
 };
 

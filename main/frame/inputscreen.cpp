@@ -54,9 +54,9 @@ protected:
         // Yellow alone is lost on the light-grey panel; a dark edge keeps the
         // arrow readable.
         QPainter painter(this);
-        painter.setPen(QPen(QColor(0, 64, 64), 3, Qt::SolidLine, Qt::SquareCap));
+        painter.setPen(QPen(QColor::fromRgb(screencolour::kBackground), 3, Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(from_, to_);
-        painter.setPen(QPen(QColor(255, 255, 0), 1));
+        painter.setPen(QPen(QColor::fromRgb(screencolour::kYellow), 1));
         painter.drawLine(from_, to_);
     }
 
@@ -67,8 +67,8 @@ private:
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kLightGrey(192, 192, 192);
+const QColor kWhite = QColor::fromRgb(screencolour::kWhite);
+const QColor kLightGrey = QColor::fromRgb(screencolour::kLightGrey);
 const QColor kDarkBlue(0, 0, 128);
 const QColor kBlue(0, 0, 255);
 
@@ -166,8 +166,8 @@ bool Sends(orbeny::Printer& printer, const PrintItem& item)
 
 // ---- building ---------------------------------------------------------------
 
-InputScreen::InputScreen(Frame& frame, const InputScreenLayout& layout)
-    : QWidget(nullptr), frame_(frame), layout_(layout)
+InputScreen::InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenLayout& layout)
+    : QWidget(nullptr), frame_(frame), kind_(kind), layout_(layout)
 {
     setObjectName(QString::fromLatin1(layout.name));
     setWindowFlag(Qt::Window);
@@ -413,6 +413,8 @@ void InputScreen::run(ScreenAction action)
 
 const ProgramState& InputScreen::state() const { return frame_.state(); }
 ProgramState& InputScreen::state() { return frame_.state(); }
+
+std::string InputScreen::todayText() { return orbeny::ToCp1252(orbeny::ShortDateText()); }
 
 orbeny::NumericEntryBox* InputScreen::box(const QString& objectName) const
 {
@@ -675,7 +677,7 @@ void InputScreen::writeSavedCabinet()
 
     // Built on a copy: a failed save leaves the window's record, the job name
     // and any existing file as they were.
-    orbeny::CabinetFileRecord record = record_;
+    orbeny::CabinetFileRecord record = frame_.savedRecord(kind_);
     std::string jobName = s.JobName;
     if (frame_.jobNameDialog()->answerText() != "Y") {
         const orbeny::CabinetRecordResult base =
@@ -695,7 +697,7 @@ void InputScreen::writeSavedCabinet()
         orbeny::ShowMessage(this, QString::fromLatin1(kNotSaved));
         return;
     }
-    record_ = record;
+    frame_.savedRecord(kind_) = record;
     s.JobName = jobName;
 }
 
@@ -736,7 +738,7 @@ void InputScreen::handOverCutList(CutListWindow* cutList, const std::vector<std:
     cutList->show();
     state().ScreenChangeFlag = "TRUE";
     hide();
-    Frame::showAndFocus(cutList);
+    cutList->open();
 }
 
 ElevationWindow* InputScreen::prepareElevationWindow()
@@ -789,6 +791,8 @@ bool InputScreen::eventFilter(QObject* watched, QEvent* event)
 
 void InputScreen::closeEvent(QCloseEvent* event)
 {
+    if (frame_.endOnQuitRequest(event))
+        return;
     ProgramState& s = state();
     if (s.ScreenChangeFlag != "TRUE") frame_.askQuitFromCloseHandler();
     s.ScreenChangeFlag = "FALSE";

@@ -31,8 +31,9 @@
 //      buttons, the design tab order, and one Enter list per data source ("S",
 //      "C") and type set (the first chain of an "S" list is also the tab order
 //      activation sets).
-//   2. Derive from InputScreen and implement its computation through the pure
-//      virtual calls: produceCutList(), viewElevation(), cutListPrintout(),
+//   2. Derive from InputScreen (passing the screen's kind, under which the
+//      frame keeps the record its saves build on) and implement its
+//      computation through the pure virtual calls: produceCutList(), viewElevation(), cutListPrintout(),
 //      prepareSave() and fillSavedRecord(); override the hooks it needs:
 //      onStartCabinet(), onLoadCabinet(), activateForCabinet(), newCabinet(),
 //      updateEntryRules(), alternateLayout().
@@ -71,6 +72,15 @@ class ElevationWindow;
 class Frame;
 
 // ---- the tables (positions in twips as laid out at 15 twips per pixel) --------
+
+// The colours the screens share: the window, white parts and boxes, yellow
+// captions and arrows, the light grey of panels and lit parts.
+namespace screencolour {
+inline constexpr QRgb kBackground = qRgb(0, 64, 64);
+inline constexpr QRgb kWhite = qRgb(255, 255, 255);
+inline constexpr QRgb kYellow = qRgb(255, 255, 0);
+inline constexpr QRgb kLightGrey = qRgb(192, 192, 192);
+} // namespace screencolour
 
 struct FontSpec {
     const char* family = "Courier New";
@@ -257,7 +267,7 @@ public:
     void setSaveRequestHandler(Handler handler) { saveRequest_ = std::move(handler); }
 
 protected:
-    InputScreen(Frame& frame, const InputScreenLayout& layout);
+    InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenLayout& layout);
 
     // ---- what each screen computes -----------------------------------------------
     // PRDCLIST: the checks, the list and its hand-over (handOverCutList).
@@ -288,6 +298,9 @@ protected:
     // ---- for the screens' work ----------------------------------------------------
     const ProgramState& state() const;
     ProgramState& state();
+    // Today's date as short date text (windows-1252), as the printouts and
+    // elevations show it.
+    static std::string todayText();
     QWidget* control(const char* objectName) const { return controls_.find(objectName); }
     // Ticks the placement boxes as a click would (a tick unticks the other).
     void setPlacement(bool left, bool right);
@@ -342,6 +355,7 @@ private:
     void applyTabSequence();
 
     Frame& frame_;
+    const OwningScreenKind kind_; // the frame keeps the screen's saved record under it
     const InputScreenLayout& layout_;
     orbeny::ControlIndex controls_;
     QList<orbeny::NumericEntryBox*> boxes_;         // layout order
@@ -362,9 +376,8 @@ private:
     QList<QWidget*> tabTail_;
     bool servingRequests_ = false;
 
-    // What the screen keeps between saves: the record of its last save (all
-    // zeros when loaded) and the file the save dialog returned.
-    orbeny::CabinetFileRecord record_;
+    // The file the save dialog returned. The record of the screen's last save
+    // outlives the window: the frame keeps it (Frame::savedRecord).
     QString saveFileName_;
 
     Handler printRequest_;

@@ -91,6 +91,8 @@ void QuitDialog::dismiss()
 
 void QuitDialog::closeEvent(QCloseEvent* event)
 {
+    if (frame_.endOnQuitRequest(event))
+        return;
     event->accept();
     dismiss();
     frame_.unload(Frame::Window::Quit);

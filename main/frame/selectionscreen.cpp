@@ -396,6 +396,8 @@ void SelectionScreen::manualClicked()
 
 void SelectionScreen::closeEvent(QCloseEvent* event)
 {
+    if (frame_.endOnQuitRequest(event))
+        return;
     ProgramState& s = frame_.state();
     if (s.ScreenChangeFlag != "TRUE") {
         for (auto kind : {OwningScreenKind::Base, OwningScreenKind::StackedDrawer, OwningScreenKind::Overhead})

@@ -79,6 +79,8 @@ void SplashScreen::timerTick()
 
 void SplashScreen::closeEvent(QCloseEvent* event)
 {
+    if (frame_.endOnQuitRequest(event))
+        return;
     // Closing the splash only shortens the wait: the program goes on to the
     // selection screen instead of running on with no window at all.
     event->ignore();

@@ -153,6 +153,8 @@ void StandardsEditor::returnClicked()
 
 void StandardsEditor::closeEvent(QCloseEvent* event)
 {
+    if (frame_.endOnQuitRequest(event))
+        return;
     Frame::showAndFocus(frame_.selectionScreen());
     event->accept();
     frame_.unload(objectName() == "BASESTDS" ? Frame::Window::BaseStandards : Frame::Window::OverheadStandards);

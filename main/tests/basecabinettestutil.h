@@ -108,10 +108,10 @@ inline bool MakeActive(QWidget* window)
 
 // Types text into the box that has the focus and presses Enter; returns the
 // name of the control that has the focus afterwards.
-inline QString TypeAndEnter(vlwin::BaseScreen* screen, const QString& text)
+inline QString TypeAndEnter(QWidget* screen, const QString& text)
 {
     QWidget* box = screen->focusWidget();
-    if (!box) qFatal("no focus on the base screen");
+    if (!box) qFatal("no focus on %s", qPrintable(screen->objectName()));
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
     QWidget* now = screen->focusWidget();
@@ -167,10 +167,12 @@ inline void StartSession(std::unique_ptr<vlwin::Frame>& frame, orbeny::ScriptedF
 
 inline void EndSession(std::unique_ptr<vlwin::Frame>& frame)
 {
+    // Windows unloaded during the test go before the frame they refer to.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frame.reset();
     orbeny::SetFileDialogsForTesting(nullptr);
     orbeny::SetDateForTesting(QDate());
-    QTest::qWait(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 inline QStringList Lines(const std::vector<std::string>& lines)

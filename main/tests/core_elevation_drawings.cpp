@@ -382,5 +382,66 @@ TEST(ElevationOutsideCorner, PrinterCaptionsFollowHeader)
     EXPECT_EQ(lines[18], DrawOp::MakeLine(2775, 843.75, 2775, 1706.25));
 }
 
+// ---- the screen picture ---------------------------------------------------------
+
+// The picture box: 599 x 347 pixels.
+constexpr double kPictureWidth = 599;
+constexpr double kPictureHeight = 347;
+
+// A 73 x 60 cabinet keeps the screen scale 6: a 438 x 360 frame centred on
+// (300, 172) runs from y -8 to 352, past both edges of the picture. Drawn
+// smaller about (300, 172) until its top is 2 pixels below the picture's top,
+// by 170 / 180 = 17/18: x 81, 93, 294, 306, 507, 519 become 93 1/6, 104.5,
+// 294 1/3, 305 2/3, 495.5, 506 5/6; y -8, 10, 46, 58, 322, 328, 352 become 2,
+// 19, 53, 64 1/3, 313 2/3, 319 1/3, 342.
+TEST(ElevationPicture, CabinetTooLargeForItsScaleIsDrawnWholeAndSmaller)
+{
+    auto in = SmallCabinet("S");
+    in.boxes.CABLGTH = "73";
+    in.boxes.CABHGT = "60";
+    const auto d = Draw(in, Screen());
+    ASSERT_EQ(d.vars.ElevationScale, 6);
+    ASSERT_EQ(d.vars.FrameTop, -8.0f);
+    ASSERT_EQ(d.vars.FrameBottom, 352.0f);
+
+    const double l = 93 + 1.0 / 6, r = 506 + 5.0 / 6, cs1 = 294 + 1.0 / 3, cs2 = 305 + 2.0 / 3;
+    const double kick = 319 + 1.0 / 3, rail = 313 + 2.0 / 3, drawerRail = 64 + 1.0 / 3;
+    const auto fitted = FitToPicture(d.elevation.ops, kPictureWidth, kPictureHeight);
+    EXPECT_EQ(fitted, Join(kClear, Lines({
+                                       {l, 2, r, 2},             // top edge
+                                       {l, 2, l, 342},           // left end
+                                       {r, 2, r, 342},           // right end
+                                       {l, 342, r, 342},         // floor line
+                                       {104.5, 2, 104.5, kick},  // left stile
+                                       {495.5, 2, 495.5, kick},  // right stile
+                                       {104.5, 19, 495.5, 19},   // apron
+                                       {l, kick, r, kick},       // top of the kick
+                                       {104.5, rail, 495.5, rail}, // bottom rail
+                                       {cs1, 19, cs1, rail},     // center stile
+                                       {cs2, 19, cs2, rail},
+                                       {104.5, 53, cs1, 53},     // drawer rails
+                                       {104.5, drawerRail, cs1, drawerRail},
+                                       {cs2, 53, 495.5, 53},
+                                       {cs2, drawerRail, 495.5, drawerRail},
+                                   })));
+    for (const DrawOp& op : OnlyLines(fitted))
+        for (const auto [x, y] : {std::pair(op.x1, op.y1), std::pair(op.x2, op.y2)}) {
+            EXPECT_TRUE(x >= 0 && x <= kPictureWidth - 1) << x;
+            EXPECT_TRUE(y >= 0 && y <= kPictureHeight - 1) << y;
+        }
+}
+
+TEST(ElevationPicture, DrawingThatFitsIsLeftAsItIs)
+{
+    // 72 x 57 at scale 6: 432 x 342, from y 1 to 343, inside the picture.
+    auto nearlyFull = SmallCabinet("S");
+    nearlyFull.boxes.CABLGTH = "72";
+    nearlyFull.boxes.CABHGT = "57";
+    for (const ElevationInput& in : {SmallCabinet("S"), SmallCabinet("OC"), nearlyFull}) {
+        const auto ops = Draw(in, Screen()).elevation.ops;
+        EXPECT_EQ(FitToPicture(ops, kPictureWidth, kPictureHeight), ops) << in.CabinetType << " " << in.boxes.CABHGT;
+    }
+}
+
 } // namespace
 } // namespace vlwin

@@ -179,6 +179,33 @@ const std::vector<ListCase>& ListCases()
              "",
              Row("2     ", " 12 3/4 ", " 27 1/8 ", "Door(s)"),
          }},
+        // Custom corner 42 x 36 x 13, 3 openings, box 5/8: Int(3/2 - 1) = 0
+        // partitions, raised to 1 (42 > 36, 36 > 24), (36 - 1 1/2) - 5/8 high;
+        // box (42 - 5/8) - 3; back 1 + 38 3/8; rails 42 - 1 3/4; openings
+        // 36 - 3 1/2 high; doors (42 - (3 + 4 3/4)) / 3 + 1 = 12.4166670,
+        // whose 64ths below 12.4171670 are 26, and 33 1/8 high.
+        {"CornerCustom",
+         [] {
+             return Custom("C", Boxes("W4", " 42", " 36", " 13", " 3", " 1.75", " 1.5", " 2",
+                                      " 1.5", " .625", " .5"),
+                           0.625f);
+         },
+         {
+             Row("2     ", " 12 1/4 ", " 36", "Ends"),
+             Row("1     ", " 12", " 33 7/8 ", "Partition(s)"),
+             Row("2     ", " 12", " 38 3/8 ", "Top and Bottom"),
+             Row("1     ", " 3", " 38 3/8 ", "Upper Nailer"),
+             Row("1     ", " 2 1/2 ", " 38 3/8 ", "Lower Nailer"),
+             Row("1     ", " 36", " 39 3/8 ", "Back"),
+             "",
+             Row("1     ", " 1 3/4 ", " 36", "Stile"),
+             Row("1     ", " 3", " 32 1/2 ", "Corner Stile"),
+             Row("2     ", " 1 1/2 ", " 32 1/2 ", "Center Stile(s)"),
+             Row("1     ", " 2", " 40 1/4 ", "Top Rail"),
+             Row("1     ", " 1 1/2 ", " 40 1/4 ", "Bottom Rail"),
+             "",
+             Row("3     ", " 12 13/32 ", " 33 1/8 ", "Door(s)"),
+         }},
         // Blind end 48 1/2 long, corner depth 24: the blind-end length 48; box
         // 48 - 1 1/2, rails 48 - 1 1/2; blind corner stile 3 + 2; doors
         // (48 - (2 + 28 1/2)) / 2 + 1; no partition (48 1/2 - 24 is not over 36).
@@ -270,6 +297,41 @@ const std::vector<ListCase>& ListCases()
              Row("1     ", " 2", " 27", "Bottom Rail"),
              "",
              Row("2     ", " 13 1/2 ", " 27 1/8 ", "Door(s)"),
+         }},
+        // Two and a half openings: the counts are written as numbers, 1.5
+        // center stiles and 2.5 doors of (30 - 6) / 2.5 + 1 = 10.6, whose
+        // 64ths below 10.6005 are 38.
+        {"FramesOnlyFractionalOpenings",
+         [] {
+             Cabinet c = Standard("S");
+             c.in.boxes.NUMOPENS = " 2.5";
+             c.standards.BoxMaterialThickness = 0;
+             return c;
+         },
+         {
+             Row("2     ", " 1 1/2 ", " 30", "Stiles"),
+             "         1.5      2            X    26 1/2       Center Stile(s)",
+             Row("1     ", " 1 1/2 ", " 27", "Top Rail"),
+             Row("1     ", " 2", " 27", "Bottom Rail"),
+             "",
+             "         2.5      10 19/32     X    27 1/8       Door(s)",
+         }},
+        // A negative count passes the check: no center stile (-3), and -2
+        // doors of (30 - (-6 + 3)) / -2 + 1 = -15 1/2, written from the whole
+        // inch below (-16) and the half above it.
+        {"FramesOnlyNegativeOpenings",
+         [] {
+             Cabinet c = Standard("S");
+             c.in.boxes.NUMOPENS = "-2";
+             c.standards.BoxMaterialThickness = 0;
+             return c;
+         },
+         {
+             Row("2     ", " 1 1/2 ", " 30", "Stiles"),
+             Row("1     ", " 1 1/2 ", " 27", "Top Rail"),
+             Row("1     ", " 2", " 27", "Bottom Rail"),
+             "",
+             Row("-2     ", "-16 1/2 ", " 27 1/8 ", "Door(s)"),
          }},
         // Custom frames only with a negative box material: one opening (no
         // center stile), no overlay (no doors), an empty bottom rail box (0).
@@ -455,7 +517,7 @@ TEST(OverheadCutListChecks, NoOpeningsIsRefusedWhateverTheText)
         const CheckFailure refusal = RefusalOf(c, work);
         EXPECT_EQ(refusal.title, "DATA ERROR") << '"' << text << '"';
         EXPECT_EQ(refusal.message, "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.");
-        EXPECT_EQ(refusal.focusBox, "NUMOPENS");
+        EXPECT_EQ(refusal.focusBox, ""); // the focus stays on Produce Cutlist
         EXPECT_TRUE(refusal.clearsList);
         EXPECT_EQ(work.DoorWidth, 99);
         EXPECT_EQ(c.standards.OverheadCornerDepth, 24); // a blind end keeps it

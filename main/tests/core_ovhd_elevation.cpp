@@ -74,6 +74,14 @@ TEST(OverheadElevationDrawing, StandardOnTheScreen)
     EXPECT_EQ(d.elevation.jobNameCaption, "SMITH KITCHEN   ");
     EXPECT_EQ(d.elevation.cabinetIdCaption, "W1");
     EXPECT_EQ(d.elevation.dateCaption, "12/17/2026");
+
+    // The slide-in and the standard corner are drawn as the standard cabinet,
+    // placement or not.
+    for (const char* type : {"SS", "SC"}) {
+        OverheadInput other = StandardCabinet(type);
+        other.RIGHTCHECK = true;
+        EXPECT_EQ(Draw(other, Screen()).elevation.ops, d.elevation.ops) << type;
+    }
 }
 
 // The same cabinet as a corner cabinet: corner stile 3 (18) between the rails,
@@ -170,6 +178,52 @@ TEST(OverheadElevationDrawing, BlindEndOnTheRight)
                                             })));
 }
 
+// Blind end 36 long on the right, four openings, stile 1.1, center stile 1.4,
+// corner stile 3.6 (held as the single 3.59999990), corner depth 11.7 (the
+// single 11.6999998 where the blind end lies). The drawing adds the corner
+// stile to the typed depth before the stile: 3.59999990 + 11.7 =
+// 15.29999990, + 1.1 = 16.39999990, + 4.2 = 20.59999990, and (36 - that) / 4
+// falls exactly midway between the singles 3.8499999 and 3.8500001, so the
+// opening is the even one, 3.8499999 (o = 23.0999985). Adding the stile and
+// the depth first would come out a hair larger and round up to 3.8500001.
+// Frame 216 wide from x = 192, drawn 35 1/2 long to 405; s = 6.6, c = 8.4,
+// g = 21.6 (21.5999985), d = 70.2 (70.1999969).
+TEST(OverheadElevationDrawing, BlindEndOpeningAddsCornerStileAndDepthFirst)
+{
+    OverheadInput in = StandardCabinet("BE");
+    in.boxes.CABLGTH = " 36";
+    in.boxes.NUMOPENS = " 4";
+    in.boxes.SWIDTH = " 1.1";
+    in.boxes.CSWIDTH = " 1.4";
+    in.boxes.CCDPTH = " 11.7";
+    in.RIGHTCHECK = true;
+    Drawn d;
+    d.standards.OverheadCornerStileWidth = 3.6f;
+    d.standards.OverheadCornerDepth = 11.7f;
+    OverheadElevationResult result = DrawOverheadElevation(in, d.standards, d.vars, Screen());
+    ASSERT_TRUE(std::holds_alternative<OverheadElevation>(result));
+    EXPECT_EQ(std::get<OverheadElevation>(result).ops,
+              Join(kClear, Lines({
+                               {192, 82, 405, 82},
+                               {192, 82, 192, 262},
+                               {405, 82, 405, 262},
+                               {192, 262, 405, 262},
+                               {198.6, 82, 198.6, 262},
+                               {313.2, 91, 313.2, 250},  // 405 - 70.2 - 21.6
+                               {352.8, 91, 352.8, 250},  // 405 - 70.2 + 18
+                               {396.6, 91, 396.6, 250},  // 405 - 8.4
+                               {198.6, 91, 405, 91},
+                               {198.6, 250, 405, 250},
+                               // 198.6 + j x 23.0999985 + (j - 1) x 8.4, and 8.4 on
+                               {221.7, 91, 221.7, 250},
+                               {230.0999908, 91, 230.0999908, 250}, // not 230.1000061
+                               {253.2, 91, 253.2, 250},
+                               {261.6, 91, 261.6, 250},
+                               {284.6999817, 91, 284.6999817, 250}, // not 284.7000122
+                               {293.1, 91, 293.1, 250},
+                           })));
+}
+
 // On a landscape page 6600 x 5100 pixels: 50 per inch, the header first. A
 // standard cabinet 36 long with three openings of (36 - 6) / 3 = 10 (500).
 TEST(OverheadElevationDrawing, StandardOnThePrinter)
@@ -228,7 +282,7 @@ TEST(OverheadElevationChecks, Refusals)
         std::function<void(OverheadInput&, ConstructionStandards&)> change;
         const char* title; // nullptr: drawn
         const char* message;
-        const char* focus;
+        const char* focus; // "": the focus stays on View Elevation
     };
     const char* data = "DATA ERROR";
     const char* openings = "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.";
@@ -241,19 +295,19 @@ TEST(OverheadElevationChecks, Refusals)
     };
     const Case cases[] = {
         {"NoOpeningsText", "S", [](OverheadInput& in, auto&) { in.boxes.NUMOPENS = ""; }, data,
-         openings, "NUMOPENS"},
+         openings, ""},
         {"ZeroWithBlanks", "S", [](OverheadInput& in, auto&) { in.boxes.NUMOPENS = " 0 "; }, data,
-         openings, "NUMOPENS"},
+         openings, ""},
         {"ZeroAsTwoDigits", "S", [](OverheadInput& in, auto&) { in.boxes.NUMOPENS = "00"; }, data,
-         openings, "NUMOPENS"},
+         openings, ""},
         {"OpeningsBeforePlacement", "C",
          [&](OverheadInput& in, ConstructionStandards& s) {
              noTicks(in, s);
              in.boxes.NUMOPENS = "0";
          },
-         data, openings, "NUMOPENS"},
-        {"CornerWithoutSide", "C", noTicks, placementTitle, placement, "LEFTCHECK"},
-        {"BlindEndWithoutSide", "BE", noTicks, placementTitle, placement, "LEFTCHECK"},
+         data, openings, ""},
+        {"CornerWithoutSide", "C", noTicks, placementTitle, placement, ""},
+        {"BlindEndWithoutSide", "BE", noTicks, placementTitle, placement, ""},
         {"StandardNeedsNoSide", "S", noTicks, nullptr, nullptr, nullptr},
         {"EmptyLength", "S", [](OverheadInput& in, auto&) { in.boxes.CABLGTH = ""; }, data, empty,
          "CABLGTH"},

@@ -278,6 +278,47 @@ TEST(OverheadSaveRecord, TwoCabinetsOfARunByteForByte)
     ExpectBytes(record, BlindEndW2Right());
 }
 
+// Answer ORIGINAL before the window's record ever took the template: every
+// member the save does not write is still a zero byte or 0, the job name is
+// the current one, and no side was ever set.
+TEST(OverheadSaveRecord, OriginalBeforeAnyTemplateKeepsZeroBytes)
+{
+    SaveRun run;
+    const OverheadInput in = StandardCabinet("S");
+    ASSERT_FALSE(PrepareOverheadSave(in, run.standards, run.work, run.cornerPlacement));
+    orbeny::CabinetFileRecord record; // as the program starts
+    WriteOverheadSaveMembers(record, in, run.standards, run.work, "SMITH KITCHEN",
+                             run.cornerPlacement);
+
+    RecordBytes expected;
+    expected.t(20, 20, "SMITH KITCHEN")
+        .t(40, 50, "W1")
+        .raw(90, "O")
+        .t(91, 2, "S")
+        .raw(93, "S")
+        .f(107, 30)
+        .f(111, 2)
+        .f(155, 1.5f)
+        .f(163, 2)
+        .f(203, 3)
+        .f(207, 2.5f)
+        .f(211, 0.25f)
+        .f(215, 0.375f)
+        .f(219, 0.75f)
+        .f(223, 12)
+        .f(227, 30)
+        .f(231, 1.5f)
+        .f(235, 2)
+        .f(239, 3)
+        .f(243, 0.75f)
+        .f(247, 0.5f)
+        .f(292, 13.5f)   // (30 - (2 + 3)) / 2 + 1
+        .f(296, 27.125f)
+        .f(328, 0.25f)
+        .f(332, 0.5f);
+    ExpectBytes(record, expected);
+}
+
 TEST(OverheadSaveRecord, SavedCabinetsLoadBack)
 {
     {

@@ -2,6 +2,7 @@
 // Helpers for the elevation tests: readable operations, line tables, cabinets.
 
 #include <algorithm>
+#include <iomanip>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -21,7 +22,8 @@ inline void PrintTo(const DrawOp& op, std::ostream* os)
         *os << "Clear";
         break;
     case DrawOp::Kind::Line:
-        *os << "Line(" << op.x1 << ", " << op.y1 << ") - (" << op.x2 << ", " << op.y2 << ")";
+        // Enough digits to tell neighbouring singles apart.
+        *os << std::setprecision(9) << "Line(" << op.x1 << ", " << op.y1 << ") - (" << op.x2 << ", " << op.y2 << ")";
         break;
     case DrawOp::Kind::Text:
         *os << "Text(line " << op.line << ", col " << op.column << ", \"" << op.text << "\")";

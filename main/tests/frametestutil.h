@@ -4,10 +4,13 @@
 // written by hand at the offsets of the cabinet record's layout table
 // (recordbytes.h).
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <filesystem>
 #include <fstream>
@@ -35,6 +38,19 @@ inline void Click(QWidget* window, const char* name)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The user's close box: the close request the window system sends to a shown
+// window (QWidget::close() is the program's own request, which the frame
+// takes for the desktop's quit request). True when the window closed.
+inline bool CloseBox(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle)
+        qFatal("%s has never been shown", qPrintable(window->objectName()));
+    QCloseEvent event;
+    QCoreApplication::sendEvent(handle, &event);
+    return event.isAccepted();
+}
+
 inline QString Text(QWidget* window, const char* name) { return Child<QLineEdit>(window, name)->text(); }
 
 inline QString FocusName()
@@ -43,22 +59,24 @@ inline QString FocusName()
     return w ? w->objectName() : QStringLiteral("<none>");
 }
 
-// Runs `work` on the modal window that the next step opens.
+// Runs `work` on the modal window that the next step opens, as soon as it is
+// open (the step may turn the event loop before it opens it).
+template <class F>
+void WorkOnModalWhenOpen(F work, QDeadlineTimer deadline, int pollMs)
+{
+    QTimer::singleShot(pollMs, qApp, [work, deadline] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            return work(modal);
+        if (deadline.hasExpired())
+            qFatal("no modal window");
+        WorkOnModalWhenOpen(work, deadline, 10);
+    });
+}
+
 template <class F>
 void OnNextModal(F work)
 {
-    QTimer::singleShot(0, qApp, [work] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            QTimer::singleShot(20, qApp, [work] {
-                QWidget* later = QApplication::activeModalWidget();
-                if (!later) qFatal("no modal window");
-                work(later);
-            });
-            return;
-        }
-        work(modal);
-    });
+    WorkOnModalWhenOpen(work, QDeadlineTimer(5000), 0);
 }
 
 inline fs::path ProgramDir() { return orbeny::ProgramFolder::Vlwin(); }

@@ -68,6 +68,7 @@ private slots:
         QVERIFY(!cut->isHidden());
         QVERIFY(screen->isHidden());
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(cut));
+        QCOMPARE(FocusName(), QString("PRINT"));
         QCOMPARE(frame->state().ScreenChangeFlag, std::string("TRUE"));
         // Every type but the blind ends shows 0 as the corner depth afterwards.
         QCOMPARE(Child<QLineEdit>(screen, "CCDPTH")->text(), QString("0"));
@@ -80,6 +81,18 @@ private slots:
         QCOMPARE(Child<QLineEdit>(screen, "NUMOPENS")->text(), QString(" 2"));
         QCOMPARE(ListOf(cut), QStringList());
         QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+
+        // Every hand-over opens the window with PRINT CUTLIST focused, whatever
+        // was used last, and no row of the list looks chosen.
+        Click(screen, "PRDCLIST");
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(cut));
+        QCOMPARE(FocusName(), QString("PRINT"));
+        QCOMPARE(Child<QListWidget>(cut, "CUTLIST2")->currentRow(), -1);
+        // PRINT CUTLIST is first in the tab order, the list last.
+        for (const char* next : {"Command2", "RETURN", "CUTLIST2", "PRINT"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(FocusName(), QString(next));
+        }
     }
 
     void cornerListIsTheSameOnEitherSide()

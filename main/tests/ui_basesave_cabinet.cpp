@@ -229,17 +229,19 @@ private slots:
         screen = typedCabinet("S");
         const fs::path target = ProgramDir() / "B1.cbd";
         dialogs.answer(QString::fromStdString(target.string()));
-        // Should the question come, close it (and the test fails).
+        // Should the question come, its modal loop closes it (and the test fails).
         bool asked = false;
-        QTimer::singleShot(50, qApp, [&asked] {
+        QTimer closeQuestion;
+        closeQuestion.setSingleShot(true);
+        connect(&closeQuestion, &QTimer::timeout, [&asked] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 asked = true;
                 modal->close();
             }
         });
         QVERIFY(MakeActive(screen));
+        closeQuestion.start(0);
         Click(screen, "SAVECAB");
-        QTest::qWait(80);
         QVERIFY(!asked);
         RecordBytes expected;
         expected.bytes = SavedOnCurrentJob("S");

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "basescreenfixture.h"
+#include "frametestutil.h"
 #include "main/frame/cutlistwindow.h"
 #include "main/frame/selectionscreen.h"
 #include "common/ui/messages.h"
@@ -307,7 +308,7 @@ void BaseScreenWindowTest::closeBoxAsksWithoutModality()
 {
     vlwin::Frame frame;
     QPointer<vlwin::BaseScreen> screen = OpenScreen(frame, "S", "S");
-    QVERIFY(screen->close());
+    QVERIFY(frametest::CloseBox(screen));
     QCOMPARE(frame.state().QuitOrigin.str(), std::string("S"));
     QCOMPARE(frame.state().ScreenChangeFlag, std::string("FALSE"));
     QWidget* quit = TopLevel("QUITDILG");
@@ -323,7 +324,7 @@ void BaseScreenWindowTest::closeBoxDuringHandOverAsksNothing()
     QPointer<vlwin::BaseScreen> screen = OpenScreen(frame, "S", "S");
     frame.state().ScreenChangeFlag = "TRUE";
     frame.state().QuitOrigin = "N";
-    QVERIFY(screen->close());
+    QVERIFY(frametest::CloseBox(screen));
     QCOMPARE(frame.state().ScreenChangeFlag, std::string("FALSE"));
     QCOMPARE(frame.state().QuitOrigin.str(), std::string("N"));
     QWidget* quit = TopLevel("QUITDILG");
@@ -410,7 +411,7 @@ void BaseScreenWindowTest::printCutListComesBackThroughCabinetId()
     QCOMPARE(Child<orbeny::Shape>(screen, "LSTILE")->borderWidth(), 1);
     QCOMPARE(FocusIn(screen), QStringLiteral("CABID"));
     // Later focus events (the window's own activation) print nothing more.
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
     QCOMPARE(printed, 1);
 }
 

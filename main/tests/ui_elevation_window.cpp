@@ -7,6 +7,7 @@
 
 #include "main/frame/elevationwindow.h"
 #include "basescreenfixture.h"
+#include "frametestutil.h"
 #include "common/ui/clock.h"
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
@@ -87,6 +88,16 @@ QRect DrawnArea(const QImage& image)
                 area |= QRect(x, y, 1, 1);
     }
     return area;
+}
+
+// Empty when the drawn area runs from x left to right and y top to bottom, to
+// a pixel; otherwise where it runs.
+QString OutlineMismatch(const QRect& drawn, int left, int top, int right, int bottom)
+{
+    if (qAbs(drawn.left() - left) <= 1 && qAbs(drawn.right() - right) <= 1 && qAbs(drawn.top() - top) <= 1 &&
+        qAbs(drawn.bottom() - bottom) <= 1)
+        return {};
+    return QStringLiteral("x %1..%2, y %3..%4").arg(drawn.left()).arg(drawn.right()).arg(drawn.top()).arg(drawn.bottom());
 }
 
 // The picture box as the user sees it on the window.
@@ -180,6 +191,7 @@ private slots:
         QTest::newRow("S three doors") << "S" << "" << "36" << "34.5" << "3" << "";
         QTest::newRow("SS") << "SS" << "" << "30" << "34.5" << "2" << "";
         QTest::newRow("SC long, reduced scale") << "SC" << "" << "96" << "34.5" << "4" << "";
+        QTest::newRow("S 73 x 60, too large for its scale") << "S" << "" << "73" << "60" << "2" << "";
         QTest::newRow("C left") << "C" << "L" << "42" << "34.5" << "2" << "";
         QTest::newRow("C right") << "C" << "R" << "42" << "34.5" << "2" << "";
         QTest::newRow("BE left") << "BE" << "L" << "48.5" << "34.5" << "1" << "24";
@@ -237,19 +249,37 @@ private slots:
         vlwin::ElevationWindow* window = viewStandard(screen);
         QVERIFY(window);
         const QRect drawn = DrawnArea(window->picture()->image());
-        QVERIFY2(qAbs(drawn.left() - 192) <= 1 && qAbs(drawn.right() - 408) <= 1,
-                 qPrintable(QStringLiteral("x %1..%2").arg(drawn.left()).arg(drawn.right())));
-        QVERIFY2(qAbs(drawn.top() - 68) <= 1 && qAbs(drawn.bottom() - 276) <= 1,
-                 qPrintable(QStringLiteral("y %1..%2").arg(drawn.top()).arg(drawn.bottom())));
+        const QString mismatch = OutlineMismatch(drawn, 192, 68, 408, 276);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         // The drawing stays through a repaint.
         window->repaint();
         QCOMPARE(DrawnArea(PictureOnWindow(window)), drawn);
     }
 
-    void hugeCabinetIsClippedToThePicture()
+    void largeCabinetIsDrawnWholeOnScreenAndAtItsScaleOnPaper()
+    {
+        // 73 x 60 keeps the screen scale 6, 438 x 360 pixels, taller than the
+        // picture: drawn by 17/18 about (300, 172), its outline runs from
+        // x 93 1/6 to 506 5/6 and y 2 to 342.
+        vlwin::BaseScreen* screen = open({"S", "", "73", "60", "24", "2", ""});
+        ClickViewElevation(screen);
+        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QVERIFY(window);
+        const QString mismatch = OutlineMismatch(DrawnArea(window->picture()->image()), 93, 2, 507, 342);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+        // On paper at 48 pixels an inch, 3504 x 2880 centred on the 6300 x 4800 page.
+        printer.clear();
+        QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
+        const QStringList calls = printer.calls();
+        QVERIFY(calls.contains("line 1398,960 4902,960"));
+        QVERIFY(calls.contains("line 1398,3840 4902,3840"));
+    }
+
+    void hugeCabinetIsDrawnInsideThePicture()
     {
         // The largest values the boxes take: far beyond the picture, and 999
-        // openings of negative width.
+        // openings of negative width, drawn small enough to fit.
         vlwin::BaseScreen* screen = open({"S", "", "999999999", "999999999", "24", "999", ""});
         ClickViewElevation(screen);
         vlwin::ElevationWindow* window = ElevationWindowShown();
@@ -533,7 +563,7 @@ private slots:
         QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
         QPointer<vlwin::ElevationWindow> closed = window;
 
-        QVERIFY(window->close());
+        QVERIFY(frametest::CloseBox(window));
         QVERIFY(window->isHidden());
         QVERIFY(!screen->isHidden());
         QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
@@ -557,7 +587,7 @@ private slots:
         vlwin::BaseScreen* screen = nullptr;
         vlwin::ElevationWindow* window = viewStandard(screen);
         QVERIFY(window);
-        QVERIFY(window->close());
+        QVERIFY(frametest::CloseBox(window));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!frame->isLoaded(vlwin::Frame::Window::Elevation));
     }

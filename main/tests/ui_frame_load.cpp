@@ -87,7 +87,7 @@ private slots:
     {
         frame.reset();
         orbeny::SetFileDialogsForTesting(nullptr);
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void loadsEveryBaseType_data()

@@ -5,13 +5,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "main/base/basescreen.h"
 #include "main/frame/frame.h"
 #include "main/frame/quitdialog.h"
 #include "main/frame/selectionscreen.h"
 #include "main/frame/splashscreen.h"
+#include "main/frame/standardseditors.h"
 #include "frametestutil.h"
 #include "common/ui/messages.h"
 #include "common/ui/programstarter.h"
@@ -84,6 +89,56 @@ std::string OverheadStandardsBytes()
     return r.bytes;
 }
 
+// The program folder's files with their sizes and times, to show that nothing was written.
+QStringList FolderSnapshot()
+{
+    QStringList files;
+    for (const auto& entry : fs::recursive_directory_iterator(ProgramDir()))
+        files << QString::fromStdString(entry.path().string()) + ' ' + QString::number(entry.file_size()) + ' ' +
+                     QString::number(entry.last_write_time().time_since_epoch().count());
+    files.sort();
+    return files;
+}
+
+// Counts the windows shown from the moment it is switched on.
+class ShowCounter : public QObject {
+public:
+    ShowCounter() { qApp->installEventFilter(this); }
+    bool on = false;
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (on && event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            shown << watched->objectName();
+        return false;
+    }
+};
+
+// The program's event loop run as main() runs it, until the program ends. A
+// loop that never comes back (windows that keep reopening as Qt closes them)
+// ends the test run with a message instead of spinning until it is killed.
+int RunProgramLoop()
+{
+    std::mutex mutex;
+    std::condition_variable returned;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!returned.wait_for(lock, std::chrono::seconds(20), [&] { return done; }))
+            qFatal("the program did not end on the desktop's quit request");
+    });
+    const int code = QCoreApplication::exec();
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    returned.notify_one();
+    watchdog.join();
+    return code;
+}
+
 }  // namespace
 
 class FrameSelectionTest : public QObject {
@@ -132,7 +187,7 @@ private slots:
     {
         frame.reset();
         orbeny::SetProgramStarterForTesting(nullptr);
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void splashGivesWayToSelectionScreen()
@@ -152,7 +207,7 @@ private slots:
         QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
 
         // Closing the selection screen right after start-up asks the quit question.
-        sel->close();
+        QVERIFY(CloseBox(sel));
         vlwin::QuitDialog* quit = frame->quitDialog();
         QVERIFY(quit->isVisible());
         QVERIFY(!quit->isModal());
@@ -165,7 +220,7 @@ private slots:
         SelectionScreen* sel = openSelection();
         clickAll(sel, {"BASE", "STANDARD", "SCAB"});
         QPointer<SelectionScreen> old = sel;
-        sel->close();
+        QVERIFY(CloseBox(sel));
         vlwin::QuitDialog* quit = frame->quitDialog();
         QVERIFY(quit->isVisible());
         QVERIFY(!quit->isModal());
@@ -184,7 +239,7 @@ private slots:
         // The codes survive the fresh screen.
         QVERIFY(frame->state().CabinetOrientation == "B");
 
-        fresh->close();
+        QVERIFY(CloseBox(fresh));
         Click(frame->quitDialog(), "YES");
         QVERIFY(ended);
     }
@@ -192,8 +247,8 @@ private slots:
     void quitDialogCloseBoxActsLikeNo()
     {
         SelectionScreen* sel = openSelection();
-        sel->close();
-        frame->quitDialog()->close();
+        QVERIFY(CloseBox(sel));
+        QVERIFY(CloseBox(frame->quitDialog()));
         QTRY_VERIFY(!frame->isLoaded(Frame::Window::Quit));
         QVERIFY(frame->selectionScreen()->isVisible());
         QVERIFY(frame->state().QuitOrigin == "N");
@@ -203,7 +258,7 @@ private slots:
     {
         SelectionScreen* sel = openSelection();
         frame->state().ScreenChangeFlag = "TRUE";
-        sel->close();
+        QVERIFY(CloseBox(sel));
         QVERIFY(!frame->isLoaded(Frame::Window::Quit));
         QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
     }
@@ -227,6 +282,75 @@ private slots:
         OnNextModal([&](QWidget* modal) { Click(modal, "YES"); });
         Click(sel, "EXIT");
         QVERIFY(ended);
+    }
+
+    // The desktop's quit request (logout, quit, every window closed at once)
+    // ends the program whatever is shown, asking nothing, showing nothing and
+    // writing nothing; the user's close box keeps its quit question
+    // (closingSelectionAsks..., closingBaseScreenAsks...).
+    void desktopQuitRequestEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("request");
+        for (const char* request : {"close all windows", "quit event", "quit"})
+            for (const char* shown : {"splash", "selection", "base screen", "quit question of the close box",
+                                      "quit question of EXIT", "message of ACCEPT", "standards editor"})
+                QTest::addRow("%s, %s", shown, request) << shown << request;
+    }
+
+    void desktopQuitRequestEndsTheProgram()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, request);
+        WriteBytes(ProgramDir() / "BSSTNDRD.DAT", BaseStandardsBytes());
+        WriteBytes(ProgramDir() / "OHSTNDRD.DAT", OverheadStandardsBytes());
+        frame->setEndProgramHandlerForTesting(nullptr);  // the program's own end: the loop returns
+        ShowCounter counter;
+        auto ask = [&] {
+            counter.on = true;
+            if (request == "close all windows") {
+                QApplication::closeAllWindows();
+            } else if (request == "quit event") {
+                // What the session manager sends at logout.
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(qApp, &quit);
+            } else {
+                QCoreApplication::quit();
+            }
+        };
+
+        if (shown == "splash") {
+            frame->start();
+        } else {
+            SelectionScreen* sel = openSelection();
+            if (shown == "base screen") {
+                clickAll(sel, {"BASE", "STANDARD", "SCAB"});
+                Click(sel, "ACCEPT");
+                QVERIFY(frame->baseScreen()->isVisible());
+            } else if (shown == "quit question of the close box") {
+                QVERIFY(CloseBox(sel));
+                QVERIFY(frame->quitDialog()->isVisible());
+            } else if (shown == "standards editor") {
+                Click(sel, "STANEDIT");
+                QVERIFY(frame->baseStandards()->isVisible());
+            }
+        }
+        const QStringList files = FolderSnapshot();
+        // The modal windows come up inside the program's loop; the request
+        // comes while they are open.
+        QTimer::singleShot(0, qApp, [&] {
+            const char* opensModal = shown == "quit question of EXIT" ? "EXIT"
+                                     : shown == "message of ACCEPT"   ? "ACCEPT"  // nothing lit
+                                                                      : nullptr;
+            if (!opensModal)
+                return ask();
+            OnNextModal([&](QWidget*) { ask(); });
+            Click(frame->selectionScreen(), opensModal);
+        });
+
+        QCOMPARE(RunProgramLoop(), 0);
+        QCOMPARE(counter.shown, QStringList());
+        QCOMPARE(FolderSnapshot(), files);
     }
 
     void optionSequences_data()
@@ -496,7 +620,7 @@ private slots:
         vlwin::BaseScreen* screen = frame->baseScreen();
         QVERIFY(screen->isVisible());
         clickAll(sel, {"BASE", "CUSTOM"});  // lit behind the user's back: NO unlights them
-        screen->close();
+        QVERIFY(CloseBox(screen));
         vlwin::QuitDialog* quit = frame->quitDialog();
         QVERIFY(quit->isVisible());
         QVERIFY(!quit->isModal());

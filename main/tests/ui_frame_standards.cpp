@@ -94,7 +94,7 @@ private slots:
     void cleanup()
     {
         frame.reset();
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void editorsShowStoredValues()
@@ -285,7 +285,7 @@ private slots:
         QWidget* height = Child(base, "EDITCabinetHght");
         QTest::mouseClick(height, Qt::LeftButton);
         QTest::keyClicks(height, "41");
-        base->close();
+        QVERIFY(CloseBox(base));
         QVERIFY(sel->isVisible());
         QTRY_VERIFY(!frame->isLoaded(Frame::Window::BaseStandards));
         QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
@@ -313,6 +313,10 @@ private slots:
         Click(base, "SSCommand2");
         QVERIFY(frame->manualViewer()->isVisible());
         QVERIFY(base->isVisible());
+        // The overhead editor's calculator button starts one more.
+        Click(base, "OHSTDS");
+        Click(frame->overheadStandards(), "SSCommand1");
+        QCOMPARE(starter.started(), (QStringList{"VLCALC.EXE", "VLCALC.EXE"}));
         orbeny::SetProgramStarterForTesting(nullptr);
     }
 };

@@ -72,7 +72,7 @@ private slots:
         frame.reset();
         orbeny::SetFileDialogsForTesting(nullptr);
         orbeny::SetPrinterForTesting(nullptr);
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void manualShowsAndPrintsTheHelpFile()
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
 
         list = showCutList("K1", {"line"});
-        list->close();
+        QVERIFY(CloseBox(list));
         QVERIFY(frame->baseScreen()->isVisible());
         QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
         QTRY_VERIFY(!frame->isLoaded(Frame::Window::CutList));
@@ -189,7 +189,9 @@ private slots:
         QVERIFY(list->isHidden());
         QVERIFY(screen->isVisible());
         QCOMPARE(list->lines().size(), std::size_t(2));  // kept for the printout
-        QTest::qWait(50);  // a late focus event from the window system serves nothing more
+        // The window system's activation of the screen, and its focus event,
+        // serve nothing more.
+        QVERIFY(QTest::qWaitForWindowActive(screen));
         QCOMPARE(served, 1);
     }
 

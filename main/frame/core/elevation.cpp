@@ -1,7 +1,9 @@
 #include "main/frame/core/elevation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "main/frame/core/singles.h"
 
@@ -161,6 +163,43 @@ std::int16_t FaceFrameElevationScale(const ElevationTarget& target, double heigh
         return (height > 72 || length > 120) ? ReducedPrinterElevationScale(scale) : scale;
     }
     return (height > 60 || length > 73) ? 3 : 6;
+}
+
+std::vector<DrawOp> FitToPicture(std::vector<DrawOp> ops, double width, double height)
+{
+    // Pixel coordinates name pixel centres: the last column is width - 1.
+    constexpr double kMargin = 2;
+    const double right = width - 1, bottom = height - 1;
+    const double lowX = kMargin, highX = right - kMargin, lowY = kMargin, highY = bottom - kMargin;
+    // The largest factor about `centre` that brings `value` within [low, high].
+    auto limit = [](double value, double centre, double low, double high) {
+        if (value > centre)
+            return (high - centre) / (value - centre);
+        if (value < centre)
+            return (centre - low) / (centre - value);
+        return 1.0;
+    };
+
+    bool fits = true;
+    double scale = 1;
+    for (const DrawOp& op : ops) {
+        if (op.kind != DrawOp::Kind::Line)
+            continue;
+        for (const auto [x, y] : {std::pair<double, double>(op.x1, op.y1), {op.x2, op.y2}}) {
+            fits = fits && x >= 0 && x <= right && y >= 0 && y <= bottom;
+            scale = std::min({scale, limit(x, kScreenCentreX, lowX, highX), limit(y, kScreenCentreY, lowY, highY)});
+        }
+    }
+    if (fits)
+        return ops;
+
+    scale = std::max(scale, 0.0);
+    auto fitX = [&](float x) { return std::clamp(kScreenCentreX + (x - kScreenCentreX) * scale, lowX, highX); };
+    auto fitY = [&](float y) { return std::clamp(kScreenCentreY + (y - kScreenCentreY) * scale, lowY, highY); };
+    for (DrawOp& op : ops)
+        if (op.kind == DrawOp::Kind::Line)
+            op = DrawOp::MakeLine(fitX(op.x1), fitY(op.y1), fitX(op.x2), fitY(op.y2));
+    return ops;
 }
 
 void CentreFrame(ElevationVariables& v, const ElevationTarget& target)

@@ -156,6 +156,15 @@ inline constexpr double kScreenCentreY = 172;
 // (PrinterElevationScale), reduced for a cabinet over 72 high or 120 long.
 std::int16_t FaceFrameElevationScale(const ElevationTarget& target, double height, double length);
 
+// The screen drawing as the picture box of width x height pixels shows it. A
+// drawing whose lines all lie inside the box is left exactly as it is. One
+// that runs past an edge (a cabinet too large for its screen scale) is drawn
+// smaller about the point the screen drawing is centred on, at the largest
+// scale that keeps every line inside and 2 pixels clear of the edges; texts
+// keep their print positions. Printed drawings keep their scales and never
+// come here.
+std::vector<DrawOp> FitToPicture(std::vector<DrawOp> ops, double width, double height);
+
 // Places the frame of FrameDrawWidth x FrameDrawHeight: centred on the
 // picture box's point (kScreenCentreX, kScreenCentreY) or on the printed page;
 // sets FrameLeft, FrameTop, FrameRight and FrameBottom.

@@ -124,7 +124,7 @@ OverheadElevationResult DrawOverheadElevation(const OverheadInput& in,
     ResetOverheadCornerDepth(type, standards);
     if (auto refusal = CheckOverheadOpenings(b)) return *refusal;
     if ((corner || blindEnd) && !in.LEFTCHECK && !in.RIGHTCHECK)
-        return Refusal(kPlacementErrorTitle, kNoPlacementText, "LEFTCHECK");
+        return Refusal(kPlacementErrorTitle, kNoPlacementText, "");
     if (auto refusal = CheckOverheadBoxes(in, OverheadRoutine::Elevation)) return *refusal;
 
     // Values that no single could hold, and counts of openings past the
@@ -153,7 +153,8 @@ OverheadElevationResult DrawOverheadElevation(const OverheadInput& in,
     if (in.RIGHTCHECK) v.ElevationPlacement = "R";
 
     // The whole length, also for a blind end whose frame is drawn shorter.
-    const float w = Single(OverheadDoorOpeningWidth(type, OverheadFrameSizes{L, N, Ws, Wc, Wk, Dt}));
+    const float w = Single(OverheadDoorOpeningWidth(type, OverheadFrameSizes{L, N, Ws, Wc, Wk, Dt},
+                                                    BlindEndSum::CornerStileAndDepthFirst));
 
     OverheadElevation result;
     std::vector<DrawOp>& ops = result.ops;

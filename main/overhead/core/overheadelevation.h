@@ -35,8 +35,8 @@ using OverheadElevationResult = std::variant<CheckFailure, OverheadElevation>;
 // opening width (for "BE" from the whole length, so the last opening comes out
 // narrower than the others) and keeps no work value.
 //
-// Refusals, in this order: a number of openings of 0 (focus NUMOPENS); type
-// "C" or "BE" with neither placement box ticked (focus LEFTCHECK); an empty
+// Refusals, in this order: a number of openings of 0; type "C" or "BE" with
+// neither placement box ticked (neither moves the focus); an empty
 // box it reads as a number (CABLGTH, CABHGT, SWIDTH, CSWIDTH, "BE": CCDPTH);
 // a size or count that cannot be drawn (only damaged files hold one).
 //

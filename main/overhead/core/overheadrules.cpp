@@ -92,7 +92,7 @@ std::vector<std::string> OverheadEnterOrder(const orbeny::OneCharText& dataSourc
 
 std::optional<CheckFailure> CheckOverheadOpenings(const OverheadBoxTexts& boxes)
 {
-    if (BoxValue(boxes.NUMOPENS) == 0) return DataError(kNoOpeningsText, "NUMOPENS");
+    if (BoxValue(boxes.NUMOPENS) == 0) return DataError(kNoOpeningsText, "");
     return std::nullopt;
 }
 
@@ -131,11 +131,16 @@ double OverheadOpeningLength(const std::string& cabinetType, double length)
     return cabinetType == "BE" ? double(Single(length - kBlindEndAllowance)) : length;
 }
 
-double OverheadDoorOpeningWidth(const std::string& cabinetType, const OverheadFrameSizes& f)
+double OverheadDoorOpeningWidth(const std::string& cabinetType, const OverheadFrameSizes& f,
+                                BlindEndSum blindEndSum)
 {
     const double between = f.centerStile * (f.openings - 1); // the center stiles
-    if (cabinetType == "BE")
-        return (f.length - (between + (f.stile + f.cornerDepth + f.cornerStile))) / f.openings;
+    if (cabinetType == "BE") {
+        const double blindEnd = blindEndSum == BlindEndSum::StileAndDepthFirst
+                                    ? (f.stile + f.cornerDepth) + f.cornerStile
+                                    : f.stile + (f.cornerStile + f.cornerDepth);
+        return (f.length - (between + blindEnd)) / f.openings;
+    }
     if (cabinetType == "C")
         return (f.length - (between + (f.stile + f.cornerStile))) / f.openings;
     return (f.length - (between + 2 * f.stile)) / f.openings;

@@ -71,7 +71,8 @@ std::vector<std::string> OverheadEnterOrder(const orbeny::OneCharText& dataSourc
 enum class OverheadRoutine { CutList, Save, Elevation };
 
 // A number of openings of 0 (an empty or non-numeric NUMOPENS included) is
-// refused: every routine divides by it. "DATA ERROR", focus NUMOPENS.
+// refused: every routine divides by it. "DATA ERROR"; the check moves no
+// focus (it stays on the button that was pressed).
 std::optional<CheckFailure> CheckOverheadOpenings(const OverheadBoxTexts& boxes);
 
 // The first box, in Enter order, that the routine reads as a number and that
@@ -112,10 +113,17 @@ struct OverheadFrameSizes {
     double cornerDepth = 0;  // CCDPTH ("BE")
 };
 
+// The order in which a blind end's stile, corner depth and corner stile are
+// summed: the cut list and the save add the depth to the stile, the elevation
+// the depth to the corner stile. Sums of decimal fractions round, so the order
+// can move the opening width by the last bit of its single.
+enum class BlindEndSum { StileAndDepthFirst, CornerStileAndDepthFirst };
+
 // One door opening: the length less the center stiles and, by type, two stiles
 // ("S", "SS", "SC" and any other code), a stile and the corner stile ("C"), or
 // a stile, the corner depth and the corner stile ("BE"), shared by the openings.
-double OverheadDoorOpeningWidth(const std::string& cabinetType, const OverheadFrameSizes& f);
+double OverheadDoorOpeningWidth(const std::string& cabinetType, const OverheadFrameSizes& f,
+                                BlindEndSum blindEndSum = BlindEndSum::StileAndDepthFirst);
 
 // A door's height: the cabinet less the two rails, plus the overlays at the
 // bottom and at the top.

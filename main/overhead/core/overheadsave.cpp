@@ -13,7 +13,10 @@ std::optional<CheckFailure> PrepareOverheadSave(const OverheadInput& in,
     const OverheadBoxTexts& b = in.boxes;
     ResetOverheadCornerDepth(type, s);
     if (auto refusal = CheckCabinetIdToSave(b.CABID)) return refusal;
-    if (auto refusal = CheckOverheadOpenings(b)) return refusal;
+    if (auto refusal = CheckOverheadOpenings(b)) {
+        refusal->focusBox = "NUMOPENS"; // Save Cabinet points at the box to correct
+        return refusal;
+    }
     if (auto refusal = CheckOverheadBoxes(in, OverheadRoutine::Save)) return refusal;
 
     if (in.LEFTCHECK) cornerPlacement = "L";

@@ -1,0 +1,97 @@
+// The work behind OVHDSCRN's buttons and requests: the overhead cut list, its
+// printout, the save and the elevation. Each reads the boxes and the
+// program-wide values into an OverheadInput, runs its computation
+// (main/overhead/core), shows a refusal or hands the result over through
+// InputScreen.
+#include <QCheckBox>
+
+#include <variant>
+
+#include "main/frame/cutlistwindow.h"
+#include "main/frame/frame.h"
+#include "main/overhead/core/overheadcutlist.h"
+#include "main/overhead/core/overheadelevation.h"
+#include "main/overhead/core/overheadprintout.h"
+#include "main/overhead/core/overheadsave.h"
+#include "main/overhead/overheadscreen.h"
+
+namespace vlwin {
+
+OverheadInput OverheadScreen::input() const
+{
+    const ProgramState& s = state();
+    OverheadInput in;
+    OverheadBoxTexts& b = in.boxes;
+    b.CABID = boxText(QStringLiteral("CABID"));
+    b.CABLGTH = boxText(QStringLiteral("CABLGTH"));
+    b.CABHGT = boxText(QStringLiteral("CABHGT"));
+    b.CABDPTH = boxText(QStringLiteral("CABDPTH"));
+    b.NUMOPENS = boxText(QStringLiteral("NUMOPENS"));
+    b.SWIDTH = boxText(QStringLiteral("SWIDTH"));
+    b.CSWIDTH = boxText(QStringLiteral("CSWIDTH"));
+    b.TRHGT = boxText(QStringLiteral("TRHGT"));
+    b.BRHGT = boxText(QStringLiteral("BRHGT"));
+    b.BMATTHCK = boxText(QStringLiteral("BMATTHCK"));
+    b.DOOROVLY = boxText(QStringLiteral("DOOROVLY"));
+    b.CCDPTH = boxText(QStringLiteral("CCDPTH"));
+    in.LEFTCHECK = leftCheck()->isChecked();
+    in.RIGHTCHECK = rightCheck()->isChecked();
+    in.CabinetOrientation = s.CabinetOrientation;
+    in.CabinetType = s.CabinetType;
+    in.DataSource = s.DataSource;
+    in.JobName = s.JobName;
+    in.DateText = todayText();
+    return in;
+}
+
+void OverheadScreen::produceCutList()
+{
+    ProgramState& s = state();
+    CutListWindow* cutList = prepareCutListWindow();
+    const OverheadCutListResult result = ProduceOverheadCutList(input(), s.standards(), s.Work);
+    if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
+        if (refusal->clearsList) cutList->clearList();
+        showRefusal(*refusal);
+        return;
+    }
+    const OverheadCutList& list = std::get<OverheadCutList>(result);
+    handOverCutList(cutList, list.lines, list.jobName, list.cabinetId);
+}
+
+std::vector<PrintItem> OverheadScreen::cutListPrintout()
+{
+    std::vector<std::string> lines;
+    if (frame().isLoaded(Frame::Window::CutList)) lines = frame().cutListWindow()->lines();
+    return OverheadCutListPrintout(input(), state().standards(), lines);
+}
+
+std::optional<CheckFailure> OverheadScreen::prepareSave()
+{
+    ProgramState& s = state();
+    return PrepareOverheadSave(input(), s.standards(), s.Work, s.CornerPlacement);
+}
+
+void OverheadScreen::fillSavedRecord(orbeny::CabinetFileRecord& record, const std::string& jobName)
+{
+    const ProgramState& s = state();
+    WriteOverheadSaveMembers(record, input(), s.standards(), s.Work, jobName, s.CornerPlacement);
+}
+
+void OverheadScreen::viewElevation()
+{
+    ProgramState& s = state();
+    // The elevation window takes the screen's window state before anything
+    // is checked, so a refused request still passes it on.
+    ElevationWindow* window = prepareElevationWindow();
+    const ElevationTarget target = elevationTarget();
+    const OverheadElevationResult result = DrawOverheadElevation(input(), s.standards(), s.Elevation, target);
+    if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
+        showRefusal(*refusal);
+        return;
+    }
+    const OverheadElevation& drawing = std::get<OverheadElevation>(result);
+    handOverElevation(window, target, drawing.ops, drawing.jobNameCaption, drawing.cabinetIdCaption,
+                      drawing.dateCaption);
+}
+
+} // namespace vlwin
