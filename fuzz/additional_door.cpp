@@ -7,6 +7,7 @@
 #include "fuzz/fuzzcheck.h"
 #include "paneldoors/core/cabinetlist.h"
 #include "paneldoors/core/masterlist.h"
+#include "paneldoors/tests/vevorarecords.h"
 
 using namespace vevora;
 using fuzzcheck::Require;
@@ -32,18 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const JobEntry entry = EntryFromAdditionalDoor(read.record);
     Require(entry.sizes.doorCount >= 0 && entry.sizes.fronts[0].count >= 0, "counts are never negative");
 
-    PanelDoorStandards standards;
-    standards.DoorStileWidth = standards.DoorTopRailWidth = standards.DoorBottomRailWidth = 2.25f;
-    standards.FrontStileWidth = standards.FrontTopRailWidth = standards.FrontBottomRailWidth = 2.25f;
-    standards.DoorCenterStileWidth = standards.DoorCenterRailWidth = 2.5f;
-    standards.FrontCenterStileWidth = standards.FrontCenterRailWidth = 2.5f;
-    standards.DoorMaxWidth = 24;
-    standards.DoorMaxHeight = 30;
-    standards.FrontMaxWidth = 12;
-    standards.FrontMaxHeight = 10;
-    standards.CutterDepth = 0.375f;
-    standards.PanelClearance = 0.125f;
-    const ProcessedJob job = SizeJob({entry, entry}, standards, {true, true, true});
+    const ProcessedJob job = SizeJob({entry, entry}, vevoratest::WorkedStandards(), {true, true, true});
     const CabinetPartsList list = BuildCabinetPartsList(job);
     Require(list.rows.size() >= 6 && list.endRow.back() == list.rows.size(), "both entries are listed");
     BuildMasterPartsList(job);

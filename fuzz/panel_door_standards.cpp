@@ -10,6 +10,7 @@
 #include "paneldoors/core/cabinetlist.h"
 #include "paneldoors/core/masterlist.h"
 #include "paneldoors/core/printpages.h"
+#include "paneldoors/tests/vevorarecords.h"
 
 using namespace vevora;
 using fuzzcheck::Require;
@@ -18,36 +19,11 @@ namespace {
 
 std::vector<JobEntry> EveryKindOfEntry()
 {
-    AdditionalDoorRecord door;
-    door.AdditionalDoorId = "K12";
-    door.AdditionalDoorCount = 2;
-    door.AdditionalDoorWidth = 15;
-    door.AdditionalDoorHeight = 69.75f;
-    door.AdditionalFrontCount = 3;
-    door.AdditionalFrontWidth = 30.5f;
-    door.AdditionalFrontHeight = 16;
-
-    orbeny::CabinetFileRecord base;
-    base.CabinetId = "B1";
-    base.CabinetOrientation = "B";
-    base.CabinetType = "S";
-    base.OpeningCount = 3;
-    base.DoorWidth = 50.5f;
-    base.DoorHeight = 30;
-    base.DrawerOpeningHeight = 5;
-    base.DrawerFrontHeight = 6;
-    orbeny::CabinetFileRecord corner = base;
-    corner.CabinetType = "OC";
-    corner.OcLeftDoorWidth = 24;
-    corner.OcRightDoorWidth = 24;
-    orbeny::CabinetFileRecord drawers = base;
-    drawers.CabinetType = "SD";
-    drawers.RemainingDrawerCount = 4;
-    drawers.BottomDrawerHeight = 10;
-    drawers.RemainingDrawerFrontHeight = 10.5f;
-    drawers.BottomDrawerFrontHeight = 11;
-    return {EntryFromAdditionalDoor(door), EntryFromCabinet(base), EntryFromCabinet(corner),
-            EntryFromCabinet(drawers)};
+    using namespace vevoratest;
+    return {EntryFromAdditionalDoor(AdditionalDoor("K12", 2, 15, 69.75f, 3, 16, 30.5f)),
+            EntryFromCabinet(BaseCabinet("B1", "S", 3, 50.5f, 30, 5, 6)),
+            EntryFromCabinet(OutsideCorner("OC1", 24, 24, 30, 5, 6)),
+            EntryFromCabinet(StackedDrawer("SD1", 30.5f, 5, 6, 4, 10.5f, 10, 11))};
 }
 
 }  // namespace

@@ -1,19 +1,11 @@
 #include "paneldoors/selectionwindow.h"
 
-#include <QCloseEvent>
-#include <QFile>
 #include <QFrame>
-#include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 
-#include "common/core/textrules.h"
 #include "common/ui/buttonpictures.h"
 #include "common/ui/focus.h"
-#include "common/ui/folderpicker.h"
 #include "common/ui/formbuilder.h"
-#include "common/ui/jobfilepicker.h"
-#include "common/ui/messages.h"
 #include "common/ui/optionbuttons.h"
 #include "common/ui/scaling.h"
 #include "common/ui/widgets.h"
@@ -26,16 +18,10 @@ using orbeny::FormRow;
 using Kind = orbeny::ControlKind;
 
 SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      picker_(new orbeny::JobFilePicker(this, {QStringLiteral("*.CBD;*.CDD"), 135, false})),
-      jobName_(new orbeny::NumericEntryBox(typingFlag, this))
+    : AccessorySelectionWindow({"PDSELECT", "Vellard   Vevora Door Accessory v1.0", "Vevora Doors",
+                                {QStringLiteral("*.CBD;*.CDD"), 135, false}},
+                               typingFlag)
 {
-    setObjectName(QStringLiteral("PDSELECT"));
-    setWindowTitle(QStringLiteral("Vellard   Vevora Door Accessory v1.0"));
-    orbeny::SetBackColour(this, {0x00404000});
-    orbeny::FixTwipsSize(this, 9495, 6540);
-    orbeny::AddTitleBand(this, "Vellard", "Vevora Doors");
-
     QWidget* picture1 = nullptr;
     orbeny::PictureButton* help = nullptr;
     QPushButton* additional = nullptr;
@@ -104,16 +90,9 @@ SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
     orbeny::BuildForm(this, mask);
     mask_->hide();
 
-    // The job name: first-key rule, Enter goes on to the folder list, leaving trims it.
-    QWidget* folders = picker_->folders().folders();
-    jobName_->setPlainTextMode(nullptr, [](const std::string& text) { return orbeny::Trimmed(text); });
-    jobName_->setSuccessor(folders);
-
-    orbeny::SetTabOrder(picker_->tabOrder() +
-                        QList<QWidget*>{slabDoorsCaption, panelDoorsCaption, slabFrontsCaption, panelFrontsCaption,
-                                        autoCaption, additional, process, editStandards, cancel, slabDoors_,
-                                        panelDoors_, slabFronts_, panelFronts_, autoCenter_, jobName_, help});
-    folders->setFocus();
+    setTabOrderAfterFiles({slabDoorsCaption, panelDoorsCaption, slabFrontsCaption, panelFrontsCaption, autoCaption,
+                           additional, process, editStandards, cancel, slabDoors_, panelDoors_, slabFronts_,
+                           panelFronts_, autoCenter_, jobName_, help});
 
     // A caption inverts its option; so does DOOROPT when it gets the focus.
     connect(slabDoorsCaption, &QPushButton::clicked, this, [this] { slabDoors_->invert(); });
@@ -126,17 +105,8 @@ SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
     connect(process, &QPushButton::clicked, this, &SelectionWindow::process);
     connect(editStandards, &QPushButton::clicked, this, &SelectionWindow::standardsRequested);
     connect(additional, &QPushButton::clicked, this, &SelectionWindow::additionalDoorsRequested);
-    connect(help, &QPushButton::clicked, this, &SelectionWindow::helpRequested);
-    connect(cancel, &QPushButton::clicked, this, &SelectionWindow::exitRequested);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, cancel, &QPushButton::click);
+    connectExitAndHelp(cancel, help);
 }
-
-std::string SelectionWindow::jobName() const { return jobName_->cpText(); }
-
-void SelectionWindow::focusJobName() { orbeny::GiveFocus(jobName_); }
-
-void SelectionWindow::focusToProcess() { orbeny::GiveFocus(picker_->toProcess()); }
 
 void SelectionWindow::setMasked(bool masked)
 {
@@ -150,19 +120,10 @@ void SelectionWindow::process()
     const JobOptions options{panelDoors_->isChecked(), panelFronts_->isChecked(), autoCenter_->isChecked()};
     const auto result = ProcessJobWithSavedStandards(picker_->paths(), options);
     if (const Refusal* refusal = std::get_if<Refusal>(&result)) {
-        // The listed path in the text is in the file system's encoding.
-        orbeny::ShowMessage(this, QFile::decodeName(refusal->text.c_str()), QString::fromStdString(refusal->title));
-        focusToProcess();
+        showRefusal(*refusal);
         return;
     }
     emit jobProcessed(std::get<ProcessedJob>(result));
-}
-
-void SelectionWindow::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        emit exitRequested();
 }
 
 }  // namespace vevora

@@ -3,36 +3,25 @@
 // picked into the To Be Processed list (common/ui/jobfilepicker.h), the door
 // and drawer-front options, the job name, PROCESS, the standards editor, the
 // additional doors, EXIT and Help.
-#include <QWidget>
-
-#include <string>
-
-#include "common/ui/numericbox.h"
+#include "common/ui/accessoryselection.h"
 #include "paneldoors/core/job.h"
 
 class QFrame;
 
 namespace orbeny {
-class JobFilePicker;
 class OptionButton;
 }  // namespace orbeny
 
 namespace vevora {
 
-class SelectionWindow : public QWidget {
+class SelectionWindow : public orbeny::AccessorySelectionWindow {
     Q_OBJECT
 public:
-    // The job-name box shares the program's first-key flag.
+    // The job-name box shares the program's first-key flag. RETURN of the
+    // parts window and Cancel of the exit question come back to the job
+    // name; the standards editor's RETURN to the To Be Processed list.
     explicit SelectionWindow(orbeny::TypingFlagRef typingFlag);
 
-    // The job name as typed (windows-1252).
-    std::string jobName() const;
-    orbeny::JobFilePicker& files() const { return *picker_; }
-
-    // RETURN of the parts window and Cancel of the exit question come back
-    // to the job name; the standards editor's RETURN to the list.
-    void focusJobName();
-    void focusToProcess();
     // The grey mask over the window while the additional-doors dialog is up.
     void setMasked(bool masked);
 
@@ -41,19 +30,11 @@ signals:
     void jobProcessed(const vevora::ProcessedJob& job);
     void standardsRequested();
     void additionalDoorsRequested();
-    void helpRequested();
-    // EXIT, Escape, or the close box (which unloads this window).
-    void exitRequested();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // PROCESS: a refusal is shown here, a job handed on.
     void process();
 
-    orbeny::JobFilePicker* picker_;
-    orbeny::NumericEntryBox* jobName_;
     orbeny::OptionButton* slabDoors_ = nullptr;    // DOOROPT
     orbeny::OptionButton* panelDoors_ = nullptr;   // DOOROPT2
     orbeny::OptionButton* slabFronts_ = nullptr;   // DRWFRNTOPT

@@ -1,17 +1,9 @@
 #include "reporter/selectionwindow.h"
 
-#include <QCloseEvent>
-#include <QFile>
-#include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 
-#include "common/core/textrules.h"
 #include "common/ui/focus.h"
-#include "common/ui/folderpicker.h"
 #include "common/ui/formbuilder.h"
-#include "common/ui/jobfilepicker.h"
-#include "common/ui/messages.h"
 #include "common/ui/optionbuttons.h"
 
 namespace tallycut {
@@ -22,16 +14,10 @@ using orbeny::FormRow;
 using Kind = orbeny::ControlKind;
 
 SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      picker_(new orbeny::JobFilePicker(this, {QStringLiteral("*.CBD"), 120, true})),
-      jobName_(new orbeny::NumericEntryBox(typingFlag, this))
+    : AccessorySelectionWindow({"REPSELECT", "Vellard   Master Cutlists Accessory v1.0", "Master Cutlists",
+                                {QStringLiteral("*.CBD"), 120, true}},
+                               typingFlag)
 {
-    setObjectName(QStringLiteral("REPSELECT"));
-    setWindowTitle(QStringLiteral("Vellard   Master Cutlists Accessory v1.0"));
-    orbeny::SetBackColour(this, {0x00404000});
-    orbeny::FixTwipsSize(this, 9495, 6540);
-    orbeny::AddTitleBand(this, "Vellard", "Master Cutlists");
-
     QWidget* picture1 = nullptr;
     QWidget* picture3 = nullptr;
     QPushButton* help = nullptr;
@@ -77,15 +63,8 @@ SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
     kinds_ = new orbeny::OptionGroup({boxes_, frames_, drawers_, doors_}, this);
     boxes_->setChecked(true);
 
-    // The job name: first-key rule, Enter goes on to the folder list, leaving trims it.
-    QWidget* folders = picker_->folders().folders();
-    jobName_->setPlainTextMode(nullptr, [](const std::string& text) { return orbeny::Trimmed(text); });
-    jobName_->setSuccessor(folders);
-
-    orbeny::SetTabOrder(picker_->tabOrder() + QList<QWidget*>{process, cancel, jobName_, drawersCaption, drawers_,
-                                                               framesCaption, frames_, boxes_, boxesCaption,
-                                                               doorsCaption, doors_, help});
-    folders->setFocus();
+    setTabOrderAfterFiles({process, cancel, jobName_, drawersCaption, drawers_, framesCaption, frames_, boxes_,
+                           boxesCaption, doorsCaption, doors_, help});
 
     // A caption inverts its option; so does DOOROPT when it gets the focus.
     connect(boxesCaption, &QPushButton::clicked, this, [this] { boxes_->invert(); });
@@ -95,13 +74,8 @@ SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
     orbeny::OnFocusGained(boxes_, [this] { boxes_->invert(); });
 
     connect(process, &QPushButton::clicked, this, &SelectionWindow::produceCutList);
-    connect(help, &QPushButton::clicked, this, &SelectionWindow::helpRequested);
-    connect(cancel, &QPushButton::clicked, this, &SelectionWindow::exitRequested);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, cancel, &QPushButton::click);
+    connectExitAndHelp(cancel, help);
 }
-
-void SelectionWindow::focusJobName() { orbeny::GiveFocus(jobName_); }
 
 std::optional<ListKind> SelectionWindow::listKind() const
 {
@@ -121,19 +95,10 @@ void SelectionWindow::produceCutList()
 {
     const ProduceResult result = ProduceCutList(picker_->paths(), listKind());
     if (const Refusal* refusal = std::get_if<Refusal>(&result)) {
-        // The listed path in the text is in the file system's encoding.
-        orbeny::ShowMessage(this, QFile::decodeName(refusal->text.c_str()), QString::fromStdString(refusal->title));
-        orbeny::GiveFocus(picker_->toProcess());
+        showRefusal(*refusal);
         return;
     }
-    emit listProduced(jobName_->cpText(), std::get<std::vector<std::string>>(result));
-}
-
-void SelectionWindow::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        emit exitRequested();
+    emit listProduced(jobName(), std::get<std::vector<std::string>>(result));
 }
 
 }  // namespace tallycut

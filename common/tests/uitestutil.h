@@ -128,6 +128,24 @@ inline void OnNextModal(std::function<void(QWidget*)> work)
     QTimer::singleShot(0, qApp, [attempt] { (*attempt)(500); });
 }
 
+// Runs `open`, then `work` on the modal window named `name` that it opens; a
+// window still open afterwards (a failed step) is closed, so that the test
+// cannot wait for ever. True when `work` ran.
+inline bool WorkInModal(const char* name, const std::function<void()>& open, const std::function<void(QWidget*)>& work)
+{
+    bool ran = false;
+    OnNextModal([&](QWidget* modal) {
+        if (modal->objectName() != QLatin1String(name))
+            qFatal("%s opened instead of %s", qPrintable(modal->objectName()), name);
+        work(modal);
+        ran = true;
+        if (modal->isVisible())
+            modal->close();
+    });
+    open();
+    return ran;
+}
+
 // What a message box showed, read when it opens; it is answered with its OK.
 struct SeenMessage {
     QString title;

@@ -18,30 +18,12 @@
 #include "paneldoors/core/job.h"
 #include "paneldoors/core/masterlist.h"
 #include "paneldoors/core/panelrecords.h"
+#include "paneldoors/tests/vevorarecords.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-vevora::PanelDoorStandards Standards() {
-    vevora::PanelDoorStandards s;
-    s.DoorStileWidth = s.DoorTopRailWidth = 2.25f;
-    s.DoorBottomRailWidth = 2.5f;
-    s.DoorCenterStileWidth = 2;
-    s.DoorCenterRailWidth = 2.5f;
-    s.DoorConstruction = "R";
-    s.FrontStileWidth = s.FrontTopRailWidth = s.FrontBottomRailWidth = 2.25f;
-    s.FrontCenterStileWidth = s.FrontCenterRailWidth = 2.5f;
-    s.FrontConstruction = "S";
-    s.CutterDepth = 0.375f;
-    s.PanelClearance = 0.125f;
-    s.DoorMaxWidth = 24;
-    s.DoorMaxHeight = 30;
-    s.FrontMaxWidth = 12;
-    s.FrontMaxHeight = 10;
-    return s;
-}
 
 // File i of a job: a rotation of base, stacked-drawer, outside-corner and
 // overhead cabinets and additional doors, with sizes that vary so that the
@@ -91,7 +73,7 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 
 // The best of several runs of each step.
 Times Measure(const std::vector<std::string>& lines, int repeats) {
-    const vevora::PanelDoorStandards standards = Standards();
+    const vevora::PanelDoorStandards standards = vevoratest::WorkedStandards("R", "S");
     const vevora::JobOptions options{true, true, true};
     Times best{1e300, 1e300, 1e300};
     std::size_t rows = 0;

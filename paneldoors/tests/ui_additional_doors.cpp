@@ -44,36 +44,16 @@ private:
     fs::path job;
     orbeny::RecordingProgramStarter starter;
 
-    // Opens INDDOOR and runs work in it; the dialog is left with RETURN when work leaves it open.
+    // Opens INDDOOR and runs work in it.
     void inDialog(std::function<void(QWidget*)> work)
     {
-        bool ran = false;
-        OnNextModal([&](QWidget* dialog) {
-            if (dialog->objectName() != QLatin1String("INDDOOR"))
-                qFatal("%s opened instead of INDDOOR", qPrintable(dialog->objectName()));
-            work(dialog);
-            ran = true;
-            if (dialog->isVisible())
-                Click(dialog, "CANCEL");
-        });
-        Click(selection, "INDDORDF");
-        QVERIFY(ran);
+        QVERIFY(WorkInModal("INDDOOR", [this] { Click(selection, "INDDORDF"); }, work));
     }
 
     // SAVE in INDDOOR and work in the save dialog it opens.
     static void inSaveDialog(QWidget* doors, std::function<void(QWidget*)> work)
     {
-        bool ran = false;
-        OnNextModal([&](QWidget* dialog) {
-            if (dialog->objectName() != QLatin1String("CABLOAD"))
-                qFatal("%s opened instead of CABLOAD", qPrintable(dialog->objectName()));
-            work(dialog);
-            ran = true;
-            if (dialog->isVisible())
-                dialog->close();
-        });
-        Click(doors, "SAVE");
-        QVERIFY(ran);
+        QVERIFY(WorkInModal("CABLOAD", [doors] { Click(doors, "SAVE"); }, work));
     }
 
 private slots:
@@ -128,11 +108,15 @@ private slots:
             QCOMPARE(ReadBytes(file), kDoorK12a);
             QCOMPARE(Items(selection, "TOPROCESS"), QStringList{Q(file)});
             QCOMPARE(FocusName(dialog), QStringLiteral("SAVE"));
+            Click(dialog, "CANCEL");
         });
         // RETURN uncovers the selection window; the dialog keeps its boxes.
         QVERIFY(!Shown("INDDOOR"));
         QVERIFY(Child<QWidget>(selection, "MASK")->isHidden());
-        inDialog([](QWidget* dialog) { QCOMPARE(Text(dialog, "INDWIDTH"), QStringLiteral(" 15")); });
+        inDialog([](QWidget* dialog) {
+            QCOMPARE(Text(dialog, "INDWIDTH"), QStringLiteral(" 15"));
+            Click(dialog, "CANCEL");
+        });
 
         // The listed door is a job entry like any other.
         Click(selection, "PROCESS");

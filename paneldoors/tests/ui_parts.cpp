@@ -212,9 +212,7 @@ private slots:
         if (master)
             Click(parts, "Command1");
         orbeny::MessageRecorder messages;
-        bool ran = false;
-        OnNextModal([&](QWidget* dialog) {
-            QCOMPARE(dialog->objectName(), QStringLiteral("CABLOAD"));
+        QVERIFY(WorkInModal("CABLOAD", [parts] { Click(parts, "Command2"); }, [](QWidget* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("SAVE DOOR DATA"));
             QCOMPARE(Caption(dialog, "DIRPATH"), Q(ProgramDir()));
             // Text mode: the typed name, the text files.
@@ -225,10 +223,7 @@ private slots:
             TypeInto(dialog, "FILENAME2", "smith-1\r");
             QCOMPARE(Child<QLineEdit>(dialog, "FILENAME2")->text(), QStringLiteral("SMITH1"));
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-            ran = true;
-        });
-        Click(parts, "Command2");
-        QVERIFY(ran);
+        }));
         QCOMPARE(messages.texts(), QStringList{"FILE SAVED"});
         QVERIFY(!Shown("CABLOAD"));
         QCOMPARE(ReadBytes(ProgramDir() / "SMITH1.TXT"), ReadBytes(Fixture(fixture.toLatin1().constData())));

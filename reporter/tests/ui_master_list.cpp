@@ -80,17 +80,7 @@ private:
     // Opens the save dialog from the master list and runs `work` in it.
     void inSaveDialog(QWidget* list, std::function<void(QWidget*)> work)
     {
-        bool ran = false;
-        OnNextModal([&](QWidget* dialog) {
-            if (dialog->objectName() != QLatin1String("CABLOAD"))
-                qFatal("%s opened instead of CABLOAD", qPrintable(dialog->objectName()));
-            work(dialog);
-            ran = true;
-            if (dialog->isVisible())  // a failed step leaves it open: close it, or the test waits forever
-                dialog->close();
-        });
-        Click(list, "SAVETEXT");
-        QVERIFY(ran);
+        QVERIFY(WorkInModal("CABLOAD", [list] { Click(list, "SAVETEXT"); }, work));
     }
 
     // Types the name and presses SAVE; `answer` (if any) handles the window that opens.

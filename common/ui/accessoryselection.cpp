@@ -1,0 +1,65 @@
+#include "common/ui/accessoryselection.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "common/core/textrules.h"
+#include "common/ui/focus.h"
+#include "common/ui/folderpicker.h"
+#include "common/ui/formbuilder.h"
+#include "common/ui/messages.h"
+
+namespace orbeny {
+
+AccessorySelectionWindow::AccessorySelectionWindow(const AccessorySelectionSettings& settings,
+                                                   TypingFlagRef typingFlag)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      picker_(new JobFilePicker(this, settings.files)),
+      jobName_(new NumericEntryBox(typingFlag, this))
+{
+    setObjectName(QString::fromLatin1(settings.objectName));
+    setWindowTitle(QString::fromLatin1(settings.caption));
+    SetBackColour(this, {0x00404000});
+    FixTwipsSize(this, 9495, 6540);
+    AddTitleBand(this, "Vellard", settings.subtitle);
+
+    QWidget* folders = picker_->folders().folders();
+    jobName_->setPlainTextMode(nullptr, [](const std::string& text) { return Trimmed(text); });
+    jobName_->setSuccessor(folders);
+    folders->setFocus();
+}
+
+void AccessorySelectionWindow::focusJobName() { GiveFocus(jobName_); }
+
+void AccessorySelectionWindow::focusToProcess() { GiveFocus(picker_->toProcess()); }
+
+void AccessorySelectionWindow::connectExitAndHelp(QPushButton* exit, QPushButton* help)
+{
+    connect(help, &QPushButton::clicked, this, &AccessorySelectionWindow::helpRequested);
+    connect(exit, &QPushButton::clicked, this, &AccessorySelectionWindow::exitRequested);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, exit, &QPushButton::click);
+}
+
+void AccessorySelectionWindow::setTabOrderAfterFiles(const QList<QWidget*>& controls)
+{
+    SetTabOrder(picker_->tabOrder() + controls);
+}
+
+void AccessorySelectionWindow::showRefusal(const Refusal& refusal)
+{
+    ShowMessage(this, QFile::decodeName(refusal.text.c_str()), QString::fromStdString(refusal.title));
+    focusToProcess();
+}
+
+void AccessorySelectionWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit exitRequested();
+}
+
+}  // namespace orbeny

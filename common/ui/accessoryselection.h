@@ -1,0 +1,64 @@
+#pragma once
+// What the accessories' start windows (Tallycut's REPSELECT, vevora's
+// PDSELECT) share: the window with its title band, the file picking into the
+// To Be Processed list (jobfilepicker.h), the job-name box, EXIT and Help,
+// and how a refusal of PRODUCE CUTLIST or PROCESS is shown.
+//
+// - The job name follows the first-key rule, Enter moves to the folder list
+//   Dir1, leaving it trims its blanks.
+// - EXIT, Escape and the close box (which unloads the window) ask to leave.
+// - A refusal is a message box (the listed path in it in the file system's
+//   encoding); the focus then goes back to the To Be Processed list.
+#include <QList>
+#include <QWidget>
+
+#include <string>
+
+#include "common/core/refusal.h"
+#include "common/ui/jobfilepicker.h"
+#include "common/ui/numericbox.h"
+
+class QPushButton;
+
+namespace orbeny {
+
+struct AccessorySelectionSettings {
+    const char* objectName;
+    const char* caption;
+    const char* subtitle;  // under "Vellard" in the title band
+    JobFilePickerSettings files;
+};
+
+class AccessorySelectionWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The job name as typed (windows-1252).
+    std::string jobName() const { return jobName_->cpText(); }
+    JobFilePicker& files() const { return *picker_; }
+
+    void focusJobName();
+    void focusToProcess();
+
+signals:
+    void helpRequested();
+    // EXIT, Escape, or the close box.
+    void exitRequested();
+
+protected:
+    // The window 9495 x 6540 twips, its title band, the picker's controls and
+    // the job-name box, which the window places with its own controls.
+    AccessorySelectionWindow(const AccessorySelectionSettings& settings, TypingFlagRef typingFlag);
+
+    // The window's EXIT button (Escape presses it too) and help button.
+    void connectExitAndHelp(QPushButton* exit, QPushButton* help);
+    // The tab order: the picker's controls, then these.
+    void setTabOrderAfterFiles(const QList<QWidget*>& controls);
+    void showRefusal(const Refusal& refusal);
+
+    void closeEvent(QCloseEvent* event) override;
+
+    JobFilePicker* picker_;
+    NumericEntryBox* jobName_;
+};
+
+}  // namespace orbeny
