@@ -1,7 +1,6 @@
 // An additional-door file "<ID>.CDD" as PROCESS reads one: record 1 of any
 // bytes of any length, written back byte for byte; when it holds an
 // additional door, its entry, sized with the worked standards, in both lists.
-#include <algorithm>
 #include <string>
 
 #include "fuzz/fuzzcheck.h"
@@ -19,12 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const AdditionalDoorReadResult read = ReadAdditionalDoor(file.path());
     Require(read.ok, "any regular file is read");
 
-    std::string first(bytes.substr(0, kAdditionalDoorRecordSize));
-    first.resize(kAdditionalDoorRecordSize, '\0');
-    const auto encoded = EncodeAdditionalDoor(read.record);
-    Require(std::equal(encoded.begin(), encoded.end(), first.begin(),
-                       [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }),
-            "the record writes back as it was read");
+    fuzzcheck::RequireWritesBack(bytes, EncodeAdditionalDoor(read.record));
     if (!IsAdditionalDoor(read.record))
         return 0;
 

@@ -1,7 +1,6 @@
 // A saved cabinet as the programs load one: record 1 of any bytes of any
 // length, read through the file reader, asked whether it is a saved cabinet,
 // and written back byte for byte.
-#include <algorithm>
 #include <string>
 
 #include "common/core/cabinetrecord.h"
@@ -20,13 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CabinetRecordResult read = ReadCabinetRecord(file.path(), CreateIfMissing::No);
     Require(read.ok, "any regular file is read");
 
-    // The record is the first 336 bytes, zeros after a short file's end.
-    std::string first(bytes.substr(0, kCabinetRecordSize));
-    first.resize(kCabinetRecordSize, '\0');
-    const auto encoded = EncodeCabinetRecord(read.record);
-    Require(std::equal(encoded.begin(), encoded.end(), first.begin(),
-                       [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }),
-            "the record writes back as it was read");
+    fuzzcheck::RequireWritesBack(bytes, EncodeCabinetRecord(read.record));
 
     const CabinetFileRecord& r = read.record;
     const bool saved = IsSavedCabinet(r);

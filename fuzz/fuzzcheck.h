@@ -2,6 +2,8 @@
 // What a fuzz target demands of the code it calls, beyond not crashing: a
 // broken demand aborts, so that libFuzzer keeps the input that broke it.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,18 @@ inline void Require(bool holds, const char* what)
 inline std::string_view Text(const std::uint8_t* data, std::size_t size)
 {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+// A record read from the input writes back as it was read: its encoding
+// equals the input's first N bytes, zeros after a short input's end.
+template <std::size_t N>
+void RequireWritesBack(std::string_view input, const std::array<std::uint8_t, N>& encoded)
+{
+    std::string first(input.substr(0, N));
+    first.resize(N, '\0');
+    Require(std::equal(encoded.begin(), encoded.end(), first.begin(),
+                       [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }),
+            "the record writes back as it was read");
 }
 
 // The bytes as a file that readers open by its path, held in memory so that

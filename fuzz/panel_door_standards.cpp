@@ -2,7 +2,6 @@
 // editor read it: record 1 of any bytes of any length, written back byte for
 // byte, then a job of every kind of entry sized with those standards and both
 // parts lists and their printouts built from it.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,13 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const StandardsReadResult read = ReadPanelDoorStandards(file.path());
     Require(read.ok, "any regular file is read");
 
-    // The record is the first 66 bytes, zeros after a short file's end.
-    std::string first(bytes.substr(0, kPanelDoorStandardsSize));
-    first.resize(kPanelDoorStandardsSize, '\0');
-    const auto encoded = EncodePanelDoorStandards(read.standards);
-    Require(std::equal(encoded.begin(), encoded.end(), first.begin(),
-                       [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }),
-            "the record writes back as it was read");
+    fuzzcheck::RequireWritesBack(bytes, EncodePanelDoorStandards(read.standards));
 
     for (const bool automatic : {false, true}) {
         const ProcessedJob job = SizeJob(EveryKindOfEntry(), read.standards, {true, true, automatic});
