@@ -215,6 +215,7 @@ void SaveAsTextDialog::saveFile(const QString& fileName, FileWriter write)
 
 void SaveAsTextDialog::openInProgramFolder(QWidget* focus)
 {
+    CentreOnScreen(this);
     folders_->showFolder(QFile::decodeName(ProgramFolder::Vlwin().string().c_str()));
     GiveFocus(focus);
     runModal();

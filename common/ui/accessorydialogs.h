@@ -124,7 +124,8 @@ protected:
     void reject() override { closeDialog(Rejected); }
 
 private:
-    // Opens the dialog in the program folder, the focus on focus; returns when it closes.
+    // Opens the dialog centred, in the program folder, the focus on focus;
+    // returns when it closes.
     void openInProgramFolder(QWidget* focus);
     void saveClicked();
     bool write(const std::filesystem::path& path);
