@@ -80,7 +80,7 @@ void SaveBaseCabinetClick(BaseScreen& screen)
     Frame& frame = screen.frame();
     ProgramState& s = frame.state();
     const BaseSaveInput in = ReadSaveInput(screen);
-    if (auto refusal = CheckBaseSaveId(in.boxes.CABID)) return Refuse(screen, *refusal);
+    if (auto refusal = CheckSaveCabinetId(in.boxes.CABID)) return Refuse(screen, *refusal);
     if (auto refusal = CheckBaseSaveBoxes(in)) return Refuse(screen, *refusal);
 
     ComputeBaseSaveSizes(in, s.Work);

@@ -27,13 +27,13 @@ BaseSaveInput StandardCabinet()
 TEST(BaseSaveChecks, CabinetIdMustHoldMoreThanBlanks)
 {
     for (const char* id : {"", " ", "    "}) {
-        const auto refusal = CheckBaseSaveId(id);
+        const auto refusal = CheckSaveCabinetId(id);
         ASSERT_TRUE(refusal.has_value()) << '"' << id << '"';
         EXPECT_EQ(refusal->title, "DATA ERROR");
         EXPECT_EQ(refusal->message, "YOU MUST ENTER A CABINET ID TO SAVE.");
         EXPECT_EQ(refusal->focusBox, "CABID");
     }
-    EXPECT_FALSE(CheckBaseSaveId(" B1 ").has_value());
+    EXPECT_FALSE(CheckSaveCabinetId(" B1 ").has_value());
 }
 
 TEST(BaseSaveChecks, BoxesWithoutANumberAndNoOpeningsAreRefused)

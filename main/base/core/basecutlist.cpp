@@ -4,36 +4,17 @@
 #include <cmath>
 
 #include "common/core/cutlistrow.h"
-#include "common/core/formatinches.h"
 #include "common/core/textrules.h"
 #include "main/frame/core/cabinetrules.h"
+#include "main/frame/core/listsizes.h"
 #include "main/frame/core/singles.h"
 
 namespace vlwin {
 
 namespace {
 
-// Beyond this an inch text has no whole-inch part that a list can show; far
-// beyond any cabinet, reached only through damaged files.
-constexpr double kLargestListable = 1e18;
-// More than the 9 characters a box takes when typed.
-constexpr double kLargestTypeable = 1e9;
 // The top supports' width as both lists write it.
 constexpr const char* kTopSupportWidthText = " 3";
-
-bool Listable(double value)
-{
-    const float stored = Single(value);
-    return std::isfinite(stored) && std::fabs(stored) < kLargestListable;
-}
-
-// The inch text of a size; a value without one (infinite, not a number, or
-// huge) gives the empty text rather than being formatted.
-std::string Inches(double value)
-{
-    return Listable(value) ? orbeny::FormatInches(value, orbeny::InchPrecision::Single)
-                           : std::string();
-}
 
 const std::string* BoxText(const BaseBoxTexts& boxes, const std::string& name)
 {
@@ -115,11 +96,10 @@ void BaseComputation::CommonValues()
     const double rail = in.DrawerOpeningHeight > 0 ? CSW : 0.0;
     const float aboveRail = Single(double(w.BoxHeight) - drawer - apron);
     Put(w.DoorOpeningHeight, double(aboveRail) - rail - BRH);
-    Put(w.RunnerSupportLength,
-        D - double(in.FaceMaterialThickness) - BMT - double(in.BackThickness));
-    Put(w.EndHeight, H - double(in.CounterTopThickness));
+    Put(w.RunnerSupportLength, RunnerSupportLengthOf(D, BMT, in));
+    Put(w.EndHeight, EndHeightOf(H, in));
     Put(w.BackHeight, H - double(w.KickBoardHeight) - double(in.CounterTopThickness));
-    if (in.BackOverlayEnds == in.BoxMaterialThickness)
+    if (BackBetweenEnds(in))
         Put(w.EndDepth, D - double(in.FaceMaterialThickness) - double(in.BackThickness));
     else
         Put(w.EndDepth, D - double(in.FaceMaterialThickness));
@@ -131,10 +111,9 @@ void BaseComputation::CommonValues()
 
 void BaseComputation::DrawerValues(double openingWidth)
 {
-    const double material = in.DrawerMaterialThickness;
     Put(w.DrawerEndLength, DrawerEndLengthOf(openingWidth, in));
     Put(w.DrawerBottomWidth, DrawerBottomWidthOf(w.DrawerEndLength));
-    Put(w.DrawerBottomLength, double(w.DrawerSideLength) - 2 * material + kDrawerBottomAllowance);
+    Put(w.DrawerBottomLength, DrawerBottomLengthOf(w.DrawerSideLength, in));
 }
 
 void BaseComputation::TypeValues()
@@ -153,8 +132,8 @@ void BaseComputation::TypeValues()
 
     if (type == "OC") {
         // CABDPTH holds the left side depth, NUMOPENS the right one.
-        Put(w.OcLeftOpeningWidth, N - (SW + SW));
-        Put(w.OcRightOpeningWidth, D - (SW + SW));
+        Put(w.OcLeftOpeningWidth, BetweenStilesOf(N, SW));
+        Put(w.OcRightOpeningWidth, BetweenStilesOf(D, SW));
         drawerFront();
         if (in.DrawerPosition == "L") {
             DrawerValues(w.OcLeftOpeningWidth);
@@ -189,10 +168,10 @@ void BaseComputation::TypeValues()
     if (IsBlindEndType(type)) {
         Put(w.BlindEndLength, L - kBlindEndAllowance);
         Put(w.KickLength, type == "BE" ? w.BlindEndLength : w.BlindEndLength + double(in.KickDepth));
-        Put(w.BackOpeningWidth, w.BlindEndLength - 2 * boxMaterial);
+        Put(w.BackOpeningWidth, InsideBoxWidthOf(w.BlindEndLength, in));
     } else if (type == "C") {
         Put(w.KickLength, L + double(in.KickDepth));
-        Put(w.BackOpeningWidth, L - 2 * boxMaterial);
+        Put(w.BackOpeningWidth, InsideBoxWidthOf(L, in));
     } else {
         Put(w.KickLength, L);
         if (type == "SC")
@@ -200,11 +179,11 @@ void BaseComputation::TypeValues()
         else if (type == "SS")
             Put(w.BackOpeningWidth, L - (SW + SW));
         else
-            Put(w.BackOpeningWidth, L - 2 * boxMaterial);
+            Put(w.BackOpeningWidth, InsideBoxWidthOf(L, in));
     }
     Put(w.PartitionCount, std::max(std::floor(N / 2) - 1, 0.0));
     w.InsideBoxWidth = w.BackOpeningWidth;
-    Put(w.BackWidth, double(w.BackOpeningWidth) + 2 * double(in.BackOverlayEnds));
+    Put(w.BackWidth, BackWidthOf(w.BackOpeningWidth, in));
     Put(w.DoorWidth, DoorWidthOf(w.DoorOpeningWidth, OV));
     w.DrawerFrontWidth = w.DoorWidth;
     doorHeight();
@@ -226,47 +205,47 @@ void BaseComputation::SizeTexts()
                      double(in.NailerHeight)})
         computed.push_back(v);
 
-    w.BackWidthText = Inches(w.BackWidth);
-    w.BackHeightText = Inches(w.BackHeight);
-    w.CornerStileWidthText = Inches(in.CornerStileWidth);
-    w.BlindStileWidthText = Inches(w.BlindStileWidth);
-    w.CenterStileWidthText = Inches(CSW);
-    w.BoxHeightText = Inches(w.BoxHeight);
-    w.KickBoardHeightText = Inches(w.KickBoardHeight);
-    w.KickLengthText = Inches(w.KickLength);
-    w.InsideFrameWidthText = Inches(w.InsideFrameWidth);
-    w.DoorOpeningWidthText = Inches(w.DoorOpeningWidth);
-    w.ApronHeightText = Inches(in.ApronHeight);
-    w.StileWidthText = Inches(SW);
-    w.BaseFrameOpeningHeightText = Inches(w.BaseFrameOpeningHeight);
-    w.RunnerSupportLengthText = Inches(w.RunnerSupportLength);
-    w.EndDepthText = Inches(w.EndDepth);
-    w.PartitionDepthText = Inches(w.PartitionDepth);
-    w.EndHeightText = Inches(w.EndHeight);
-    w.PartitionHeightText = Inches(w.PartitionHeight);
-    w.DoorWidthText = Inches(w.DoorWidth);
-    w.DoorHeightText = Inches(w.DoorHeight);
-    w.DrawerFrontWidthText = Inches(w.DrawerFrontWidth);
-    w.DrawerFrontHeightText = Inches(w.DrawerFrontHeight);
-    w.DrawerSideLengthText = Inches(w.DrawerSideLength);
-    w.DrawerEndLengthText = Inches(w.DrawerEndLength);
-    w.DrawerBottomWidthText = Inches(w.DrawerBottomWidth);
-    w.DrawerBottomLengthText = Inches(w.DrawerBottomLength);
-    w.TopDrawerSideHeightText = Inches(w.TopDrawerSideHeight);
-    w.InsideBoxWidthText = Inches(w.InsideBoxWidth);
-    w.NailerHeightText = Inches(in.NailerHeight);
-    w.ShortPartitionHeightText = Inches(w.ShortPartitionHeight);
-    w.BottomRailHeightText = Inches(BRH);
-    w.OcLeftOpeningWidthText = Inches(w.OcLeftOpeningWidth);
-    w.OcRightOpeningWidthText = Inches(w.OcRightOpeningWidth);
-    w.OcLeftKickLengthText = Inches(w.OcLeftKickLength);
-    w.OcRightKickLengthText = Inches(w.OcRightKickLength);
-    w.OcRightSideValueText = Inches(w.OcRightSideValue);
-    w.OcLeftSideValueText = Inches(w.OcLeftSideValue);
-    w.OcFloorWidthText = Inches(w.OcFloorWidth);
-    w.OcFloorLengthText = Inches(w.OcFloorLength);
-    w.OcLeftDoorWidthText = Inches(w.OcLeftDoorWidth);
-    w.OcRightDoorWidthText = Inches(w.OcRightDoorWidth);
+    w.BackWidthText = ListedInches(w.BackWidth);
+    w.BackHeightText = ListedInches(w.BackHeight);
+    w.CornerStileWidthText = ListedInches(in.CornerStileWidth);
+    w.BlindStileWidthText = ListedInches(w.BlindStileWidth);
+    w.CenterStileWidthText = ListedInches(CSW);
+    w.BoxHeightText = ListedInches(w.BoxHeight);
+    w.KickBoardHeightText = ListedInches(w.KickBoardHeight);
+    w.KickLengthText = ListedInches(w.KickLength);
+    w.InsideFrameWidthText = ListedInches(w.InsideFrameWidth);
+    w.DoorOpeningWidthText = ListedInches(w.DoorOpeningWidth);
+    w.ApronHeightText = ListedInches(in.ApronHeight);
+    w.StileWidthText = ListedInches(SW);
+    w.BaseFrameOpeningHeightText = ListedInches(w.BaseFrameOpeningHeight);
+    w.RunnerSupportLengthText = ListedInches(w.RunnerSupportLength);
+    w.EndDepthText = ListedInches(w.EndDepth);
+    w.PartitionDepthText = ListedInches(w.PartitionDepth);
+    w.EndHeightText = ListedInches(w.EndHeight);
+    w.PartitionHeightText = ListedInches(w.PartitionHeight);
+    w.DoorWidthText = ListedInches(w.DoorWidth);
+    w.DoorHeightText = ListedInches(w.DoorHeight);
+    w.DrawerFrontWidthText = ListedInches(w.DrawerFrontWidth);
+    w.DrawerFrontHeightText = ListedInches(w.DrawerFrontHeight);
+    w.DrawerSideLengthText = ListedInches(w.DrawerSideLength);
+    w.DrawerEndLengthText = ListedInches(w.DrawerEndLength);
+    w.DrawerBottomWidthText = ListedInches(w.DrawerBottomWidth);
+    w.DrawerBottomLengthText = ListedInches(w.DrawerBottomLength);
+    w.TopDrawerSideHeightText = ListedInches(w.TopDrawerSideHeight);
+    w.InsideBoxWidthText = ListedInches(w.InsideBoxWidth);
+    w.NailerHeightText = ListedInches(in.NailerHeight);
+    w.ShortPartitionHeightText = ListedInches(w.ShortPartitionHeight);
+    w.BottomRailHeightText = ListedInches(BRH);
+    w.OcLeftOpeningWidthText = ListedInches(w.OcLeftOpeningWidth);
+    w.OcRightOpeningWidthText = ListedInches(w.OcRightOpeningWidth);
+    w.OcLeftKickLengthText = ListedInches(w.OcLeftKickLength);
+    w.OcRightKickLengthText = ListedInches(w.OcRightKickLength);
+    w.OcRightSideValueText = ListedInches(w.OcRightSideValue);
+    w.OcLeftSideValueText = ListedInches(w.OcLeftSideValue);
+    w.OcFloorWidthText = ListedInches(w.OcFloorWidth);
+    w.OcFloorLengthText = ListedInches(w.OcFloorLength);
+    w.OcLeftDoorWidthText = ListedInches(w.OcLeftDoorWidth);
+    w.OcRightDoorWidthText = ListedInches(w.OcRightDoorWidth);
 }
 
 bool BaseComputation::AllListable() const
@@ -436,7 +415,7 @@ std::string OversizedBox(const BaseCutListInput& input, const std::string& type)
 {
     for (const std::string& name : BaseEnterOrder(input.DataSource, type)) {
         if (type == "OC" && name == "CABLGTH") continue;
-        if (std::fabs(BoxValue(*BoxText(input.boxes, name))) >= kLargestTypeable) return name;
+        if (BeyondTyping(*BoxText(input.boxes, name))) return name;
     }
     return {};
 }

@@ -1,14 +1,17 @@
 #pragma once
 // Saving a base cabinet (BASESCRN's Save Cabinet and the save request served by
-// CABID's focus handler): the refusals, the derived door and drawer-front sizes
-// that the record carries, the proposed file name, and the record itself built
-// over the window's record. Plain C++; the window picks the file, asks the
-// job-name question and writes the bytes.
+// CABID's focus handler): the refusals of its boxes, the derived door and
+// drawer-front sizes that the record carries, and the record itself built over
+// the window's record. The cabinet-ID refusal, the proposed file name and the
+// members every base-cabinet save writes are shared (cabinetsave.h). Plain
+// C++; the window picks the file, asks the job-name question and writes the
+// bytes.
 
 #include <optional>
 #include <string>
 
 #include "main/base/core/basecutlist.h"
+#include "main/frame/core/cabinetsave.h"
 #include "common/core/cabinetrecord.h"
 #include "common/core/onechar.h"
 
@@ -27,9 +30,6 @@ struct BaseSaveInput : ConstructionStandards {
     bool rightTicked = false;              // RIGHTCHECK
 };
 
-// "YOU MUST ENTER A CABINET ID TO SAVE." when the ID is empty or blanks only.
-std::optional<CheckFailure> CheckBaseSaveId(const std::string& cabinetId);
-
 // The boxes the save reads must hold a number, and a cabinet with doors needs
 // at least one opening (the door width divides by it). Title "DATA ERROR",
 // focusBox the box to correct.
@@ -41,19 +41,11 @@ std::optional<CheckFailure> CheckBaseSaveBoxes(const BaseSaveInput& in);
 // values). Values the type does not compute keep what they held.
 void ComputeBaseSaveSizes(const BaseSaveInput& in, WorkValues& work);
 
-// The file name the save dialog proposes: the cabinet ID without surrounding
-// blanks, "/", "\" and control characters replaced by "_".
-std::string ProposedCabinetFileName(const std::string& cabinetId);
-
 // Overwrites the members a base save writes; every other member keeps what
 // `record` held (the template's, or the window's last save's). `jobName` is
 // the program-wide job name at the moment of writing; the work values are the
 // run's, the stacked-drawer heights among them as that screen last left them.
 void WriteBaseSaveMembers(orbeny::CabinetFileRecord& record, const BaseSaveInput& in,
                           const WorkValues& work, const std::string& jobName);
-
-// The job name a save with the current job name takes from the template:
-// all 20 characters of the member, trailing blanks included.
-std::string TemplateJobName(const orbeny::CabinetFileRecord& templateRecord);
 
 } // namespace vlwin

@@ -151,6 +151,10 @@ void PrintElevationHeader(PrintCursor& cursor, const std::string& jobName,
 inline constexpr double kScreenCentreX = 300;
 inline constexpr double kScreenCentreY = 172;
 
+// The loops over the openings and drawers count in 16-bit whole numbers: a
+// larger count is not drawn.
+inline constexpr double kMostDrawnOpenings = 32767;
+
 // Drawing units per inch of a face-frame elevation: on the screen 6, or 3 for
 // a cabinet over 60 high or 73 long; on the printer the printer's scale
 // (PrinterElevationScale), reduced for a cabinet over 72 high or 120 long.
@@ -160,5 +164,13 @@ std::int16_t FaceFrameElevationScale(const ElevationTarget& target, double heigh
 // picture box's point (kScreenCentreX, kScreenCentreY) or on the printed page;
 // sets FrameLeft, FrameTop, FrameRight and FrameBottom.
 void CentreFrame(ElevationVariables& v, const ElevationTarget& target);
+
+// The outline of a face frame between two stiles on the placed frame
+// (FrameLeft .. FrameBottom): the four edges, the inner edges of the stiles
+// down to the kick, the apron's lower edge and the bottom rail's upper edge
+// between the stiles, and the top of the kick over the whole width. Sizes in
+// drawing units.
+void AddFaceFrameOutline(std::vector<DrawOp>& ops, const ElevationVariables& v, double stile,
+                         double kick, double apron, double bottomRail);
 
 } // namespace vlwin

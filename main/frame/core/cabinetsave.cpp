@@ -1,0 +1,78 @@
+#include "main/frame/core/cabinetsave.h"
+
+#include "common/core/cutlisttext.h"
+#include "common/core/textrules.h"
+#include "main/frame/core/singles.h"
+
+namespace vlwin {
+
+std::optional<CheckFailure> CheckSaveCabinetId(const std::string& cabinetId)
+{
+    if (orbeny::Trimmed(cabinetId).empty())
+        return DataError(kNoCabinetIdText, "CABID");
+    return std::nullopt;
+}
+
+std::string ProposedCabinetFileName(const std::string& cabinetId)
+{
+    return orbeny::ProposedTextFileName(orbeny::Trimmed(cabinetId));
+}
+
+std::string TemplateJobName(const orbeny::CabinetFileRecord& templateRecord)
+{
+    return templateRecord.JobName.Raw();
+}
+
+void WriteCabinetIdentity(orbeny::CabinetFileRecord& r, const std::string& jobName,
+                          const std::string& cabinetId, const orbeny::OneCharText& orientation,
+                          const std::string& cabinetType, const orbeny::OneCharText& dataSource)
+{
+    r.JobName = jobName;                                   // 2
+    r.CabinetId = cabinetId;                               // 3
+    r.CabinetOrientation = orientation.str();              // 4
+    r.CabinetType = orbeny::StoredTypeCode(cabinetType);   // 5
+    r.DataSource = dataSource.str();                       // 6
+}
+
+void WriteBaseCabinetMembers(orbeny::CabinetFileRecord& r, const BaseCabinetSaveBoxes& b,
+                             const ConstructionStandards& s, const WorkValues& w)
+{
+    r.CabinetDepth = BoxSingle(b.CABDPTH);                      // 7
+    r.OpeningCount = BoxSingle(b.NUMOPENS);                     // 12
+    r.CabinetHeight = BoxSingle(b.CABHGT);                      // 13
+    r.StileWidth = BoxSingle(b.SWIDTH);                         // 14
+    r.CenterStileWidth = BoxSingle(b.CSWIDTH);                  // 15
+    r.ApronHeight = s.ApronHeight;                              // 16
+    r.KickHeight = BoxSingle(b.KICKHGT);                        // 17
+    r.KickDepth = s.KickDepth;                                  // 18
+    r.DrawerOpeningHeight = s.DrawerOpeningHeight;              // 19
+    r.DrawerMaterialThickness = s.DrawerMaterialThickness;      // 20
+    r.BoxMaterialThickness = s.BoxMaterialThickness;            // 21
+    r.DoorOverlaySides = BoxSingle(b.DOOROVLY);                 // 22
+    r.TopRailHeight = 0;                                        // 23
+    r.NailerHeight = s.NailerHeight;                            // 24
+    r.OverheadBottomRailHeight = BoxSingle(b.BRHGT);            // 25
+    r.CounterTopThickness = s.CounterTopThickness;              // 26
+    r.DrawerSideClearance = s.DrawerSideClearance;              // 27
+    r.DrawerHeightClearance = s.DrawerHeightClearance;          // 28
+    r.DrawerFrontOverlayTop = s.DrawerFrontOverlayTop;          // 29
+    r.DrawerBoxDepth = s.DrawerBoxDepth;                        // 30
+    r.FaceMaterialThickness = s.FaceMaterialThickness;          // 31
+    r.NailerThickness = 0;                                      // 32
+    r.CornerStileWidth = s.CornerStileWidth;                    // 33
+    r.DovetailDepth = 0;                                        // 48
+    r.BottomRailHeight = BoxSingle(b.BRHGT);                    // 49
+    r.DrawerFrontOverlayBottom = s.DrawerFrontOverlayBottom;    // 50
+    r.DoorOverlayTop = s.DoorOverlayTop;                        // 51
+    r.DoorOverlayBottom = s.DoorOverlayBottom;                  // 52
+    r.RemainingDrawerBoxHeight = w.RemainingDrawerBoxHeight;    // 55
+    r.DoorWidth = w.DoorWidth;                                  // 58
+    r.DoorHeight = w.DoorHeight;                                // 59
+    r.DrawerFrontHeight = w.DrawerFrontHeight;                  // 60
+    r.RemainingDrawerFrontHeight = w.RemainingDrawerFrontHeight; // 61
+    r.BottomDrawerFrontHeight = w.BottomDrawerFrontHeight;      // 62
+    r.BackThickness = s.BackThickness;                          // 65
+    r.BackOverlayEnds = s.BackOverlayEnds;                      // 66
+}
+
+} // namespace vlwin

@@ -1,0 +1,58 @@
+#pragma once
+// What the saves of the input screens share: the cabinet-ID refusal, the
+// proposed file name, the job name a template gives, and the members of the
+// record that more than one screen writes the same way. Each screen's save
+// builds its record over a copy of the window's record (or of the template)
+// with these and its own members; the window picks the file, asks the
+// job-name question and writes the bytes.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/core/cabinetrecord.h"
+#include "common/core/onechar.h"
+#include "main/frame/core/refusal.h"
+#include "main/frame/core/standards.h"
+#include "main/frame/core/workvalues.h"
+
+namespace vlwin {
+
+// "YOU MUST ENTER A CABINET ID TO SAVE." when the ID is empty or blanks only.
+std::optional<CheckFailure> CheckSaveCabinetId(const std::string& cabinetId);
+
+// The file name the save dialog proposes: the cabinet ID without surrounding
+// blanks, "/", "\" and control characters replaced by "_".
+std::string ProposedCabinetFileName(const std::string& cabinetId);
+
+// The job name a save with the current job name takes from the template:
+// all 20 characters of the member, trailing blanks included.
+std::string TemplateJobName(const orbeny::CabinetFileRecord& templateRecord);
+
+// Members 2 to 6: the job name, the cabinet ID (cut to 50), the orientation,
+// the type as stored (cut to 2: "CBE" is "CB") and the data source.
+void WriteCabinetIdentity(orbeny::CabinetFileRecord& record, const std::string& jobName,
+                          const std::string& cabinetId, const orbeny::OneCharText& orientation,
+                          const std::string& cabinetType, const orbeny::OneCharText& dataSource);
+
+// The texts of the boxes that a base-cabinet save (base or stacked drawer)
+// stores as numbers.
+struct BaseCabinetSaveBoxes {
+    std::string_view CABDPTH;
+    std::string_view NUMOPENS;
+    std::string_view CABHGT;
+    std::string_view SWIDTH;
+    std::string_view CSWIDTH;
+    std::string_view KICKHGT;
+    std::string_view DOOROVLY;
+    std::string_view BRHGT;
+};
+
+// The members that the base and the stacked-drawer saves write alike: 7,
+// 12 to 33 (23 and 32 as 0), 48 (0) to 52, the drawer and door sizes 55 and
+// 58 to 62 from the work values, 65 and 66. Member 11 and the rest are each
+// screen's own.
+void WriteBaseCabinetMembers(orbeny::CabinetFileRecord& record, const BaseCabinetSaveBoxes& boxes,
+                             const ConstructionStandards& s, const WorkValues& work);
+
+} // namespace vlwin
