@@ -8,13 +8,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include <bit>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "common/core/programfolder.h"
+#include "recordbytes.h"
 
 namespace frametest {
 
@@ -83,29 +82,6 @@ inline std::string ReadBytes(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A record of 336 zero bytes with values put at the offsets of the layout table.
-struct RecordBytes {
-    std::string bytes = std::string(336, '\0');
-
-    RecordBytes& f(std::size_t offset, float value)
-    {
-        static_assert(std::endian::native == std::endian::little);
-        std::memcpy(bytes.data() + offset, &value, 4);
-        return *this;
-    }
-    // Text left-justified in `width` bytes, padded with blanks.
-    RecordBytes& t(std::size_t offset, std::size_t width, const std::string& text)
-    {
-        std::string padded = text.substr(0, width);
-        padded.resize(width, ' ');
-        bytes.replace(offset, width, padded);
-        return *this;
-    }
-    RecordBytes& raw(std::size_t offset, const std::string& text)
-    {
-        bytes.replace(offset, text.size(), text);
-        return *this;
-    }
-};
+using recordtest::RecordBytes;
 
 }  // namespace frametest

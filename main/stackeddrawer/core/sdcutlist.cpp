@@ -1,0 +1,212 @@
+#include "main/stackeddrawer/core/sdcutlist.h"
+
+#include <algorithm>
+
+#include "common/core/cutlistrow.h"
+#include "main/frame/core/cabinetrules.h"
+#include "main/frame/core/listsizes.h"
+#include "main/frame/core/singles.h"
+
+namespace vlwin {
+
+namespace {
+
+// The top supports' width as the list writes it.
+constexpr const char* kTopSupportWidthText = "3";
+
+// The inch texts of the list's sizes.
+struct SizeTexts {
+    std::string BackWidth, BackHeight, RailHeight, BoxHeight, KickBoardHeight, Length,
+        InsideFrameWidth, DoorOpeningWidth, ApronHeight, StileWidth, RunnerSupportLength,
+        EndDepth, EndHeight, DrawerFrontWidth, DrawerFrontHeight, RemainingDrawerFrontHeight,
+        BottomDrawerFrontHeight, DrawerSideLength, DrawerEndLength, DrawerBottomWidth,
+        DrawerBottomLength, TopDrawerSideHeight, RemainingDrawerBoxHeight, BottomDrawerBoxHeight,
+        InsideBoxWidth, NailerHeight, BottomRailHeight;
+};
+
+class ListBuilder {
+public:
+    void Row(const std::string& quantity, const std::string& first, const std::string& second,
+             const char* name)
+    {
+        lines.push_back(orbeny::CutListRow(quantity, first, second, name,
+                                           orbeny::CutListSeparator::Narrow));
+    }
+    void Empty() { lines.push_back(orbeny::EmptyLine()); }
+
+    std::vector<std::string> lines;
+};
+
+std::string Fixed(int quantity) { return orbeny::FixedQuantity(quantity); }
+std::string Counted(double count) { return orbeny::PaddedCount(Single(count)); }
+
+std::vector<std::string> Rows(const StackedDrawerCutListInput& in, const StackedDrawerSizes& z,
+                              const SizeTexts& t)
+{
+    const double N = z.N;
+    const double Dh = in.DrawerOpeningHeight;
+    const bool top = Dh > 0, noTop = Dh == 0;
+    const bool bottom = z.Bd > 0, noBottom = z.Bd == 0;
+    // The stile is compared as the single it is stored as.
+    const bool braced = Single(z.Sw) > in.BoxMaterialThickness;
+    ListBuilder list;
+
+    const auto drawerBoxes = [&] {
+        if (bottom) {
+            list.Row(Counted(2 * (N - 1)), t.RemainingDrawerBoxHeight, t.DrawerSideLength,
+                     "Drawer Sides");
+            list.Row(Counted(2 * (N - 1)), t.RemainingDrawerBoxHeight, t.DrawerEndLength,
+                     "Drawer Ends");
+            list.Row(Fixed(2), t.BottomDrawerBoxHeight, t.DrawerSideLength, "Drawer Sides");
+            list.Row(Fixed(2), t.BottomDrawerBoxHeight, t.DrawerEndLength, "Drawer Ends");
+        } else if (noBottom) {
+            list.Row(Counted(2 * N), t.RemainingDrawerBoxHeight, t.DrawerSideLength,
+                     "Drawer Sides");
+            list.Row(Counted(2 * N), t.RemainingDrawerBoxHeight, t.DrawerEndLength,
+                     "Drawer Ends");
+        }
+    };
+    const auto drawerFronts = [&] {
+        if (bottom) {
+            list.Row(Counted(N - 1), t.RemainingDrawerFrontHeight, t.DrawerFrontWidth,
+                     "Drawer Front(s)");
+            list.Row(Fixed(1), t.BottomDrawerFrontHeight, t.DrawerFrontWidth, "Drawer Front");
+        } else if (noBottom) {
+            list.Row(Counted(N), t.RemainingDrawerFrontHeight, t.DrawerFrontWidth,
+                     "Drawer Front(s)");
+        }
+    };
+
+    list.Row(Fixed(2), t.EndDepth, t.EndHeight, "Ends");
+    if (top && braced)
+        list.Row(Counted(2 * (N + 1)), t.NailerHeight, t.RunnerSupportLength, "Runner Supports");
+    if (noTop)
+        list.Row(Counted(2 * N), t.NailerHeight, t.RunnerSupportLength, "Runner Supports");
+    list.Row(Fixed(1), t.KickBoardHeight, t.Length, "Kick");
+    list.Row(Fixed(1), t.KickBoardHeight, t.InsideBoxWidth, "Bottom Brace");
+    if (top) list.Row(Fixed(1), t.NailerHeight, t.InsideBoxWidth, "Nailer");
+    if ((top || noTop) && braced)
+        list.Row(Counted(N), t.NailerHeight, t.InsideBoxWidth, "Back Braces");
+    if (in.BackThickness > 0) list.Row(Fixed(1), t.BackHeight, t.BackWidth, "Back");
+    list.Empty();
+
+    list.Row(Fixed(2), t.StileWidth, t.BoxHeight, "Stile");
+    list.Row(Fixed(1), t.ApronHeight, t.InsideFrameWidth, "Apron");
+    if (z.Brh > 0) list.Row(Fixed(1), t.BottomRailHeight, t.DoorOpeningWidth, "Bottom Rail");
+    list.Row(Counted(N), t.RailHeight, t.DoorOpeningWidth, "Rail(s)");
+
+    if (top) {
+        list.Empty();
+        list.Row(Fixed(2), t.TopDrawerSideHeight, t.DrawerSideLength, "Drawer Sides");
+        list.Row(Fixed(2), t.TopDrawerSideHeight, t.DrawerEndLength, "Drawer Ends");
+        drawerBoxes();
+        list.Row(Counted(N + 1), t.DrawerBottomWidth, t.DrawerBottomLength, "Drawer Bottom(s)");
+    }
+    if (noTop) {
+        list.Empty();
+        drawerBoxes();
+        list.Row(Counted(N), t.DrawerBottomWidth, t.DrawerBottomLength, "Drawer Bottom(s)");
+    }
+    list.Empty();
+
+    if (top) {
+        list.Row(Fixed(1), t.DrawerFrontHeight, t.DrawerFrontWidth, "Drawer Front");
+        drawerFronts();
+        list.Empty();
+    }
+    if (noTop) {
+        drawerFronts();
+        list.Empty();
+    }
+    list.Row(Fixed(2), kTopSupportWidthText, t.RunnerSupportLength, "Top Supports");
+    return list.lines;
+}
+
+// The box to blame for a size without an inch text: the first (in Enter order)
+// whose number no one could have typed; none when the cause is a standard.
+std::string OversizedBox(const StackedDrawerCutListInput& in)
+{
+    return FirstBoxWhere(in.boxes, in.DataSource,
+                         {"CABLGTH", "CABHGT", "CABDPTH", "DOHGT", "NUMOPENS", "BDH", "SWIDTH",
+                          "APRONHGT", "CSWIDTH", "BRHGT", "KICKHGT", "BMATTHCK", "DOOROVLY"},
+                         BeyondTyping);
+}
+
+} // namespace
+
+StackedDrawerCutListResult ProduceStackedDrawerCutList(const StackedDrawerCutListInput& in,
+                                                       WorkValues& work)
+{
+    if (auto refusal = CheckDrawerCount(in.boxes, kNoRemainingDrawersText)) return *refusal;
+    if (auto refusal = CheckBoxesHoldNumbers(in.boxes, in.DataSource,
+                                             {"CABLGTH", "CABHGT", "CABDPTH", "SWIDTH", "CSWIDTH",
+                                              "BRHGT", "KICKHGT", "BMATTHCK", "DOOROVLY"}))
+        return *refusal;
+
+    // Computed on a copy: a refused list leaves the run's values as they were.
+    const StackedDrawerSizes z = ReadStackedDrawerSizes(in.boxes);
+    WorkValues w = work;
+    ComputeDrawerStack(z, in, w);
+    ComputeDrawerBoxes(in, w);
+    w.EndHeight = Single(EndHeightOf(z.H, in));
+    w.EndDepth = Single(z.D - double(in.FaceMaterialThickness));
+    if (BackBetweenEnds(in)) w.EndDepth = Single(double(w.EndDepth) - double(in.BackThickness));
+    w.KickBoardHeight = Single((z.Brh - double(in.BoxMaterialThickness)) + z.K);
+    w.BackHeight = Single(EndHeightOf(z.H, in) - double(w.KickBoardHeight));
+    w.RunnerSupportLength = Single(RunnerSupportLengthOf(z.D, z.Bm, in));
+    w.InsideBoxWidth = Single(InsideBoxWidthOf(z.L, in));
+    const float backWidth = Single(BackWidthOf(w.InsideBoxWidth, in));
+
+    const double N = z.N;
+    const double values[] = {
+        backWidth, w.BackHeight, z.Cw, w.BoxHeight, w.KickBoardHeight, z.L, w.InsideFrameWidth,
+        w.DoorOpeningWidth, in.ApronHeight, z.Sw, w.RunnerSupportLength, w.EndDepth,
+        w.EndHeight, w.DrawerFrontWidth, w.DrawerFrontHeight, w.RemainingDrawerFrontHeight,
+        w.BottomDrawerFrontHeight, w.DrawerSideLength, w.DrawerEndLength, w.DrawerBottomWidth,
+        w.DrawerBottomLength, w.TopDrawerSideHeight, w.RemainingDrawerBoxHeight,
+        w.BottomDrawerBoxHeight, w.InsideBoxWidth, in.NailerHeight, z.Brh,
+        w.RemainingDrawerOpeningHeight,
+        // the counts the list writes
+        N, N - 1, N + 1, 2 * N, 2 * (N - 1), 2 * (N + 1)};
+    if (!std::all_of(std::begin(values), std::end(values), Listable))
+        return DataError(kTooLargeToListText, OversizedBox(in));
+
+    SizeTexts t;
+    t.BackWidth = ListedInches(backWidth);
+    t.BackHeight = ListedInches(w.BackHeight);
+    t.RailHeight = ListedInches(z.Cw);
+    t.BoxHeight = ListedInches(w.BoxHeight);
+    t.KickBoardHeight = ListedInches(w.KickBoardHeight);
+    t.Length = ListedInches(z.L);
+    t.InsideFrameWidth = ListedInches(w.InsideFrameWidth);
+    t.DoorOpeningWidth = ListedInches(w.DoorOpeningWidth);
+    t.ApronHeight = ListedInches(in.ApronHeight);
+    t.StileWidth = ListedInches(z.Sw);
+    t.RunnerSupportLength = ListedInches(w.RunnerSupportLength);
+    t.EndDepth = ListedInches(w.EndDepth);
+    t.EndHeight = ListedInches(w.EndHeight);
+    t.DrawerFrontWidth = ListedInches(w.DrawerFrontWidth);
+    t.DrawerFrontHeight = ListedInches(w.DrawerFrontHeight);
+    t.RemainingDrawerFrontHeight = ListedInches(w.RemainingDrawerFrontHeight);
+    t.BottomDrawerFrontHeight = ListedInches(w.BottomDrawerFrontHeight);
+    t.DrawerSideLength = ListedInches(w.DrawerSideLength);
+    t.DrawerEndLength = ListedInches(w.DrawerEndLength);
+    t.DrawerBottomWidth = ListedInches(w.DrawerBottomWidth);
+    t.DrawerBottomLength = ListedInches(w.DrawerBottomLength);
+    t.TopDrawerSideHeight = ListedInches(w.TopDrawerSideHeight);
+    t.RemainingDrawerBoxHeight = ListedInches(w.RemainingDrawerBoxHeight);
+    t.BottomDrawerBoxHeight = ListedInches(w.BottomDrawerBoxHeight);
+    t.InsideBoxWidth = ListedInches(w.InsideBoxWidth);
+    t.NailerHeight = ListedInches(in.NailerHeight);
+    t.BottomRailHeight = ListedInches(z.Brh);
+    w.RemainingDrawerOpeningText = ListedInches(w.RemainingDrawerOpeningHeight);
+
+    work = w;
+    StackedDrawerCutList list;
+    list.lines = Rows(in, z, t);
+    list.jobName = in.JobName;
+    list.cabinetId = in.boxes.CABID;
+    return list;
+}
+
+} // namespace vlwin

@@ -1,0 +1,46 @@
+#include "main/stackeddrawer/core/sdsave.h"
+
+#include "main/frame/core/singles.h"
+
+namespace vlwin {
+
+std::optional<CheckFailure> CheckStackedDrawerSave(const StackedDrawerSaveInput& in)
+{
+    if (auto refusal = CheckSaveCabinetId(in.boxes.CABID)) return refusal;
+    if (auto refusal = CheckDrawerCount(in.boxes, kNoRemainingDrawersText)) return refusal;
+    return CheckBoxesHoldNumbers(in.boxes, in.DataSource,
+                                 {"CABLGTH", "CABHGT", "CABDPTH", "SWIDTH", "CSWIDTH", "BRHGT",
+                                  "KICKHGT", "DOOROVLY"});
+}
+
+void ComputeStackedDrawerSaveSizes(const StackedDrawerSaveInput& in, WorkValues& work)
+{
+    ComputeDrawerStack(ReadStackedDrawerSizes(in.boxes), in, work);
+    ComputeDrawerBoxes(in, work);
+}
+
+void WriteStackedDrawerSaveMembers(orbeny::CabinetFileRecord& r, const StackedDrawerSaveInput& in,
+                                   const WorkValues& w, const std::string& jobName)
+{
+    const StackedDrawerBoxTexts& b = in.boxes;
+    WriteCabinetIdentity(r, jobName, b.CABID, in.CabinetOrientation, in.CabinetType,
+                         in.DataSource);                        // 2-6
+    WriteBaseCabinetMembers(r,
+                            {.CABDPTH = b.CABDPTH,
+                             .NUMOPENS = b.NUMOPENS,
+                             .CABHGT = b.CABHGT,
+                             .SWIDTH = b.SWIDTH,
+                             .CSWIDTH = b.CSWIDTH,
+                             .KICKHGT = b.KICKHGT,
+                             .DOOROVLY = b.DOOROVLY,
+                             .BRHGT = b.BRHGT},
+                            in, w);
+    r.OcLeftEndWidth = w.OcLeftEndWidth;                        // 8
+    r.OcRightEndWidth = w.OcRightEndWidth;                      // 9
+    r.DrawerPosition = in.DrawerPosition.str();                 // 10
+    r.CabinetLength = BoxSingle(b.CABLGTH);                     // 11
+    r.BottomDrawerHeight = BoxSingle(b.BDH);                    // 53
+    r.RemainingDrawerCount = BoxSingle(b.NUMOPENS);             // 54
+}
+
+} // namespace vlwin

@@ -1,0 +1,36 @@
+#pragma once
+// Record bytes written by hand at the offsets of the cabinet record's layout
+// table, for the core and the window tests alike.
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+namespace recordtest {
+
+// A record of 336 zero bytes with values put at the offsets of the layout table.
+struct RecordBytes {
+    std::string bytes = std::string(336, '\0');
+
+    RecordBytes& f(std::size_t offset, float value)
+    {
+        static_assert(std::endian::native == std::endian::little);
+        std::memcpy(bytes.data() + offset, &value, 4);
+        return *this;
+    }
+    // Text left-justified in `width` bytes, padded with blanks.
+    RecordBytes& t(std::size_t offset, std::size_t width, const std::string& text)
+    {
+        std::string padded = text.substr(0, width);
+        padded.resize(width, ' ');
+        bytes.replace(offset, width, padded);
+        return *this;
+    }
+    RecordBytes& raw(std::size_t offset, const std::string& text)
+    {
+        bytes.replace(offset, text.size(), text);
+        return *this;
+    }
+};
+
+} // namespace recordtest
