@@ -6,7 +6,7 @@
 #include "common/core/cutlistrow.h"
 #include "common/core/textrules.h"
 #include "main/frame/core/cabinetrules.h"
-#include "main/frame/core/listsizes.h"
+#include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/singles.h"
 
 namespace vlwin {
@@ -253,21 +253,8 @@ bool BaseComputation::AllListable() const
     return std::all_of(computed.begin(), computed.end(), Listable);
 }
 
-class ListBuilder {
-public:
-    void Row(const std::string& quantity, const std::string& first, const std::string& second,
-             const char* name)
-    {
-        lines.push_back(orbeny::CutListRow(quantity, first, second, name,
-                                           orbeny::CutListSeparator::Narrow));
-    }
-    void Empty() { lines.push_back(orbeny::EmptyLine()); }
-
-    std::vector<std::string> lines;
-};
 
 std::string Fixed(int quantity) { return orbeny::FixedQuantity(quantity); }
-std::string Padded(double count) { return orbeny::PaddedCount(Single(count)); }
 std::string FixedGap(double count) { return orbeny::CountWithFixedGap(Single(count)); }
 
 std::vector<std::string> BaseComputation::FullList() const
@@ -276,14 +263,14 @@ std::vector<std::string> BaseComputation::FullList() const
     const double partitions = w.PartitionCount;
     const bool drawer = in.DrawerOpeningHeight > 0;
     const bool corner = type == "C", blindEnd = type == "BE", cornerBlindEnd = type == "CBE";
-    ListBuilder list;
+    CutListLines list;
 
     list.Row(Fixed(2), w.EndDepthText, w.EndHeightText, "Ends");
     if (w.PartitionCount > 0)
         list.Row(FixedGap(partitions), w.PartitionDepthText, w.PartitionHeightText,
                  "Partition(s)");
     if (drawer)
-        list.Row(Padded(2 * n - partitions), w.RunnerSupportLengthText,
+        list.Row(CountedQuantity(2 * n - partitions), w.RunnerSupportLengthText,
                  w.ShortPartitionHeightText, "Short Partition(s)");
     list.Row(Fixed(1), w.PartitionDepthText, w.InsideBoxWidthText, "Floor");
     list.Row(Fixed(1), w.KickBoardHeightText, w.KickLengthText, "Kick");
@@ -298,7 +285,7 @@ std::vector<std::string> BaseComputation::FullList() const
     if (!corner && !blindEnd && !cornerBlindEnd)
         list.Row(Fixed(2), w.StileWidthText, w.BoxHeightText, "Stiles");
     if (n - 1 > 0)
-        list.Row(Padded(n - 1), w.CenterStileWidthText, w.BaseFrameOpeningHeightText,
+        list.Row(CountedQuantity(n - 1), w.CenterStileWidthText, w.BaseFrameOpeningHeightText,
                  "Center Stile(s)");
     if (corner || cornerBlindEnd)
         list.Row(Fixed(1), w.CornerStileWidthText, w.BaseFrameOpeningHeightText, "Corner Stile");
@@ -310,21 +297,21 @@ std::vector<std::string> BaseComputation::FullList() const
     list.Row(Fixed(1), w.ApronHeightText, w.InsideFrameWidthText, "Apron");
     list.Row(Fixed(1), w.BottomRailHeightText, w.InsideFrameWidthText, "Bottom Rail");
     if (drawer)
-        list.Row(Padded(n), w.CenterStileWidthText, w.DoorOpeningWidthText, "Rail(s)");
+        list.Row(CountedQuantity(n), w.CenterStileWidthText, w.DoorOpeningWidthText, "Rail(s)");
     if (drawer && in.DrawerMaterialThickness > 0) {
         list.Empty();
-        list.Row(Padded(2 * n), w.TopDrawerSideHeightText, w.DrawerSideLengthText,
+        list.Row(CountedQuantity(2 * n), w.TopDrawerSideHeightText, w.DrawerSideLengthText,
                  "Drawer Sides");
-        list.Row(Padded(2 * n), w.TopDrawerSideHeightText, w.DrawerEndLengthText, "Drawer Ends");
-        list.Row(Padded(n), w.DrawerBottomWidthText, w.DrawerBottomLengthText,
+        list.Row(CountedQuantity(2 * n), w.TopDrawerSideHeightText, w.DrawerEndLengthText, "Drawer Ends");
+        list.Row(CountedQuantity(n), w.DrawerBottomWidthText, w.DrawerBottomLengthText,
                  "Drawer Bottom(s)");
     }
     list.Empty();
 
     if (OV != 0)
-        list.Row(Padded(n), w.DoorWidthText, w.DoorHeightText, "Door(s)");
+        list.Row(CountedQuantity(n), w.DoorWidthText, w.DoorHeightText, "Door(s)");
     if (drawer)
-        list.Row(Padded(n), w.DrawerFrontHeightText, w.DrawerFrontWidthText, "Drawer Front(s)");
+        list.Row(CountedQuantity(n), w.DrawerFrontHeightText, w.DrawerFrontWidthText, "Drawer Front(s)");
     list.Empty();
 
     list.Row(FixedGap(partitions + 2), kTopSupportWidthText, w.RunnerSupportLengthText, "Top Supports");
@@ -335,21 +322,21 @@ std::vector<std::string> BaseComputation::FramesOnlyList() const
 {
     const double n = N;
     const bool drawer = in.DrawerOpeningHeight > 0;
-    ListBuilder list;
+    CutListLines list;
 
     list.Row(Fixed(2), w.StileWidthText, w.BoxHeightText, "Stiles");
     if (n - 1 > 0)
-        list.Row(Padded(n - 1), w.CenterStileWidthText, w.BaseFrameOpeningHeightText,
+        list.Row(CountedQuantity(n - 1), w.CenterStileWidthText, w.BaseFrameOpeningHeightText,
                  "Center Stile(s)");
     list.Row(Fixed(1), w.ApronHeightText, w.InsideFrameWidthText, "Apron");
     if (drawer)
-        list.Row(Padded(n), w.CenterStileWidthText, w.DoorOpeningWidthText, "Rail(s)");
-    list.Row(Padded(n), w.BottomRailHeightText, w.DoorOpeningWidthText, "Bottom Rail(s)");
+        list.Row(CountedQuantity(n), w.CenterStileWidthText, w.DoorOpeningWidthText, "Rail(s)");
+    list.Row(CountedQuantity(n), w.BottomRailHeightText, w.DoorOpeningWidthText, "Bottom Rail(s)");
     list.Empty();
     if (drawer)
-        list.Row(Padded(n), w.DrawerFrontHeightText, w.DrawerFrontWidthText, "Drawer Front(s)");
+        list.Row(CountedQuantity(n), w.DrawerFrontHeightText, w.DrawerFrontWidthText, "Drawer Front(s)");
     if (OV != 0)
-        list.Row(Padded(n), w.DoorWidthText, w.DoorHeightText, "Door(s)");
+        list.Row(CountedQuantity(n), w.DoorWidthText, w.DoorHeightText, "Door(s)");
     return list.lines;
 }
 
@@ -357,7 +344,7 @@ std::vector<std::string> BaseComputation::OutsideCornerList() const
 {
     const bool drawer = in.DrawerOpeningHeight > 0;
     const bool drawerBox = drawer && in.DrawerMaterialThickness > 0;
-    ListBuilder list;
+    CutListLines list;
 
     list.Row(Fixed(1), w.OcLeftSideValueText, w.EndHeightText, "Left End");
     list.Row(Fixed(1), w.OcRightSideValueText, w.EndHeightText, "Right End");

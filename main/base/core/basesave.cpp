@@ -94,16 +94,7 @@ void WriteBaseSaveMembers(orbeny::CabinetFileRecord& r, const BaseSaveInput& in,
     const BaseBoxTexts& b = in.boxes;
 
     WriteCabinetIdentity(r, jobName, b.CABID, in.CabinetOrientation, type, in.DataSource); // 2-6
-    WriteBaseCabinetMembers(r,
-                            {.CABDPTH = b.CABDPTH,
-                             .NUMOPENS = b.NUMOPENS,
-                             .CABHGT = b.CABHGT,
-                             .SWIDTH = b.SWIDTH,
-                             .CSWIDTH = b.CSWIDTH,
-                             .KICKHGT = b.KICKHGT,
-                             .DOOROVLY = b.DOOROVLY,
-                             .BRHGT = b.BRHGT},
-                            in, w);
+    WriteBaseCabinetMembers(r, SavedBaseBoxes(b), in, w);
     if (outsideCorner) {
         r.OcLeftEndWidth = w.OcLeftEndWidth;                    // 8
         r.OcRightEndWidth = w.OcRightEndWidth;                  // 9

@@ -48,6 +48,21 @@ struct BaseCabinetSaveBoxes {
     std::string_view BRHGT;
 };
 
+// The boxes of a screen's box texts (BaseBoxTexts, StackedDrawerBoxTexts)
+// that WriteBaseCabinetMembers stores.
+template <class BoxTexts>
+BaseCabinetSaveBoxes SavedBaseBoxes(const BoxTexts& b)
+{
+    return {.CABDPTH = b.CABDPTH,
+            .NUMOPENS = b.NUMOPENS,
+            .CABHGT = b.CABHGT,
+            .SWIDTH = b.SWIDTH,
+            .CSWIDTH = b.CSWIDTH,
+            .KICKHGT = b.KICKHGT,
+            .DOOROVLY = b.DOOROVLY,
+            .BRHGT = b.BRHGT};
+}
+
 // The members that the base and the stacked-drawer saves write alike: 7,
 // 12 to 33 (23 and 32 as 0), 48 (0) to 52, the drawer and door sizes 55 and
 // 58 to 62 from the work values, 65 and 66. Member 11 and the rest are each

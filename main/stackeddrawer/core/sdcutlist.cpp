@@ -4,7 +4,7 @@
 
 #include "common/core/cutlistrow.h"
 #include "main/frame/core/cabinetrules.h"
-#include "main/frame/core/listsizes.h"
+#include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/singles.h"
 
 namespace vlwin {
@@ -24,21 +24,8 @@ struct SizeTexts {
         InsideBoxWidth, NailerHeight, BottomRailHeight;
 };
 
-class ListBuilder {
-public:
-    void Row(const std::string& quantity, const std::string& first, const std::string& second,
-             const char* name)
-    {
-        lines.push_back(orbeny::CutListRow(quantity, first, second, name,
-                                           orbeny::CutListSeparator::Narrow));
-    }
-    void Empty() { lines.push_back(orbeny::EmptyLine()); }
-
-    std::vector<std::string> lines;
-};
 
 std::string Fixed(int quantity) { return orbeny::FixedQuantity(quantity); }
-std::string Counted(double count) { return orbeny::PaddedCount(Single(count)); }
 
 std::vector<std::string> Rows(const StackedDrawerCutListInput& in, const StackedDrawerSizes& z,
                               const SizeTexts& t)
@@ -49,63 +36,63 @@ std::vector<std::string> Rows(const StackedDrawerCutListInput& in, const Stacked
     const bool bottom = z.Bd > 0, noBottom = z.Bd == 0;
     // The stile is compared as the single it is stored as.
     const bool braced = Single(z.Sw) > in.BoxMaterialThickness;
-    ListBuilder list;
+    CutListLines list;
 
     const auto drawerBoxes = [&] {
         if (bottom) {
-            list.Row(Counted(2 * (N - 1)), t.RemainingDrawerBoxHeight, t.DrawerSideLength,
+            list.Row(CountedQuantity(2 * (N - 1)), t.RemainingDrawerBoxHeight, t.DrawerSideLength,
                      "Drawer Sides");
-            list.Row(Counted(2 * (N - 1)), t.RemainingDrawerBoxHeight, t.DrawerEndLength,
+            list.Row(CountedQuantity(2 * (N - 1)), t.RemainingDrawerBoxHeight, t.DrawerEndLength,
                      "Drawer Ends");
             list.Row(Fixed(2), t.BottomDrawerBoxHeight, t.DrawerSideLength, "Drawer Sides");
             list.Row(Fixed(2), t.BottomDrawerBoxHeight, t.DrawerEndLength, "Drawer Ends");
         } else if (noBottom) {
-            list.Row(Counted(2 * N), t.RemainingDrawerBoxHeight, t.DrawerSideLength,
+            list.Row(CountedQuantity(2 * N), t.RemainingDrawerBoxHeight, t.DrawerSideLength,
                      "Drawer Sides");
-            list.Row(Counted(2 * N), t.RemainingDrawerBoxHeight, t.DrawerEndLength,
+            list.Row(CountedQuantity(2 * N), t.RemainingDrawerBoxHeight, t.DrawerEndLength,
                      "Drawer Ends");
         }
     };
     const auto drawerFronts = [&] {
         if (bottom) {
-            list.Row(Counted(N - 1), t.RemainingDrawerFrontHeight, t.DrawerFrontWidth,
+            list.Row(CountedQuantity(N - 1), t.RemainingDrawerFrontHeight, t.DrawerFrontWidth,
                      "Drawer Front(s)");
             list.Row(Fixed(1), t.BottomDrawerFrontHeight, t.DrawerFrontWidth, "Drawer Front");
         } else if (noBottom) {
-            list.Row(Counted(N), t.RemainingDrawerFrontHeight, t.DrawerFrontWidth,
+            list.Row(CountedQuantity(N), t.RemainingDrawerFrontHeight, t.DrawerFrontWidth,
                      "Drawer Front(s)");
         }
     };
 
     list.Row(Fixed(2), t.EndDepth, t.EndHeight, "Ends");
     if (top && braced)
-        list.Row(Counted(2 * (N + 1)), t.NailerHeight, t.RunnerSupportLength, "Runner Supports");
+        list.Row(CountedQuantity(2 * (N + 1)), t.NailerHeight, t.RunnerSupportLength, "Runner Supports");
     if (noTop)
-        list.Row(Counted(2 * N), t.NailerHeight, t.RunnerSupportLength, "Runner Supports");
+        list.Row(CountedQuantity(2 * N), t.NailerHeight, t.RunnerSupportLength, "Runner Supports");
     list.Row(Fixed(1), t.KickBoardHeight, t.Length, "Kick");
     list.Row(Fixed(1), t.KickBoardHeight, t.InsideBoxWidth, "Bottom Brace");
     if (top) list.Row(Fixed(1), t.NailerHeight, t.InsideBoxWidth, "Nailer");
     if ((top || noTop) && braced)
-        list.Row(Counted(N), t.NailerHeight, t.InsideBoxWidth, "Back Braces");
+        list.Row(CountedQuantity(N), t.NailerHeight, t.InsideBoxWidth, "Back Braces");
     if (in.BackThickness > 0) list.Row(Fixed(1), t.BackHeight, t.BackWidth, "Back");
     list.Empty();
 
     list.Row(Fixed(2), t.StileWidth, t.BoxHeight, "Stile");
     list.Row(Fixed(1), t.ApronHeight, t.InsideFrameWidth, "Apron");
     if (z.Brh > 0) list.Row(Fixed(1), t.BottomRailHeight, t.DoorOpeningWidth, "Bottom Rail");
-    list.Row(Counted(N), t.RailHeight, t.DoorOpeningWidth, "Rail(s)");
+    list.Row(CountedQuantity(N), t.RailHeight, t.DoorOpeningWidth, "Rail(s)");
 
     if (top) {
         list.Empty();
         list.Row(Fixed(2), t.TopDrawerSideHeight, t.DrawerSideLength, "Drawer Sides");
         list.Row(Fixed(2), t.TopDrawerSideHeight, t.DrawerEndLength, "Drawer Ends");
         drawerBoxes();
-        list.Row(Counted(N + 1), t.DrawerBottomWidth, t.DrawerBottomLength, "Drawer Bottom(s)");
+        list.Row(CountedQuantity(N + 1), t.DrawerBottomWidth, t.DrawerBottomLength, "Drawer Bottom(s)");
     }
     if (noTop) {
         list.Empty();
         drawerBoxes();
-        list.Row(Counted(N), t.DrawerBottomWidth, t.DrawerBottomLength, "Drawer Bottom(s)");
+        list.Row(CountedQuantity(N), t.DrawerBottomWidth, t.DrawerBottomLength, "Drawer Bottom(s)");
     }
     list.Empty();
 

@@ -25,16 +25,7 @@ void WriteStackedDrawerSaveMembers(orbeny::CabinetFileRecord& r, const StackedDr
     const StackedDrawerBoxTexts& b = in.boxes;
     WriteCabinetIdentity(r, jobName, b.CABID, in.CabinetOrientation, in.CabinetType,
                          in.DataSource);                        // 2-6
-    WriteBaseCabinetMembers(r,
-                            {.CABDPTH = b.CABDPTH,
-                             .NUMOPENS = b.NUMOPENS,
-                             .CABHGT = b.CABHGT,
-                             .SWIDTH = b.SWIDTH,
-                             .CSWIDTH = b.CSWIDTH,
-                             .KICKHGT = b.KICKHGT,
-                             .DOOROVLY = b.DOOROVLY,
-                             .BRHGT = b.BRHGT},
-                            in, w);
+    WriteBaseCabinetMembers(r, SavedBaseBoxes(b), in, w);
     r.OcLeftEndWidth = w.OcLeftEndWidth;                        // 8
     r.OcRightEndWidth = w.OcRightEndWidth;                      // 9
     r.DrawerPosition = in.DrawerPosition.str();                 // 10

@@ -1,7 +1,8 @@
-#include "main/frame/core/listsizes.h"
+#include "main/frame/core/cutlistlines.h"
 
 #include <cmath>
 
+#include "common/core/cutlistrow.h"
 #include "common/core/formatinches.h"
 #include "main/frame/core/singles.h"
 
@@ -33,5 +34,16 @@ bool BeyondTyping(std::string_view boxText)
 {
     return std::fabs(BoxValue(boxText)) >= kLargestTypeable;
 }
+
+void CutListLines::Row(const std::string& quantity, const std::string& first,
+                       const std::string& second, const char* name)
+{
+    lines.push_back(
+        orbeny::CutListRow(quantity, first, second, name, orbeny::CutListSeparator::Narrow));
+}
+
+void CutListLines::Empty() { lines.push_back(orbeny::EmptyLine()); }
+
+std::string CountedQuantity(double count) { return orbeny::PaddedCount(Single(count)); }
 
 } // namespace vlwin
