@@ -253,7 +253,6 @@ bool BaseComputation::AllListable() const
     return std::all_of(computed.begin(), computed.end(), Listable);
 }
 
-
 std::string Fixed(int quantity) { return orbeny::FixedQuantity(quantity); }
 std::string FixedGap(double count) { return orbeny::CountWithFixedGap(Single(count)); }
 

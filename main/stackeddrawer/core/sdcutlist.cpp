@@ -24,7 +24,6 @@ struct SizeTexts {
         InsideBoxWidth, NailerHeight, BottomRailHeight;
 };
 
-
 std::string Fixed(int quantity) { return orbeny::FixedQuantity(quantity); }
 
 std::vector<std::string> Rows(const StackedDrawerCutListInput& in, const StackedDrawerSizes& z,
