@@ -17,6 +17,7 @@
 #include "main/frame/selectionscreen.h"
 #include "main/frame/splashscreen.h"
 #include "main/frame/standardseditors.h"
+#include "main/stackeddrawer/sdscreen.h"
 
 namespace vlwin {
 
@@ -44,6 +45,7 @@ Frame::Frame()
 {
     // The input screens, one line per kind.
     screens_.try_emplace(OwningScreenKind::Base, [this] { return new BaseScreen(*this); });
+    screens_.try_emplace(OwningScreenKind::StackedDrawer, [this] { return new StackedDrawerScreen(*this); });
 }
 
 Frame::~Frame() = default;
@@ -77,6 +79,16 @@ InputScreen* Frame::loadedScreen(OwningScreenKind kind) const
 {
     const auto slot = screens_.find(kind);
     return slot == screens_.end() ? nullptr : slot->second.loaded();
+}
+
+InputScreen* Frame::reloadScreen(InputScreen* screen)
+{
+    for (auto& [kind, slot] : screens_) {
+        if (!screen || slot.loaded() != screen) continue;
+        slot.unload();
+        return slot.get();
+    }
+    return nullptr;
 }
 
 QWidget* Frame::loadedWindow(Window w) const

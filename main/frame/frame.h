@@ -7,10 +7,9 @@
 // The input screens (main/frame/inputscreen.h) are registered in the
 // constructor, one line per kind of screen; the frame and its shared windows
 // reach them only through InputScreen's typed calls. A kind without a
-// registered screen (the stacked-drawer and overhead screens are not built
-// yet) has no screen: screenFor() finds none, and ACCEPT, loading, the
-// cut-list window, the job-name question and the elevation print then hand
-// nothing over to it.
+// registered screen (the overhead screen is not built yet) has no screen:
+// screenFor() finds none, and ACCEPT, loading, the cut-list window, the
+// job-name question and the elevation print then hand nothing over to it.
 
 #include <QObject>
 #include <QString>
@@ -86,6 +85,9 @@ public:
     InputScreen* owningScreen();
     // The input screen of a kind when it is loaded, else nullptr (loads nothing).
     InputScreen* loadedScreen(OwningScreenKind kind) const;
+    // Unloads a loaded input screen and loads its kind again at once, hidden;
+    // returns the new window (nullptr when `screen` is not loaded).
+    InputScreen* reloadScreen(InputScreen* screen);
 
     // The window when it is loaded, else nullptr (loads nothing).
     QWidget* loadedWindow(Window w) const;

@@ -707,6 +707,11 @@ void InputScreen::newCabinet()
     s.ScreenChangeFlag = "FALSE";
 }
 
+void InputScreen::reloadWindow()
+{
+    if (InputScreen* fresh = frame_.reloadScreen(this)) fresh->record_ = record_;
+}
+
 void InputScreen::showRefusal(const CheckFailure& refusal)
 {
     ProgramState& s = state();

@@ -34,7 +34,8 @@
 //   2. Derive from InputScreen and implement its computation through the pure
 //      virtual calls: produceCutList(), viewElevation(), cutListPrintout(),
 //      prepareSave() and fillSavedRecord(); override the hooks it needs:
-//      onStartCabinet(), onLoadCabinet(), activateForCabinet(), newCabinet(),
+//      onStartCabinet(), onLoadCabinet(), activateForCabinet(), newCabinet()
+//      (with reloadWindow() where New Cabinet unloads the window),
 //      updateEntryRules(), alternateLayout().
 //   3. Plug it into the frame: one line in Frame::Frame() that registers the
 //      screen's kind with its factory (main/frame/frame.cpp).
@@ -279,6 +280,10 @@ protected:
     virtual void activateForCabinet();
     // NEWCAB: back to the selection screen as it was left.
     virtual void newCabinet();
+    // For a New Cabinet that puts the window back in its design state: the
+    // window unloaded and loaded again, hidden; the record of its last save
+    // stays with the new window. Nothing of this window may run afterwards.
+    void reloadWindow();
     // The Enter order of the data source and type, set on activation and on
     // every box's focus; a screen adds its type-dependent box rules.
     virtual void updateEntryRules();
@@ -363,7 +368,8 @@ private:
     bool servingRequests_ = false;
 
     // What the screen keeps between saves: the record of its last save (all
-    // zeros when loaded) and the file the save dialog returned.
+    // zeros when loaded; reloadWindow() hands it on) and the file the save
+    // dialog returned.
     orbeny::CabinetFileRecord record_;
     QString saveFileName_;
 

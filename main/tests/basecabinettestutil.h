@@ -106,12 +106,12 @@ inline bool MakeActive(QWidget* window)
     return QApplication::activeWindow() == window;
 }
 
-// Types text into the box that has the focus and presses Enter; returns the
-// name of the control that has the focus afterwards.
-inline QString TypeAndEnter(vlwin::BaseScreen* screen, const QString& text)
+// Types text into the box that has the focus in an input screen and presses
+// Enter; returns the name of the control that has the focus afterwards.
+inline QString TypeAndEnter(QWidget* screen, const QString& text)
 {
     QWidget* box = screen->focusWidget();
-    if (!box) qFatal("no focus on the base screen");
+    if (!box) qFatal("no focus on %s", qPrintable(screen->objectName()));
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
     QWidget* now = screen->focusWidget();

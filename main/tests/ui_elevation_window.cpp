@@ -496,7 +496,7 @@ private slots:
         vlwin::ElevationWindow* window = viewStandard(screen);
         QVERIFY(window);
         printer.clear();
-        frame->state().CabinetType = "SD"; // the stacked-drawer screen owns the window
+        frame->state().CabinetOrientation = "O"; // the overhead screen owns the window
         orbeny::MessageRecorder messages;
         QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
         QCOMPARE(messages.count(), 0);
