@@ -7,12 +7,15 @@
 
 #include "main/frame/elevationwindow.h"
 #include "basescreenfixture.h"
+#include "elevationwindow_testing.h"
 #include "common/ui/clock.h"
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
 #include "common/ui/text.h"
 
 using namespace basescreentest;
+using elevwintest::DrawnArea;
+using elevwintest::LineCalls;
 
 namespace {
 
@@ -75,34 +78,11 @@ vlwin::ElevationWindow* ElevationWindowShown()
     return qobject_cast<vlwin::ElevationWindow*>(TopLevel("BASEELVN"));
 }
 
-// The smallest rectangle around every non-white pixel (null when none).
-QRect DrawnArea(const QImage& image)
-{
-    QRect area;
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            if ((row[x] & 0xffffff) != 0xffffff)
-                area |= QRect(x, y, 1, 1);
-    }
-    return area;
-}
-
 // The picture box as the user sees it on the window.
 QImage PictureOnWindow(vlwin::ElevationWindow* window)
 {
     QWidget* picture = Child(window, "BELEVATN");
     return window->grab(picture->geometry()).toImage();
-}
-
-int LineCalls(const QStringList& calls)
-{
-    int n = 0;
-    for (const QString& c : calls)
-        if (c.startsWith(QLatin1String("line ")))
-            ++n;
-    return n;
 }
 
 void ClickViewElevation(vlwin::BaseScreen* screen)
