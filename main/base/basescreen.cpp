@@ -12,35 +12,28 @@ namespace vlwin {
 
 namespace {
 
-constexpr QRgb kBackground = qRgb(0, 64, 64);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kYellow = qRgb(255, 255, 0);
-constexpr QRgb kLightGrey = qRgb(192, 192, 192);
 constexpr QRgb kPanelGrey = qRgb(224, 224, 224);
 
 using Kind = DecorationRow::Kind;
 
 const DecorationRow kDecoration[] = {
     {.kind = Kind::Label, .name = "VELLARD", .caption = "Vellard", .left = 75, .top = 60, .width = 9345,
-     .height = 405, .colour = kWhite, .font = {.size = 16}, .centred = true},
+     .height = 405, .colour = kScreenWhite, .font = {.size = 16}, .centred = true},
     {.kind = Kind::Label, .name = "VERSION", .caption = "Version 3.25", .left = 75, .top = 420, .width = 9345,
-     .height = 255, .colour = kWhite, .centred = true},
+     .height = 255, .colour = kScreenWhite, .centred = true},
     {.kind = Kind::Label, .name = "Label1", .caption = "Enter All Dimensions in Decimal Inches", .left = 75,
-     .top = 705, .width = 4455, .height = 255, .colour = kYellow, .font = {.underline = true}, .centred = true},
+     .top = 705, .width = 4455, .height = 255, .colour = kScreenYellow, .font = {.underline = true}, .centred = true},
     // The panels behind the boxes and behind the face-frame picture.
     {.kind = Kind::Panel, .name = "Shape1", .caption = nullptr, .left = 75, .top = 975, .width = 4455,
-     .height = 5310, .colour = kLightGrey},
+     .height = 5310, .colour = kScreenLightGrey},
     {.kind = Kind::Panel, .name = "Shape3", .caption = nullptr, .left = 4680, .top = 975, .width = 4695,
      .height = 4335, .colour = kPanelGrey},
     // The caption lies on the light-grey panel, where yellow text cannot be
     // read; it gets a strip of the window's own colour behind it.
     {.kind = Kind::Label, .name = "Label2", .caption = "Face Frame Is For Reference Only", .left = 5160,
-     .top = 4935, .width = 3855, .height = 255, .colour = kYellow, .centred = true, .strip = true,
-     .stripColour = kBackground},
+     .top = 4935, .width = 3855, .height = 255, .colour = kScreenYellow, .centred = true, .strip = true,
+     .stripColour = kScreenBackground},
 };
-
-constexpr const char* kHeightArrow = "Line1 Line2 Line3 Line4 Line5 Line6 Line7";
-constexpr const char* kLengthArrow = "Line8 Line9 Line10 Line11 Line12 Line13 Line14";
 
 // The boxes top to bottom with their labels, as laid out; the outside corner
 // relabels four of them and lights other parts.
@@ -49,11 +42,11 @@ const BoxRow kBoxes[] = {
      .labelLeft = 195, .labelTop = 1095, .typingLimit = 0, .mode = BoxMode::CabinetId, .blankOnStart = true},
     {.name = "CABLGTH", .labelName = "Label5", .caption = "Cabinet Length---------:", .left = 3195, .top = 1575,
      .labelLeft = 195, .labelTop = 1575, .typingLimit = 9, .fill = &ProgramState::CabinetLength,
-     .blankOnStart = true, .highlight = kLengthArrow, .altHighlight = "",
+     .blankOnStart = true, .highlight = kLengthArrowLines, .altHighlight = "",
      .altCaption = "Drawer Position (L/R)--:", .tabFollowsEnter = true},
     {.name = "CABHGT", .labelName = "Label6", .caption = "Cabinet Height---------:", .left = 3195, .top = 1935,
      .labelLeft = 195, .labelTop = 1935, .typingLimit = 9, .fill = &ProgramState::CabinetHeight,
-     .highlight = kHeightArrow},
+     .highlight = kHeightArrowLines},
     {.name = "CABDPTH", .labelName = "Label7", .caption = "Cabinet Depth----------:", .left = 3195, .top = 2295,
      .labelLeft = 195, .labelTop = 2295, .typingLimit = 9, .mode = BoxMode::Float15,
      .fill = &ProgramState::CabinetDepth, .altCaption = "Left Side Depth--------:"},
@@ -163,7 +156,7 @@ const InputScreenLayout kLayout{
     .caption = "Base Cabinet Data Input Screen",
     .width = 9495,
     .height = 6810,
-    .background = kBackground,
+    .background = kScreenBackground,
     .boxWidth = 1215,
     .boxHeight = 255,
     .labelWidth = 2895,

@@ -67,8 +67,8 @@ private:
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kLightGrey(192, 192, 192);
+const QColor kWhite = QColor::fromRgb(kScreenWhite);
+const QColor kLightGrey = QColor::fromRgb(kScreenLightGrey);
 const QColor kDarkBlue(0, 0, 128);
 const QColor kBlue(0, 0, 255);
 

@@ -73,6 +73,17 @@ class Frame;
 
 // ---- the tables (positions in twips as laid out at 15 twips per pixel) --------
 
+// The colours the screens share: the window, the white and light grey of the
+// boxes and the face-frame parts, the yellow of captions and arrows.
+inline constexpr QRgb kScreenBackground = qRgb(0, 64, 64);
+inline constexpr QRgb kScreenWhite = qRgb(255, 255, 255);
+inline constexpr QRgb kScreenLightGrey = qRgb(192, 192, 192);
+inline constexpr QRgb kScreenYellow = qRgb(255, 255, 0);
+
+// The dimension arrows of the face-frame pictures, as their lines are named.
+inline constexpr const char* kHeightArrowLines = "Line1 Line2 Line3 Line4 Line5 Line6 Line7";
+inline constexpr const char* kLengthArrowLines = "Line8 Line9 Line10 Line11 Line12 Line13 Line14";
+
 struct FontSpec {
     const char* family = "Courier New";
     double size = 9.75;

@@ -6,10 +6,6 @@ namespace vlwin {
 
 namespace {
 
-constexpr QRgb kBackground = qRgb(0, 64, 64);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kYellow = qRgb(255, 255, 0);
-constexpr QRgb kLightGrey = qRgb(192, 192, 192);
 constexpr QRgb kDarkGrey = qRgb(64, 64, 64);
 constexpr QRgb kGrey = qRgb(128, 128, 128);
 
@@ -24,22 +20,19 @@ const DecorationRow kDecoration[] = {
     {.kind = Kind::Shape, .name = "Shape5", .caption = nullptr, .left = 3060, .top = 45, .width = 3375,
      .height = 690, .colour = kDarkGrey, .shape = orbeny::Shape::Kind::Oval, .borderWidth = 2},
     {.kind = Kind::Label, .name = "Label1", .caption = "Vellard", .left = 3542, .top = 120, .width = 2415,
-     .height = 255, .colour = kWhite, .font = {.size = 12}, .centred = true},
+     .height = 255, .colour = kScreenWhite, .font = {.size = 12}, .centred = true},
     {.kind = Kind::Label, .name = "Label2", .caption = "Version 3.25", .left = 3542, .top = 420, .width = 2415,
-     .height = 255, .colour = kLightGrey, .centred = true},
+     .height = 255, .colour = kScreenLightGrey, .centred = true},
     {.kind = Kind::Label, .name = "Label3", .caption = "Enter All Dimensions in Decimal Inches", .left = 240,
-     .top = 780, .width = 4095, .height = 255, .colour = kYellow, .font = {.size = 8.25, .underline = true}},
+     .top = 780, .width = 4095, .height = 255, .colour = kScreenYellow, .font = {.size = 8.25, .underline = true}},
     // The panels behind the boxes and behind the face-frame picture.
     {.kind = Kind::Shape, .name = "Shape3", .caption = nullptr, .left = 60, .top = 1095, .width = 4560,
-     .height = 5370, .colour = kLightGrey, .border = kWhite},
+     .height = 5370, .colour = kScreenLightGrey, .border = kScreenWhite},
     {.kind = Kind::Shape, .name = "Shape1", .caption = nullptr, .left = 4935, .top = 1095, .width = 4275,
      .height = 4335, .colour = kDarkGrey, .border = kGrey},
     {.kind = Kind::Label, .name = "Label17", .caption = "Face Frame Is For Reference Only", .left = 5220,
-     .top = 5085, .width = 3855, .height = 255, .colour = kYellow, .centred = true},
+     .top = 5085, .width = 3855, .height = 255, .colour = kScreenYellow, .centred = true},
 };
-
-constexpr const char* kHeightArrow = "Line1 Line2 Line3 Line4 Line5 Line6 Line7";
-constexpr const char* kLengthArrow = "Line8 Line9 Line10 Line11 Line12 Line13 Line14";
 
 // The boxes top to bottom with their labels. The standards path leaves the
 // ID, the length, the count and the bottom drawer to the user; BDH and
@@ -49,10 +42,10 @@ const BoxRow kBoxes[] = {
      .labelLeft = 240, .labelTop = 1260, .typingLimit = 0, .mode = BoxMode::CabinetId, .blankOnStart = true},
     {.name = "CABLGTH", .labelName = "Label5", .caption = "Cabinet Length----------:", .left = 3285,
      .top = 1740, .labelLeft = 240, .labelTop = 1740, .typingLimit = 9, .fill = &ProgramState::CabinetLength,
-     .blankOnStart = true, .highlight = kLengthArrow, .tabFollowsEnter = true},
+     .blankOnStart = true, .highlight = kLengthArrowLines, .tabFollowsEnter = true},
     {.name = "CABHGT", .labelName = "Label6", .caption = "Cabinet Height----------:", .left = 3285,
      .top = 2100, .labelLeft = 240, .labelTop = 2100, .typingLimit = 9, .fill = &ProgramState::CabinetHeight,
-     .highlight = kHeightArrow},
+     .highlight = kHeightArrowLines},
     {.name = "CABDPTH", .labelName = "Label7", .caption = "Cabinet Depth-----------:", .left = 3285,
      .top = 2460, .labelLeft = 240, .labelTop = 2460, .typingLimit = 9, .fill = &ProgramState::CabinetDepth},
     {.name = "DOHGT", .labelName = "Label14", .caption = "Top Drawer Height-------:", .left = 3285,
@@ -142,7 +135,7 @@ const InputScreenLayout kLayout{
     .caption = "STACK DRAWER DATA INPUT SCREEN",
     .width = 9495,
     .height = 6810,
-    .background = kBackground,
+    .background = kScreenBackground,
     .boxWidth = 1215,
     .boxHeight = 255,
     .labelWidth = 3060,
