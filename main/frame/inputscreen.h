@@ -33,9 +33,11 @@
 //      activation sets).
 //   2. Derive from InputScreen (passing the screen's kind, under which the
 //      frame keeps the record its saves build on) and implement its
-//      computation through the pure virtual calls: produceCutList(), viewElevation(), cutListPrintout(),
-//      prepareSave() and fillSavedRecord(); override the hooks it needs:
-//      onStartCabinet(), onLoadCabinet(), activateForCabinet(), newCabinet(),
+//      computation through the pure virtual calls: produceCutList(),
+//      viewElevation(), cutListPrintout(), prepareSave() and
+//      fillSavedRecord(); override the hooks it needs: onStartCabinet(),
+//      onLoadCabinet(), activateForCabinet(), newCabinet() (with
+//      Frame::reloadScreen() where New Cabinet loads the window afresh),
 //      updateEntryRules(), alternateLayout().
 //   3. Plug it into the frame: one line in Frame::Frame() that registers the
 //      screen's kind with its factory (main/frame/frame.cpp).
@@ -81,6 +83,10 @@ inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 inline constexpr QRgb kYellow = qRgb(255, 255, 0);
 inline constexpr QRgb kLightGrey = qRgb(192, 192, 192);
 } // namespace screencolour
+
+// The dimension arrows of the face-frame pictures, as their lines are named.
+inline constexpr const char* kHeightArrowLines = "Line1 Line2 Line3 Line4 Line5 Line6 Line7";
+inline constexpr const char* kLengthArrowLines = "Line8 Line9 Line10 Line11 Line12 Line13 Line14";
 
 struct FontSpec {
     const char* family = "Courier New";

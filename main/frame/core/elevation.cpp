@@ -229,4 +229,22 @@ std::int16_t AddCenterStiles(std::vector<DrawOp>& ops, double left, double openi
     return drawn;
 }
 
+void AddFaceFrameOutline(std::vector<DrawOp>& ops, const ElevationVariables& v, double stile,
+                         double kick, double apron, double bottomRail)
+{
+    const double FL = v.FrameLeft, FR = v.FrameRight, FT = v.FrameTop, FB = v.FrameBottom;
+    const auto line = [&ops](double x1, double y1, double x2, double y2) {
+        ops.push_back(DrawOp::MakeLine(x1, y1, x2, y2));
+    };
+    line(FL, FT, FR, FT);
+    line(FL, FT, FL, FB);
+    line(FR, FT, FR, FB);
+    line(FL, FB, FR, FB);
+    line(FL + stile, FT, FL + stile, FB - kick);
+    line(FR - stile, FT, FR - stile, FB - kick);
+    line(FL + stile, FT + apron, FR - stile, FT + apron);
+    line(FL, FB - kick, FR, FB - kick);
+    line(FL + stile, FB - kick - bottomRail, FR - stile, FB - kick - bottomRail);
+}
+
 } // namespace vlwin

@@ -183,4 +183,12 @@ inline constexpr double kMostDrawnOpenings = 32767;
 std::int16_t AddCenterStiles(std::vector<DrawOp>& ops, double left, double openingWidth,
                              double stileWidth, double openings, double top, double bottom);
 
+// The outline of a face frame between two stiles on the placed frame
+// (FrameLeft .. FrameBottom): the four edges, the inner edges of the stiles
+// down to the kick, the apron's lower edge and the bottom rail's upper edge
+// between the stiles, and the top of the kick over the whole width. Sizes in
+// drawing units.
+void AddFaceFrameOutline(std::vector<DrawOp>& ops, const ElevationVariables& v, double stile,
+                         double kick, double apron, double bottomRail);
+
 } // namespace vlwin
