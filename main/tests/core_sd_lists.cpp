@@ -431,6 +431,30 @@ TEST(StackedDrawerLists, NegativeTopDrawerHeightListsBoxAndFrameOnly)
     EXPECT_EQ(work.RemainingDrawerOpeningText, " 0");
 }
 
+// A negative bottom drawer height under a top drawer matches no case either:
+// the top drawer's box, the bottoms and its front stay, no other drawer row.
+TEST(StackedDrawerLists, NegativeBottomDrawerHeightKeepsTheTopDrawerOnly)
+{
+    Input in = TopDrawer();
+    in.boxes.BDH = "-2";
+    WorkValues work;
+    work.BottomDrawerBoxHeight = 7;
+    const std::vector<std::string> expected = Join(FrameRows(true),
+                                                   {
+                                                       Row("2     ", " 5 1/2 ", " 21", "Drawer Sides"),
+                                                       Row("2     ", " 5 1/2 ", " 13", "Drawer Ends"),
+                                                       Row("4     ", " 13 7/16 ", " 20 7/16 ",
+                                                           "Drawer Bottom(s)"),
+                                                       "",
+                                                       Row("1     ", " 6 3/4 ", " 16", "Drawer Front"),
+                                                       "",
+                                                       Row("2     ", "3", " 22 1/4 ", "Top Supports"),
+                                                   });
+    EXPECT_EQ(List(in, work).lines, expected);
+    EXPECT_EQ(work.BottomDrawerBoxHeight, 0);
+    EXPECT_EQ(work.RemainingDrawerOpeningText, " 0");
+}
+
 // Two-digit counts fill two columns of the quantity cell; the size still
 // begins in column 16.
 TEST(StackedDrawerLists, TwoDigitCountKeepsTheColumns)
