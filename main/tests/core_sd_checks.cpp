@@ -183,7 +183,11 @@ TEST(StackedDrawerRefusals, CountsAndBoxesEachRoutineReads)
             ASSERT_TRUE(refusal.has_value());
             EXPECT_EQ(refusal->title, "DATA ERROR");
             EXPECT_EQ(refusal->message, message);
-            EXPECT_EQ(refusal->focusBox, c.box);
+            // The list's and the drawing's count check leave the focus where
+            // it was (on the button pressed); every other refusal moves it to
+            // the box to correct.
+            const bool countCheck = c.member == &Texts::NUMOPENS && routine != "save";
+            EXPECT_EQ(refusal->focusBox, countCheck ? "" : c.box);
         }
     }
 }
@@ -198,7 +202,10 @@ TEST(StackedDrawerRefusals, OrderOfTheChecks)
     boxes.KICKHGT = "";
     boxes.CABHGT = "";
     EXPECT_EQ(Refusal("save", boxes)->focusBox, "CABID");
-    EXPECT_EQ(Refusal("list", boxes)->focusBox, "NUMOPENS");
+    EXPECT_EQ(Refusal("list", boxes)->message, kRemaining);
+    EXPECT_EQ(Refusal("elevation", boxes)->message, kOpenings);
+    boxes.CABID = "SD1";
+    EXPECT_EQ(Refusal("save", boxes)->focusBox, "NUMOPENS");
     boxes.NUMOPENS = " 3";
     EXPECT_EQ(Refusal("list", boxes)->focusBox, "CABHGT");
     EXPECT_EQ(Refusal("elevation", boxes)->focusBox, "CABHGT");

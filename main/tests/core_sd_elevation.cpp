@@ -172,11 +172,18 @@ TEST(StackedDrawerElevation, RailsOfEachDrawerCase)
         {"OneDrawer", " 1", 0, "", {}},
         // A 6" top drawer over one drawer: only the rail below the top drawer.
         {"TopDrawerOverOne", " 1", 6, "", {115.75, 127.75}},
+        // Over three drawers of (28 - (1 + (6 + 6))) / 3 = 5" (30 units): from
+        // 79.75 + 36 + 12 the two rails between them, then the top drawer's.
+        {"TopDrawerOverThree", " 3", 6, "", {157.75, 169.75, 199.75, 211.75, 115.75, 127.75}},
+        // A top and a bottom drawer with no drawer between: both their rails.
+        {"TopAndBottomDrawerOnly", " 1", 6, " 10", {115.75, 127.75, 174.25, 186.25}},
         // A 10" bottom drawer alone, or under one drawer: only the rail above it.
         {"BottomDrawerAlone", " 1", 0, " 10", {174.25, 186.25}},
         {"BottomDrawerUnderOne", " 2", 0, " 10", {174.25, 186.25}},
         // Three equal drawers, (28 - (1 + 4)) / 3 = 7 2/3 high: 46 units.
         {"ThreeDrawers", " 3", 0, "", {125.75, 137.75, 183.75, 195.75}},
+        // A bottom drawer height of 0 is no bottom drawer, as an empty box is.
+        {"BottomDrawerZero", " 3", 0, " 0", {125.75, 137.75, 183.75, 195.75}},
         // A negative height matches no case: no rails.
         {"NegativeTopDrawer", " 3", -1, "", {}},
         {"NegativeBottomDrawer", " 3", 0, "-2", {}},
@@ -226,6 +233,8 @@ TEST(StackedDrawerElevation, ScaleByHeightAndLength)
     };
     ElevationTarget narrowPrinter = Printer();
     narrowPrinter.ScaleWidth = 3432; // 26 units per inch
+    ElevationTarget printerAt30 = Printer();
+    printerAt30.ScaleWidth = 3960;   // 30 units per inch
     const Case cases[] = {
         {" 73", " 60", Screen(), 6},
         {" 73.5", " 60", Screen(), 3},
@@ -233,6 +242,7 @@ TEST(StackedDrawerElevation, ScaleByHeightAndLength)
         {" 120", " 72", Printer(), 50},
         {" 121", " 72", Printer(), 38},        // 37.5 to the even 38
         {" 120", " 72.5", narrowPrinter, 20},  // 19.5 to the even 20
+        {" 121", " 30", printerAt30, 22},      // 22.5 to the even 22
     };
     for (const Case& c : cases) {
         Input in = TopDrawer();

@@ -404,31 +404,59 @@ TEST(StackedDrawerLists, BottomDrawerAloneLeavesNoEarlierHeights)
     EXPECT_EQ(work.BottomDrawerFrontHeight, 1.25f);
 }
 
-// A negative height matches no drawer case: no drawer rows, no runner
-// supports, nailer or back braces, and no drawer heights.
-TEST(StackedDrawerLists, NegativeTopDrawerHeightListsBoxAndFrameOnly)
+// A negative height matches no drawer case and leaves no drawer heights. A
+// negative top drawer: no drawer rows, no runner supports, nailer or back
+// braces. A negative bottom drawer under a top drawer: the top drawer's box,
+// the bottoms and its front stay, no other drawer row.
+TEST(StackedDrawerLists, NegativeHeightsMatchNoDrawerCase)
 {
-    Input in = TopDrawer();
-    in.boxes.DOHGT = "-1";
-    in.DrawerOpeningHeight = -1;
-    WorkValues work;
-    work.RemainingDrawerBoxHeight = 7;
-    const std::vector<std::string> expected = {
-        Row("2     ", " 23 1/4 ", " 33 3/4 ", "Ends"),
-        Row("1     ", " 4 3/4 ", " 18", "Kick"),
-        Row("1     ", " 4 3/4 ", " 16 1/2 ", "Bottom Brace"),
-        Row("1     ", " 29", " 17 1/2 ", "Back"),
-        "",
-        Row("2     ", " 1 1/2 ", " 29 3/4 ", "Stile"),
-        Row("1     ", " 1 1/2 ", " 15", "Apron"),
-        Row("1     ", " 1 1/2 ", " 15", "Bottom Rail"),
-        Row("3     ", " 1 1/2 ", " 15", "Rail(s)"),
-        "",
-        Row("2     ", "3", " 22 1/4 ", "Top Supports"),
+    struct Case {
+        const char* name;
+        std::function<void(Input&)> negative;
+        std::vector<std::string> lines;
     };
-    EXPECT_EQ(List(in, work).lines, expected);
-    EXPECT_EQ(work.RemainingDrawerBoxHeight, 0);
-    EXPECT_EQ(work.RemainingDrawerOpeningText, " 0");
+    const Case cases[] = {
+        {"NegativeTopDrawer",
+         [](Input& in) {
+             in.boxes.DOHGT = "-1";
+             in.DrawerOpeningHeight = -1;
+         },
+         {
+             Row("2     ", " 23 1/4 ", " 33 3/4 ", "Ends"),
+             Row("1     ", " 4 3/4 ", " 18", "Kick"),
+             Row("1     ", " 4 3/4 ", " 16 1/2 ", "Bottom Brace"),
+             Row("1     ", " 29", " 17 1/2 ", "Back"),
+             "",
+             Row("2     ", " 1 1/2 ", " 29 3/4 ", "Stile"),
+             Row("1     ", " 1 1/2 ", " 15", "Apron"),
+             Row("1     ", " 1 1/2 ", " 15", "Bottom Rail"),
+             Row("3     ", " 1 1/2 ", " 15", "Rail(s)"),
+             "",
+             Row("2     ", "3", " 22 1/4 ", "Top Supports"),
+         }},
+        {"NegativeBottomDrawer", [](Input& in) { in.boxes.BDH = "-2"; },
+         Join(FrameRows(true),
+              {
+                  Row("2     ", " 5 1/2 ", " 21", "Drawer Sides"),
+                  Row("2     ", " 5 1/2 ", " 13", "Drawer Ends"),
+                  Row("4     ", " 13 7/16 ", " 20 7/16 ", "Drawer Bottom(s)"),
+                  "",
+                  Row("1     ", " 6 3/4 ", " 16", "Drawer Front"),
+                  "",
+                  Row("2     ", "3", " 22 1/4 ", "Top Supports"),
+              })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input in = TopDrawer();
+        c.negative(in);
+        WorkValues work;
+        work.RemainingDrawerBoxHeight = work.BottomDrawerBoxHeight = 7;
+        EXPECT_EQ(List(in, work).lines, c.lines);
+        EXPECT_EQ(work.RemainingDrawerBoxHeight, 0);
+        EXPECT_EQ(work.BottomDrawerBoxHeight, 0);
+        EXPECT_EQ(work.RemainingDrawerOpeningText, " 0");
+    }
 }
 
 // Two-digit counts fill two columns of the quantity cell; the size still

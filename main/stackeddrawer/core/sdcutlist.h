@@ -38,7 +38,7 @@ using StackedDrawerCutListResult = std::variant<CheckFailure, StackedDrawerCutLi
 
 // Produce Cutlist. Refusals ("DATA ERROR", before anything changes): a count
 // of remaining drawers of 0 ("THE NUMBER OF REMAINING DRAWER OPENINGS MUST BE
-// GREATER THAN ZERO.", focus NUMOPENS); an empty CABLGTH, CABHGT, CABDPTH,
+// GREATER THAN ZERO.", the focus stays); an empty CABLGTH, CABHGT, CABDPTH,
 // SWIDTH, CSWIDTH, BRHGT, KICKHGT, BMATTHCK or DOOROVLY (the first in Enter
 // order); a size that no list can show ("A DIMENSION OR STANDARD IS TOO LARGE
 // TO BE LISTED.", focus on the first box no one could have typed, or none).

@@ -41,8 +41,8 @@ struct StackedDrawerElevation {
 using StackedDrawerElevationResult = std::variant<CheckFailure, StackedDrawerElevation>;
 
 // View Elevation. Refusals, "DATA ERROR": a count of remaining drawers of 0
-// ("THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.", focus
-// NUMOPENS); an empty CABLGTH, CABHGT, SWIDTH, CSWIDTH, BRHGT, KICKHGT or
+// ("THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.", the focus
+// stays); an empty CABLGTH, CABHGT, SWIDTH, CSWIDTH, BRHGT, KICKHGT or
 // DOOROVLY (the first in Enter order); a box or a drawing that no single can
 // hold, or more drawers than the drawing counts ("A DIMENSION OR STANDARD IS
 // TOO LARGE TO BE DRAWN."). On success the elevation variables (scale and

@@ -88,7 +88,7 @@ std::vector<std::string> StackedDrawerEnterOrder(const orbeny::OneCharText& data
 
 std::optional<CheckFailure> CheckDrawerCount(const StackedDrawerBoxTexts& boxes, const char* message)
 {
-    if (BoxValue(boxes.NUMOPENS) == 0) return DataError(message, "NUMOPENS");
+    if (BoxValue(boxes.NUMOPENS) == 0) return DataError(message, "");
     return std::nullopt;
 }
 

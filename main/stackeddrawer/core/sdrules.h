@@ -69,7 +69,8 @@ std::vector<std::string> StackedDrawerEnterOrder(const orbeny::OneCharText& data
 // ---- refusals ----------------------------------------------------------------
 
 // A count of remaining drawers of 0 (an empty box included) cannot be divided
-// by: refused with the routine's own message, the focus on NUMOPENS.
+// by: refused with the routine's own message. The screen's check moves no
+// focus: it stays on the button that was pressed.
 std::optional<CheckFailure> CheckDrawerCount(const StackedDrawerBoxTexts& boxes, const char* message);
 
 // The first of the named boxes, in Enter order, whose text passes the test;
