@@ -1,6 +1,7 @@
 // The stacked-drawer screen SDSCRN as a user meets it: a cabinet started from
 // the standards, typed in, listed, saved through the file dialog and loaded
-// back; a custom start refused; the boxes' entry and highlight; New Cabinet.
+// back; a custom start refused; a drawer count of 0 refused by each button;
+// the boxes' entry and highlight; New Cabinet.
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "common/ui/widgets.h"
+#include "main/frame/elevationwindow.h"
 #include "sdscreentestutil.h"
 
 using namespace sdtest;
@@ -175,6 +177,43 @@ private slots:
         QCOMPARE(FocusIn(screen), QString("CABDPTH"));
         QVERIFY(!screen->isHidden());
         QVERIFY(!frame->isLoaded(Frame::Window::CutList) || frame->cutListWindow()->isHidden());
+    }
+
+    void zeroDrawerCountIsRefused_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString drawers = "THE NUMBER OF REMAINING DRAWER OPENINGS MUST BE GREATER THAN ZERO.";
+        // The cut list and the elevation leave the focus on their button; the
+        // save's own count check names the box.
+        QTest::newRow("Produce Cutlist") << "PRDCLIST" << drawers << "PRDCLIST";
+        QTest::newRow("View Elevation") << "VIEWELEV"
+                                        << "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO." << "VIEWELEV";
+        QTest::newRow("Save Cabinet") << "SAVECAB" << drawers << "NUMOPENS";
+    }
+
+    void zeroDrawerCountIsRefused()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        orbeny::MessageRecorder messages;
+        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, true);
+        QCOMPARE(TypeAndEnter(screen, "SD4"), QString("CABLGTH"));
+        QCOMPARE(TypeAndEnter(screen, "18"), QString("NUMOPENS"));
+        QCOMPARE(TypeAndEnter(screen, "0"), QString("BDH"));
+        QCOMPARE(TypeAndEnter(screen, "10"), QString("PRDCLIST"));
+        Click(screen, button.toLatin1().constData());
+
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
+        QCOMPARE(messages.messages()[0].text, message);
+        QCOMPARE(FocusIn(screen), focus);
+        QVERIFY(!screen->isHidden());
+        QVERIFY(!frame->isLoaded(Frame::Window::CutList) || frame->cutListWindow()->isHidden());
+        QVERIFY(!frame->isLoaded(Frame::Window::Elevation) || frame->elevationWindow()->isHidden());
+        QVERIFY(dialogs.requests().isEmpty());
     }
 
     void boxesTakeTheirValuesAndLightTheirParts_data()
