@@ -437,9 +437,9 @@ BaseCutListResult ProduceBaseCutList(const BaseCutListInput& input, BaseWorkValu
 
     if (outsideCorner && orbeny::Trimmed(boxes.CABLGTH).empty())
         return DataError(kNoDrawerPositionText, "CABLGTH");
-    // Checked as a number: every formula divides by it.
-    if (!outsideCorner && BoxValue(boxes.NUMOPENS) == 0)
-        return DataError(kNoOpeningsText, "NUMOPENS");
+    if (!outsideCorner) {
+        if (auto refusal = CheckCountNotZero(boxes.NUMOPENS, kNoOpeningsText, "NUMOPENS")) return *refusal;
+    }
     for (const std::string& name : BaseEnterOrder(input.DataSource, type)) {
         if (outsideCorner && name == "CABLGTH") continue; // the drawer position
         if (HoldsNoValue(*BoxText(boxes, name))) return DataError(kEmptyBoxText, name);

@@ -12,8 +12,9 @@ std::optional<CheckFailure> CheckBaseSaveBoxes(const BaseSaveInput& in)
     const std::string type = NormalizedBaseType(in.CabinetType);
     const BaseBoxTexts& b = in.boxes;
     // For the outside corner NUMOPENS is the right side depth, not a count.
-    if (type != "OC" && BoxValue(b.NUMOPENS) == 0)
-        return DataError(kNoOpeningsText, "NUMOPENS");
+    if (type != "OC") {
+        if (auto refusal = CheckCountNotZero(b.NUMOPENS, kNoOpeningsText, "NUMOPENS")) return refusal;
+    }
 
     struct Box {
         const char* name;

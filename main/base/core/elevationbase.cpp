@@ -414,10 +414,9 @@ BaseElevationResult DrawBaseElevation(const ElevationInput& in, ElevationVariabl
     const bool placed = type == "C" || blindEnd;
     const BaseBoxTexts& boxes = in.boxes;
 
-    // The openings are checked as a number: whatever the text, a count of 0
-    // cannot be divided by.
-    if (!outsideCorner && BoxValue(boxes.NUMOPENS) == 0)
-        return DataError(kNoOpeningsText, "NUMOPENS");
+    if (!outsideCorner) {
+        if (auto refusal = CheckCountNotZero(boxes.NUMOPENS, kNoOpeningsText, "NUMOPENS")) return *refusal;
+    }
     if (placed && !in.LEFTCHECK && !in.RIGHTCHECK)
         return Refusal(kPlacementErrorTitle, kNoPlacementText, "LEFTCHECK");
     if (outsideCorner && boxes.CABLGTH.empty())

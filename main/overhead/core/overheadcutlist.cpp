@@ -195,7 +195,7 @@ OverheadCutListResult ProduceOverheadCutList(const OverheadInput& in,
                                              ConstructionStandards& standards, WorkValues& work)
 {
     ResetOverheadCornerDepth(in.CabinetType, standards);
-    if (auto refusal = CheckOverheadOpenings(in.boxes)) return ClearingTheList(*refusal);
+    if (auto refusal = CheckCountNotZero(in.boxes.NUMOPENS, kNoOpeningsText, "")) return ClearingTheList(*refusal);
     if (auto refusal = CheckOverheadBoxes(in, OverheadRoutine::CutList))
         return ClearingTheList(*refusal);
 

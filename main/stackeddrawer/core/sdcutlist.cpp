@@ -122,7 +122,7 @@ std::string OversizedBox(const StackedDrawerCutListInput& in)
 StackedDrawerCutListResult ProduceStackedDrawerCutList(const StackedDrawerCutListInput& in,
                                                        WorkValues& work)
 {
-    if (auto refusal = CheckDrawerCount(in.boxes, kNoRemainingDrawersText)) return *refusal;
+    if (auto refusal = CheckCountNotZero(in.boxes.NUMOPENS, kNoRemainingDrawersText, "")) return *refusal;
     if (auto refusal = CheckBoxesHoldNumbers(in.boxes, in.DataSource,
                                              {"CABLGTH", "CABHGT", "CABDPTH", "SWIDTH", "CSWIDTH",
                                               "BRHGT", "KICKHGT", "BMATTHCK", "DOOROVLY"}))

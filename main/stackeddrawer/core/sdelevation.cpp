@@ -51,7 +51,7 @@ StackedDrawerElevationResult DrawStackedDrawerElevation(const StackedDrawerEleva
                                                         const ElevationTarget& target)
 {
     const StackedDrawerBoxTexts& b = in.boxes;
-    if (auto refusal = CheckDrawerCount(b, kNoOpeningsText)) return *refusal;
+    if (auto refusal = CheckCountNotZero(b.NUMOPENS, kNoOpeningsText, "")) return *refusal;
     if (auto refusal = CheckBoxesHoldNumbers(b, in.DataSource,
                                              {"CABLGTH", "CABHGT", "SWIDTH", "CSWIDTH", "BRHGT",
                                               "KICKHGT", "DOOROVLY"}))

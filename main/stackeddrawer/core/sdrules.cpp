@@ -86,12 +86,6 @@ std::vector<std::string> StackedDrawerEnterOrder(const orbeny::OneCharText& data
     return order;
 }
 
-std::optional<CheckFailure> CheckDrawerCount(const StackedDrawerBoxTexts& boxes, const char* message)
-{
-    if (BoxValue(boxes.NUMOPENS) == 0) return DataError(message, "");
-    return std::nullopt;
-}
-
 std::string FirstBoxWhere(const StackedDrawerBoxTexts& boxes, const orbeny::OneCharText& dataSource,
                           std::initializer_list<std::string_view> names,
                           bool (*test)(std::string_view text))

@@ -68,11 +68,6 @@ std::vector<std::string> StackedDrawerEnterOrder(const orbeny::OneCharText& data
 
 // ---- refusals ----------------------------------------------------------------
 
-// A count of remaining drawers of 0 (an empty box included) cannot be divided
-// by: refused with the routine's own message. The screen's check moves no
-// focus: it stays on the button that was pressed.
-std::optional<CheckFailure> CheckDrawerCount(const StackedDrawerBoxTexts& boxes, const char* message);
-
 // The first of the named boxes, in Enter order, whose text passes the test;
 // empty when none does.
 std::string FirstBoxWhere(const StackedDrawerBoxTexts& boxes, const orbeny::OneCharText& dataSource,

@@ -7,11 +7,8 @@ namespace vlwin {
 std::optional<CheckFailure> CheckStackedDrawerSave(const StackedDrawerSaveInput& in)
 {
     if (auto refusal = CheckCabinetIdToSave(in.boxes.CABID)) return refusal;
-    if (auto refusal = CheckDrawerCount(in.boxes, kNoRemainingDrawersText)) {
-        // The save's own refusal, like its empty boxes: the focus on the box.
-        refusal->focusBox = "NUMOPENS";
-        return refusal;
-    }
+    // The save's own refusal, like its empty boxes: the focus on the box.
+    if (auto refusal = CheckCountNotZero(in.boxes.NUMOPENS, kNoRemainingDrawersText, "NUMOPENS")) return refusal;
     return CheckBoxesHoldNumbers(in.boxes, in.DataSource,
                                  {"CABLGTH", "CABHGT", "CABDPTH", "SWIDTH", "CSWIDTH", "BRHGT",
                                   "KICKHGT", "DOOROVLY"});
