@@ -50,6 +50,7 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 #include <span>
 #include <string>
 #include <vector>
@@ -330,11 +331,18 @@ protected:
     ElevationWindow* prepareElevationWindow();
     // Where the elevation goes now (ElevationOutputMode), with the printer's page.
     ElevationTarget elevationTarget() const;
-    // The elevation hand-over: the captions, the screen hidden, the window shown,
-    // then the drawing on its target.
+    // The end of View Elevation: a refusal shown, or the elevation handed
+    // over (the captions, the screen hidden, the window shown, then the
+    // drawing on its target).
+    template <class Drawing>
     void handOverElevation(ElevationWindow* window, const ElevationTarget& target,
-                           const std::vector<DrawOp>& ops, const std::string& jobNameCaption,
-                           const std::string& cabinetIdCaption, const std::string& dateCaption);
+                           const std::variant<CheckFailure, Drawing>& result)
+    {
+        if (const auto* refusal = std::get_if<CheckFailure>(&result))
+            showRefusal(*refusal);
+        else
+            handOverDrawing(window, target, std::get<Drawing>(result));
+    }
 
     // Tab in a box and Enter on a button (see the class comment).
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -353,6 +361,7 @@ private:
     void cabinetIdGotFocus();
     void saveCabinetClick();
     void sendPrintout(const std::vector<PrintItem>& items);
+    void handOverDrawing(ElevationWindow* window, const ElevationTarget& target, const ElevationDrawing& drawing);
     void writeSavedCabinet();
     const EnterList* enterList(const char* source) const;
     void applyEnterList(const EnterList* list, bool sourceDependentStay);

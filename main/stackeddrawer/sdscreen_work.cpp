@@ -105,15 +105,7 @@ void StackedDrawerScreen::viewElevation()
     in.DataSource = s.DataSource;
     in.JobName = s.JobName;
     in.DateText = todayText();
-    const StackedDrawerElevationResult result = DrawStackedDrawerElevation(in, s.Elevation, s.Work, target);
-
-    if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
-        showRefusal(*refusal);
-        return;
-    }
-    const StackedDrawerElevation& drawing = std::get<StackedDrawerElevation>(result);
-    handOverElevation(window, target, drawing.ops, drawing.jobNameCaption, drawing.cabinetIdCaption,
-                      drawing.dateCaption);
+    handOverElevation(window, target, DrawStackedDrawerElevation(in, s.Elevation, s.Work, target));
 }
 
 } // namespace vlwin

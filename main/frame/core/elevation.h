@@ -66,6 +66,14 @@ struct ElevationTarget {
     bool isPrinter() const { return ElevationOutputMode == 1.0f; }
 };
 
+// A drawing and the captions the elevation window shows with it.
+struct ElevationDrawing {
+    std::vector<DrawOp> ops;      // screen: a Clear first; printer: the header texts first
+    std::string jobNameCaption;   // JOBNAME
+    std::string cabinetIdCaption; // CABINETID: the text of CABID
+    std::string dateCaption;      // DATE
+};
+
 // The program-wide elevation variables. The caller keeps one instance for the
 // whole run; the base, stacked-drawer and overhead drawings share it. A
 // drawing sets only the values it computes; the others keep what they held.

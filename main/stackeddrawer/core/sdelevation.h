@@ -30,13 +30,8 @@ struct StackedDrawerElevationInput : ConstructionStandards {
     std::string DateText; // today's date as short date text
 };
 
-// A drawing and the captions of the elevation window.
-struct StackedDrawerElevation {
-    std::vector<DrawOp> ops;      // screen: a Clear first; printer: the header texts first
-    std::string jobNameCaption;   // JOBNAME: JobName, not trimmed
-    std::string cabinetIdCaption; // CABINETID: the text of CABID
-    std::string dateCaption;      // DATE
-};
+// A drawing; its job name caption is JobName, not trimmed.
+using StackedDrawerElevation = ElevationDrawing;
 
 using StackedDrawerElevationResult = std::variant<CheckFailure, StackedDrawerElevation>;
 
