@@ -50,9 +50,9 @@
 
 #include <functional>
 #include <optional>
-#include <variant>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "common/core/cabinetrecord.h"
