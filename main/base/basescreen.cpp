@@ -36,9 +36,6 @@ const DecorationRow kDecoration[] = {
      .stripColour = kBackground},
 };
 
-constexpr const char* kHeightArrow = "Line1 Line2 Line3 Line4 Line5 Line6 Line7";
-constexpr const char* kLengthArrow = "Line8 Line9 Line10 Line11 Line12 Line13 Line14";
-
 // The boxes top to bottom with their labels, as laid out; the outside corner
 // relabels four of them and lights other parts.
 const BoxRow kBoxes[] = {
@@ -46,11 +43,11 @@ const BoxRow kBoxes[] = {
      .labelLeft = 195, .labelTop = 1095, .typingLimit = 0, .mode = BoxMode::CabinetId, .blankOnStart = true},
     {.name = "CABLGTH", .labelName = "Label5", .caption = "Cabinet Length---------:", .left = 3195, .top = 1575,
      .labelLeft = 195, .labelTop = 1575, .typingLimit = 9, .fill = &ProgramState::CabinetLength,
-     .blankOnStart = true, .highlight = kLengthArrow, .altHighlight = "",
+     .blankOnStart = true, .highlight = kLengthArrowLines, .altHighlight = "",
      .altCaption = "Drawer Position (L/R)--:", .tabFollowsEnter = true},
     {.name = "CABHGT", .labelName = "Label6", .caption = "Cabinet Height---------:", .left = 3195, .top = 1935,
      .labelLeft = 195, .labelTop = 1935, .typingLimit = 9, .fill = &ProgramState::CabinetHeight,
-     .highlight = kHeightArrow},
+     .highlight = kHeightArrowLines},
     {.name = "CABDPTH", .labelName = "Label7", .caption = "Cabinet Depth----------:", .left = 3195, .top = 2295,
      .labelLeft = 195, .labelTop = 2295, .typingLimit = 9, .mode = BoxMode::Float15,
      .fill = &ProgramState::CabinetDepth, .altCaption = "Left Side Depth--------:"},

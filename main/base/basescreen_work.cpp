@@ -135,15 +135,9 @@ void BaseScreen::viewElevation()
     in.JobName = s.JobName;
     in.DateText = todayText();
     const BaseElevationResult result = DrawBaseElevation(in, s.Elevation, s.Work, target);
-
-    if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
-        showRefusal(*refusal);
-        return;
-    }
-    const BaseElevation& drawing = std::get<BaseElevation>(result);
-    if (!drawing.cornerDepthText.empty()) setBoxText(QStringLiteral("CCDPTH"), drawing.cornerDepthText);
-    handOverElevation(window, target, drawing.ops, drawing.jobNameCaption, drawing.cabinetIdCaption,
-                      drawing.dateCaption);
+    if (const auto* drawing = std::get_if<BaseElevation>(&result); drawing && !drawing->cornerDepthText.empty())
+        setBoxText(QStringLiteral("CCDPTH"), drawing->cornerDepthText);
+    handOverElevation(window, target, result);
 }
 
 } // namespace vlwin

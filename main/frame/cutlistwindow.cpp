@@ -130,8 +130,7 @@ void CutListWindow::paintEvent(QPaintEvent* event)
 
 std::string CutListWindow::owningCabinetIdText() const
 {
-    const InputScreen* screen = frame_.owningScreen();
-    return screen ? screen->cabinetIdText() : std::string();
+    return frame_.owningScreen()->cabinetIdText();
 }
 
 std::string CutListWindow::textFileContents() const
@@ -162,8 +161,6 @@ void CutListWindow::saveAsText()
 void CutListWindow::printCutList()
 {
     InputScreen* screen = frame_.owningScreen();
-    if (!screen)
-        return;
     screen->printMark()->setBorderWidth(2);
     screen->show();
     screen->onActivate();
@@ -176,8 +173,7 @@ void CutListWindow::printCutList()
 void CutListWindow::returnToScreen()
 {
     list_->clear();
-    if (InputScreen* screen = frame_.owningScreen())
-        frame_.showScreen(screen);
+    frame_.showScreen(frame_.owningScreen());
     hide();
     frame_.state().ScreenChangeFlag = "FALSE";
 }
@@ -186,8 +182,7 @@ void CutListWindow::closeEvent(QCloseEvent* event)
 {
     if (frame_.endOnQuitRequest(event))
         return;
-    if (InputScreen* screen = frame_.owningScreen())
-        frame_.showScreen(screen);
+    frame_.showScreen(frame_.owningScreen());
     frame_.state().ScreenChangeFlag = "FALSE";
     event->accept();
     frame_.unload(Frame::Window::CutList);

@@ -181,9 +181,8 @@ void ElevationWindow::drawElevation(const std::vector<DrawOp>& ops, bool onPrint
 void ElevationWindow::callOwningScreenElevation()
 {
     // Orientation "B" and type other than "SD": BASESCRN; "B" and "SD": SDSCRN;
-    // otherwise OVHDSCRN. A kind without a screen draws nothing.
-    if (InputScreen* screen = frame_.owningScreen())
-        screen->viewElevation();
+    // otherwise OVHDSCRN.
+    frame_.owningScreen()->viewElevation();
 }
 
 void ElevationWindow::printElevation()
@@ -217,10 +216,9 @@ void ElevationWindow::printElevation()
 
 void ElevationWindow::showOwningScreen()
 {
-    if (InputScreen* screen = frame_.owningScreen()) {
-        frame_.showScreen(screen);
-        orbeny::GiveFocus(screen->focusWidget() ? screen->focusWidget() : screen);
-    }
+    InputScreen* screen = frame_.owningScreen();
+    frame_.showScreen(screen);
+    orbeny::GiveFocus(screen->focusWidget() ? screen->focusWidget() : screen);
 }
 
 void ElevationWindow::returnToScreen()

@@ -19,6 +19,7 @@
 #include "main/frame/splashscreen.h"
 #include "main/frame/standardseditors.h"
 #include "main/overhead/overheadscreen.h"
+#include "main/stackeddrawer/sdscreen.h"
 
 namespace vlwin {
 
@@ -46,6 +47,7 @@ Frame::Frame()
 {
     // The input screens, one line per kind.
     screens_.try_emplace(OwningScreenKind::Base, [this] { return new BaseScreen(*this); });
+    screens_.try_emplace(OwningScreenKind::StackedDrawer, [this] { return new StackedDrawerScreen(*this); });
     screens_.try_emplace(OwningScreenKind::Overhead, [this] { return new OverheadScreen(*this); });
 }
 
@@ -68,18 +70,17 @@ ElevationWindow* Frame::elevationWindow() { return elevation_.get(); }
 
 BaseScreen* Frame::baseScreen() { return static_cast<BaseScreen*>(screenFor(OwningScreenKind::Base)); }
 
-InputScreen* Frame::screenFor(OwningScreenKind kind)
-{
-    const auto slot = screens_.find(kind);
-    return slot == screens_.end() ? nullptr : slot->second.get();
-}
+InputScreen* Frame::screenFor(OwningScreenKind kind) { return screens_.at(kind).get(); }
 
 InputScreen* Frame::owningScreen() { return screenFor(state_.OwningScreen()); }
 
-InputScreen* Frame::loadedScreen(OwningScreenKind kind) const
+InputScreen* Frame::loadedScreen(OwningScreenKind kind) const { return screens_.at(kind).loaded(); }
+
+InputScreen* Frame::reloadScreen(OwningScreenKind kind)
 {
-    const auto slot = screens_.find(kind);
-    return slot == screens_.end() ? nullptr : slot->second.loaded();
+    Slot<InputScreen>& slot = screens_.at(kind);
+    slot.unload();
+    return slot.get();
 }
 
 QWidget* Frame::loadedWindow(Window w) const
@@ -109,8 +110,7 @@ void Frame::unload(Window w)
     case Window::Base:
     case Window::StackedDrawer:
     case Window::Overhead:
-        if (const auto slot = screens_.find(ScreenKind(w)); slot != screens_.end())
-            slot->second.unload();
+        screens_.at(ScreenKind(w)).unload();
         break;
     case Window::Quit: quit_.unload(); break;
     case Window::Manual: manual_.unload(); break;

@@ -6,10 +6,7 @@
 //
 // The input screens (main/frame/inputscreen.h) are registered in the
 // constructor, one line per kind of screen; the frame and its shared windows
-// reach them only through InputScreen's typed calls. A kind without a
-// registered screen (the stacked-drawer screen is not built yet) has no
-// screen: screenFor() finds none, and ACCEPT, loading, the cut-list window,
-// the job-name question and the elevation print then hand nothing over to it.
+// reach them only through InputScreen's typed calls.
 
 #include <QObject>
 #include <QString>
@@ -81,17 +78,20 @@ public:
     ElevationWindow* elevationWindow();
     BaseScreen* baseScreen();
 
-    // The input screen of a kind, loaded on use; nullptr for a kind that has
-    // no screen registered.
+    // The input screen of a kind, loaded on use.
     InputScreen* screenFor(OwningScreenKind kind);
     // The input screen the shared windows serve now (state().OwningScreen()).
     InputScreen* owningScreen();
     // The input screen of a kind when it is loaded, else nullptr (loads nothing).
     InputScreen* loadedScreen(OwningScreenKind kind) const;
     // The record an input screen's saves are built over, kept for the whole
-    // run: unloading the screen (the overhead screen's New Cabinet, a close
-    // box) does not clear it. Zero bytes and zeros until the first save.
+    // run: unloading the screen (New Cabinet, a close box) does not clear it.
+    // Zero bytes and zeros until the first save.
     orbeny::CabinetFileRecord& savedRecord(OwningScreenKind kind) { return savedRecords_[kind]; }
+    // New Cabinet's reload: the input screen of a kind unloaded and loaded
+    // again at once, hidden and in its design state; returns the fresh window.
+    // The saved record stays (savedRecord).
+    InputScreen* reloadScreen(OwningScreenKind kind);
 
     // The window when it is loaded, else nullptr (loads nothing).
     QWidget* loadedWindow(Window w) const;

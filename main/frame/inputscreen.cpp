@@ -760,17 +760,16 @@ ElevationTarget InputScreen::elevationTarget() const
     return target;
 }
 
-void InputScreen::handOverElevation(ElevationWindow* window, const ElevationTarget& target,
-                                    const std::vector<DrawOp>& ops, const std::string& jobNameCaption,
-                                    const std::string& cabinetIdCaption, const std::string& dateCaption)
+void InputScreen::handOverDrawing(ElevationWindow* window, const ElevationTarget& target,
+                                  const ElevationDrawing& drawing)
 {
-    window->setJobName(jobNameCaption);
-    window->setCabinetId(cabinetIdCaption);
-    window->setDate(orbeny::FromCp1252(dateCaption));
+    window->setJobName(drawing.jobNameCaption);
+    window->setCabinetId(drawing.cabinetIdCaption);
+    window->setDate(orbeny::FromCp1252(drawing.dateCaption));
     state().ScreenChangeFlag = "TRUE";
     hide();
     Frame::showAndFocus(window);
-    window->drawElevation(ops, target.isPrinter());
+    window->drawElevation(drawing.ops, target.isPrinter());
 }
 
 bool InputScreen::eventFilter(QObject* watched, QEvent* event)

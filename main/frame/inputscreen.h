@@ -33,9 +33,11 @@
 //      activation sets).
 //   2. Derive from InputScreen (passing the screen's kind, under which the
 //      frame keeps the record its saves build on) and implement its
-//      computation through the pure virtual calls: produceCutList(), viewElevation(), cutListPrintout(),
-//      prepareSave() and fillSavedRecord(); override the hooks it needs:
-//      onStartCabinet(), onLoadCabinet(), activateForCabinet(), newCabinet(),
+//      computation through the pure virtual calls: produceCutList(),
+//      viewElevation(), cutListPrintout(), prepareSave() and
+//      fillSavedRecord(); override the hooks it needs: onStartCabinet(),
+//      onLoadCabinet(), activateForCabinet(), newCabinet() (with
+//      Frame::reloadScreen() where New Cabinet loads the window afresh),
 //      updateEntryRules(), alternateLayout().
 //   3. Plug it into the frame: one line in Frame::Frame() that registers the
 //      screen's kind with its factory (main/frame/frame.cpp).
@@ -50,6 +52,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "common/core/cabinetrecord.h"
@@ -81,6 +84,10 @@ inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 inline constexpr QRgb kYellow = qRgb(255, 255, 0);
 inline constexpr QRgb kLightGrey = qRgb(192, 192, 192);
 } // namespace screencolour
+
+// The dimension arrows of the face-frame pictures, as their lines are named.
+inline constexpr const char* kHeightArrowLines = "Line1 Line2 Line3 Line4 Line5 Line6 Line7";
+inline constexpr const char* kLengthArrowLines = "Line8 Line9 Line10 Line11 Line12 Line13 Line14";
 
 struct FontSpec {
     const char* family = "Courier New";
@@ -324,11 +331,18 @@ protected:
     ElevationWindow* prepareElevationWindow();
     // Where the elevation goes now (ElevationOutputMode), with the printer's page.
     ElevationTarget elevationTarget() const;
-    // The elevation hand-over: the captions, the screen hidden, the window shown,
-    // then the drawing on its target.
+    // The end of View Elevation: a refusal shown, or the elevation handed
+    // over (the captions, the screen hidden, the window shown, then the
+    // drawing on its target).
+    template <class Drawing>
     void handOverElevation(ElevationWindow* window, const ElevationTarget& target,
-                           const std::vector<DrawOp>& ops, const std::string& jobNameCaption,
-                           const std::string& cabinetIdCaption, const std::string& dateCaption);
+                           const std::variant<CheckFailure, Drawing>& result)
+    {
+        if (const auto* refusal = std::get_if<CheckFailure>(&result))
+            showRefusal(*refusal);
+        else
+            handOverDrawing(window, target, std::get<Drawing>(result));
+    }
 
     // Tab in a box and Enter on a button (see the class comment).
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -347,6 +361,7 @@ private:
     void cabinetIdGotFocus();
     void saveCabinetClick();
     void sendPrintout(const std::vector<PrintItem>& items);
+    void handOverDrawing(ElevationWindow* window, const ElevationTarget& target, const ElevationDrawing& drawing);
     void writeSavedCabinet();
     const EnterList* enterList(const char* source) const;
     void applyEnterList(const EnterList* list, bool sourceDependentStay);

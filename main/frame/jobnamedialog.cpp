@@ -55,8 +55,7 @@ JobNameDialog::JobNameDialog(Frame& frame)
 
 void JobNameDialog::answer(bool original)
 {
-    if (InputScreen* screen = frame_.owningScreen())
-        screen->saveMark()->setBorderWidth(2);
+    frame_.owningScreen()->saveMark()->setBorderWidth(2);
     label2_->setText(original ? "Y" : "N");
     last_ = original ? Answer::Original : Answer::Current;
     finish(QDialog::Accepted);

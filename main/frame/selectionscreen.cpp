@@ -317,11 +317,6 @@ void SelectionScreen::acceptClicked()
 
     const OwningScreenKind kind = s.OwningScreen();
     InputScreen* target = frame_.screenFor(kind);
-    if (!target) {
-        // No screen for that kind: stay here.
-        s.ScreenChangeFlag = "FALSE";
-        return;
-    }
     target->startCabinet(standards);
 
     // The custom path to the base or overhead screen keeps that screen's own window state.
@@ -361,10 +356,6 @@ void SelectionScreen::loadSavedCabinetClicked()
     TakeSavedCabinet(s, read.record);
 
     InputScreen* target = frame_.screenFor(s.OwningScreen());
-    if (!target) {
-        s.ScreenChangeFlag = "FALSE";
-        return;
-    }
     target->loadCabinet();
 
     target->setWindowState(windowState());

@@ -37,19 +37,16 @@ const DecorationRow kDecoration[] = {
      .top = 4830, .width = 3855, .height = 255, .colour = kYellow, .centred = true},
 };
 
-constexpr const char* kHeightArrow = "Line1 Line2 Line3 Line4 Line5 Line6 Line7";
-constexpr const char* kLengthArrow = "Line8 Line9 Line10 Line11 Line12 Line13 Line14";
-
 // The boxes top to bottom with their labels, as laid out.
 const BoxRow kBoxes[] = {
     {.name = "CABID", .labelName = "Label4", .caption = "Cabinet ID-------------:", .left = 3255, .top = 1335,
      .labelLeft = 240, .labelTop = 1335, .typingLimit = 0, .mode = BoxMode::CabinetId, .blankOnStart = true},
     {.name = "CABLGTH", .labelName = "Label5", .caption = "Cabinet Length---------:", .left = 3240, .top = 1815,
      .labelLeft = 240, .labelTop = 1815, .typingLimit = 9, .fill = &ProgramState::CabinetLength,
-     .blankOnStart = true, .highlight = kLengthArrow, .tabFollowsEnter = true},
+     .blankOnStart = true, .highlight = kLengthArrowLines, .tabFollowsEnter = true},
     {.name = "CABHGT", .labelName = "Label6", .caption = "Cabinet Height---------:", .left = 3240, .top = 2175,
      .labelLeft = 240, .labelTop = 2175, .typingLimit = 9, .fill = &ProgramState::CabinetHeight,
-     .highlight = kHeightArrow},
+     .highlight = kHeightArrowLines},
     {.name = "CABDPTH", .labelName = "Label7", .caption = "Cabinet Depth----------:", .left = 3240, .top = 2535,
      .labelLeft = 240, .labelTop = 2535, .typingLimit = 9, .fill = &ProgramState::CabinetDepth},
     {.name = "NUMOPENS", .labelName = "Label8", .caption = "Number of Openings-----:", .left = 3240,
@@ -212,8 +209,7 @@ void OverheadScreen::newCabinet()
     ProgramState& s = state();
     Frame& f = frame();
     s.ScreenChangeFlag = "TRUE";
-    f.unload(Frame::Window::Overhead);
-    InputScreen* fresh = f.screenFor(OwningScreenKind::Overhead);
+    InputScreen* fresh = f.reloadScreen(OwningScreenKind::Overhead);
     fresh->clearBoxes();
     f.resetSelectionOptions();
     f.returnToSelection(fresh);

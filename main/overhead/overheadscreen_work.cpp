@@ -84,14 +84,7 @@ void OverheadScreen::viewElevation()
     // is checked, so a refused request still passes it on.
     ElevationWindow* window = prepareElevationWindow();
     const ElevationTarget target = elevationTarget();
-    const OverheadElevationResult result = DrawOverheadElevation(input(), s.standards(), s.Elevation, target);
-    if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
-        showRefusal(*refusal);
-        return;
-    }
-    const OverheadElevation& drawing = std::get<OverheadElevation>(result);
-    handOverElevation(window, target, drawing.ops, drawing.jobNameCaption, drawing.cabinetIdCaption,
-                      drawing.dateCaption);
+    handOverElevation(window, target, DrawOverheadElevation(input(), s.standards(), s.Elevation, target));
 }
 
 } // namespace vlwin

@@ -106,8 +106,8 @@ inline bool MakeActive(QWidget* window)
     return QApplication::activeWindow() == window;
 }
 
-// Types text into the box that has the focus and presses Enter; returns the
-// name of the control that has the focus afterwards.
+// Types text into the box that has the focus in an input screen and presses
+// Enter; returns the name of the control that has the focus afterwards.
 inline QString TypeAndEnter(QWidget* screen, const QString& text)
 {
     QWidget* box = screen->focusWidget();

@@ -17,22 +17,12 @@
 #include "common/ui/focus.h"
 #include "common/ui/widgets.h"
 #include "common/ui/windows.h"
+#include "frametestutil.h"
 
 namespace basescreentest {
 
-inline QString FocusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName() : QStringLiteral("<none>");
-}
-
-// The control that has the focus within window (whether or not the window
-// system has activated the window yet).
-inline QString FocusIn(QWidget* window)
-{
-    QWidget* w = window->focusWidget();
-    return w ? w->objectName() : QStringLiteral("<none>");
-}
+using frametest::FocusIn;
+using frametest::FocusName;
 
 template <class T = QWidget>
 T* Child(QWidget* window, const char* name)

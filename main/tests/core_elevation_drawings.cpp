@@ -425,7 +425,7 @@ TEST(ElevationPicture, CabinetTooLargeForItsScaleIsDrawnWholeAndSmaller)
                                        {cs2, drawerRail, 495.5, drawerRail},
                                    })));
     for (const DrawOp& op : OnlyLines(fitted))
-        for (const auto [x, y] : {std::pair(op.x1, op.y1), std::pair(op.x2, op.y2)}) {
+        for (const auto& [x, y] : {std::pair(op.x1, op.y1), std::pair(op.x2, op.y2)}) {
             EXPECT_TRUE(x >= 0 && x <= kPictureWidth - 1) << x;
             EXPECT_TRUE(y >= 0 && y <= kPictureHeight - 1) << y;
         }

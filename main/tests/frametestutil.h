@@ -59,6 +59,14 @@ inline QString FocusName()
     return w ? w->objectName() : QStringLiteral("<none>");
 }
 
+// The control that has the focus within window (whether or not the window
+// system has activated the window yet).
+inline QString FocusIn(QWidget* window)
+{
+    QWidget* w = window->focusWidget();
+    return w ? w->objectName() : QStringLiteral("<none>");
+}
+
 // Runs `work` on the modal window that the next step opens, as soon as it is
 // open (the step may turn the event loop before it opens it).
 template <class F>

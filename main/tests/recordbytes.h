@@ -2,6 +2,7 @@
 // Record bytes written by hand: 336 zero bytes with values put at the offsets
 // of the cabinet record's layout table. Plain C++: the core tests use it too.
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <string>
 

@@ -7,6 +7,7 @@
 
 #include "main/frame/elevationwindow.h"
 #include "basescreenfixture.h"
+#include "elevationwindow_testing.h"
 #include "frametestutil.h"
 #include "common/ui/clock.h"
 #include "common/ui/messages.h"
@@ -14,6 +15,9 @@
 #include "common/ui/text.h"
 
 using namespace basescreentest;
+using elevwintest::DrawnArea;
+using elevwintest::LineCalls;
+using elevwintest::OutlineMismatch;
 
 namespace {
 
@@ -76,44 +80,11 @@ vlwin::ElevationWindow* ElevationWindowShown()
     return qobject_cast<vlwin::ElevationWindow*>(TopLevel("BASEELVN"));
 }
 
-// The smallest rectangle around every non-white pixel (null when none).
-QRect DrawnArea(const QImage& image)
-{
-    QRect area;
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            if ((row[x] & 0xffffff) != 0xffffff)
-                area |= QRect(x, y, 1, 1);
-    }
-    return area;
-}
-
-// Empty when the drawn area runs from x left to right and y top to bottom, to
-// a pixel; otherwise where it runs.
-QString OutlineMismatch(const QRect& drawn, int left, int top, int right, int bottom)
-{
-    if (qAbs(drawn.left() - left) <= 1 && qAbs(drawn.right() - right) <= 1 && qAbs(drawn.top() - top) <= 1 &&
-        qAbs(drawn.bottom() - bottom) <= 1)
-        return {};
-    return QStringLiteral("x %1..%2, y %3..%4").arg(drawn.left()).arg(drawn.right()).arg(drawn.top()).arg(drawn.bottom());
-}
-
 // The picture box as the user sees it on the window.
 QImage PictureOnWindow(vlwin::ElevationWindow* window)
 {
     QWidget* picture = Child(window, "BELEVATN");
     return window->grab(picture->geometry()).toImage();
-}
-
-int LineCalls(const QStringList& calls)
-{
-    int n = 0;
-    for (const QString& c : calls)
-        if (c.startsWith(QLatin1String("line ")))
-            ++n;
-    return n;
 }
 
 void ClickViewElevation(vlwin::BaseScreen* screen)
@@ -518,20 +489,6 @@ private slots:
             QCOMPARE(calls.size(), failAt + 1);
         else
             QCOMPARE(calls.size(), total);
-    }
-
-    void printForScreenNotBuiltDrawsNothing()
-    {
-        vlwin::BaseScreen* screen = nullptr;
-        vlwin::ElevationWindow* window = viewStandard(screen);
-        QVERIFY(window);
-        printer.clear();
-        frame->state().CabinetType = "SD"; // the stacked-drawer screen owns the window
-        orbeny::MessageRecorder messages;
-        QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
-        QCOMPARE(messages.count(), 0);
-        QCOMPARE(LineCalls(printer.calls()), 0);
-        QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
     }
 
     void returnClearsThePictureAndGoesBack()

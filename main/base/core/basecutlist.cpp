@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/core/cutlistrow.h"
 #include "common/core/textrules.h"
 #include "main/frame/core/cabinetrules.h"
+#include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/singles.h"
 #include "main/frame/core/sizetext.h"
 
@@ -96,11 +96,10 @@ void BaseComputation::CommonValues()
     const double rail = in.DrawerOpeningHeight > 0 ? CSW : 0.0;
     const float aboveRail = Single(double(w.BoxHeight) - drawer - apron);
     Put(w.DoorOpeningHeight, double(aboveRail) - rail - BRH);
-    Put(w.RunnerSupportLength,
-        D - double(in.FaceMaterialThickness) - BMT - double(in.BackThickness));
-    Put(w.EndHeight, H - double(in.CounterTopThickness));
+    Put(w.RunnerSupportLength, RunnerSupportLengthOf(D, BMT, in));
+    Put(w.EndHeight, EndHeightOf(H, in));
     Put(w.BackHeight, H - double(w.KickBoardHeight) - double(in.CounterTopThickness));
-    if (in.BackOverlayEnds == in.BoxMaterialThickness)
+    if (BackBetweenEnds(in))
         Put(w.EndDepth, D - double(in.FaceMaterialThickness) - double(in.BackThickness));
     else
         Put(w.EndDepth, D - double(in.FaceMaterialThickness));
@@ -112,10 +111,9 @@ void BaseComputation::CommonValues()
 
 void BaseComputation::DrawerValues(double openingWidth)
 {
-    const double material = in.DrawerMaterialThickness;
     Put(w.DrawerEndLength, DrawerEndLengthOf(openingWidth, in));
     Put(w.DrawerBottomWidth, DrawerBottomWidthOf(w.DrawerEndLength));
-    Put(w.DrawerBottomLength, double(w.DrawerSideLength) - 2 * material + kDrawerBottomAllowance);
+    Put(w.DrawerBottomLength, DrawerBottomLengthOf(w.DrawerSideLength, in));
 }
 
 void BaseComputation::TypeValues()
@@ -134,8 +132,8 @@ void BaseComputation::TypeValues()
 
     if (type == "OC") {
         // CABDPTH holds the left side depth, NUMOPENS the right one.
-        Put(w.OcLeftOpeningWidth, N - (SW + SW));
-        Put(w.OcRightOpeningWidth, D - (SW + SW));
+        Put(w.OcLeftOpeningWidth, BetweenStilesOf(N, SW));
+        Put(w.OcRightOpeningWidth, BetweenStilesOf(D, SW));
         drawerFront();
         if (in.DrawerPosition == "L") {
             DrawerValues(w.OcLeftOpeningWidth);
@@ -170,10 +168,10 @@ void BaseComputation::TypeValues()
     if (IsBlindEndType(type)) {
         Put(w.BlindEndLength, L - kBlindEndAllowance);
         Put(w.KickLength, type == "BE" ? w.BlindEndLength : w.BlindEndLength + double(in.KickDepth));
-        Put(w.BackOpeningWidth, w.BlindEndLength - 2 * boxMaterial);
+        Put(w.BackOpeningWidth, InsideBoxWidthOf(w.BlindEndLength, in));
     } else if (type == "C") {
         Put(w.KickLength, L + double(in.KickDepth));
-        Put(w.BackOpeningWidth, L - 2 * boxMaterial);
+        Put(w.BackOpeningWidth, InsideBoxWidthOf(L, in));
     } else {
         Put(w.KickLength, L);
         if (type == "SC")
@@ -181,11 +179,11 @@ void BaseComputation::TypeValues()
         else if (type == "SS")
             Put(w.BackOpeningWidth, L - (SW + SW));
         else
-            Put(w.BackOpeningWidth, L - 2 * boxMaterial);
+            Put(w.BackOpeningWidth, InsideBoxWidthOf(L, in));
     }
     Put(w.PartitionCount, std::max(std::floor(N / 2) - 1, 0.0));
     w.InsideBoxWidth = w.BackOpeningWidth;
-    Put(w.BackWidth, double(w.BackOpeningWidth) + 2 * double(in.BackOverlayEnds));
+    Put(w.BackWidth, BackWidthOf(w.BackOpeningWidth, in));
     Put(w.DoorWidth, DoorWidthOf(w.DoorOpeningWidth, OV));
     w.DrawerFrontWidth = w.DoorWidth;
     doorHeight();
@@ -255,22 +253,6 @@ bool BaseComputation::AllListable() const
     return std::all_of(computed.begin(), computed.end(), Listable);
 }
 
-class ListBuilder {
-public:
-    void Row(const std::string& quantity, const std::string& first, const std::string& second,
-             const char* name)
-    {
-        lines.push_back(orbeny::CutListRow(quantity, first, second, name,
-                                           orbeny::CutListSeparator::Narrow));
-    }
-    void Empty() { lines.push_back(orbeny::EmptyLine()); }
-
-    std::vector<std::string> lines;
-};
-
-std::string Fixed(int quantity) { return orbeny::FixedQuantity(quantity); }
-std::string Padded(double count) { return orbeny::PaddedCount(Single(count)); }
-std::string FixedGap(double count) { return orbeny::CountWithFixedGap(Single(count)); }
 
 std::vector<std::string> BaseComputation::FullList() const
 {
@@ -278,58 +260,58 @@ std::vector<std::string> BaseComputation::FullList() const
     const double partitions = w.PartitionCount;
     const bool drawer = in.DrawerOpeningHeight > 0;
     const bool corner = type == "C", blindEnd = type == "BE", cornerBlindEnd = type == "CBE";
-    ListBuilder list;
+    CutListLines list;
 
-    list.Row(Fixed(2), w.EndDepthText, w.EndHeightText, "Ends");
+    list.Row(FixedQuantity(2), w.EndDepthText, w.EndHeightText, "Ends");
     if (w.PartitionCount > 0)
-        list.Row(FixedGap(partitions), w.PartitionDepthText, w.PartitionHeightText,
+        list.Row(GappedQuantity(partitions), w.PartitionDepthText, w.PartitionHeightText,
                  "Partition(s)");
     if (drawer)
-        list.Row(Padded(2 * n - partitions), w.RunnerSupportLengthText,
+        list.Row(CountedQuantity(2 * n - partitions), w.RunnerSupportLengthText,
                  w.ShortPartitionHeightText, "Short Partition(s)");
-    list.Row(Fixed(1), w.PartitionDepthText, w.InsideBoxWidthText, "Floor");
-    list.Row(Fixed(1), w.KickBoardHeightText, w.KickLengthText, "Kick");
-    list.Row(Fixed(1), w.KickBoardHeightText, w.InsideBoxWidthText, "Bottom Brace");
-    list.Row(Fixed(1), w.NailerHeightText, w.InsideBoxWidthText, "Nailer");
+    list.Row(FixedQuantity(1), w.PartitionDepthText, w.InsideBoxWidthText, "Floor");
+    list.Row(FixedQuantity(1), w.KickBoardHeightText, w.KickLengthText, "Kick");
+    list.Row(FixedQuantity(1), w.KickBoardHeightText, w.InsideBoxWidthText, "Bottom Brace");
+    list.Row(FixedQuantity(1), w.NailerHeightText, w.InsideBoxWidthText, "Nailer");
     if (in.BackThickness > 0)
-        list.Row(Fixed(1), w.BackHeightText, w.BackWidthText, "Back");
+        list.Row(FixedQuantity(1), w.BackHeightText, w.BackWidthText, "Back");
     list.Empty();
 
     if (corner || blindEnd)
-        list.Row(Fixed(1), w.StileWidthText, w.BoxHeightText, "Stiles");
+        list.Row(FixedQuantity(1), w.StileWidthText, w.BoxHeightText, "Stiles");
     if (!corner && !blindEnd && !cornerBlindEnd)
-        list.Row(Fixed(2), w.StileWidthText, w.BoxHeightText, "Stiles");
+        list.Row(FixedQuantity(2), w.StileWidthText, w.BoxHeightText, "Stiles");
     if (n - 1 > 0)
-        list.Row(Padded(n - 1), w.CenterStileWidthText, w.BaseFrameOpeningHeightText,
+        list.Row(CountedQuantity(n - 1), w.CenterStileWidthText, w.BaseFrameOpeningHeightText,
                  "Center Stile(s)");
     if (corner || cornerBlindEnd)
-        list.Row(Fixed(1), w.CornerStileWidthText, w.BaseFrameOpeningHeightText, "Corner Stile");
+        list.Row(FixedQuantity(1), w.CornerStileWidthText, w.BaseFrameOpeningHeightText, "Corner Stile");
     if (blindEnd || cornerBlindEnd) {
-        list.Row(Fixed(1), w.BlindStileWidthText, w.BaseFrameOpeningHeightText,
+        list.Row(FixedQuantity(1), w.BlindStileWidthText, w.BaseFrameOpeningHeightText,
                  "Blind Corner Stile");
-        list.Row(Fixed(1), "2", w.BaseFrameOpeningHeightText, "Blind Stile");
+        list.Row(FixedQuantity(1), "2", w.BaseFrameOpeningHeightText, "Blind Stile");
     }
-    list.Row(Fixed(1), w.ApronHeightText, w.InsideFrameWidthText, "Apron");
-    list.Row(Fixed(1), w.BottomRailHeightText, w.InsideFrameWidthText, "Bottom Rail");
+    list.Row(FixedQuantity(1), w.ApronHeightText, w.InsideFrameWidthText, "Apron");
+    list.Row(FixedQuantity(1), w.BottomRailHeightText, w.InsideFrameWidthText, "Bottom Rail");
     if (drawer)
-        list.Row(Padded(n), w.CenterStileWidthText, w.DoorOpeningWidthText, "Rail(s)");
+        list.Row(CountedQuantity(n), w.CenterStileWidthText, w.DoorOpeningWidthText, "Rail(s)");
     if (drawer && in.DrawerMaterialThickness > 0) {
         list.Empty();
-        list.Row(Padded(2 * n), w.TopDrawerSideHeightText, w.DrawerSideLengthText,
+        list.Row(CountedQuantity(2 * n), w.TopDrawerSideHeightText, w.DrawerSideLengthText,
                  "Drawer Sides");
-        list.Row(Padded(2 * n), w.TopDrawerSideHeightText, w.DrawerEndLengthText, "Drawer Ends");
-        list.Row(Padded(n), w.DrawerBottomWidthText, w.DrawerBottomLengthText,
+        list.Row(CountedQuantity(2 * n), w.TopDrawerSideHeightText, w.DrawerEndLengthText, "Drawer Ends");
+        list.Row(CountedQuantity(n), w.DrawerBottomWidthText, w.DrawerBottomLengthText,
                  "Drawer Bottom(s)");
     }
     list.Empty();
 
     if (OV != 0)
-        list.Row(Padded(n), w.DoorWidthText, w.DoorHeightText, "Door(s)");
+        list.Row(CountedQuantity(n), w.DoorWidthText, w.DoorHeightText, "Door(s)");
     if (drawer)
-        list.Row(Padded(n), w.DrawerFrontHeightText, w.DrawerFrontWidthText, "Drawer Front(s)");
+        list.Row(CountedQuantity(n), w.DrawerFrontHeightText, w.DrawerFrontWidthText, "Drawer Front(s)");
     list.Empty();
 
-    list.Row(FixedGap(partitions + 2), kTopSupportWidthText, w.RunnerSupportLengthText, "Top Supports");
+    list.Row(GappedQuantity(partitions + 2), kTopSupportWidthText, w.RunnerSupportLengthText, "Top Supports");
     return list.lines;
 }
 
@@ -337,21 +319,21 @@ std::vector<std::string> BaseComputation::FramesOnlyList() const
 {
     const double n = N;
     const bool drawer = in.DrawerOpeningHeight > 0;
-    ListBuilder list;
+    CutListLines list;
 
-    list.Row(Fixed(2), w.StileWidthText, w.BoxHeightText, "Stiles");
+    list.Row(FixedQuantity(2), w.StileWidthText, w.BoxHeightText, "Stiles");
     if (n - 1 > 0)
-        list.Row(Padded(n - 1), w.CenterStileWidthText, w.BaseFrameOpeningHeightText,
+        list.Row(CountedQuantity(n - 1), w.CenterStileWidthText, w.BaseFrameOpeningHeightText,
                  "Center Stile(s)");
-    list.Row(Fixed(1), w.ApronHeightText, w.InsideFrameWidthText, "Apron");
+    list.Row(FixedQuantity(1), w.ApronHeightText, w.InsideFrameWidthText, "Apron");
     if (drawer)
-        list.Row(Padded(n), w.CenterStileWidthText, w.DoorOpeningWidthText, "Rail(s)");
-    list.Row(Padded(n), w.BottomRailHeightText, w.DoorOpeningWidthText, "Bottom Rail(s)");
+        list.Row(CountedQuantity(n), w.CenterStileWidthText, w.DoorOpeningWidthText, "Rail(s)");
+    list.Row(CountedQuantity(n), w.BottomRailHeightText, w.DoorOpeningWidthText, "Bottom Rail(s)");
     list.Empty();
     if (drawer)
-        list.Row(Padded(n), w.DrawerFrontHeightText, w.DrawerFrontWidthText, "Drawer Front(s)");
+        list.Row(CountedQuantity(n), w.DrawerFrontHeightText, w.DrawerFrontWidthText, "Drawer Front(s)");
     if (OV != 0)
-        list.Row(Padded(n), w.DoorWidthText, w.DoorHeightText, "Door(s)");
+        list.Row(CountedQuantity(n), w.DoorWidthText, w.DoorHeightText, "Door(s)");
     return list.lines;
 }
 
@@ -359,55 +341,55 @@ std::vector<std::string> BaseComputation::OutsideCornerList() const
 {
     const bool drawer = in.DrawerOpeningHeight > 0;
     const bool drawerBox = drawer && in.DrawerMaterialThickness > 0;
-    ListBuilder list;
+    CutListLines list;
 
-    list.Row(Fixed(1), w.OcLeftSideValueText, w.EndHeightText, "Left End");
-    list.Row(Fixed(1), w.OcRightSideValueText, w.EndHeightText, "Right End");
+    list.Row(FixedQuantity(1), w.OcLeftSideValueText, w.EndHeightText, "Left End");
+    list.Row(FixedQuantity(1), w.OcRightSideValueText, w.EndHeightText, "Right End");
     if (drawer)
-        list.Row(Fixed(2), w.RunnerSupportLengthText, w.ShortPartitionHeightText,
+        list.Row(FixedQuantity(2), w.RunnerSupportLengthText, w.ShortPartitionHeightText,
                  "Short Partition");
-    list.Row(Fixed(1), w.OcFloorWidthText, w.OcFloorLengthText, "Floor");
-    list.Row(Fixed(1), w.KickBoardHeightText, w.OcLeftKickLengthText, "Left Kick");
-    list.Row(Fixed(1), w.KickBoardHeightText, w.OcRightKickLengthText, "Right Kick");
+    list.Row(FixedQuantity(1), w.OcFloorWidthText, w.OcFloorLengthText, "Floor");
+    list.Row(FixedQuantity(1), w.KickBoardHeightText, w.OcLeftKickLengthText, "Left Kick");
+    list.Row(FixedQuantity(1), w.KickBoardHeightText, w.OcRightKickLengthText, "Right Kick");
     list.Empty();
 
-    list.Row(Fixed(4), w.StileWidthText, w.BoxHeightText, "Stiles");
-    list.Row(Fixed(1), w.ApronHeightText, w.OcLeftOpeningWidthText, "Left Apron");
-    list.Row(Fixed(1), w.ApronHeightText, w.OcRightOpeningWidthText, "Right Apron");
-    list.Row(Fixed(1), w.BottomRailHeightText, w.OcLeftOpeningWidthText, "Left Bottom Rail");
-    list.Row(Fixed(1), w.BottomRailHeightText, w.OcRightOpeningWidthText, "Right Bottom Rail");
+    list.Row(FixedQuantity(4), w.StileWidthText, w.BoxHeightText, "Stiles");
+    list.Row(FixedQuantity(1), w.ApronHeightText, w.OcLeftOpeningWidthText, "Left Apron");
+    list.Row(FixedQuantity(1), w.ApronHeightText, w.OcRightOpeningWidthText, "Right Apron");
+    list.Row(FixedQuantity(1), w.BottomRailHeightText, w.OcLeftOpeningWidthText, "Left Bottom Rail");
+    list.Row(FixedQuantity(1), w.BottomRailHeightText, w.OcRightOpeningWidthText, "Right Bottom Rail");
     if (drawer) {
-        list.Row(Fixed(1), w.CenterStileWidthText, w.OcLeftOpeningWidthText, "Left Rail");
-        list.Row(Fixed(1), w.CenterStileWidthText, w.OcRightOpeningWidthText, "Right Rail");
+        list.Row(FixedQuantity(1), w.CenterStileWidthText, w.OcLeftOpeningWidthText, "Left Rail");
+        list.Row(FixedQuantity(1), w.CenterStileWidthText, w.OcRightOpeningWidthText, "Right Rail");
     }
     if (drawerBox) {
         list.Empty();
-        list.Row(Fixed(2), w.TopDrawerSideHeightText, w.DrawerSideLengthText, "Drawer Sides");
-        list.Row(Fixed(2), w.TopDrawerSideHeightText, w.DrawerEndLengthText, "Drawer Ends");
-        list.Row(Fixed(1), w.DrawerBottomWidthText, w.DrawerBottomLengthText, "Drawer Bottom");
+        list.Row(FixedQuantity(2), w.TopDrawerSideHeightText, w.DrawerSideLengthText, "Drawer Sides");
+        list.Row(FixedQuantity(2), w.TopDrawerSideHeightText, w.DrawerEndLengthText, "Drawer Ends");
+        list.Row(FixedQuantity(1), w.DrawerBottomWidthText, w.DrawerBottomLengthText, "Drawer Bottom");
     }
     if (OV != 0) {
         list.Empty();
-        list.Row(Fixed(1), w.OcLeftDoorWidthText, w.DoorHeightText, "Left Door");
-        list.Row(Fixed(1), w.OcRightDoorWidthText, w.DoorHeightText, "Right Door");
+        list.Row(FixedQuantity(1), w.OcLeftDoorWidthText, w.DoorHeightText, "Left Door");
+        list.Row(FixedQuantity(1), w.OcRightDoorWidthText, w.DoorHeightText, "Right Door");
     }
     if (drawer) {
         list.Empty();
         if (in.DrawerPosition == "L") {
-            list.Row(Fixed(1), w.DrawerFrontHeightText, w.OcLeftDoorWidthText,
+            list.Row(FixedQuantity(1), w.DrawerFrontHeightText, w.OcLeftDoorWidthText,
                      "Left Drawer Front");
-            list.Row(Fixed(1), w.DrawerFrontHeightText, w.OcRightDoorWidthText,
+            list.Row(FixedQuantity(1), w.DrawerFrontHeightText, w.OcRightDoorWidthText,
                      "Right False Front");
         }
         if (in.DrawerPosition == "R") {
-            list.Row(Fixed(1), w.DrawerFrontHeightText, w.OcLeftDoorWidthText,
+            list.Row(FixedQuantity(1), w.DrawerFrontHeightText, w.OcLeftDoorWidthText,
                      "Left False Front");
-            list.Row(Fixed(1), w.DrawerFrontHeightText, w.OcRightDoorWidthText,
+            list.Row(FixedQuantity(1), w.DrawerFrontHeightText, w.OcRightDoorWidthText,
                      "Right Drawer Front");
         }
     }
     list.Empty();
-    list.Row(Fixed(2), kTopSupportWidthText, w.RunnerSupportLengthText, "Top Supports");
+    list.Row(FixedQuantity(2), kTopSupportWidthText, w.RunnerSupportLengthText, "Top Supports");
     return list.lines;
 }
 
@@ -455,9 +437,9 @@ BaseCutListResult ProduceBaseCutList(const BaseCutListInput& input, BaseWorkValu
 
     if (outsideCorner && orbeny::Trimmed(boxes.CABLGTH).empty())
         return DataError(kNoDrawerPositionText, "CABLGTH");
-    // Checked as a number: every formula divides by it.
-    if (!outsideCorner && BoxValue(boxes.NUMOPENS) == 0)
-        return DataError(kNoOpeningsText, "NUMOPENS");
+    if (!outsideCorner) {
+        if (auto refusal = CheckCountNotZero(boxes.NUMOPENS, kNoOpeningsText, "NUMOPENS")) return *refusal;
+    }
     for (const std::string& name : BaseEnterOrder(input.DataSource, type)) {
         if (outsideCorner && name == "CABLGTH") continue; // the drawer position
         if (HoldsNoValue(*BoxText(boxes, name))) return DataError(kEmptyBoxText, name);

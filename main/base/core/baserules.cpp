@@ -19,7 +19,7 @@ float BaseInsideFrameWidth(const std::string& type, const BaseFrameSizes& f)
     if (type == "C") return Single(f.L - f.SW);
     if (type == "BE") return Single((f.L - kBlindEndAllowance) - f.SW);
     if (type == "CBE") return Single(f.L - kBlindEndAllowance);
-    return Single(f.L - (f.SW + f.SW));
+    return Single(BetweenStilesOf(f.L, f.SW));
 }
 
 double BaseDoorOpeningWidth(const std::string& type, const BaseFrameSizes& f)

@@ -12,8 +12,9 @@ std::optional<CheckFailure> CheckBaseSaveBoxes(const BaseSaveInput& in)
     const std::string type = NormalizedBaseType(in.CabinetType);
     const BaseBoxTexts& b = in.boxes;
     // For the outside corner NUMOPENS is the right side depth, not a count.
-    if (type != "OC" && BoxValue(b.NUMOPENS) == 0)
-        return DataError(kNoOpeningsText, "NUMOPENS");
+    if (type != "OC") {
+        if (auto refusal = CheckCountNotZero(b.NUMOPENS, kNoOpeningsText, "NUMOPENS")) return refusal;
+    }
 
     struct Box {
         const char* name;
@@ -64,8 +65,8 @@ void ComputeBaseSaveSizes(const BaseSaveInput& in, WorkValues& w)
 
     if (type == "OC") {
         // NUMOPENS holds the right side depth, CABDPTH the left one.
-        w.OcLeftOpeningWidth = Single(N - 2 * SW);
-        w.OcRightOpeningWidth = Single(D - 2 * SW);
+        w.OcLeftOpeningWidth = Single(BetweenStilesOf(N, SW));
+        w.OcRightOpeningWidth = Single(BetweenStilesOf(D, SW));
         w.OcLeftDoorWidth = Single(DoorWidthOf(w.OcLeftOpeningWidth, OV));
         w.OcRightDoorWidth = Single(DoorWidthOf(w.OcRightOpeningWidth, OV));
         w.OcLeftSideValue = Single(D - double(in.FaceMaterialThickness));
@@ -94,7 +95,7 @@ void WriteBaseSaveMembers(orbeny::CabinetFileRecord& r, const BaseSaveInput& in,
 
     WriteSelectionMembers(r, jobName, b.CABID, in.CabinetOrientation, type,
                           in.DataSource);                       // 2 to 6
-    r.CabinetDepth = BoxSingle(b.CABDPTH);                      // 7
+    WriteBaseCabinetMembers(r, SavedBaseBoxes(b), in, w);
     if (outsideCorner) {
         r.OcLeftEndWidth = w.OcLeftEndWidth;                    // 8
         r.OcRightEndWidth = w.OcRightEndWidth;                  // 9
@@ -102,28 +103,6 @@ void WriteBaseSaveMembers(orbeny::CabinetFileRecord& r, const BaseSaveInput& in,
     } else {
         r.CabinetLength = BoxSingle(b.CABLGTH);                 // 11
     }
-    r.OpeningCount = BoxSingle(b.NUMOPENS);                     // 12
-    r.CabinetHeight = BoxSingle(b.CABHGT);                      // 13
-    r.StileWidth = BoxSingle(b.SWIDTH);                         // 14
-    r.CenterStileWidth = BoxSingle(b.CSWIDTH);                  // 15
-    r.ApronHeight = in.ApronHeight;                             // 16
-    r.KickHeight = BoxSingle(b.KICKHGT);                        // 17
-    r.KickDepth = in.KickDepth;                                 // 18
-    r.DrawerOpeningHeight = in.DrawerOpeningHeight;             // 19
-    r.DrawerMaterialThickness = in.DrawerMaterialThickness;     // 20
-    r.BoxMaterialThickness = in.BoxMaterialThickness;           // 21
-    r.DoorOverlaySides = BoxSingle(b.DOOROVLY);                 // 22
-    r.TopRailHeight = 0;                                        // 23
-    r.NailerHeight = in.NailerHeight;                           // 24
-    r.OverheadBottomRailHeight = BoxSingle(b.BRHGT);            // 25
-    r.CounterTopThickness = in.CounterTopThickness;             // 26
-    r.DrawerSideClearance = in.DrawerSideClearance;             // 27
-    r.DrawerHeightClearance = in.DrawerHeightClearance;         // 28
-    r.DrawerFrontOverlayTop = in.DrawerFrontOverlayTop;         // 29
-    r.DrawerBoxDepth = in.DrawerBoxDepth;                       // 30
-    r.FaceMaterialThickness = in.FaceMaterialThickness;         // 31
-    r.NailerThickness = 0;                                      // 32
-    r.CornerStileWidth = in.CornerStileWidth;                   // 33
     if (blindEnd) r.OverheadCornerDepth = BoxSingle(b.CCDPTH);  // 34
     r.UpperNailerHeight = in.UpperNailerHeight;                 // 35
     r.LowerNailerHeight = in.LowerNailerHeight;                 // 36
@@ -138,26 +117,13 @@ void WriteBaseSaveMembers(orbeny::CabinetFileRecord& r, const BaseSaveInput& in,
     r.OverheadBoxMaterialThickness = in.BoxMaterialThickness;   // 45
     r.OverheadDoorOverlaySides = BoxSingle(b.DOOROVLY);         // 46
     if (blindEnd) r.BaseCornerDepth = BoxSingle(b.CCDPTH);      // 47
-    r.DovetailDepth = 0;                                        // 48
-    r.BottomRailHeight = BoxSingle(b.BRHGT);                    // 49
-    r.DrawerFrontOverlayBottom = in.DrawerFrontOverlayBottom;   // 50
-    r.DoorOverlayTop = in.DoorOverlayTop;                       // 51
-    r.DoorOverlayBottom = in.DoorOverlayBottom;                 // 52
     r.BottomDrawerHeight = 0;                                   // 53
     r.RemainingDrawerCount = 0;                                 // 54
-    r.RemainingDrawerBoxHeight = w.RemainingDrawerBoxHeight;    // 55
     if (in.leftTicked) r.CornerPlacement = "L";                 // 56
     if (in.rightTicked) r.CornerPlacement = "R";
     r.FloorThickness = in.FloorThickness;                       // 57
-    r.DoorWidth = w.DoorWidth;                                  // 58
-    r.DoorHeight = w.DoorHeight;                                // 59
-    r.DrawerFrontHeight = w.DrawerFrontHeight;                  // 60
-    r.RemainingDrawerFrontHeight = w.RemainingDrawerFrontHeight; // 61
-    r.BottomDrawerFrontHeight = w.BottomDrawerFrontHeight;      // 62
     r.OcLeftDoorWidth = w.OcLeftDoorWidth;                      // 63
     r.OcRightDoorWidth = w.OcRightDoorWidth;                    // 64
-    r.BackThickness = in.BackThickness;                         // 65
-    r.BackOverlayEnds = in.BackOverlayEnds;                     // 66
 }
 
 } // namespace vlwin

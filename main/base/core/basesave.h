@@ -1,10 +1,11 @@
 #pragma once
 // Saving a base cabinet (BASESCRN's Save Cabinet and the save request served by
-// CABID's focus handler): the refusals, the derived door and drawer-front sizes
-// that the record carries, and the record itself built over the window's
-// record (the ID check, proposed file name and template job name are every
-// screen's: cabinetsave.h). Plain C++; the window picks the file, asks the
-// job-name question and writes the bytes.
+// CABID's focus handler): the refusals of its boxes, the derived door and
+// drawer-front sizes that the record carries, and the record itself built over
+// the window's record. The cabinet-ID refusal, the proposed file name and the
+// members every base-cabinet save writes are shared (cabinetsave.h). Plain
+// C++; the window picks the file, asks the job-name question and writes the
+// bytes.
 
 #include <optional>
 #include <string>

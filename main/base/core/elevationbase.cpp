@@ -48,6 +48,7 @@ public:
     }
 
     double scale() const { return v.ElevationScale; }
+    std::vector<DrawOp>& ops() { return m_ops; }
 
     void setFrame() { CentreFrame(v, target); }
 
@@ -67,7 +68,7 @@ void DrawStandard(Drawing& d, float& doorOpeningWidth)
     const Sizes& z = d.z;
     const double s = d.scale();
 
-    doorOpeningWidth = Single((z.L - 2 * z.SW - z.CSW * (z.N - 1)) / z.N);
+    doorOpeningWidth = Single((BetweenStilesOf(z.L, z.SW) - z.CSW * (z.N - 1)) / z.N);
     v.CenterStileDrawWidth = Single(z.CSW * s);
     v.FrameDrawWidth = Single(z.L * s);
     v.FrameDrawHeight = Single(z.H * s);
@@ -85,15 +86,7 @@ void DrawStandard(Drawing& d, float& doorOpeningWidth)
     const double DOHd = v.DrawerOpeningDrawHeight, Kd = v.KickDrawHeight;
     const double BRd = v.BottomRailDrawHeight;
 
-    d.line(FL, FT, FR, FT);
-    d.line(FL, FT, FL, FB);
-    d.line(FR, FT, FR, FB);
-    d.line(FL, FB, FR, FB);
-    d.line(FL + SWd, FT, FL + SWd, FB - Kd);
-    d.line(FR - SWd, FT, FR - SWd, FB - Kd);
-    d.line(FL + SWd, FT + Ad, FR - SWd, FT + Ad);
-    d.line(FL, FB - Kd, FR, FB - Kd);
-    d.line(FL + SWd, FB - Kd - BRd, FR - SWd, FB - Kd - BRd);
+    AddFaceFrameOutline(d.ops(), v, SWd, Kd, Ad, BRd);
 
     if (z.N >= 2)
         v.CenterStileIndex = d.centerStiles(FL + SWd, DOWd, CSWd, z.N, FT + Ad, FB - Kd - BRd);
@@ -421,10 +414,9 @@ BaseElevationResult DrawBaseElevation(const ElevationInput& in, ElevationVariabl
     const bool placed = type == "C" || blindEnd;
     const BaseBoxTexts& boxes = in.boxes;
 
-    // The openings are checked as a number: whatever the text, a count of 0
-    // cannot be divided by.
-    if (!outsideCorner && BoxValue(boxes.NUMOPENS) == 0)
-        return DataError(kNoOpeningsText, "NUMOPENS");
+    if (!outsideCorner) {
+        if (auto refusal = CheckCountNotZero(boxes.NUMOPENS, kNoOpeningsText, "NUMOPENS")) return *refusal;
+    }
     if (placed && !in.LEFTCHECK && !in.RIGHTCHECK)
         return Refusal(kPlacementErrorTitle, kNoPlacementText, "LEFTCHECK");
     if (outsideCorner && boxes.CABLGTH.empty())
@@ -488,7 +480,7 @@ BaseElevationResult DrawBaseElevation(const ElevationInput& in, ElevationVariabl
         doorOpeningWidth =
             Single(((z.L - kBlindEndAllowance) - z.CCD - 2 * cornerStile - z.CSW * (z.N - 1)) / z.N);
     else if (!outsideCorner)
-        doorOpeningWidth = Single((z.L - 2 * z.SW - z.CSW * (z.N - 1)) / z.N);
+        doorOpeningWidth = Single((BetweenStilesOf(z.L, z.SW) - z.CSW * (z.N - 1)) / z.N);
 
     std::vector<DrawOp>& ops = result.ops;
     PrintCursor cursor(ops);

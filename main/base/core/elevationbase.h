@@ -26,12 +26,9 @@ struct ElevationInput : ConstructionStandards {
     std::string DateText;    // today's date as short date text
 };
 
-// A drawing and what the hand-over to the elevation window needs.
-struct BaseElevation {
-    std::vector<DrawOp> ops;      // screen: a Clear first; printer: the header texts first
-    std::string jobNameCaption;   // JOBNAME: JobName trimmed of blanks
-    std::string cabinetIdCaption; // CABINETID: the text of CABID
-    std::string dateCaption;      // DATE
+// A drawing (its job name caption JobName trimmed of blanks) and what the
+// hand-over to the elevation window needs besides.
+struct BaseElevation : ElevationDrawing {
     std::string cornerDepthText;  // CCDPTH must show this text ("0" for types other
                                   // than "BE" and "CBE"); empty: leave the box alone
 };

@@ -24,6 +24,43 @@ inline double BoxHeightOf(double height, double kickHeight, const ConstructionSt
     return height - (kickHeight + double(s.CounterTopThickness));
 }
 
+// The ends: the finished height less the counter top.
+inline double EndHeightOf(double height, const ConstructionStandards& s)
+{
+    return height - double(s.CounterTopThickness);
+}
+
+// The back is let in between the ends when its overlay on them is exactly the
+// box material; the ends are then shorter by the back.
+inline bool BackBetweenEnds(const ConstructionStandards& s)
+{
+    return s.BackOverlayEnds == s.BoxMaterialThickness;
+}
+
+// The face frame's width between two stiles.
+inline double BetweenStilesOf(double length, double stileWidth)
+{
+    return length - 2 * stileWidth;
+}
+
+// The box's width inside its two ends.
+inline double InsideBoxWidthOf(double length, const ConstructionStandards& s)
+{
+    return length - 2 * double(s.BoxMaterialThickness);
+}
+
+// The back over an opening of this width, overlaying both ends.
+inline double BackWidthOf(double openingWidth, const ConstructionStandards& s)
+{
+    return openingWidth + 2 * double(s.BackOverlayEnds);
+}
+
+// The runner supports reach from the face frame over the box material to the back.
+inline double RunnerSupportLengthOf(double depth, double boxMaterial, const ConstructionStandards& s)
+{
+    return depth - double(s.FaceMaterialThickness) - boxMaterial - double(s.BackThickness);
+}
+
 // A door over its opening: the opening plus the overlay on both sides.
 inline double DoorWidthOf(double doorOpeningWidth, double overlaySides)
 {
@@ -52,6 +89,12 @@ inline double DrawerEndLengthOf(double openingWidth, const ConstructionStandards
 inline double DrawerBottomWidthOf(double drawerEndLength)
 {
     return drawerEndLength + kDrawerBottomAllowance;
+}
+
+// A drawer bottom's length from the drawer sides' length.
+inline double DrawerBottomLengthOf(double drawerSideLength, const ConstructionStandards& s)
+{
+    return drawerSideLength - 2 * double(s.DrawerMaterialThickness) + kDrawerBottomAllowance;
 }
 
 } // namespace vlwin

@@ -2,6 +2,7 @@
 
 #include "common/core/cutlisttext.h"
 #include "common/core/textrules.h"
+#include "main/frame/core/singles.h"
 
 namespace vlwin {
 
@@ -31,6 +32,47 @@ void WriteSelectionMembers(orbeny::CabinetFileRecord& r, const std::string& jobN
     r.CabinetOrientation = orientation.str();              // 4
     r.CabinetType = orbeny::StoredTypeCode(cabinetType);   // 5
     r.DataSource = dataSource.str();                       // 6
+}
+
+void WriteBaseCabinetMembers(orbeny::CabinetFileRecord& r, const BaseCabinetSaveBoxes& b,
+                             const ConstructionStandards& s, const WorkValues& w)
+{
+    r.CabinetDepth = BoxSingle(b.CABDPTH);                      // 7
+    r.OpeningCount = BoxSingle(b.NUMOPENS);                     // 12
+    r.CabinetHeight = BoxSingle(b.CABHGT);                      // 13
+    r.StileWidth = BoxSingle(b.SWIDTH);                         // 14
+    r.CenterStileWidth = BoxSingle(b.CSWIDTH);                  // 15
+    r.ApronHeight = s.ApronHeight;                              // 16
+    r.KickHeight = BoxSingle(b.KICKHGT);                        // 17
+    r.KickDepth = s.KickDepth;                                  // 18
+    r.DrawerOpeningHeight = s.DrawerOpeningHeight;              // 19
+    r.DrawerMaterialThickness = s.DrawerMaterialThickness;      // 20
+    r.BoxMaterialThickness = s.BoxMaterialThickness;            // 21
+    r.DoorOverlaySides = BoxSingle(b.DOOROVLY);                 // 22
+    r.TopRailHeight = 0;                                        // 23
+    r.NailerHeight = s.NailerHeight;                            // 24
+    r.OverheadBottomRailHeight = BoxSingle(b.BRHGT);            // 25
+    r.CounterTopThickness = s.CounterTopThickness;              // 26
+    r.DrawerSideClearance = s.DrawerSideClearance;              // 27
+    r.DrawerHeightClearance = s.DrawerHeightClearance;          // 28
+    r.DrawerFrontOverlayTop = s.DrawerFrontOverlayTop;          // 29
+    r.DrawerBoxDepth = s.DrawerBoxDepth;                        // 30
+    r.FaceMaterialThickness = s.FaceMaterialThickness;          // 31
+    r.NailerThickness = 0;                                      // 32
+    r.CornerStileWidth = s.CornerStileWidth;                    // 33
+    r.DovetailDepth = 0;                                        // 48
+    r.BottomRailHeight = BoxSingle(b.BRHGT);                    // 49
+    r.DrawerFrontOverlayBottom = s.DrawerFrontOverlayBottom;    // 50
+    r.DoorOverlayTop = s.DoorOverlayTop;                        // 51
+    r.DoorOverlayBottom = s.DoorOverlayBottom;                  // 52
+    r.RemainingDrawerBoxHeight = w.RemainingDrawerBoxHeight;    // 55
+    r.DoorWidth = w.DoorWidth;                                  // 58
+    r.DoorHeight = w.DoorHeight;                                // 59
+    r.DrawerFrontHeight = w.DrawerFrontHeight;                  // 60
+    r.RemainingDrawerFrontHeight = w.RemainingDrawerFrontHeight; // 61
+    r.BottomDrawerFrontHeight = w.BottomDrawerFrontHeight;      // 62
+    r.BackThickness = s.BackThickness;                          // 65
+    r.BackOverlayEnds = s.BackOverlayEnds;                      // 66
 }
 
 } // namespace vlwin

@@ -1,16 +1,20 @@
 #pragma once
-// What every input screen's Save Cabinet shares: the cabinet ID check, the
-// file name the save dialog proposes, the job name a save takes over with the
-// base standards file as its template, and the selection members every save
-// writes. Plain C++; the window picks the file, asks the job-name question
-// and writes the bytes.
+// What the saves of the input screens share: the cabinet-ID refusal, the
+// proposed file name, the job name a template gives, and the members of the
+// record that more than one screen writes the same way. Each screen's save
+// builds its record over a copy of the window's record (or of the template)
+// with these and its own members; the window picks the file, asks the
+// job-name question and writes the bytes.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/core/cabinetrecord.h"
 #include "common/core/onechar.h"
 #include "main/frame/core/refusal.h"
+#include "main/frame/core/standards.h"
+#include "main/frame/core/workvalues.h"
 
 namespace vlwin {
 
@@ -32,5 +36,40 @@ std::string TemplateJobName(const orbeny::CabinetFileRecord& templateRecord);
 void WriteSelectionMembers(orbeny::CabinetFileRecord& record, const std::string& jobName,
                            const std::string& cabinetId, const orbeny::OneCharText& orientation,
                            const std::string& cabinetType, const orbeny::OneCharText& dataSource);
+
+// The texts of the boxes that a base-cabinet save (base or stacked drawer)
+// stores as numbers.
+struct BaseCabinetSaveBoxes {
+    std::string_view CABDPTH;
+    std::string_view NUMOPENS;
+    std::string_view CABHGT;
+    std::string_view SWIDTH;
+    std::string_view CSWIDTH;
+    std::string_view KICKHGT;
+    std::string_view DOOROVLY;
+    std::string_view BRHGT;
+};
+
+// The boxes of a screen's box texts (BaseBoxTexts, StackedDrawerBoxTexts)
+// that WriteBaseCabinetMembers stores.
+template <class BoxTexts>
+BaseCabinetSaveBoxes SavedBaseBoxes(const BoxTexts& b)
+{
+    return {.CABDPTH = b.CABDPTH,
+            .NUMOPENS = b.NUMOPENS,
+            .CABHGT = b.CABHGT,
+            .SWIDTH = b.SWIDTH,
+            .CSWIDTH = b.CSWIDTH,
+            .KICKHGT = b.KICKHGT,
+            .DOOROVLY = b.DOOROVLY,
+            .BRHGT = b.BRHGT};
+}
+
+// The members that the base and the stacked-drawer saves write alike: 7,
+// 12 to 33 (23 and 32 as 0), 48 (0) to 52, the drawer and door sizes 55 and
+// 58 to 62 from the work values, 65 and 66. Member 11 and the rest are each
+// screen's own.
+void WriteBaseCabinetMembers(orbeny::CabinetFileRecord& record, const BaseCabinetSaveBoxes& boxes,
+                             const ConstructionStandards& s, const WorkValues& work);
 
 } // namespace vlwin

@@ -185,7 +185,7 @@ std::vector<DrawOp> FitToPicture(std::vector<DrawOp> ops, double width, double h
     for (const DrawOp& op : ops) {
         if (op.kind != DrawOp::Kind::Line)
             continue;
-        for (const auto [x, y] : {std::pair<double, double>(op.x1, op.y1), {op.x2, op.y2}}) {
+        for (const auto& [x, y] : {std::pair<double, double>(op.x1, op.y1), {op.x2, op.y2}}) {
             fits = fits && x >= 0 && x <= right && y >= 0 && y <= bottom;
             scale = std::min({scale, limit(x, kScreenCentreX, lowX, highX), limit(y, kScreenCentreY, lowY, highY)});
         }
@@ -227,6 +227,24 @@ std::int16_t AddCenterStiles(std::vector<DrawOp>& ops, double left, double openi
         ops.push_back(DrawOp::MakeLine(x2, top, x2, bottom));
     }
     return drawn;
+}
+
+void AddFaceFrameOutline(std::vector<DrawOp>& ops, const ElevationVariables& v, double stile,
+                         double kick, double apron, double bottomRail)
+{
+    const double FL = v.FrameLeft, FR = v.FrameRight, FT = v.FrameTop, FB = v.FrameBottom;
+    const auto line = [&ops](double x1, double y1, double x2, double y2) {
+        ops.push_back(DrawOp::MakeLine(x1, y1, x2, y2));
+    };
+    line(FL, FT, FR, FT);
+    line(FL, FT, FL, FB);
+    line(FR, FT, FR, FB);
+    line(FL, FB, FR, FB);
+    line(FL + stile, FT, FL + stile, FB - kick);
+    line(FR - stile, FT, FR - stile, FB - kick);
+    line(FL + stile, FT + apron, FR - stile, FT + apron);
+    line(FL, FB - kick, FR, FB - kick);
+    line(FL + stile, FB - kick - bottomRail, FR - stile, FB - kick - bottomRail);
 }
 
 } // namespace vlwin

@@ -66,6 +66,14 @@ struct ElevationTarget {
     bool isPrinter() const { return ElevationOutputMode == 1.0f; }
 };
 
+// A drawing and the captions the elevation window shows with it.
+struct ElevationDrawing {
+    std::vector<DrawOp> ops;      // screen: a Clear first; printer: the header texts first
+    std::string jobNameCaption;   // JOBNAME
+    std::string cabinetIdCaption; // CABINETID: the text of CABID
+    std::string dateCaption;      // DATE
+};
+
 // The program-wide elevation variables. The caller keeps one instance for the
 // whole run; the base, stacked-drawer and overhead drawings share it. A
 // drawing sets only the values it computes; the others keep what they held.
@@ -182,5 +190,13 @@ inline constexpr double kMostDrawnOpenings = 32767;
 // Returns the number of stiles drawn (none for fewer than 2 openings).
 std::int16_t AddCenterStiles(std::vector<DrawOp>& ops, double left, double openingWidth,
                              double stileWidth, double openings, double top, double bottom);
+
+// The outline of a face frame between two stiles on the placed frame
+// (FrameLeft .. FrameBottom): the four edges, the inner edges of the stiles
+// down to the kick, the apron's lower edge and the bottom rail's upper edge
+// between the stiles, and the top of the kick over the whole width. Sizes in
+// drawing units.
+void AddFaceFrameOutline(std::vector<DrawOp>& ops, const ElevationVariables& v, double stile,
+                         double kick, double apron, double bottomRail);
 
 } // namespace vlwin

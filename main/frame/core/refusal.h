@@ -4,7 +4,11 @@
 // returns a refusal; the screen shows it (title, text) and gives the named
 // box the focus. Texts are windows-1252 bytes.
 
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "main/frame/core/singles.h"
 
 namespace vlwin {
 
@@ -52,6 +56,17 @@ inline CheckFailure Refusal(std::string title, std::string message, std::string 
 inline CheckFailure DataError(std::string message, std::string focusBox)
 {
     return Refusal(kDataErrorTitle, std::move(message), std::move(focusBox));
+}
+
+// The count in NUMOPENS (door openings or remaining drawers) that every
+// routine divides by: read as a number, so 0 is refused whatever the text,
+// an empty or non-numeric box included. "DATA ERROR" with the routine's own
+// message; the focus goes to `focusBox` ("": it stays on the button pressed).
+inline std::optional<CheckFailure> CheckCountNotZero(std::string_view countText, const char* message,
+                                                     const char* focusBox)
+{
+    if (BoxValue(countText) == 0) return DataError(message, focusBox);
+    return std::nullopt;
 }
 
 } // namespace vlwin

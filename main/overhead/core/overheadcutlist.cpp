@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/core/cutlistrow.h"
 #include "main/frame/core/cabinetrules.h"
+#include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/singles.h"
 #include "main/frame/core/sizetext.h"
 
@@ -21,21 +21,8 @@ constexpr double kBlindCornerStileAllowance = 2;
 constexpr double kPartitionLengthFrom = 36;
 constexpr double kPartitionHeightFrom = 24;
 
-class ListBuilder {
-public:
-    void Row(const std::string& quantity, double first, double second, const char* name)
-    {
-        lines.push_back(orbeny::CutListRow(quantity, SizeText(first), SizeText(second), name,
-                                           orbeny::CutListSeparator::Narrow));
-    }
-    void Empty() { lines.push_back(orbeny::EmptyLine()); }
-
-    std::vector<std::string> lines;
-};
-
-// Every quantity, fixed or counted, is followed by exactly 5 blanks.
-std::string Fixed(int quantity) { return orbeny::FixedQuantity(quantity); }
-std::string Counted(double count) { return orbeny::CountWithFixedGap(Single(count)); }
+// Every quantity, fixed or counted, is followed by exactly 5 blanks
+// (FixedQuantity, GappedQuantity).
 
 // One run's computation, on copies of the program-wide values, so that a run
 // refused for a size that cannot be listed leaves them as they were.
@@ -61,7 +48,7 @@ public:
     std::vector<std::string> FullList() const;
     std::vector<std::string> FramesOnlyList() const;
     // What both lists end with: the center stiles, the rails and the doors.
-    void AddCenterStilesRailsAndDoors(ListBuilder& list) const;
+    void AddCenterStilesRailsAndDoors(CutListLines& list) const;
 
     const OverheadInput& in;
     ConstructionStandards s;
@@ -94,7 +81,6 @@ void OverheadComputation::Compute()
     const double T = s.BoxMaterialThickness;
     const double F = s.OverheadFaceMaterialThickness;
     const double K = s.BackThickness;
-    const double E = s.BackOverlayEnds;
     const double Q = s.OverheadCornerStileWidth;
 
     TakeOverheadRailHeights(in.boxes, s);
@@ -116,14 +102,14 @@ void OverheadComputation::Compute()
 
     const double length = OverheadOpeningLength(type, L); // "BE": the blind-end length
     if (type == "BE") {
-        Put(w.InsideBoxWidth, length - 2 * T);
-        Put(w.FloorWidth, length - 2 * T);
+        Put(w.InsideBoxWidth, InsideBoxWidthOf(length, s));
+        Put(w.FloorWidth, InsideBoxWidthOf(length, s));
         Put(w.RailLength, length - Sw);
         Put(BlindCornerStileWidth, Listed(Q) + kBlindCornerStileAllowance);
     } else if (type == "SC") {
         Put(w.InsideBoxWidth, (L - T) - Sw);
         Put(w.FloorWidth, (L - Sw) - T);
-        Put(w.RailLength, L - 2 * Sw);
+        Put(w.RailLength, BetweenStilesOf(L, Sw));
     } else if (type == "SS") {
         Put(w.InsideBoxWidth, L - 2 * Sw);
         Put(w.FloorWidth, L - 2 * Sw);
@@ -133,11 +119,11 @@ void OverheadComputation::Compute()
         Put(w.FloorWidth, (L - T) - Q);
         Put(w.RailLength, L - Sw);
     } else {
-        Put(w.InsideBoxWidth, L - 2 * T);
-        Put(w.FloorWidth, L - 2 * T);
-        Put(w.RailLength, L - 2 * Sw);
+        Put(w.InsideBoxWidth, InsideBoxWidthOf(L, s));
+        Put(w.FloorWidth, InsideBoxWidthOf(L, s));
+        Put(w.RailLength, BetweenStilesOf(L, Sw));
     }
-    Put(BackWidth, 2 * E + double(w.FloorWidth));
+    Put(BackWidth, BackWidthOf(w.FloorWidth, s));
     Put(w.DoorOpeningWidth,
         OverheadDoorOpeningWidth(type, OverheadFrameSizes{length, N, Sw, Cw, Q, CCD}));
     Put(w.DoorWidth, DoorWidthOf(w.DoorOpeningWidth, V));
@@ -156,44 +142,44 @@ void OverheadComputation::Compute()
 std::vector<std::string> OverheadComputation::FullList() const
 {
     const bool corner = type == "C", blindEnd = type == "BE";
-    ListBuilder list;
+    CutListLines list;
 
-    list.Row(Fixed(2), w.EndDepth, w.EndHeight, "Ends");
+    list.Row(FixedQuantity(2), w.EndDepth, w.EndHeight, "Ends");
     if (w.PartitionCount > 0)
-        list.Row(Counted(w.PartitionCount), PartitionDepth, w.PartitionHeight, "Partition(s)");
-    list.Row(Fixed(2), PartitionDepth, w.InsideBoxWidth, "Top and Bottom");
-    list.Row(Fixed(1), s.UpperNailerHeight, w.InsideBoxWidth, "Upper Nailer");
-    list.Row(Fixed(1), s.LowerNailerHeight, w.InsideBoxWidth, "Lower Nailer");
-    if (s.BackThickness > 0) list.Row(Fixed(1), w.EndHeight, BackWidth, "Back");
+        list.Row(GappedQuantity(w.PartitionCount), PartitionDepth, w.PartitionHeight, "Partition(s)");
+    list.Row(FixedQuantity(2), PartitionDepth, w.InsideBoxWidth, "Top and Bottom");
+    list.Row(FixedQuantity(1), s.UpperNailerHeight, w.InsideBoxWidth, "Upper Nailer");
+    list.Row(FixedQuantity(1), s.LowerNailerHeight, w.InsideBoxWidth, "Lower Nailer");
+    if (s.BackThickness > 0) list.Row(FixedQuantity(1), w.EndHeight, BackWidth, "Back");
     list.Empty();
 
     if (corner) {
-        list.Row(Fixed(1), Sw, w.BoxHeight, "Stile");
-        list.Row(Fixed(1), s.OverheadCornerStileWidth, OpeningHeight, "Corner Stile");
+        list.Row(FixedQuantity(1), Sw, w.BoxHeight, "Stile");
+        list.Row(FixedQuantity(1), s.OverheadCornerStileWidth, OpeningHeight, "Corner Stile");
     }
     if (type == "S" || type == "SS" || type == "SC" || blindEnd)
-        list.Row(Fixed(2), Sw, w.BoxHeight, "Stiles");
-    if (blindEnd) list.Row(Fixed(1), BlindCornerStileWidth, OpeningHeight, "Blind Corner Stile");
+        list.Row(FixedQuantity(2), Sw, w.BoxHeight, "Stiles");
+    if (blindEnd) list.Row(FixedQuantity(1), BlindCornerStileWidth, OpeningHeight, "Blind Corner Stile");
     AddCenterStilesRailsAndDoors(list);
     return list.lines;
 }
 
 std::vector<std::string> OverheadComputation::FramesOnlyList() const
 {
-    ListBuilder list;
-    list.Row(Fixed(2), Sw, w.BoxHeight, "Stiles");
+    CutListLines list;
+    list.Row(FixedQuantity(2), Sw, w.BoxHeight, "Stiles");
     AddCenterStilesRailsAndDoors(list);
     return list.lines;
 }
 
-void OverheadComputation::AddCenterStilesRailsAndDoors(ListBuilder& list) const
+void OverheadComputation::AddCenterStilesRailsAndDoors(CutListLines& list) const
 {
-    if (N - 1 > 0) list.Row(Counted(N - 1), Cw, OpeningHeight, "Center Stile(s)");
-    list.Row(Fixed(1), s.TopRailHeight, w.RailLength, "Top Rail");
-    list.Row(Fixed(1), s.OverheadBottomRailHeight, w.RailLength, "Bottom Rail");
+    if (N - 1 > 0) list.Row(GappedQuantity(N - 1), Cw, OpeningHeight, "Center Stile(s)");
+    list.Row(FixedQuantity(1), s.TopRailHeight, w.RailLength, "Top Rail");
+    list.Row(FixedQuantity(1), s.OverheadBottomRailHeight, w.RailLength, "Bottom Rail");
     if (V > 0) {
         list.Empty();
-        list.Row(Counted(N), w.DoorWidth, DoorHeight, "Door(s)");
+        list.Row(GappedQuantity(N), w.DoorWidth, DoorHeight, "Door(s)");
     }
 }
 
@@ -209,7 +195,7 @@ OverheadCutListResult ProduceOverheadCutList(const OverheadInput& in,
                                              ConstructionStandards& standards, WorkValues& work)
 {
     ResetOverheadCornerDepth(in.CabinetType, standards);
-    if (auto refusal = CheckOverheadOpenings(in.boxes)) return ClearingTheList(*refusal);
+    if (auto refusal = CheckCountNotZero(in.boxes.NUMOPENS, kNoOpeningsText, "")) return ClearingTheList(*refusal);
     if (auto refusal = CheckOverheadBoxes(in, OverheadRoutine::CutList))
         return ClearingTheList(*refusal);
 

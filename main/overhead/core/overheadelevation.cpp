@@ -122,7 +122,7 @@ OverheadElevationResult DrawOverheadElevation(const OverheadInput& in,
     const OverheadBoxTexts& b = in.boxes;
 
     ResetOverheadCornerDepth(type, standards);
-    if (auto refusal = CheckOverheadOpenings(b)) return *refusal;
+    if (auto refusal = CheckCountNotZero(b.NUMOPENS, kNoOpeningsText, "")) return *refusal;
     if ((corner || blindEnd) && !in.LEFTCHECK && !in.RIGHTCHECK)
         return Refusal(kPlacementErrorTitle, kNoPlacementText, "");
     if (auto refusal = CheckOverheadBoxes(in, OverheadRoutine::Elevation)) return *refusal;

@@ -18,13 +18,8 @@
 
 namespace vlwin {
 
-// A drawing and what the hand-over to the elevation window needs.
-struct OverheadElevation {
-    std::vector<DrawOp> ops;      // screen: a Clear first; printer: the header texts first
-    std::string jobNameCaption;   // JOBNAME: JobName as held, not trimmed
-    std::string cabinetIdCaption; // CABINETID: the text of CABID
-    std::string dateCaption;      // DATE
-};
+// A drawing; its job name caption is JobName as held, not trimmed.
+using OverheadElevation = ElevationDrawing;
 
 using OverheadElevationResult = std::variant<CheckFailure, OverheadElevation>;
 

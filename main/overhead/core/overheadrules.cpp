@@ -90,12 +90,6 @@ std::vector<std::string> OverheadEnterOrder(const orbeny::OneCharText& dataSourc
     return order;
 }
 
-std::optional<CheckFailure> CheckOverheadOpenings(const OverheadBoxTexts& boxes)
-{
-    if (BoxValue(boxes.NUMOPENS) == 0) return DataError(kNoOpeningsText, "");
-    return std::nullopt;
-}
-
 std::optional<CheckFailure> CheckOverheadBoxes(const OverheadInput& in, OverheadRoutine routine)
 {
     for (const std::string& box : OverheadEnterOrder(in.DataSource, in.CabinetType)) {

@@ -70,11 +70,6 @@ std::vector<std::string> OverheadEnterOrder(const orbeny::OneCharText& dataSourc
 // number (the elevation reads neither CABDPTH nor DOOROVLY).
 enum class OverheadRoutine { CutList, Save, Elevation };
 
-// A number of openings of 0 (an empty or non-numeric NUMOPENS included) is
-// refused: every routine divides by it. "DATA ERROR"; the check moves no
-// focus (it stays on the button that was pressed).
-std::optional<CheckFailure> CheckOverheadOpenings(const OverheadBoxTexts& boxes);
-
 // The first box, in Enter order, that the routine reads as a number and that
 // holds none: "YOU MUST ENTER A VALUE FOR EVERY DIMENSION." ("DATA ERROR").
 // TRHGT and BRHGT count as 0 when empty and are not refused; BMATTHCK is read

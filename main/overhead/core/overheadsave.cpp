@@ -13,10 +13,8 @@ std::optional<CheckFailure> PrepareOverheadSave(const OverheadInput& in,
     const OverheadBoxTexts& b = in.boxes;
     ResetOverheadCornerDepth(type, s);
     if (auto refusal = CheckCabinetIdToSave(b.CABID)) return refusal;
-    if (auto refusal = CheckOverheadOpenings(b)) {
-        refusal->focusBox = "NUMOPENS"; // Save Cabinet points at the box to correct
-        return refusal;
-    }
+    // Save Cabinet points at the box to correct.
+    if (auto refusal = CheckCountNotZero(b.NUMOPENS, kNoOpeningsText, "NUMOPENS")) return refusal;
     if (auto refusal = CheckOverheadBoxes(in, OverheadRoutine::Save)) return refusal;
 
     if (in.LEFTCHECK) cornerPlacement = "L";

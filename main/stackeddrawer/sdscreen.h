@@ -1,0 +1,34 @@
+#pragma once
+// SDSCRN ("STACK DRAWER DATA INPUT SCREEN"): the window in which the user
+// enters one stacked-drawer base cabinet. An InputScreen built from the
+// stacked-drawer tables (sdscreen.cpp); its own are New Cabinet, which empties
+// the boxes and, with the standards, loads the window afresh, and the work
+// behind its buttons (sdscreen_work.cpp): the cut list, its printout, the save
+// and the elevation, each computed in main/stackeddrawer/core.
+
+#include "main/frame/inputscreen.h"
+
+namespace vlwin {
+
+struct StackedDrawerBoxTexts; // main/stackeddrawer/core/sdrules.h
+
+class StackedDrawerScreen : public InputScreen {
+    Q_OBJECT
+public:
+    explicit StackedDrawerScreen(Frame& frame);
+
+    void viewElevation() override;
+
+    // The boxes' texts as they stand.
+    StackedDrawerBoxTexts boxTexts() const;
+
+protected:
+    void produceCutList() override;
+    std::vector<PrintItem> cutListPrintout() override;
+    std::optional<CheckFailure> prepareSave() override;
+    void fillSavedRecord(orbeny::CabinetFileRecord& record, const std::string& jobName) override;
+
+    void newCabinet() override;
+};
+
+} // namespace vlwin

@@ -1,0 +1,306 @@
+// The stacked-drawer screen SDSCRN as a user meets it: a cabinet started from
+// the standards, typed in, listed, saved through the file dialog and loaded
+// back; a custom start refused; a drawer count of 0 refused by each button;
+// the boxes' entry and highlight; New Cabinet.
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+#include "common/ui/clock.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/focus.h"
+#include "common/ui/messages.h"
+#include "common/ui/widgets.h"
+#include "main/frame/elevationwindow.h"
+#include "sdscreentestutil.h"
+
+using namespace sdtest;
+using vlwin::Frame;
+
+namespace {
+
+QStringList ListOf(QWidget* cutList)
+{
+    auto* list = Child<QListWidget>(cutList, "CUTLIST2");
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+QString LabelText(QWidget* w, const char* name) { return Child<QLabel>(w, name)->text(); }
+
+QStringList Names(const QList<QWidget*>& widgets)
+{
+    QStringList out;
+    for (const QWidget* w : widgets) out << w->objectName();
+    return out;
+}
+
+const QStringList kDesignTabOrder = {"CABID",   "CABLGTH", "CABHGT", "CABDPTH",  "DOHGT",    "NUMOPENS", "BDH",
+                                     "SWIDTH",  "APRONHGT", "CSWIDTH", "BRHGT",  "KICKHGT",  "BMATTHCK", "DOOROVLY",
+                                     "PRDCLIST", "VIEWELEV", "SAVECAB", "NEWCAB", "EXIT"};
+
+// The user's answer in the Qt file dialog the next step opens: the absolute
+// path typed into its name box, then Enter. `proposed` receives the name the
+// dialog proposed.
+void TypeIntoNextFileDialog(const fs::path& path, QString* proposed = nullptr)
+{
+    OnNextModal([path, proposed](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) qFatal("no file dialog");
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (proposed) *proposed = name->text();
+        name->setText(QString::fromStdString(path.string()));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+class StackedDrawerFlowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Frame> frame;
+    orbeny::ScriptedFileDialogs dialogs;
+
+private slots:
+    void init() { StartSession(frame, dialogs); }
+    void cleanup() { EndSession(frame); }
+
+    void standardsCabinetFromSelectionToLoadBack()
+    {
+        // This run goes through Qt's own file dialogs.
+        orbeny::SetFileDialogsForTesting(nullptr);
+        orbeny::MessageRecorder messages;
+
+        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, true);
+        QCOMPARE(screen->objectName(), QString("SDSCRN"));
+        QCOMPARE(screen->windowTitle(), QString("STACK DRAWER DATA INPUT SCREEN"));
+        QVERIFY(frame->selectionScreen()->isHidden());
+        QCOMPARE(FocusIn(screen), QString("CABID"));
+        // The standards in every box but the four the user types.
+        QCOMPARE(BoxTexts(screen), QStringList({"CABID=", "CABLGTH=", "CABHGT= 34.5", "CABDPTH= 24", "DOHGT= 5.5",
+                                                "NUMOPENS=", "BDH=", "SWIDTH= 1.5", "APRONHGT= 1.5",
+                                                "CSWIDTH= 1.5", "BRHGT= 1.5", "KICKHGT= 4", "BMATTHCK= .75",
+                                                "DOOROVLY= .5"}));
+
+        QVERIFY(EnterSD1(screen));
+        QCOMPARE(BoxTexts(screen), SD1Boxes());
+        // Enter on Produce Cutlist presses it.
+        QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
+
+        vlwin::CutListWindow* cut = frame->cutListWindow();
+        QTRY_VERIFY(!cut->isHidden());
+        QVERIFY(screen->isHidden());
+        QCOMPARE(ListOf(cut), SD1List());
+        QCOMPARE(LabelText(cut, "JOBNAME"), QString("SMITH KITCHEN"));
+        QCOMPARE(LabelText(cut, "CABINETID"), QString("SD1"));
+        QCOMPARE(LabelText(cut, "DATE"), orbeny::ShortDateText());
+
+        Click(cut, "RETURN");
+        QVERIFY(cut->isHidden());
+        QVERIFY(!screen->isHidden());
+        QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+
+        const fs::path file = ProgramDir() / "sd1.cbd";
+        QString proposed;
+        TypeIntoNextFileDialog(file, &proposed);
+        QVERIFY(MakeActive(screen));
+        Click(screen, "SAVECAB");
+        QCOMPARE(proposed, QString("SD1"));
+        QVERIFY(ReadBytes(file) == SavedSD1().bytes);
+        QCOMPARE(Child<orbeny::Shape>(screen, "APRON")->borderWidth(), 1);
+        QCOMPARE(frame->state().JobName, std::string("SMITH KITCHEN       "));
+
+        // New Cabinet with the standards loads the window afresh.
+        QPointer<vlwin::InputScreen> before = screen;
+        Click(screen, "NEWCAB");
+        vlwin::SelectionScreen* sel = frame->selectionScreen();
+        QVERIFY(!sel->isHidden());
+        QTRY_VERIFY(!before);
+
+        TypeIntoNextFileDialog(file);
+        Click(sel, "LOADCAB");
+        screen = Screen(*frame);
+        QVERIFY(!screen->isHidden());
+        QCOMPARE(BoxTexts(screen), SD1Boxes());
+        QCOMPARE(FocusIn(screen), QString("PRDCLIST"));
+        Click(screen, "PRDCLIST");
+        QCOMPARE(ListOf(cut), SD1List());
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    void customStartRefusesAnEmptyBox()
+    {
+        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, false);
+        for (const char* box : {"CABID", "CABHGT", "DOHGT", "BDH", "CSWIDTH", "DOOROVLY"})
+            QCOMPARE(Child<QLineEdit>(screen, box)->text(), QString());
+        // With custom data Enter walks every box.
+        QCOMPARE(TypeAndEnter(screen, "SD2"), QString("CABLGTH"));
+        QCOMPARE(TypeAndEnter(screen, "18"), QString("CABHGT"));
+        auto* count = Child<QLineEdit>(screen, "NUMOPENS");
+        QTest::mouseClick(count, Qt::LeftButton);
+        QTest::keyClicks(count, "3");
+
+        QString title, text, ok;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        qsizetype buttons = 0;
+        OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) qFatal("no message box");
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->buttons().size();
+            ok = box->buttons().value(0)->text();
+            box->buttons().value(0)->click();
+        });
+        Click(screen, "PRDCLIST");
+
+        QCOMPARE(title, QString("DATA ERROR"));
+        QCOMPARE(text, QString("YOU MUST ENTER A VALUE FOR EVERY DIMENSION."));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(buttons, 1);
+        QCOMPARE(ok, QString("OK"));
+        QCOMPARE(frame->state().MessageTitle, std::string("DATA ERROR"));
+        // The first empty box in the Enter order: CABHGT, left without a
+        // number, holds 0.
+        QCOMPARE(Child<QLineEdit>(screen, "CABHGT")->text(), QString(" 0"));
+        QCOMPARE(FocusIn(screen), QString("CABDPTH"));
+        QVERIFY(!screen->isHidden());
+        QVERIFY(!frame->isLoaded(Frame::Window::CutList) || frame->cutListWindow()->isHidden());
+    }
+
+    void zeroDrawerCountIsRefused_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString drawers = "THE NUMBER OF REMAINING DRAWER OPENINGS MUST BE GREATER THAN ZERO.";
+        // The cut list and the elevation leave the focus on their button; the
+        // save's own count check names the box.
+        QTest::newRow("Produce Cutlist") << "PRDCLIST" << drawers << "PRDCLIST";
+        QTest::newRow("View Elevation") << "VIEWELEV"
+                                        << "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO." << "VIEWELEV";
+        QTest::newRow("Save Cabinet") << "SAVECAB" << drawers << "NUMOPENS";
+    }
+
+    void zeroDrawerCountIsRefused()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        orbeny::MessageRecorder messages;
+        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, true);
+        QCOMPARE(TypeAndEnter(screen, "SD4"), QString("CABLGTH"));
+        QCOMPARE(TypeAndEnter(screen, "18"), QString("NUMOPENS"));
+        QCOMPARE(TypeAndEnter(screen, "0"), QString("BDH"));
+        QCOMPARE(TypeAndEnter(screen, "10"), QString("PRDCLIST"));
+        Click(screen, button.toLatin1().constData());
+
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
+        QCOMPARE(messages.messages()[0].text, message);
+        QCOMPARE(FocusIn(screen), focus);
+        QVERIFY(!screen->isHidden());
+        QVERIFY(!frame->isLoaded(Frame::Window::CutList) || frame->cutListWindow()->isHidden());
+        QVERIFY(!frame->isLoaded(Frame::Window::Elevation) || frame->elevationWindow()->isHidden());
+        QVERIFY(dialogs.requests().isEmpty());
+    }
+
+    void boxesTakeTheirValuesAndLightTheirParts_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QStringList>("lit");
+        QTest::newRow("length") << "CABLGTH" << "24a.5x" << " 24.5"
+                                << QStringList{"Line8", "Line9", "Line10", "Line11", "Line12", "Line13", "Line14"};
+        QTest::newRow("height, 7 digits") << "CABHGT" << "1.2345678" << " 1.234568"
+                                          << QStringList{"Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7"};
+        QTest::newRow("depth") << "CABDPTH" << "0.75" << " .75" << QStringList{};
+        QTest::newRow("top drawer") << "DOHGT" << "6" << " 6" << QStringList{"Shape8"};
+        QTest::newRow("count") << "NUMOPENS" << "2.5" << " 2.5" << QStringList{"ROPENING", "LOPENING"};
+        QTest::newRow("bottom drawer, 3 keys") << "BDH" << "10.5" << " 10" << QStringList{"LOPENING"};
+        QTest::newRow("stiles") << "SWIDTH" << "3-4" << " 3" << QStringList{"LSTILE", "RSTILE"};
+        QTest::newRow("apron") << "APRONHGT" << "2" << " 2" << QStringList{"APRON"};
+        QTest::newRow("rails, 15 digits") << "CSWIDTH" << "1.2345678" << " 1.2345678"
+                                          << QStringList{"RRAIL", "LRAIL"};
+        QTest::newRow("bottom rail") << "BRHGT" << "1.2.3" << " 1.2" << QStringList{"LBRAIL"};
+        QTest::newRow("kick") << "KICKHGT" << "4" << " 4" << QStringList{"KICK"};
+        QTest::newRow("box material") << "BMATTHCK" << "0.5" << " .5" << QStringList{};
+        QTest::newRow("overlay") << "DOOROVLY" << ".25" << " .25" << QStringList{};
+    }
+
+    void boxesTakeTheirValuesAndLightTheirParts()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        QFETCH(QStringList, lit);
+        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, true);
+        auto* target = Child<QLineEdit>(screen, qPrintable(box));
+        QTest::mouseClick(target, Qt::LeftButton);
+        QCOMPARE(screen->litParts(), lit);
+        QTest::keyClicks(target, typed);
+        QTest::mouseClick(Child(screen, "CABID"), Qt::LeftButton);
+        QCOMPARE(target->text(), left);
+        QVERIFY(screen->litParts().isEmpty());
+
+        // Three boxes keep their numbers program-wide; the others only in their text.
+        const vlwin::ProgramState& s = frame->state();
+        QCOMPARE(s.DrawerOpeningHeight, box == "DOHGT" ? 6.0f : 5.5f);
+        QCOMPARE(s.ApronHeight, box == "APRONHGT" ? 2.0f : 1.5f);
+        QCOMPARE(s.BoxMaterialThickness, box == "BMATTHCK" ? 0.5f : 0.75f);
+    }
+
+    void newCabinetGoesBackToTheSelection_data()
+    {
+        QTest::addColumn<bool>("standards");
+        QTest::addColumn<QStringList>("tabOrder");
+        QTest::newRow("standards") << true
+                                   << QStringList{"CABID",    "CABLGTH",  "NUMOPENS", "BDH",     "PRDCLIST",
+                                                  "VIEWELEV", "SAVECAB",  "NEWCAB",   "CABHGT",  "CABDPTH",
+                                                  "DOHGT",    "SWIDTH",   "APRONHGT", "CSWIDTH", "BRHGT",
+                                                  "KICKHGT",  "BMATTHCK", "DOOROVLY", "EXIT"};
+        QTest::newRow("custom") << false << kDesignTabOrder;
+    }
+
+    void newCabinetGoesBackToTheSelection()
+    {
+        QFETCH(bool, standards);
+        QFETCH(QStringList, tabOrder);
+        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, standards);
+        QCOMPARE(Names(screen->tabSequence()), tabOrder);
+        TypeAndEnter(screen, "SD3");
+        screen->setWindowState(Qt::WindowMaximized);
+        QPointer<vlwin::InputScreen> before = screen;
+
+        Click(screen, "NEWCAB");
+        vlwin::SelectionScreen* sel = frame->selectionScreen();
+        QVERIFY(!sel->isHidden());
+        QVERIFY(sel->windowState() & Qt::WindowMaximized);
+        QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // With the standards the old window is gone and a new one waits,
+        // hidden, in its design state; with custom data the window stays.
+        vlwin::InputScreen* now = frame->loadedScreen(vlwin::OwningScreenKind::StackedDrawer);
+        QVERIFY(now);
+        QCOMPARE(before.isNull(), standards);
+        QVERIFY(now->isHidden());
+        for (const QString& entry : BoxTexts(now)) QVERIFY2(entry.endsWith('='), qPrintable(entry));
+        QCOMPARE(Names(now->tabSequence()), standards ? kDesignTabOrder : tabOrder);
+    }
+};
+
+QTEST_MAIN(StackedDrawerFlowTest)
+#include "ui_sd_flow.moc"
