@@ -85,11 +85,15 @@ std::optional<double> TimeFirstWindow(xcb_connection_t* x, const fs::path& progr
     return ms;
 }
 
-double Median(std::vector<double> values)
+// The value below which the fraction q of the values lie, interpolated
+// between neighbours (q = 0.5 is the median).
+double Quantile(std::vector<double> values, double q)
 {
     std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double at = q * double(values.size() - 1);
+    const size_t below = size_t(at);
+    if (below + 1 >= values.size()) return values.back();
+    return values[below] + (at - double(below)) * (values[below + 1] - values[below]);
 }
 
 }  // namespace
@@ -133,13 +137,15 @@ int main(int argc, char** argv)
     fs::remove_all(folder);
     xcb_disconnect(x);
 
-    const double bare = Median(times[0]);
+    // The spread: the fastest start and the middle half of the starts.
+    const double bare = Quantile(times[0], 0.5);
     std::printf("start to first window, median of %d starts\n", starts);
-    std::printf("%-16s %10s %10s %8s\n", "program", "median ms", "min ms", "ratio");
+    std::printf("%-16s %10s %10s %8s %8s %8s\n", "program", "median ms", "min ms", "q1 ms", "q3 ms", "ratio");
     for (size_t i = 0; i < std::size(kPrograms); ++i) {
-        const double median = Median(times[i]);
-        std::printf("%-16s %10.1f %10.1f %8.2f\n", kPrograms[i].name, median,
-                    *std::min_element(times[i].begin(), times[i].end()), median / bare);
+        const double median = Quantile(times[i], 0.5);
+        std::printf("%-16s %10.1f %10.1f %8.1f %8.1f %8.2f\n", kPrograms[i].name, median,
+                    *std::min_element(times[i].begin(), times[i].end()), Quantile(times[i], 0.25),
+                    Quantile(times[i], 0.75), median / bare);
     }
     return 0;
 }

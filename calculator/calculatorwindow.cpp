@@ -5,9 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <array>
-#include <cmath>
 
+#include "calculator/core/woodgrain.h"
 #include "common/ui/fonts.h"
 #include "common/ui/scaling.h"
 
@@ -23,38 +22,11 @@ QString FromAscii(const std::string& text) { return QString::fromLatin1(text.dat
 
 }  // namespace
 
-// t = 0.5 + 0.35 sin(0.045x + 3 sin(0.021y) + 0.8 sin(0.013x + 0.05y)) + 0.15 (sin(0.41x + 0.07y) + 1) / 2.
-// It is made at every start, so it must be cheap: the sines of sums are taken
-// apart into sines and cosines of x and of y, worked out once per column and
-// per row, which leaves one sine per pixel.
 QImage WoodGrain()
 {
-    constexpr int kGrainWidth = 439;
-    constexpr int kGrainHeight = 277;
-    std::array<double, kGrainWidth> ringX, sin013, cos013, sin041, cos041;
-    for (int x = 0; x < kGrainWidth; ++x) {
-        ringX[x] = x * 0.045;
-        sin013[x] = std::sin(x * 0.013);
-        cos013[x] = std::cos(x * 0.013);
-        sin041[x] = std::sin(x * 0.41);
-        cos041[x] = std::cos(x * 0.41);
-    }
-    QImage image(kGrainWidth, kGrainHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kGrainHeight; ++y) {
-        const double ringY = 3.0 * std::sin(y * 0.021);
-        const double sin005 = std::sin(y * 0.05), cos005 = std::cos(y * 0.05);
-        const double sin007 = std::sin(y * 0.07), cos007 = std::cos(y * 0.07);
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kGrainWidth; ++x) {
-            const double swirl = sin013[x] * cos005 + cos013[x] * sin005;  // sin(0.013x + 0.05y)
-            const double ring = std::sin(ringX[x] + ringY + 0.8 * swirl);
-            const double fine = (sin041[x] * cos007 + cos041[x] * sin007) * 0.5 + 0.5;  // of sin(0.41x + 0.07y)
-            const double t = 0.5 + 0.35 * ring + 0.15 * fine;
-            // A light maple: the dark grey captions stay readable on its darkest streaks.
-            line[x] = qRgb(int(195 + 45 * t), int(145 + 40 * t), int(90 + 35 * t));
-        }
-    }
-    return image;
+    // The table lasts the whole run, so the image can use it without a copy.
+    return QImage(reinterpret_cast<const uchar*>(kWoodGrain), kWoodGrainWidth, kWoodGrainHeight,
+                  kWoodGrainWidth * int(sizeof(kWoodGrain[0])), QImage::Format_RGB32);
 }
 
 QIcon CalculatorIcon()

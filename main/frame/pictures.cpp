@@ -79,4 +79,13 @@ QPixmap QuitPicture(int width, int height)
     return p;
 }
 
+PictureBox::PictureBox(Drawing drawing, QWidget* parent) : QWidget(parent), drawing_(drawing) {}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        picture_ = drawing_(width(), height());
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
 } // namespace vlwin

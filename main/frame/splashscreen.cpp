@@ -27,15 +27,13 @@ SplashScreen::SplashScreen(Frame& frame)
     setPalette(pal);
     setFixedSize(orbeny::Twips(8400), orbeny::Twips(4860));
 
-    auto* picture1 = new QLabel(this);
+    auto* picture1 = new PictureBox(CabinetFrontPicture, this);
     picture1->setObjectName("Picture1");
     picture1->setGeometry(TwipsRect(360, 360, 3000, 2400));
-    picture1->setPixmap(CabinetFrontPicture(picture1->width(), picture1->height()));
 
-    auto* picture2 = new QLabel(this);
+    auto* picture2 = new PictureBox(ProgramMarkPicture, this);
     picture2->setObjectName("Picture2");
     picture2->setGeometry(TwipsRect(3720, 600, 1200, 1200));
-    picture2->setPixmap(ProgramMarkPicture(picture2->width(), picture2->height()));
 
     auto* title = new QLabel("VELLARD", this);
     title->setObjectName("Label2");

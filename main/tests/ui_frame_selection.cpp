@@ -1,5 +1,7 @@
 // The start-up, the selection screen's options, its quit question and ACCEPT.
 #include <QCheckBox>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -13,6 +15,7 @@
 
 #include "main/base/basescreen.h"
 #include "main/frame/frame.h"
+#include "main/frame/pictures.h"
 #include "main/frame/quitdialog.h"
 #include "main/frame/selectionscreen.h"
 #include "main/frame/splashscreen.h"
@@ -188,6 +191,24 @@ private slots:
         frame.reset();
         orbeny::SetProgramStarterForTesting(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The splash draws its pictures only when it is painted; they show whole,
+    // at their boxes' size, on the splash's white.
+    void splashShowsItsPictures()
+    {
+        frame->start();
+        QWidget* splash = frame->splashScreen();
+        const QImage shown = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const std::pair<const char*, vlwin::PictureBox::Drawing> pictures[] = {
+            {"Picture1", vlwin::CabinetFrontPicture}, {"Picture2", vlwin::ProgramMarkPicture}};
+        for (const auto& [name, drawing] : pictures) {
+            const QRect box = splash->findChild<QWidget*>(name)->geometry();
+            QImage expected(box.size(), QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            QPainter(&expected).drawPixmap(0, 0, drawing(box.width(), box.height()));
+            QVERIFY2(shown.copy(box) == expected, name);
+        }
     }
 
     void splashGivesWayToSelectionScreen()
