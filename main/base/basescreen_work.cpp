@@ -69,7 +69,7 @@ void BaseScreen::produceCutList()
 
 // ---- the print request ----------------------------------------------------------
 
-std::vector<PrintItem> BaseScreen::cutListPrintout()
+std::vector<orbeny::PrintItem> BaseScreen::cutListPrintout()
 {
     const ProgramState& s = state();
     BasePrintInput in;

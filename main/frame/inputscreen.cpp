@@ -20,6 +20,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
 #include "common/ui/scaling.h"
+#include "common/ui/sendprintitems.h"
 #include "common/ui/text.h"
 #include "common/ui/windows.h"
 #include "main/frame/core/cabinetsave.h"
@@ -146,20 +147,6 @@ QPixmap ManualPicture()
     p.setFont(orbeny::ProgramFont("Times New Roman", 11, true));
     p.drawText(QRect(4, 2, 15, 19), Qt::AlignCenter, QStringLiteral("?"));
     return picture;
-}
-
-bool Sends(orbeny::Printer& printer, const PrintItem& item)
-{
-    switch (item.kind) {
-    case PrintItem::Kind::Portrait: return printer.setOrientation(orbeny::PageOrientation::Portrait);
-    case PrintItem::Kind::Font: return printer.setFont(orbeny::FromCp1252(item.text), item.value);
-    case PrintItem::Kind::Tab: return printer.tab(item.column);
-    case PrintItem::Kind::Text: return printer.printText(orbeny::FromCp1252(item.text));
-    case PrintItem::Kind::Number: return printer.printNumber(item.value);
-    case PrintItem::Kind::EndLine: return printer.endLine();
-    case PrintItem::Kind::EndDoc: return printer.endDoc();
-    }
-    return false;
 }
 
 } // namespace
@@ -636,17 +623,13 @@ void InputScreen::cabinetIdGotFocus()
     servingRequests_ = false;
 }
 
-void InputScreen::sendPrintout(const std::vector<PrintItem>& items)
+void InputScreen::sendPrintout(const std::vector<orbeny::PrintItem>& items)
 {
     orbeny::Printer& printer = orbeny::ThePrinter();
     printer.setDocumentName(QStringLiteral("cutlist"), orbeny::FromCp1252(cabinetIdText()));
-    for (const PrintItem& item : items) {
-        if (Sends(printer, item)) continue;
-        // One message per printout: what is printed so far goes out as it is.
+    // One message per printout: what is printed so far goes out as it is.
+    if (!orbeny::SendPrintItems(items, printer, orbeny::OnPrinterFailure::EndDocument))
         orbeny::ShowPrinterError(this);
-        if (item.kind != PrintItem::Kind::EndDoc) printer.endDoc();
-        return;
-    }
 }
 
 void InputScreen::saveCabinetClick()

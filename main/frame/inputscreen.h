@@ -280,7 +280,7 @@ protected:
     // PRDCLIST: the checks, the list and its hand-over (handOverCutList).
     virtual void produceCutList() = 0;
     // The print request's printout of the list the cut-list window holds.
-    virtual std::vector<PrintItem> cutListPrintout() = 0;
+    virtual std::vector<orbeny::PrintItem> cutListPrintout() = 0;
     // SAVECAB before the save dialog: the checks and the values the record
     // will carry; a refusal stops the save.
     virtual std::optional<CheckFailure> prepareSave() = 0;
@@ -360,7 +360,7 @@ private:
     void fillBoxes(bool loaded);
     void cabinetIdGotFocus();
     void saveCabinetClick();
-    void sendPrintout(const std::vector<PrintItem>& items);
+    void sendPrintout(const std::vector<orbeny::PrintItem>& items);
     void handOverDrawing(ElevationWindow* window, const ElevationTarget& target, const ElevationDrawing& drawing);
     void writeSavedCabinet();
     const EnterList* enterList(const char* source) const;

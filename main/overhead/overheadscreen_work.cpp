@@ -58,7 +58,7 @@ void OverheadScreen::produceCutList()
     handOverCutList(cutList, list.lines, list.jobName, list.cabinetId);
 }
 
-std::vector<PrintItem> OverheadScreen::cutListPrintout()
+std::vector<orbeny::PrintItem> OverheadScreen::cutListPrintout()
 {
     std::vector<std::string> lines;
     if (frame().isLoaded(Frame::Window::CutList)) lines = frame().cutListWindow()->lines();

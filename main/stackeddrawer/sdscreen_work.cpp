@@ -45,7 +45,7 @@ void StackedDrawerScreen::produceCutList()
 
 // ---- the print request ----------------------------------------------------------
 
-std::vector<PrintItem> StackedDrawerScreen::cutListPrintout()
+std::vector<orbeny::PrintItem> StackedDrawerScreen::cutListPrintout()
 {
     const ProgramState& s = state();
     StackedDrawerPrintInput in;
