@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -370,7 +369,6 @@ void InputScreen::buildButtons()
         } else {
             button = new QPushButton(QString::fromLatin1(row.caption), this);
             button->setFont(Font(row.font));
-            button->installEventFilter(this);
         }
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(orbeny::TwipsRect(row.left, row.top, row.width, row.height));
@@ -753,22 +751,6 @@ void InputScreen::handOverDrawing(ElevationWindow* window, const ElevationTarget
     hide();
     Frame::showAndFocus(window);
     window->drawElevation(drawing.ops, target.isPrinter());
-}
-
-bool InputScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    // Enter walks the boxes onto Produce Cutlist; Enter again must press it,
-    // as Space does, or the keyboard user is stuck there.
-    if (event->type() == QEvent::KeyPress) {
-        auto* button = qobject_cast<QPushButton*>(watched);
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (!key->isAutoRepeat()) button->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void InputScreen::closeEvent(QCloseEvent* event)

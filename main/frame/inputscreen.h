@@ -10,8 +10,8 @@
 //   - builds the window from an InputScreenLayout: decoration, entry boxes and
 //     their labels, the placement row, the face-frame picture (shapes and
 //     dimension lines), the buttons; numeric entry, the face-frame highlight of
-//     the focused box, Enter and Tab orders, exclusive placement boxes, Enter
-//     on a button presses it;
+//     the focused box, Enter and Tab orders, exclusive placement boxes (Enter
+//     on a button presses it, as on every window: orbeny::InitApplication);
 //   - ACCEPT and loading (startCabinet, loadCabinet: the boxes from the table's
 //     fill column, then the screen's own set-up), activation, the cabinet-ID
 //     box whose focus serves the print request and then the save request (the
@@ -344,8 +344,6 @@ protected:
             handOverDrawing(window, target, std::get<Drawing>(result));
     }
 
-    // Tab in a box and Enter on a button (see the class comment).
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // The close box: the quit question (not modal) unless the program itself is
     // switching windows; the frame unloads the window.
     void closeEvent(QCloseEvent* event) override;
