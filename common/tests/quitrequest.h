@@ -5,12 +5,16 @@
 // windows shown meanwhile and the files left behind.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -96,6 +100,43 @@ inline int RunProgramLoop()
     returned.notify_one();
     watchdog.join();
     return code;
+}
+
+// Runs `work` once a modal window is open (the step that opens it turns the
+// event loop first).
+inline void WhenModalOpen(std::function<void()> work, QDeadlineTimer deadline = QDeadlineTimer(5000))
+{
+    QTimer::singleShot(10, qApp, [work, deadline] {
+        if (QApplication::activeModalWidget())
+            return work();
+        if (deadline.hasExpired())
+            qFatal("no modal window");
+        WhenModalOpen(work, deadline);
+    });
+}
+
+// The request made while the program's loop runs, as main() runs it: at once,
+// or while the modal window that `opensModal` opens is up. The loop must come
+// back with 0 (a watchdog turns a hang into a failure), no window may be shown
+// meanwhile and nothing below `folder` written or deleted.
+inline void CheckRequestEndsProgram(const QString& request, const std::filesystem::path& folder,
+                                    std::function<void()> opensModal = {})
+{
+    const QStringList files = FolderSnapshot(folder);
+    ShowCounter counter;
+    auto ask = [&] {
+        counter.on = true;
+        RequestQuit(request);
+    };
+    QTimer::singleShot(0, qApp, [&] {
+        if (!opensModal)
+            return ask();
+        WhenModalOpen(ask);
+        opensModal();
+    });
+    QCOMPARE(RunProgramLoop(), 0);
+    QCOMPARE(counter.shown, QStringList());
+    QCOMPARE(FolderSnapshot(folder), files);
 }
 
 }  // namespace quittest

@@ -252,12 +252,6 @@ private slots:
         WriteBytes(ProgramDir() / "BSSTNDRD.DAT", BaseStandardsBytes());
         WriteBytes(ProgramDir() / "OHSTNDRD.DAT", OverheadStandardsBytes());
         frame->setEndProgramHandlerForTesting(nullptr);  // the program's own end: the loop returns
-        quittest::ShowCounter counter;
-        auto ask = [&] {
-            counter.on = true;
-            quittest::RequestQuit(request);
-        };
-
         if (shown == "splash") {
             frame->start();
         } else {
@@ -274,22 +268,14 @@ private slots:
                 QVERIFY(frame->baseStandards()->isVisible());
             }
         }
-        const QStringList files = quittest::FolderSnapshot(ProgramDir());
-        // The modal windows come up inside the program's loop; the request
-        // comes while they are open.
-        QTimer::singleShot(0, qApp, [&] {
-            const char* opensModal = shown == "quit question of EXIT" ? "EXIT"
-                                     : shown == "message of ACCEPT"   ? "ACCEPT"  // nothing lit
-                                                                      : nullptr;
-            if (!opensModal)
-                return ask();
-            OnNextModal([&](QWidget*) { ask(); });
-            Click(frame->selectionScreen(), opensModal);
-        });
-
-        QCOMPARE(quittest::RunProgramLoop(), 0);
-        QCOMPARE(counter.shown, QStringList());
-        QCOMPARE(quittest::FolderSnapshot(ProgramDir()), files);
+        // The modal windows come up inside the program's loop.
+        const char* opensModal = shown == "quit question of EXIT" ? "EXIT"
+                                 : shown == "message of ACCEPT"   ? "ACCEPT"  // nothing lit
+                                                                  : nullptr;
+        std::function<void()> open;
+        if (opensModal)
+            open = [&] { Click(frame->selectionScreen(), opensModal); };
+        quittest::CheckRequestEndsProgram(request, ProgramDir(), open);
     }
 
     void optionSequences_data()

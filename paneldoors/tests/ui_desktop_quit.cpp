@@ -3,9 +3,9 @@
 // and deleting nothing: unlike YES in the exit question, it leaves the
 // temporary door files where they are, as after a crash. The user's close box
 // keeps asking (ui_selection).
-#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "common/core/programfolder.h"
@@ -80,29 +80,13 @@ private slots:
             Click(selection, "SSCommand1");
             QVERIFY(Shown("PDTEXT"));
         }
-        const QStringList files = quittest::FolderSnapshot(orbeny::ProgramFolder::Root());
-        quittest::ShowCounter counter;
-        auto ask = [&] {
-            counter.on = true;
-            quittest::RequestQuit(request);
-        };
-        // The modal dialogs come up inside the program's loop; the request
-        // comes while they are open.
-        QTimer::singleShot(0, qApp, [&] {
-            if (open == "save dialog") {
-                OnNextModal([&](QWidget*) { ask(); });
-                Click(parts, "Command2");
-            } else if (open == "additional doors") {
-                OnNextModal([&](QWidget*) { ask(); });
-                Click(selection, "INDDORDF");
-            } else {
-                ask();
-            }
-        });
-
-        QCOMPARE(quittest::RunProgramLoop(), 0);
-        QCOMPARE(counter.shown, QStringList());
-        QCOMPARE(quittest::FolderSnapshot(orbeny::ProgramFolder::Root()), files);
+        // The modal dialogs come up inside the program's loop.
+        std::function<void()> opensModal;
+        if (open == "save dialog")
+            opensModal = [&] { Click(parts, "Command2"); };
+        else if (open == "additional doors")
+            opensModal = [&] { Click(selection, "INDDORDF"); };
+        quittest::CheckRequestEndsProgram(request, orbeny::ProgramFolder::Root(), opensModal);
     }
 };
 

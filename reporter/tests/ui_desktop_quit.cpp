@@ -1,9 +1,9 @@
 // The desktop's quit request (logout, quit, every window closed at once) ends
 // Tallycut promptly whatever is open, asking nothing, showing nothing and
 // writing nothing; the user's close box keeps asking (ui_selection_window).
-#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "common/core/programfolder.h"
@@ -74,24 +74,11 @@ private slots:
             Click(selection, "SSCommand1");
             QVERIFY(Shown("REPTEXT"));
         }
-        const QStringList files = quittest::FolderSnapshot(orbeny::ProgramFolder::Root());
-        quittest::ShowCounter counter;
-        auto ask = [&] {
-            counter.on = true;
-            quittest::RequestQuit(request);
-        };
-        // The modal dialog comes up inside the program's loop; the request
-        // comes while it is open.
-        QTimer::singleShot(0, qApp, [&] {
-            if (open != "save dialog")
-                return ask();
-            OnNextModal([&](QWidget*) { ask(); });
-            Click(list, "SAVETEXT");
-        });
-
-        QCOMPARE(quittest::RunProgramLoop(), 0);
-        QCOMPARE(counter.shown, QStringList());
-        QCOMPARE(quittest::FolderSnapshot(orbeny::ProgramFolder::Root()), files);
+        // The modal dialog comes up inside the program's loop.
+        std::function<void()> opensModal;
+        if (open == "save dialog")
+            opensModal = [&] { Click(list, "SAVETEXT"); };
+        quittest::CheckRequestEndsProgram(request, orbeny::ProgramFolder::Root(), opensModal);
     }
 };
 
