@@ -64,7 +64,7 @@ void BaseScreen::produceCutList()
     }
     const BaseCutList& list = std::get<BaseCutList>(result);
     if (!list.cornerDepthText.empty()) setBoxText(QStringLiteral("CCDPTH"), list.cornerDepthText);
-    handOverCutList(cutList, list.lines, list.jobName, list.cabinetId);
+    handOverCutList(cutList, list);
 }
 
 // ---- the print request ----------------------------------------------------------

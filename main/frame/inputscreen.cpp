@@ -709,12 +709,11 @@ CutListWindow* InputScreen::prepareCutListWindow()
     return cutList;
 }
 
-void InputScreen::handOverCutList(CutListWindow* cutList, const std::vector<std::string>& lines,
-                                  const std::string& jobName, const std::string& cabinetId)
+void InputScreen::handOverCutList(CutListWindow* cutList, const ProducedCutList& list)
 {
-    cutList->setList(lines);
-    cutList->setJobName(jobName);
-    cutList->setCabinetId(cabinetId);
+    cutList->setList(list.lines);
+    cutList->setJobName(list.jobName);
+    cutList->setCabinetId(list.cabinetId);
     cutList->setDate(orbeny::ShortDateText());
     cutList->show();
     state().ScreenChangeFlag = "TRUE";

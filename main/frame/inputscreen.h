@@ -58,6 +58,7 @@
 #include "common/core/cabinetrecord.h"
 #include "common/ui/numericbox.h"
 #include "common/ui/widgets.h"
+#include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/elevation.h"
 #include "main/frame/core/printitems.h"
 #include "main/frame/core/programstate.h"
@@ -325,8 +326,7 @@ protected:
     // checks, so a refused list still passes it on).
     CutListWindow* prepareCutListWindow();
     // The list shown in the cut-list window, which takes over from the screen.
-    void handOverCutList(CutListWindow* cutList, const std::vector<std::string>& lines,
-                         const std::string& jobName, const std::string& cabinetId);
+    void handOverCutList(CutListWindow* cutList, const ProducedCutList& list);
     // The elevation window loaded and given this window's state.
     ElevationWindow* prepareElevationWindow();
     // Where the elevation goes now (ElevationOutputMode), with the printer's page.

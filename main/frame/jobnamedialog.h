@@ -8,8 +8,9 @@
 // answerText() is Label2 as it stands ("N" after loading, else the last
 // ORIGINAL/CURRENT answer).
 
-#include "common/ui/modaldialog.h"
 #include <string>
+
+#include "common/ui/modaldialog.h"
 
 class QLabel;
 

@@ -55,7 +55,7 @@ void OverheadScreen::produceCutList()
         return;
     }
     const OverheadCutList& list = std::get<OverheadCutList>(result);
-    handOverCutList(cutList, list.lines, list.jobName, list.cabinetId);
+    handOverCutList(cutList, list);
 }
 
 std::vector<orbeny::PrintItem> OverheadScreen::cutListPrintout()

@@ -40,7 +40,7 @@ void StackedDrawerScreen::produceCutList()
         return;
     }
     const StackedDrawerCutList& list = std::get<StackedDrawerCutList>(result);
-    handOverCutList(prepareCutListWindow(), list.lines, list.jobName, list.cabinetId);
+    handOverCutList(prepareCutListWindow(), list);
 }
 
 // ---- the print request ----------------------------------------------------------
