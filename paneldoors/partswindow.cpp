@@ -119,14 +119,13 @@ const std::vector<std::string>& PartsWindow::shownRows() const
 
 void PartsWindow::print() const
 {
-    // Printer errors are passed over: the printout goes on with its next step.
     orbeny::Printer& printer = orbeny::ThePrinter();
     printer.setDocumentName(masterShown_ ? QStringLiteral("master cutlist") : QStringLiteral("door cutlist"),
                             orbeny::FromCp1252(orbeny::Trimmed(jobName_)));
     const std::string date = orbeny::ToCp1252(date_);
     orbeny::SendPrintItems(masterShown_ ? MasterListPrintout(jobName_, date, masterList_)
                                         : CabinetListPrintout(jobName_, date, cabinetList_),
-                           printer);
+                           printer, orbeny::OnPrinterFailure::GoOn);
 }
 
 void PartsWindow::saveAsText()

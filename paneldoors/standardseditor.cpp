@@ -230,7 +230,8 @@ void StandardsEditor::save()
 void StandardsEditor::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted())
+    // The desktop's quit request brings no other window back.
+    if (event->isAccepted() && !orbeny::IsQuitRequest(*event))
         emit returned();
 }
 

@@ -11,26 +11,6 @@
 
 namespace vevora {
 
-orbeny::HelpViewerSettings HelpSettings()
-{
-    orbeny::HelpViewerSettings s;
-    s.objectName = QStringLiteral("PDTEXT");
-    s.caption = QStringLiteral("MANUAL.TXT");
-    s.helpFileName = QStringLiteral("VEVORA.TXT");
-    s.titleName = QStringLiteral("Label3");
-    s.titleText = QStringLiteral("Vevora Door");
-    s.subtitleName = QStringLiteral("Label4");
-    s.subtitleText = QStringLiteral("HELP");
-    s.printAllCaption = QStringLiteral("PRINT VEVORA DOOR HELP");
-    s.printSelectionCaption = QStringLiteral("PRINT SELECTED TEXT ONLY");
-    s.okCaption = QStringLiteral("&OK");
-    s.okAction = orbeny::HelpViewerSettings::OkAction::Hide;
-    s.designText = QStringLiteral(" \n");
-    s.widthTwips = 9495;
-    s.heightTwips = 6810;
-    return s;
-}
-
 orbeny::SaveDialogSettings SaveSettings()
 {
     orbeny::SaveDialogSettings s;
@@ -44,13 +24,14 @@ orbeny::SaveDialogSettings SaveSettings()
 }
 
 VevoraProgram::VevoraProgram()
-    : selection_([this] {
+    : AccessoryProgram(
+          orbeny::AccessoryHelpSettings("PDTEXT", "VEVORA.TXT", "Vevora Door", "PRINT VEVORA DOOR HELP")),
+      selection_([this] {
           auto* window = new SelectionWindow(typingFlag_);
+          connectSelection(window);
           connect(window, &SelectionWindow::jobProcessed, this, &VevoraProgram::processed);
           connect(window, &SelectionWindow::standardsRequested, this, &VevoraProgram::showStandards);
           connect(window, &SelectionWindow::additionalDoorsRequested, this, &VevoraProgram::addDoors);
-          connect(window, &SelectionWindow::helpRequested, this, &VevoraProgram::showHelp);
-          connect(window, &SelectionWindow::exitRequested, this, [this] { exit_->ask(); });
           return window;
       }),
       parts_([this] {
@@ -73,35 +54,11 @@ VevoraProgram::VevoraProgram()
           connect(dialog, &AdditionalDoorsDialog::saveRequested, this, &VevoraProgram::saveDoor);
           return dialog;
       }),
-      saveDialog_([this] { return new orbeny::SaveAsTextDialog(typingFlag_, SaveSettings()); }),
-      exit_([this] {
-          auto* dialog = new orbeny::ExitDialog;
-          connect(dialog, &orbeny::ExitDialog::yes, this, &VevoraProgram::exitConfirmed);
-          connect(dialog, &orbeny::ExitDialog::cancelled, this, &VevoraProgram::exitCancelled);
-          // Closed unanswered after the selection window was closed: no window is left.
-          connect(dialog, &orbeny::ExitDialog::closedUnanswered, this, [this] {
-              if (!selection_.isLoaded())
-                  emit finished();
-          });
-          return dialog;
-      }),
-      help_([] { return new orbeny::HelpTextViewer(HelpSettings()); })
+      saveDialog_([this] { return new orbeny::SaveAsTextDialog(typingFlag_, SaveSettings()); })
 {
 }
 
 VevoraProgram::~VevoraProgram() = default;
-
-void VevoraProgram::start()
-{
-    orbeny::ShowAndActivate(selection_.get());
-}
-
-void VevoraProgram::showSelection()
-{
-    SelectionWindow* window = selection_.get();
-    orbeny::ShowAndActivate(window);
-    window->focusJobName();
-}
 
 void VevoraProgram::processed(const ProcessedJob& job)
 {
@@ -152,21 +109,10 @@ void VevoraProgram::saveDoor(const AdditionalDoorRecord& door)
                           [door](const std::filesystem::path& path) { return WriteAdditionalDoor(path, door); });
 }
 
-void VevoraProgram::showHelp()
-{
-    orbeny::ShowAndActivate(help_.get());
-}
-
 void VevoraProgram::exitConfirmed()
 {
     RemoveTemporaryDoors();
-    emit finished();
-}
-
-void VevoraProgram::exitCancelled()
-{
-    exit_.unload();
-    showSelection();
+    AccessoryProgram::exitConfirmed();
 }
 
 }  // namespace vevora

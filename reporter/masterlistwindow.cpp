@@ -73,12 +73,11 @@ void MasterListWindow::showList(const std::string& jobName, const QString& date,
 
 void MasterListWindow::print() const
 {
-    // Printer errors are passed over: the printout goes on with its next step.
     orbeny::Printer& printer = orbeny::ThePrinter();
     printer.setDocumentName(QStringLiteral("cutlist"), orbeny::FromCp1252(orbeny::Trimmed(jobName_)));
     orbeny::SendPrintItems(orbeny::MasterCutListPrintout(jobName_, orbeny::ToCp1252(date_), lines_,
                                                          orbeny::kTallycutMasterPrintout),
-                           printer);
+                           printer, orbeny::OnPrinterFailure::GoOn);
 }
 
 void MasterListWindow::saveAsText()

@@ -10,6 +10,7 @@ namespace orbeny {
 
 struct PrintItem {
     enum class Kind {
+        Portrait,  // the page turned upright
         Font,    // text = font name, value = size in points
         Tab,     // continue at column (1 is the left margin)
         Text,    // text, printed unchanged
@@ -29,6 +30,7 @@ struct PrintItem {
 // Builds an item list one call per item.
 class PrintItems {
 public:
+    PrintItems& Portrait() { return Add({PrintItem::Kind::Portrait, {}, 0, 0}); }
     PrintItems& Font(std::string name, double points) { return Add({PrintItem::Kind::Font, std::move(name), points, 0}); }
     PrintItems& Tab(int column) { return Add({PrintItem::Kind::Tab, {}, 0, column}); }
     PrintItems& Text(std::string text) { return Add({PrintItem::Kind::Text, std::move(text), 0, 0}); }

@@ -14,6 +14,7 @@ inline std::vector<std::string> Words(const std::vector<orbeny::PrintItem>& item
     std::vector<std::string> words;
     for (const orbeny::PrintItem& i : items) {
         switch (i.kind) {
+        case Kind::Portrait: words.push_back("portrait"); break;
         case Kind::Font: words.push_back("font " + i.text + " " + std::to_string(int(i.value))); break;
         case Kind::Tab: words.push_back("tab " + std::to_string(i.column)); break;
         case Kind::Text: words.push_back("text " + i.text); break;

@@ -635,6 +635,9 @@ void NumericBoxTest::enterPressesTheFocusedButtonOnce()
     QCOMPARE(saved.count(), 2);
     QTest::keyClick(s.save, Qt::Key_Return, Qt::ShiftModifier);  // not Enter alone
     QCOMPARE(saved.count(), 2);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(s.save, &repeat);  // held down: its repeats press nothing
+    QCOMPARE(saved.count(), 2);
 
     GiveFocus(s.prdclist);
     QTest::keyClick(s.prdclist, Qt::Key_Return);

@@ -12,6 +12,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
 #include "common/ui/printservice.h"
+#include "common/ui/sendprintitems.h"
 
 using namespace orbeny;
 
@@ -79,6 +80,8 @@ private slots:
     void numbersHaveLeadingAndTrailingBlank();
     void lineEndsInsideAnItemStartNewLines();
     void failingStepIsReportedAndPrintingGoesOn();
+    void printItemsAfterAFailure_data();
+    void printItemsAfterAFailure();
     void noDefaultPrinterWritesANamedPdfAndTellsItsPathEachTime();
     void defaultPrinterGetsTheDocumentAsOneJob();
     void refusedOrUnansweredPrintoutFails_data();
@@ -162,6 +165,45 @@ void PrinterTest::failingStepIsReportedAndPrintingGoesOn()
     QVERIFY(!none.setOrientation(PageOrientation::Portrait));
     QVERIFY(!none.endDoc());
     QCOMPARE(none.endDocCount(), 0);
+}
+
+void PrinterTest::printItemsAfterAFailure_data()
+{
+    QTest::addColumn<int>("failAt");  // 0: none; -1: every step (no printer)
+    QTest::addColumn<bool>("endDocument");
+    QTest::addColumn<QStringList>("calls");
+    const QStringList all = {"orientation portrait", "font COURIER NEW 12", "tab 3", "text 1:3 A\u00e9",
+                             "text 1:5  2.5 ", "endline", "newpage", "text 1:1 B", "enddoc"};
+    QTest::newRow("none fails, going on") << 0 << false << all;
+    QTest::newRow("none fails, ending") << 0 << true << all;
+    QTest::newRow("a text fails, going on")
+        << 4 << false
+        << QStringList{"orientation portrait", "font COURIER NEW 12", "tab 3", "FAILED text 1:3 A\u00e9",
+                       "text 1:3  2.5 ", "endline", "newpage", "text 1:1 B", "enddoc"};
+    QTest::newRow("a text fails, ending")
+        << 4 << true
+        << QStringList{"orientation portrait", "font COURIER NEW 12", "tab 3", "FAILED text 1:3 A\u00e9", "enddoc"};
+    QTest::newRow("the end fails, ending: not ended twice")
+        << 9 << true
+        << QStringList{"orientation portrait", "font COURIER NEW 12", "tab 3", "text 1:3 A\u00e9",
+                       "text 1:5  2.5 ", "endline", "newpage", "text 1:1 B", "FAILED enddoc"};
+    QTest::newRow("no printer, ending") << -1 << true << QStringList{"FAILED orientation portrait", "FAILED enddoc"};
+}
+
+void PrinterTest::printItemsAfterAFailure()
+{
+    QFETCH(int, failAt);
+    QFETCH(bool, endDocument);
+    QFETCH(QStringList, calls);
+    PrintItems items;
+    items.Portrait().Font("COURIER NEW", 12).Tab(3).Text("A\xE9").Number(2.5).EndLine().NewPage().Text("B").EndDoc();
+    RecordingPrinter p;
+    if (failAt > 0)
+        p.failAtStep(failAt);
+    p.failAlways(failAt < 0);
+    const bool ok = SendPrintItems(items.Take(), p, endDocument ? OnPrinterFailure::EndDocument : OnPrinterFailure::GoOn);
+    QCOMPARE(p.calls(), calls);
+    QCOMPARE(ok, failAt == 0);
 }
 
 void PrinterTest::noDefaultPrinterWritesANamedPdfAndTellsItsPathEachTime()

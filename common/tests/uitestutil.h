@@ -19,10 +19,13 @@
 #include <string>
 
 #include "common/core/programfolder.h"
+#include "common/tests/quitrequest.h"
 
 namespace uitest {
 
 namespace fs = std::filesystem;
+
+using quittest::CloseBox;
 
 // The shown top-level window of that objectName, or nullptr.
 inline QWidget* Shown(const char* name)

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -50,38 +49,6 @@ std::string CleanFileName(std::string typed)
 fs::path FileSystemPath(const QString& path) { return fs::path(QFile::encodeName(path).toStdString()); }
 
 }  // namespace
-
-int ModalDialog::runModal()
-{
-    QPointer<ModalDialog> guard(this);
-    // exec() would delete a window that unloads on close; the dialog stays
-    // loaded and only its close box unloads it.
-    const bool unloadOnClose = testAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    closedByCloseBox_ = false;
-    const int result = exec();
-    if (guard && unloadOnClose) {
-        if (closedByCloseBox_)
-            deleteLater();  // without WA_DeleteOnClose its slot counts it unloaded now
-        else
-            setAttribute(Qt::WA_DeleteOnClose, true);
-    }
-    return result;
-}
-
-void ModalDialog::finish(int result)
-{
-    // QDialog::done would close the window, which unloads it.
-    setResult(result);
-    hide();
-}
-
-void ModalDialog::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    closedByCloseBox_ = true;
-    reject();
-}
 
 OverwriteDialog::OverwriteDialog() : ModalDialog(nullptr, kDialogFlags)
 {

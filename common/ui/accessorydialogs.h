@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/core/safefile.h"
+#include "common/ui/modaldialog.h"
 #include "common/ui/numericbox.h"
 #include "common/ui/windows.h"
 
@@ -22,25 +23,6 @@ class QPushButton;
 namespace orbeny {
 
 class FolderPicker;
-
-// A dialog shown modally that stays loaded: its answers hide it, its close
-// box answers as reject() does and unloads it once the question is over.
-class ModalDialog : public QDialog {
-    Q_OBJECT
-public:
-    using QDialog::QDialog;
-
-protected:
-    // Shows the dialog modally until it is answered or closed; the result.
-    int runModal();
-    // Ends the question with result; the dialog stays loaded.
-    void finish(int result);
-    void reject() override { finish(Rejected); }
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    bool closedByCloseBox_ = false;
-};
 
 // EXISTS, "FILE ALREADY EXISTS!": OVERWRIT or CANCEL (Escape, the close box).
 class OverwriteDialog : public ModalDialog {

@@ -11,6 +11,7 @@
 #include "common/ui/folderpicker.h"
 #include "common/ui/formbuilder.h"
 #include "common/ui/messages.h"
+#include "common/ui/windows.h"
 
 namespace orbeny {
 
@@ -58,7 +59,11 @@ void AccessorySelectionWindow::showRefusal(const Refusal& refusal)
 void AccessorySelectionWindow::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted())
+    if (!event->isAccepted())
+        return;
+    if (IsQuitRequest(*event))
+        emit quitRequested();
+    else
         emit exitRequested();
 }
 

@@ -7,6 +7,8 @@
 // - The job name follows the first-key rule, Enter moves to the folder list
 //   Dir1, leaving it trims its blanks.
 // - EXIT, Escape and the close box (which unloads the window) ask to leave.
+//   A close that is the desktop's quit request (orbeny::IsQuitRequest) asks
+//   nothing: the window closes and reports it.
 // - A refusal is a message box (the listed path in it in the file system's
 //   encoding); the focus then goes back to the To Be Processed list.
 #include <QList>
@@ -43,6 +45,8 @@ signals:
     void helpRequested();
     // EXIT, Escape, or the close box.
     void exitRequested();
+    // The window was closed by the desktop's quit request.
+    void quitRequested();
 
 protected:
     // The window 9495 x 6540 twips, its title band, the picker's controls and

@@ -1,8 +1,6 @@
 #include "common/ui/formbuilder.h"
 
-#include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,33 +28,10 @@ bool ControlSlot::store(QWidget* built) const
 
 namespace {
 
-// Enter on a focused button presses it, as Space does (and as the programs'
-// users expect of every command button).
-class EnterPressesButton final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        if (!key->isAutoRepeat())
-            static_cast<QAbstractButton*>(watched)->click();
-        return true;
-    }
-};
-
 QAbstractButton* CommandButton(QPushButton* button)
 {
-    static EnterPressesButton* filter = new EnterPressesButton(qApp);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
-    button->installEventFilter(filter);
     TakeFocusOnClick(button);
     return button;
 }

@@ -44,7 +44,7 @@ struct TwipRect {
 
 enum class ControlKind {
     Label,          // QLabel
-    Button,         // QPushButton; takes the focus when clicked, Enter presses it
+    Button,         // QPushButton; takes the focus when clicked (Enter presses it: focus.h)
     PictureButton,  // orbeny::PictureButton, as Button
     Option,         // orbeny::OptionButton (optionbuttons.h), no caption of its own
     List,           // QListWidget, one selected line

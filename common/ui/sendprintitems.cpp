@@ -10,6 +10,7 @@ namespace {
 bool Send(const PrintItem& item, Printer& printer)
 {
     switch (item.kind) {
+    case PrintItem::Kind::Portrait: return printer.setOrientation(PageOrientation::Portrait);
     case PrintItem::Kind::Font: return printer.setFont(FromCp1252(item.text), item.value);
     case PrintItem::Kind::Tab: return printer.tab(item.column);
     case PrintItem::Kind::Text: return printer.printText(FromCp1252(item.text));
@@ -23,11 +24,19 @@ bool Send(const PrintItem& item, Printer& printer)
 
 }  // namespace
 
-bool SendPrintItems(const std::vector<PrintItem>& items, Printer& printer)
+bool SendPrintItems(const std::vector<PrintItem>& items, Printer& printer, OnPrinterFailure onFailure)
 {
     bool ok = true;
-    for (const PrintItem& item : items)
-        ok = Send(item, printer) && ok;
+    for (const PrintItem& item : items) {
+        if (Send(item, printer))
+            continue;
+        ok = false;
+        if (onFailure == OnPrinterFailure::EndDocument) {
+            if (item.kind != PrintItem::Kind::EndDoc)
+                printer.endDoc();
+            return false;
+        }
+    }
     return ok;
 }
 

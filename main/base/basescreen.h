@@ -25,7 +25,7 @@ public:
 
 protected:
     void produceCutList() override;
-    std::vector<PrintItem> cutListPrintout() override;
+    std::vector<orbeny::PrintItem> cutListPrintout() override;
     std::optional<CheckFailure> prepareSave() override;
     void fillSavedRecord(orbeny::CabinetFileRecord& record, const std::string& jobName) override;
 

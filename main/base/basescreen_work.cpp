@@ -64,12 +64,12 @@ void BaseScreen::produceCutList()
     }
     const BaseCutList& list = std::get<BaseCutList>(result);
     if (!list.cornerDepthText.empty()) setBoxText(QStringLiteral("CCDPTH"), list.cornerDepthText);
-    handOverCutList(cutList, list.lines, list.jobName, list.cabinetId);
+    handOverCutList(cutList, list);
 }
 
 // ---- the print request ----------------------------------------------------------
 
-std::vector<PrintItem> BaseScreen::cutListPrintout()
+std::vector<orbeny::PrintItem> BaseScreen::cutListPrintout()
 {
     const ProgramState& s = state();
     BasePrintInput in;

@@ -139,15 +139,7 @@ void Frame::showScreen(InputScreen* screen)
 
 void Frame::askQuitModal()
 {
-    QPointer<QuitDialog> dialog = quitDialog();
-    dialog->setModal(true);
-    // exec() deletes a window that unloads on close when it returns; the
-    // dialog stays loaded, its close box unloads it.
-    const bool unloadOnClose = dialog->testAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog->exec();
-    if (dialog)
-        dialog->setAttribute(Qt::WA_DeleteOnClose, unloadOnClose);
+    quitDialog()->askModal();
 }
 
 void Frame::askQuitFromCloseHandler()

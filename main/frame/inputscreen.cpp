@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -20,6 +19,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
 #include "common/ui/scaling.h"
+#include "common/ui/sendprintitems.h"
 #include "common/ui/text.h"
 #include "common/ui/windows.h"
 #include "main/frame/core/cabinetsave.h"
@@ -146,20 +146,6 @@ QPixmap ManualPicture()
     p.setFont(orbeny::ProgramFont("Times New Roman", 11, true));
     p.drawText(QRect(4, 2, 15, 19), Qt::AlignCenter, QStringLiteral("?"));
     return picture;
-}
-
-bool Sends(orbeny::Printer& printer, const PrintItem& item)
-{
-    switch (item.kind) {
-    case PrintItem::Kind::Portrait: return printer.setOrientation(orbeny::PageOrientation::Portrait);
-    case PrintItem::Kind::Font: return printer.setFont(orbeny::FromCp1252(item.text), item.value);
-    case PrintItem::Kind::Tab: return printer.tab(item.column);
-    case PrintItem::Kind::Text: return printer.printText(orbeny::FromCp1252(item.text));
-    case PrintItem::Kind::Number: return printer.printNumber(item.value);
-    case PrintItem::Kind::EndLine: return printer.endLine();
-    case PrintItem::Kind::EndDoc: return printer.endDoc();
-    }
-    return false;
 }
 
 } // namespace
@@ -383,7 +369,6 @@ void InputScreen::buildButtons()
         } else {
             button = new QPushButton(QString::fromLatin1(row.caption), this);
             button->setFont(Font(row.font));
-            button->installEventFilter(this);
         }
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(orbeny::TwipsRect(row.left, row.top, row.width, row.height));
@@ -636,17 +621,13 @@ void InputScreen::cabinetIdGotFocus()
     servingRequests_ = false;
 }
 
-void InputScreen::sendPrintout(const std::vector<PrintItem>& items)
+void InputScreen::sendPrintout(const std::vector<orbeny::PrintItem>& items)
 {
     orbeny::Printer& printer = orbeny::ThePrinter();
     printer.setDocumentName(QStringLiteral("cutlist"), orbeny::FromCp1252(cabinetIdText()));
-    for (const PrintItem& item : items) {
-        if (Sends(printer, item)) continue;
-        // One message per printout: what is printed so far goes out as it is.
+    // One message per printout: what is printed so far goes out as it is.
+    if (!orbeny::SendPrintItems(items, printer, orbeny::OnPrinterFailure::EndDocument))
         orbeny::ShowPrinterError(this);
-        if (item.kind != PrintItem::Kind::EndDoc) printer.endDoc();
-        return;
-    }
 }
 
 void InputScreen::saveCabinetClick()
@@ -728,12 +709,11 @@ CutListWindow* InputScreen::prepareCutListWindow()
     return cutList;
 }
 
-void InputScreen::handOverCutList(CutListWindow* cutList, const std::vector<std::string>& lines,
-                                  const std::string& jobName, const std::string& cabinetId)
+void InputScreen::handOverCutList(CutListWindow* cutList, const ProducedCutList& list)
 {
-    cutList->setList(lines);
-    cutList->setJobName(jobName);
-    cutList->setCabinetId(cabinetId);
+    cutList->setList(list.lines);
+    cutList->setJobName(list.jobName);
+    cutList->setCabinetId(list.cabinetId);
     cutList->setDate(orbeny::ShortDateText());
     cutList->show();
     state().ScreenChangeFlag = "TRUE";
@@ -770,22 +750,6 @@ void InputScreen::handOverDrawing(ElevationWindow* window, const ElevationTarget
     hide();
     Frame::showAndFocus(window);
     window->drawElevation(drawing.ops, target.isPrinter());
-}
-
-bool InputScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    // Enter walks the boxes onto Produce Cutlist; Enter again must press it,
-    // as Space does, or the keyboard user is stuck there.
-    if (event->type() == QEvent::KeyPress) {
-        auto* button = qobject_cast<QPushButton*>(watched);
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (!key->isAutoRepeat()) button->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void InputScreen::closeEvent(QCloseEvent* event)

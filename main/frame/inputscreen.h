@@ -10,8 +10,8 @@
 //   - builds the window from an InputScreenLayout: decoration, entry boxes and
 //     their labels, the placement row, the face-frame picture (shapes and
 //     dimension lines), the buttons; numeric entry, the face-frame highlight of
-//     the focused box, Enter and Tab orders, exclusive placement boxes, Enter
-//     on a button presses it;
+//     the focused box, Enter and Tab orders, exclusive placement boxes (Enter
+//     on a button presses it, as on every window: orbeny::InitApplication);
 //   - ACCEPT and loading (startCabinet, loadCabinet: the boxes from the table's
 //     fill column, then the screen's own set-up), activation, the cabinet-ID
 //     box whose focus serves the print request and then the save request (the
@@ -58,6 +58,7 @@
 #include "common/core/cabinetrecord.h"
 #include "common/ui/numericbox.h"
 #include "common/ui/widgets.h"
+#include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/elevation.h"
 #include "main/frame/core/printitems.h"
 #include "main/frame/core/programstate.h"
@@ -280,7 +281,7 @@ protected:
     // PRDCLIST: the checks, the list and its hand-over (handOverCutList).
     virtual void produceCutList() = 0;
     // The print request's printout of the list the cut-list window holds.
-    virtual std::vector<PrintItem> cutListPrintout() = 0;
+    virtual std::vector<orbeny::PrintItem> cutListPrintout() = 0;
     // SAVECAB before the save dialog: the checks and the values the record
     // will carry; a refusal stops the save.
     virtual std::optional<CheckFailure> prepareSave() = 0;
@@ -325,8 +326,7 @@ protected:
     // checks, so a refused list still passes it on).
     CutListWindow* prepareCutListWindow();
     // The list shown in the cut-list window, which takes over from the screen.
-    void handOverCutList(CutListWindow* cutList, const std::vector<std::string>& lines,
-                         const std::string& jobName, const std::string& cabinetId);
+    void handOverCutList(CutListWindow* cutList, const ProducedCutList& list);
     // The elevation window loaded and given this window's state.
     ElevationWindow* prepareElevationWindow();
     // Where the elevation goes now (ElevationOutputMode), with the printer's page.
@@ -344,8 +344,6 @@ protected:
             handOverDrawing(window, target, std::get<Drawing>(result));
     }
 
-    // Tab in a box and Enter on a button (see the class comment).
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // The close box: the quit question (not modal) unless the program itself is
     // switching windows; the frame unloads the window.
     void closeEvent(QCloseEvent* event) override;
@@ -360,7 +358,7 @@ private:
     void fillBoxes(bool loaded);
     void cabinetIdGotFocus();
     void saveCabinetClick();
-    void sendPrintout(const std::vector<PrintItem>& items);
+    void sendPrintout(const std::vector<orbeny::PrintItem>& items);
     void handOverDrawing(ElevationWindow* window, const ElevationTarget& target, const ElevationDrawing& drawing);
     void writeSavedCabinet();
     const EnterList* enterList(const char* source) const;

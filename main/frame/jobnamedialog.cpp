@@ -1,6 +1,5 @@
 #include "main/frame/jobnamedialog.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -17,8 +16,8 @@ namespace vlwin {
 using orbeny::TwipsRect;
 
 JobNameDialog::JobNameDialog(Frame& frame)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : ModalDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , frame_(frame)
 {
     setObjectName("OLDJOB");
@@ -65,16 +64,8 @@ JobNameDialog::Answer JobNameDialog::ask()
 {
     last_ = Answer::Cancelled;
     QPointer<JobNameDialog> guard(this);
-    // exec() would delete a window that unloads on close when it returns; the
-    // window stays loaded (Label2 keeps the last answer) and only the close
-    // box unloads it.
-    const bool unloadOnClose = testAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    exec();
-    if (!guard)
-        return Answer::Cancelled;
-    setAttribute(Qt::WA_DeleteOnClose, unloadOnClose);
-    return last_;
+    runModal();
+    return guard ? last_ : Answer::Cancelled;
 }
 
 std::string JobNameDialog::answerText() const
@@ -86,13 +77,6 @@ void JobNameDialog::reject()
 {
     last_ = Answer::Cancelled;
     finish(QDialog::Rejected);
-}
-
-void JobNameDialog::closeEvent(QCloseEvent* event)
-{
-    last_ = Answer::Cancelled;
-    event->accept();
-    frame_.unload(Frame::Window::JobName);
 }
 
 } // namespace vlwin

@@ -8,8 +8,9 @@
 // answerText() is Label2 as it stands ("N" after loading, else the last
 // ORIGINAL/CURRENT answer).
 
-#include <QDialog>
 #include <string>
+
+#include "common/ui/modaldialog.h"
 
 class QLabel;
 
@@ -17,7 +18,7 @@ namespace vlwin {
 
 class Frame;
 
-class JobNameDialog : public QDialog {
+class JobNameDialog : public orbeny::ModalDialog {
     Q_OBJECT
 public:
     enum class Answer { Original, Current, Cancelled };
@@ -28,17 +29,9 @@ public:
     std::string answerText() const;  // "Y" or "N"
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;  // Escape: as CANCEL
+    void reject() override;  // Escape and the close box: as CANCEL
 
 private:
-    // Ends the question without closing the window: QDialog::done closes it,
-    // which would unload a window that the close box unloads.
-    void finish(int result)
-    {
-        setResult(result);
-        hide();
-    }
     void answer(bool original);
 
     Frame& frame_;

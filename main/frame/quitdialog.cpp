@@ -17,7 +17,7 @@ namespace vlwin {
 using orbeny::TwipsRect;
 
 QuitDialog::QuitDialog(Frame& frame)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : ModalDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , frame_(frame)
 {
     setObjectName("QUITDILG");
@@ -61,6 +61,12 @@ QuitDialog::QuitDialog(Frame& frame)
     button("NO", "&NO", 2595, &QuitDialog::noClicked);
 }
 
+void QuitDialog::askModal()
+{
+    setModal(true);
+    runModal();
+}
+
 void QuitDialog::yesClicked()
 {
     finish(QDialog::Accepted);
@@ -93,9 +99,8 @@ void QuitDialog::closeEvent(QCloseEvent* event)
 {
     if (frame_.endOnQuitRequest(event))
         return;
-    event->accept();
-    dismiss();
-    frame_.unload(Frame::Window::Quit);
+    // Answers NO (reject) and unloads the dialog.
+    ModalDialog::closeEvent(event);
 }
 
 } // namespace vlwin

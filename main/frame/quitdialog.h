@@ -1,16 +1,19 @@
 #pragma once
 // QUITDILG ("QUIT?"): "ARE YOU SURE YOU WANT TO QUIT?". Shown modally by the
 // EXIT buttons and without being modal by the main screens' close handlers.
-#include <QDialog>
+#include "common/ui/modaldialog.h"
 
 namespace vlwin {
 
 class Frame;
 
-class QuitDialog : public QDialog {
+class QuitDialog : public orbeny::ModalDialog {
     Q_OBJECT
 public:
     explicit QuitDialog(Frame& frame);
+
+    // EXIT's question: modal over the calling window until it is answered.
+    void askModal();
 
     void yesClicked();
     void noClicked();
@@ -20,13 +23,6 @@ protected:
     void reject() override;
 
 private:
-    // Ends the question without closing the window: QDialog::done closes it,
-    // which would unload a window that the close box unloads.
-    void finish(int result)
-    {
-        setResult(result);
-        hide();
-    }
     // NO and the close box: the dialog hidden; after a close handler the
     // selection screen comes back with every option unlit.
     void dismiss();

@@ -55,10 +55,10 @@ void OverheadScreen::produceCutList()
         return;
     }
     const OverheadCutList& list = std::get<OverheadCutList>(result);
-    handOverCutList(cutList, list.lines, list.jobName, list.cabinetId);
+    handOverCutList(cutList, list);
 }
 
-std::vector<PrintItem> OverheadScreen::cutListPrintout()
+std::vector<orbeny::PrintItem> OverheadScreen::cutListPrintout()
 {
     std::vector<std::string> lines;
     if (frame().isLoaded(Frame::Window::CutList)) lines = frame().cutListWindow()->lines();

@@ -40,12 +40,12 @@ void StackedDrawerScreen::produceCutList()
         return;
     }
     const StackedDrawerCutList& list = std::get<StackedDrawerCutList>(result);
-    handOverCutList(prepareCutListWindow(), list.lines, list.jobName, list.cabinetId);
+    handOverCutList(prepareCutListWindow(), list);
 }
 
 // ---- the print request ----------------------------------------------------------
 
-std::vector<PrintItem> StackedDrawerScreen::cutListPrintout()
+std::vector<orbeny::PrintItem> StackedDrawerScreen::cutListPrintout()
 {
     const ProgramState& s = state();
     StackedDrawerPrintInput in;

@@ -127,9 +127,9 @@ TEST(BasePrintout, TitleColumnFollowsTheJobNameLength)
     for (const Case& c : cases) {
         BasePrintInput in = Standard();
         in.JobName = c.job;
-        const std::vector<PrintItem> items = BaseCutListPrintout(in);
+        const std::vector<orbeny::PrintItem> items = BaseCutListPrintout(in);
         ASSERT_GE(items.size(), 4u);
-        EXPECT_EQ(items[2].kind, PrintItem::Kind::Tab);
+        EXPECT_EQ(items[2].kind, orbeny::PrintItem::Kind::Tab);
         EXPECT_EQ(items[2].column, c.column) << c.job.size();
         EXPECT_EQ(items[3].text, c.job);
     }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "common/core/programfolder.h"
+#include "common/tests/quitrequest.h"
 #include "recordbytes.h"
 
 namespace frametest {
@@ -38,18 +39,7 @@ inline void Click(QWidget* window, const char* name)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// The user's close box: the close request the window system sends to a shown
-// window (QWidget::close() is the program's own request, which the frame
-// takes for the desktop's quit request). True when the window closed.
-inline bool CloseBox(QWidget* window)
-{
-    QWindow* handle = window->windowHandle();
-    if (!handle)
-        qFatal("%s has never been shown", qPrintable(window->objectName()));
-    QCloseEvent event;
-    QCoreApplication::sendEvent(handle, &event);
-    return event.isAccepted();
-}
+using quittest::CloseBox;
 
 inline QString Text(QWidget* window, const char* name) { return Child<QLineEdit>(window, name)->text(); }
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "main/frame/core/printitems.h"
+#include "common/core/printitems.h"
 
 namespace printtest {
 
-using vlwin::PrintItem;
+using orbeny::PrintItem;
 
 // The items line by line: "tab n", texts in brackets, "#value" for numbers;
 // each line ends where the printout ends a line.
@@ -28,6 +28,7 @@ inline std::vector<std::string> Lines(const std::vector<PrintItem>& items)
             out.push_back(line);
             line.clear();
             break;
+        case PrintItem::Kind::NewPage: out.push_back("newpage"); break;
         case PrintItem::Kind::EndDoc:
             if (!line.empty()) out.push_back(line);
             out.push_back("enddoc");

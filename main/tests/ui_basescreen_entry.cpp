@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "basescreenfixture.h"
+#include "common/ui/focus.h"
 #include "main/frame/cutlistwindow.h"
 #include "main/frame/selectionscreen.h"
 
@@ -12,6 +13,7 @@ class BaseScreenEntryTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the program's InitApplication does
     void enterOrder_data();
     void enterOrder();
     void enterStaysWithoutDataSource();

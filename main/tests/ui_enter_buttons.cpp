@@ -1,6 +1,7 @@
 // Enter presses the focused button on every window of vlwin325, once: the
 // selection screen, the base screen, the cut-list window and the elevation
 // window, driven by objectName with real key events.
+#include <QKeyEvent>
 #include <QTest>
 
 #include "programdriver.h"
@@ -64,6 +65,13 @@ private slots:
         dialogs_.cancel();
         dialogs_.cancel();
         pressEnterOn(base, "SAVECAB");
+        QCOMPARE(dialogs_.requests().size(), 1);
+
+        // Held down, Enter's repeats do not press it again.
+        QWidget* save = Child(base, "SAVECAB");
+        save->setFocus(Qt::TabFocusReason);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(save, &repeat);
         QCOMPARE(dialogs_.requests().size(), 1);
     }
 

@@ -7,11 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "main/base/basescreen.h"
 #include "main/frame/frame.h"
@@ -21,6 +17,7 @@
 #include "main/frame/splashscreen.h"
 #include "main/frame/standardseditors.h"
 #include "frametestutil.h"
+#include "common/tests/quitrequest.h"
 #include "common/ui/messages.h"
 #include "common/ui/programstarter.h"
 #include "common/ui/widgets.h"
@@ -90,56 +87,6 @@ std::string OverheadStandardsBytes()
         .f(320, 0.25f)   // 65
         .f(324, 0.5f);   // 66
     return r.bytes;
-}
-
-// The program folder's files with their sizes and times, to show that nothing was written.
-QStringList FolderSnapshot()
-{
-    QStringList files;
-    for (const auto& entry : fs::recursive_directory_iterator(ProgramDir()))
-        files << QString::fromStdString(entry.path().string()) + ' ' + QString::number(entry.file_size()) + ' ' +
-                     QString::number(entry.last_write_time().time_since_epoch().count());
-    files.sort();
-    return files;
-}
-
-// Counts the windows shown from the moment it is switched on.
-class ShowCounter : public QObject {
-public:
-    ShowCounter() { qApp->installEventFilter(this); }
-    bool on = false;
-    QStringList shown;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (on && event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-            shown << watched->objectName();
-        return false;
-    }
-};
-
-// The program's event loop run as main() runs it, until the program ends. A
-// loop that never comes back (windows that keep reopening as Qt closes them)
-// ends the test run with a message instead of spinning until it is killed.
-int RunProgramLoop()
-{
-    std::mutex mutex;
-    std::condition_variable returned;
-    bool done = false;
-    std::thread watchdog([&] {
-        std::unique_lock lock(mutex);
-        if (!returned.wait_for(lock, std::chrono::seconds(20), [&] { return done; }))
-            qFatal("the program did not end on the desktop's quit request");
-    });
-    const int code = QCoreApplication::exec();
-    {
-        std::lock_guard lock(mutex);
-        done = true;
-    }
-    returned.notify_one();
-    watchdog.join();
-    return code;
 }
 
 }  // namespace
@@ -313,10 +260,10 @@ private slots:
     {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("request");
-        for (const char* request : {"close all windows", "quit event", "quit"})
+        for (const QString& request : quittest::Requests())
             for (const char* shown : {"splash", "selection", "base screen", "quit question of the close box",
                                       "quit question of EXIT", "message of ACCEPT", "standards editor"})
-                QTest::addRow("%s, %s", shown, request) << shown << request;
+                QTest::addRow("%s, %s", shown, qPrintable(request)) << shown << request;
     }
 
     void desktopQuitRequestEndsTheProgram()
@@ -326,20 +273,6 @@ private slots:
         WriteBytes(ProgramDir() / "BSSTNDRD.DAT", BaseStandardsBytes());
         WriteBytes(ProgramDir() / "OHSTNDRD.DAT", OverheadStandardsBytes());
         frame->setEndProgramHandlerForTesting(nullptr);  // the program's own end: the loop returns
-        ShowCounter counter;
-        auto ask = [&] {
-            counter.on = true;
-            if (request == "close all windows") {
-                QApplication::closeAllWindows();
-            } else if (request == "quit event") {
-                // What the session manager sends at logout.
-                QEvent quit(QEvent::Quit);
-                QCoreApplication::sendEvent(qApp, &quit);
-            } else {
-                QCoreApplication::quit();
-            }
-        };
-
         if (shown == "splash") {
             frame->start();
         } else {
@@ -356,22 +289,14 @@ private slots:
                 QVERIFY(frame->baseStandards()->isVisible());
             }
         }
-        const QStringList files = FolderSnapshot();
-        // The modal windows come up inside the program's loop; the request
-        // comes while they are open.
-        QTimer::singleShot(0, qApp, [&] {
-            const char* opensModal = shown == "quit question of EXIT" ? "EXIT"
-                                     : shown == "message of ACCEPT"   ? "ACCEPT"  // nothing lit
-                                                                      : nullptr;
-            if (!opensModal)
-                return ask();
-            OnNextModal([&](QWidget*) { ask(); });
-            Click(frame->selectionScreen(), opensModal);
-        });
-
-        QCOMPARE(RunProgramLoop(), 0);
-        QCOMPARE(counter.shown, QStringList());
-        QCOMPARE(FolderSnapshot(), files);
+        // The modal windows come up inside the program's loop.
+        const char* opensModal = shown == "quit question of EXIT" ? "EXIT"
+                                 : shown == "message of ACCEPT"   ? "ACCEPT"  // nothing lit
+                                                                  : nullptr;
+        std::function<void()> open;
+        if (opensModal)
+            open = [&] { Click(frame->selectionScreen(), opensModal); };
+        quittest::CheckRequestEndsProgram(request, ProgramDir(), open);
     }
 
     void optionSequences_data()

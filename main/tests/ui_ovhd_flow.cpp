@@ -9,6 +9,7 @@
 
 #include "common/ui/clock.h"
 #include "common/ui/filedialogs.h"
+#include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "main/frame/selectionscreen.h"
 #include "overheadscreentestutil.h"
@@ -24,6 +25,7 @@ private:
     orbeny::ScriptedFileDialogs dialogs;
 
 private slots:
+    void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the program's InitApplication does
     void init() { StartOverheadSession(frame, dialogs); }
     void cleanup() { EndSession(frame); }
 

@@ -9,6 +9,7 @@
 
 #include "common/ui/clock.h"
 #include "common/ui/filedialogs.h"
+#include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
 #include "common/ui/programstarter.h"
@@ -63,6 +64,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the program's InitApplication does
     void init()
     {
         StartOverheadSession(frame, dialogs);

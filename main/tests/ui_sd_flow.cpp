@@ -72,6 +72,7 @@ private:
     orbeny::ScriptedFileDialogs dialogs;
 
 private slots:
+    void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the program's InitApplication does
     void init() { StartSession(frame, dialogs); }
     void cleanup() { EndSession(frame); }
 

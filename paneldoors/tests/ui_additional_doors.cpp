@@ -8,6 +8,7 @@
 
 #include "common/core/programfolder.h"
 #include "common/tests/uitestutil.h"
+#include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "common/ui/programstarter.h"
 #include "paneldoors/vevoraprogram.h"
@@ -57,7 +58,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { orbeny::SetProgramStarterForTesting(&starter); }
+    void initTestCase()
+    {
+        orbeny::SetProgramStarterForTesting(&starter);
+        orbeny::EnterPressesFocusedButtonEverywhere();  // as the program's InitApplication does
+    }
     void cleanupTestCase() { orbeny::SetProgramStarterForTesting(nullptr); }
 
     void init()

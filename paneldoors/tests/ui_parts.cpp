@@ -9,6 +9,7 @@
 #include "common/core/programfolder.h"
 #include "common/tests/uitestutil.h"
 #include "common/ui/clock.h"
+#include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
 #include "paneldoors/core/panelrecords.h"
@@ -73,6 +74,7 @@ private slots:
     {
         orbeny::SetDateForTesting(QDate(2027, 3, 14));
         orbeny::SetPrinterForTesting(&printer);
+        orbeny::EnterPressesFocusedButtonEverywhere();  // as the program's InitApplication does
     }
 
     void cleanupTestCase()

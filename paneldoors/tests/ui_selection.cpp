@@ -154,7 +154,7 @@ private slots:
         Click(window, "ADDSINGLE");
         Click(window, "DOORS2");
         QSignalSpy finished(program.get(), &vevora::VevoraProgram::finished);
-        window->close();
+        QVERIFY(CloseBox(window));
         QVERIFY(Shown("UNIDILG"));
         QVERIFY(!Shown("PDSELECT"));
         Click(Shown("UNIDILG"), "CANCEL");

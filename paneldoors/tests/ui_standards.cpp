@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(vevora::ReadPanelDoorStandards(vevora::PanelDoorStandardsPath()).standards, expected);
 
         // The close box unloads the editor; the next one reads the file.
-        editor->close();
+        QVERIFY(CloseBox(editor));
         QVERIFY(!Shown("PANSTDS"));
         QCOMPARE(FocusName(selection), QStringLiteral("TOPROCESS"));
         editor = openEditor();
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(vevora::ReadPanelDoorStandards(vevora::PanelDoorStandardsPath()).standards.DoorMaxWidth, 24.0f);
         QCOMPARE(Text(openEditor(), "SDMAXWDTH"), QStringLiteral("-.5"));
 
-        Shown("PANSTDS")->close();
+        QVERIFY(CloseBox(Shown("PANSTDS")));
         QCOMPARE(Text(openEditor(), "SDMAXWDTH"), QStringLiteral("24"));
     }
 

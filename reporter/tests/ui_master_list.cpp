@@ -8,6 +8,7 @@
 
 #include "common/core/programfolder.h"
 #include "common/ui/clock.h"
+#include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
 #include "reporter/masterlistwindow.h"
@@ -97,6 +98,7 @@ private slots:
     {
         orbeny::SetDateForTesting(QDate(2026, 12, 17));
         orbeny::SetPrinterForTesting(&printer);
+        orbeny::EnterPressesFocusedButtonEverywhere();  // as the program's InitApplication does
     }
 
     void cleanupTestCase()

@@ -292,7 +292,7 @@ private slots:
         QSignalSpy finished(program.get(), &tallycut::TallycutProgram::finished);
 
         // The close box asks too; the closed window is gone.
-        window->close();
+        QVERIFY(CloseBox(window));
         QVERIFY(Shown("UNIDILG"));
         QVERIFY(!Shown("REPSELECT"));
         Click(Shown("UNIDILG"), "CANCEL");
@@ -304,8 +304,8 @@ private slots:
         QCOMPARE(FocusName(window), QStringLiteral("NEWJOBNAME"));
 
         // Closing both windows leaves none: the program ends.
-        window->close();
-        Shown("UNIDILG")->close();
+        QVERIFY(CloseBox(window));
+        QVERIFY(CloseBox(Shown("UNIDILG")));
         QCOMPARE(finished.count(), 1);
     }
 

@@ -14,6 +14,7 @@
 
 #include "common/core/onechar.h"
 #include "main/base/core/baserules.h"
+#include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/refusal.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
@@ -101,12 +102,9 @@ struct BaseWorkValues : WorkValues {
 // A refused cut list (refusal.h): a "DATA ERROR" input check, the
 // frames-only refusal, or a size that has no inch text.
 
-// A built list and what the hand-over to the cut-list window needs.
-struct BaseCutList {
-    std::vector<std::string> lines; // the lines of CUTLIST2, empty lines included
-    std::string jobName;            // JobName unchanged, not trimmed
-    std::string cabinetId;          // the text of CABID
-    std::string cornerDepthText;    // as in CheckFailure
+// A built list, with the corner depth text as in CheckFailure.
+struct BaseCutList : ProducedCutList {
+    std::string cornerDepthText;
 };
 
 using BaseCutListResult = std::variant<CheckFailure, BaseCutList>;

@@ -15,35 +15,35 @@ std::string BasePrintName(const std::string& cabinetType)
     return {};
 }
 
-std::vector<PrintItem> BaseCutListPrintout(const BasePrintInput& in)
+std::vector<orbeny::PrintItem> BaseCutListPrintout(const BasePrintInput& in)
 {
     const std::string type = NormalizedBaseType(in.CabinetType);
     const bool outsideCorner = type == "OC";
     const BaseBoxTexts& b = in.boxes;
-    PrintItems p;
+    orbeny::PrintItems p;
 
     AddCabinetPrintoutHead(p, in.JobName, b.CABID, in.dateText, in.lines, BasePrintName(type));
 
     if (outsideCorner) {
-        p.labelled("Drawer Position-------------: ", b.CABLGTH);
-        p.labelled("Cabinet Height--------------: ", b.CABHGT);
-        p.labelled("Left Depth------------------: ", b.CABDPTH);
-        p.labelled("Right Depth-----------------: ", b.NUMOPENS);
-        p.labelled("Stile Width-----------------: ", b.SWIDTH);
-        p.labelled("Rail Height-----------------: ", b.CSWIDTH);
+        AddDataLine(p, "Drawer Position-------------: ", b.CABLGTH);
+        AddDataLine(p, "Cabinet Height--------------: ", b.CABHGT);
+        AddDataLine(p, "Left Depth------------------: ", b.CABDPTH);
+        AddDataLine(p, "Right Depth-----------------: ", b.NUMOPENS);
+        AddDataLine(p, "Stile Width-----------------: ", b.SWIDTH);
+        AddDataLine(p, "Rail Height-----------------: ", b.CSWIDTH);
     } else {
         AddFrameDataLines(p, b);
     }
-    p.labelledNumber("Apron Height----------------: ", in.ApronHeight);
-    p.labelled("Bottom Rail Height----------: ", b.BRHGT);
-    p.labelled("Toe Kick Height-------------: ", b.KICKHGT);
-    p.labelledNumber("Drawer Opening Height-------: ", in.DrawerOpeningHeight);
-    p.labelled("Box Material Thickness------: ", b.BMATTHCK);
-    p.labelled("Door Overlay - Sides--------: ", b.DOOROVLY);
-    if (IsBlindEndType(type)) p.labelled("Corner Cabinet Depth--------: ", b.CCDPTH);
+    AddDataNumber(p, "Apron Height----------------: ", in.ApronHeight);
+    AddDataLine(p, "Bottom Rail Height----------: ", b.BRHGT);
+    AddDataLine(p, "Toe Kick Height-------------: ", b.KICKHGT);
+    AddDataNumber(p, "Drawer Opening Height-------: ", in.DrawerOpeningHeight);
+    AddDataLine(p, "Box Material Thickness------: ", b.BMATTHCK);
+    AddDataLine(p, "Door Overlay - Sides--------: ", b.DOOROVLY);
+    if (IsBlindEndType(type)) AddDataLine(p, "Corner Cabinet Depth--------: ", b.CCDPTH);
 
-    p.endDoc();
-    return p.take();
+    p.EndDoc();
+    return p.Take();
 }
 
 } // namespace vlwin

@@ -28,6 +28,6 @@ struct BasePrintInput : ConstructionStandards {
 std::string BasePrintName(const std::string& cabinetType);
 
 // Every item of the printout, from the page set-up to the end of the document.
-std::vector<PrintItem> BaseCutListPrintout(const BasePrintInput& in);
+std::vector<orbeny::PrintItem> BaseCutListPrintout(const BasePrintInput& in);
 
 } // namespace vlwin

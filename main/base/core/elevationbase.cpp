@@ -50,7 +50,21 @@ public:
     double scale() const { return v.ElevationScale; }
     std::vector<DrawOp>& ops() { return m_ops; }
 
-    void setFrame() { CentreFrame(v, target); }
+    // The frame's parts at the drawing's scale, the frame `length` wide,
+    // centred on the target.
+    void scaleFrame(double length, float doorOpeningWidth)
+    {
+        const double s = scale();
+        v.CenterStileDrawWidth = Single(z.CSW * s);
+        v.FrameDrawWidth = Single(length * s);
+        v.FrameDrawHeight = Single(z.H * s);
+        v.KickDrawHeight = Single(z.KH * s);
+        v.ApronDrawHeight = Single(s * in.ApronHeight);
+        v.DrawerOpeningDrawHeight = Single(s * in.DrawerOpeningHeight);
+        v.DoorOpeningDrawWidth = Single(s * doorOpeningWidth);
+        v.BottomRailDrawHeight = Single(z.BRH * s);
+        CentreFrame(v, target);
+    }
 
     const ElevationInput& in;
     ElevationVariables& v;
@@ -69,16 +83,8 @@ void DrawStandard(Drawing& d, float& doorOpeningWidth)
     const double s = d.scale();
 
     doorOpeningWidth = Single((BetweenStilesOf(z.L, z.SW) - z.CSW * (z.N - 1)) / z.N);
-    v.CenterStileDrawWidth = Single(z.CSW * s);
-    v.FrameDrawWidth = Single(z.L * s);
-    v.FrameDrawHeight = Single(z.H * s);
     v.StileDrawWidth = Single(z.SW * s);
-    v.KickDrawHeight = Single(z.KH * s);
-    v.ApronDrawHeight = Single(s * d.in.ApronHeight);
-    v.DrawerOpeningDrawHeight = Single(s * d.in.DrawerOpeningHeight);
-    v.DoorOpeningDrawWidth = Single(s * doorOpeningWidth);
-    v.BottomRailDrawHeight = Single(z.BRH * s);
-    d.setFrame();
+    d.scaleFrame(z.L, doorOpeningWidth);
 
     const double FL = v.FrameLeft, FR = v.FrameRight, FT = v.FrameTop, FB = v.FrameBottom;
     const double SWd = v.StileDrawWidth, CSWd = v.CenterStileDrawWidth;
@@ -140,18 +146,10 @@ void DrawCorner(Drawing& d, float doorOpeningWidth)
     const Sizes& z = d.z;
     const double s = d.scale();
 
-    v.CenterStileDrawWidth = Single(z.CSW * s);
     v.CornerStileDrawWidth = Single(s * d.in.CornerStileWidth);
     const double KRd = Single(s * d.in.KickDepth);
-    v.FrameDrawWidth = Single(z.L * s);
-    v.FrameDrawHeight = Single(z.H * s);
     v.StileDrawWidth = Single(z.SW * s);
-    v.KickDrawHeight = Single(z.KH * s);
-    v.ApronDrawHeight = Single(s * d.in.ApronHeight);
-    v.DrawerOpeningDrawHeight = Single(s * d.in.DrawerOpeningHeight);
-    v.DoorOpeningDrawWidth = Single(s * doorOpeningWidth);
-    v.BottomRailDrawHeight = Single(z.BRH * s);
-    d.setFrame();
+    d.scaleFrame(z.L, doorOpeningWidth);
 
     const double FL = v.FrameLeft, FR = v.FrameRight, FT = v.FrameTop, FB = v.FrameBottom;
     const double SWd = v.StileDrawWidth, CRd = v.CornerStileDrawWidth;
@@ -195,19 +193,11 @@ void DrawBlindEnd(Drawing& d, float doorOpeningWidth)
     const Sizes& z = d.z;
     const double s = d.scale();
 
-    v.CenterStileDrawWidth = Single(z.CSW * s);
     v.CornerDepthDrawWidth = Single(z.CCD * s);
     const double BAd = kBlindCornerStileReach * s;
     v.CornerStileDrawWidth = Single(s * d.in.CornerStileWidth);
-    v.FrameDrawWidth = Single((z.L - kBlindEndAllowance) * s);
-    v.FrameDrawHeight = Single(z.H * s);
     v.StileDrawWidth = Single(z.SW * s);
-    v.KickDrawHeight = Single(z.KH * s);
-    v.ApronDrawHeight = Single(s * d.in.ApronHeight);
-    v.DrawerOpeningDrawHeight = Single(s * d.in.DrawerOpeningHeight);
-    v.DoorOpeningDrawWidth = Single(s * doorOpeningWidth);
-    v.BottomRailDrawHeight = Single(z.BRH * s);
-    d.setFrame();
+    d.scaleFrame(z.L - kBlindEndAllowance, doorOpeningWidth);
 
     const double FL = v.FrameLeft, FR = v.FrameRight, FT = v.FrameTop, FB = v.FrameBottom;
     const double SWd = v.StileDrawWidth, CSWd = v.CenterStileDrawWidth;
@@ -252,19 +242,11 @@ void DrawCornerBlindEnd(Drawing& d, float doorOpeningWidth)
     const Sizes& z = d.z;
     const double s = d.scale();
 
-    v.CenterStileDrawWidth = Single(z.CSW * s);
     v.CornerDepthDrawWidth = Single(z.CCD * s);
     const double b = kBlindCornerStileReach * s;
     v.CornerStileDrawWidth = Single(s * d.in.CornerStileWidth);
     const double kr = Single(s * d.in.KickDepth);
-    v.FrameDrawWidth = Single((z.L - kBlindEndAllowance) * s);
-    v.FrameDrawHeight = Single(z.H * s);
-    v.KickDrawHeight = Single(z.KH * s);
-    v.ApronDrawHeight = Single(s * d.in.ApronHeight);
-    v.DrawerOpeningDrawHeight = Single(s * d.in.DrawerOpeningHeight);
-    v.DoorOpeningDrawWidth = Single(s * doorOpeningWidth);
-    v.BottomRailDrawHeight = Single(z.BRH * s);
-    d.setFrame();
+    d.scaleFrame(z.L - kBlindEndAllowance, doorOpeningWidth);
 
     const double FL = v.FrameLeft, FR = v.FrameRight, FT = v.FrameTop, FB = v.FrameBottom;
     const double CSWd = v.CenterStileDrawWidth, CCDd = v.CornerDepthDrawWidth;

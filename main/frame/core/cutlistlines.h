@@ -22,6 +22,13 @@ public:
     std::vector<std::string> lines;
 };
 
+// A built list and what the hand-over to the cut-list window needs.
+struct ProducedCutList {
+    std::vector<std::string> lines; // the lines of CUTLIST2, empty lines included
+    std::string jobName;            // JobName as held, not trimmed
+    std::string cabinetId;          // the text of CABID, unchanged
+};
+
 // A fixed quantity: its digit followed by exactly 5 blanks ("2     ").
 using orbeny::FixedQuantity;
 

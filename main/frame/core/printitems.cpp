@@ -4,93 +4,42 @@
 
 namespace vlwin {
 
-PrintItem& PrintItems::add(PrintItem::Kind kind)
+void AddDataLine(orbeny::PrintItems& p, const std::string& label, const std::string& value)
 {
-    items_.push_back(PrintItem{});
-    items_.back().kind = kind;
-    return items_.back();
+    p.Tab(5).Text(label).Text(value).EndLine();
 }
 
-PrintItems& PrintItems::portrait()
+void AddDataNumber(orbeny::PrintItems& p, const std::string& label, double value)
 {
-    add(PrintItem::Kind::Portrait);
-    return *this;
+    p.Tab(5).Text(label).Number(value).EndLine();
 }
 
-PrintItems& PrintItems::font(const std::string& name, double size)
-{
-    PrintItem& i = add(PrintItem::Kind::Font);
-    i.text = name;
-    i.value = size;
-    return *this;
-}
-
-PrintItems& PrintItems::tab(int column)
-{
-    add(PrintItem::Kind::Tab).column = column;
-    return *this;
-}
-
-PrintItems& PrintItems::text(const std::string& t)
-{
-    add(PrintItem::Kind::Text).text = t;
-    return *this;
-}
-
-PrintItems& PrintItems::number(double v)
-{
-    add(PrintItem::Kind::Number).value = v;
-    return *this;
-}
-
-PrintItems& PrintItems::endLine()
-{
-    add(PrintItem::Kind::EndLine);
-    return *this;
-}
-
-PrintItems& PrintItems::endDoc()
-{
-    add(PrintItem::Kind::EndDoc);
-    return *this;
-}
-
-PrintItems& PrintItems::labelled(const std::string& label, const std::string& value)
-{
-    return tab(5).text(label).text(value).endLine();
-}
-
-PrintItems& PrintItems::labelledNumber(const std::string& label, double value)
-{
-    return tab(5).text(label).number(value).endLine();
-}
-
-void AddCutListPrintHeading(PrintItems& p, const std::string& jobName, const std::string& cabinetId,
+void AddCutListPrintHeading(orbeny::PrintItems& p, const std::string& jobName, const std::string& cabinetId,
                             const std::string& dateText, const std::vector<std::string>& lines)
 {
     const int centre =
         static_cast<int>(std::floor((80.0 - static_cast<double>(jobName.size())) / 2.0));
-    p.tab(centre).text(jobName).endLine();
-    p.endLine();
-    p.tab(4).text("Cabinet: ").text(cabinetId).tab(62).text("Date: ").text(dateText).endLine();
-    p.endLine().endLine();
-    p.tab(8).text("Quanity").tab(28).text("Dimension").tab(55).text("Item").endLine();
+    p.Tab(centre).Text(jobName).EndLine();
+    p.EndLine();
+    p.Tab(4).Text("Cabinet: ").Text(cabinetId).Tab(62).Text("Date: ").Text(dateText).EndLine();
+    p.EndLine().EndLine();
+    p.Tab(8).Text("Quanity").Tab(28).Text("Dimension").Tab(55).Text("Item").EndLine();
     for (const std::string& line : lines)
-        p.text(line).endLine();
+        p.Text(line).EndLine();
 }
 
-void AddCabinetPrintoutHead(PrintItems& p, const std::string& jobName, const std::string& cabinetId,
+void AddCabinetPrintoutHead(orbeny::PrintItems& p, const std::string& jobName, const std::string& cabinetId,
                             const std::string& dateText, const std::vector<std::string>& lines,
                             const std::string& typeName)
 {
-    p.portrait().font("COURIER NEW", 12);
+    p.Portrait().Font("COURIER NEW", 12);
     AddCutListPrintHeading(p, jobName, cabinetId, dateText, lines);
-    p.endLine().endLine();
-    p.tab(11).text("USER ENTERED CABINET DATA").endLine();
-    p.endLine();
-    p.labelled("Cabinet ID------------------:  ", cabinetId);
-    p.labelled("Cabinet Type----------------:  ", typeName);
-    p.endLine();
+    p.EndLine().EndLine();
+    p.Tab(11).Text("USER ENTERED CABINET DATA").EndLine();
+    p.EndLine();
+    AddDataLine(p, "Cabinet ID------------------:  ", cabinetId);
+    AddDataLine(p, "Cabinet Type----------------:  ", typeName);
+    p.EndLine();
 }
 
 } // namespace vlwin

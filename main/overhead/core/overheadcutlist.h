@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/refusal.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
@@ -16,12 +17,7 @@
 
 namespace vlwin {
 
-// A built list and what the hand-over to the cut-list window needs.
-struct OverheadCutList {
-    std::vector<std::string> lines; // the lines of CUTLIST2, empty lines included
-    std::string jobName;            // JobName as held, not trimmed
-    std::string cabinetId;          // the text of CABID, unchanged
-};
+using OverheadCutList = ProducedCutList;
 
 // A refusal (refusal.h) always has clearsList set: the list is emptied before
 // the openings are checked, so the cut-list window never keeps an earlier

@@ -12,25 +12,25 @@ std::string OverheadPrintName(const std::string& cabinetType)
     return {};
 }
 
-std::vector<PrintItem> OverheadCutListPrintout(const OverheadInput& in,
+std::vector<orbeny::PrintItem> OverheadCutListPrintout(const OverheadInput& in,
                                                const ConstructionStandards& standards,
                                                const std::vector<std::string>& lines)
 {
     const OverheadBoxTexts& b = in.boxes;
-    PrintItems p;
+    orbeny::PrintItems p;
 
     AddCabinetPrintoutHead(p, in.JobName, b.CABID, in.DateText, lines,
                            OverheadPrintName(in.CabinetType));
     AddFrameDataLines(p, b);
-    p.labelledNumber("Top Rail Height-------------: ", standards.TopRailHeight);
-    p.labelledNumber("Bottom Rail Height----------: ", standards.OverheadBottomRailHeight);
-    p.labelled("Box Material Thickness------: ", b.BMATTHCK);
-    p.labelled("Door Overlay - Sides--------: ", b.DOOROVLY);
+    AddDataNumber(p, "Top Rail Height-------------: ", standards.TopRailHeight);
+    AddDataNumber(p, "Bottom Rail Height----------: ", standards.OverheadBottomRailHeight);
+    AddDataLine(p, "Box Material Thickness------: ", b.BMATTHCK);
+    AddDataLine(p, "Door Overlay - Sides--------: ", b.DOOROVLY);
     if (in.CabinetType == "BE")
-        p.labelledNumber("Corner Cabinet Depth--------: ", standards.OverheadCornerDepth);
+        AddDataNumber(p, "Corner Cabinet Depth--------: ", standards.OverheadCornerDepth);
 
-    p.endDoc();
-    return p.take();
+    p.EndDoc();
+    return p.Take();
 }
 
 } // namespace vlwin

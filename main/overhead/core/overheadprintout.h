@@ -23,7 +23,7 @@ std::string OverheadPrintName(const std::string& cabinetType);
 // cut-list window's list, first to last) and, printed as numbers, the
 // program-wide TopRailHeight, OverheadBottomRailHeight and, for type "BE",
 // OverheadCornerDepth as the last routine or box left them.
-std::vector<PrintItem> OverheadCutListPrintout(const OverheadInput& in,
+std::vector<orbeny::PrintItem> OverheadCutListPrintout(const OverheadInput& in,
                                                const ConstructionStandards& standards,
                                                const std::vector<std::string>& lines);
 

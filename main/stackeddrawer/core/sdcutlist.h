@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/core/onechar.h"
+#include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/refusal.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
@@ -27,12 +28,7 @@ struct StackedDrawerCutListInput : ConstructionStandards {
     std::string JobName;
 };
 
-// A built list and what the hand-over to the cut-list window needs.
-struct StackedDrawerCutList {
-    std::vector<std::string> lines; // the lines of CUTLIST2, empty lines included
-    std::string jobName;            // JobName unchanged, not trimmed
-    std::string cabinetId;          // the text of CABID
-};
+using StackedDrawerCutList = ProducedCutList;
 
 using StackedDrawerCutListResult = std::variant<CheckFailure, StackedDrawerCutList>;
 

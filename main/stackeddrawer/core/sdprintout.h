@@ -26,6 +26,6 @@ struct StackedDrawerPrintInput : ConstructionStandards {
 };
 
 // Every item of the printout, from the page set-up to the end of the document.
-std::vector<PrintItem> StackedDrawerCutListPrintout(const StackedDrawerPrintInput& in);
+std::vector<orbeny::PrintItem> StackedDrawerCutListPrintout(const StackedDrawerPrintInput& in);
 
 } // namespace vlwin
