@@ -19,7 +19,7 @@ using Kind = orbeny::ControlKind;
 
 SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
     : AccessorySelectionWindow({"PDSELECT", "Vellard   Vevora Door Accessory v1.0", "Vevora Doors",
-                                {QStringLiteral("*.CBD;*.CDD"), 135, false}},
+                                {QStringLiteral("*.CBD;*.CDD"), 135, false}, {6375, 4935, 2685, 315}},
                                typingFlag)
 {
     QWidget* picture1 = nullptr;
@@ -35,8 +35,6 @@ SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
         {Kind::Button, "INDDORDF", "Additional Doors and Drawer Fronts", {6180, 3900, 2750, 405}, {}, &additional},
         {Kind::Panel, "Picture1", nullptr, {135, 3960, 3945, 1635}, panel, &picture1},
         {Kind::Label, "Label2", "JOB NAME ---:", {4695, 4935, 1680, 315}, {"Courier New", 9.75, false, {}, grey, false, true}},
-        {Kind::Placed, "NEWJOBNAME", nullptr, {6375, 4935, 2685, 315}, {"MS Sans Serif", 8.25, false, {}, BgrColor{0x00FFFFFF}},
-         jobName_},
         {Kind::Button, "EDITSTNDS", "EDIT STANDARDS", {135, 5940, 1965, 300}, {}, &editStandards},
         {Kind::Button, "PROCESS", "PROCESS", {3945, 5850, 1770, 480}, {"Times New Roman", 14.25}, &process},
         {Kind::Button, "CANCEL", "&EXIT", {7425, 5940, 1965, 300}, {}, &cancel},
@@ -92,7 +90,8 @@ SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
 
     setTabOrderAfterFiles({slabDoorsCaption, panelDoorsCaption, slabFrontsCaption, panelFrontsCaption, autoCaption,
                            additional, process, editStandards, cancel, slabDoors_, panelDoors_, slabFronts_,
-                           panelFronts_, autoCenter_, jobName_, help});
+                           panelFronts_, autoCenter_, help},
+                          autoCenter_);
 
     // A caption inverts its option; so does DOOROPT when it gets the focus.
     connect(slabDoorsCaption, &QPushButton::clicked, this, [this] { slabDoors_->invert(); });

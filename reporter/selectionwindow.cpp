@@ -15,7 +15,7 @@ using Kind = orbeny::ControlKind;
 
 SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
     : AccessorySelectionWindow({"REPSELECT", "Vellard   Master Cutlists Accessory v1.0", "Master Cutlists",
-                                {QStringLiteral("*.CBD"), 120, true}},
+                                {QStringLiteral("*.CBD"), 120, true}, {6360, 4935, 2685, 315}},
                                typingFlag)
 {
     QWidget* picture1 = nullptr;
@@ -29,8 +29,6 @@ SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
         {Kind::PictureButton, "SSCommand1", "&Help", {4515, 3150, 720, 435}, {}, &help},
         {Kind::Panel, "Picture1", nullptr, {120, 3960, 3945, 1920}, panel, &picture1},
         {Kind::Label, "Label2", "JOB NAME ---:", {4680, 4935, 1680, 315}, {"Courier New", 9.75, false, {}, grey, false, true}},
-        {Kind::Placed, "NEWJOBNAME", nullptr, {6360, 4935, 2685, 315}, {"MS Sans Serif", 8.25, false, {}, BgrColor{0x00FFFFFF}},
-         jobName_},
         {Kind::Button, "PROCESS", "PRODUCE CUTLIST", {3150, 5970, 3305, 480}, {"Times New Roman", 14.25}, &process},
         {Kind::Button, "CANCEL", "&EXIT", {7410, 5940, 1965, 300}, {}, &cancel},
     };
@@ -63,8 +61,9 @@ SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
     kinds_ = new orbeny::OptionGroup({boxes_, frames_, drawers_, doors_}, this);
     boxes_->setChecked(true);
 
-    setTabOrderAfterFiles({process, cancel, jobName_, drawersCaption, drawers_, framesCaption, frames_, boxes_,
-                           boxesCaption, doorsCaption, doors_, help});
+    setTabOrderAfterFiles({process, cancel, drawersCaption, drawers_, framesCaption, frames_, boxes_, boxesCaption,
+                           doorsCaption, doors_, help},
+                          cancel);
 
     // A caption inverts its option; so does DOOROPT when it gets the focus.
     connect(boxesCaption, &QPushButton::clicked, this, [this] { boxes_->invert(); });

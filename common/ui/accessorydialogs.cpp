@@ -183,7 +183,11 @@ void SaveAsTextDialog::saveFile(const QString& fileName, FileWriter write)
 void SaveAsTextDialog::openInProgramFolder(QWidget* focus)
 {
     CentreOnScreen(this);
-    folders_->showFolder(QFile::decodeName(ProgramFolder::Vlwin().string().c_str()));
+    // A program folder that cannot be read leaves the lists as they were;
+    // the first time, they show the current folder.
+    const QString programFolder = QFile::decodeName(ProgramFolder::Vlwin().string().c_str());
+    if (folders_->showFolder(programFolder) && folders_->folder().isEmpty())
+        folders_->showCurrentFolder();
     GiveFocus(focus);
     runModal();
 }

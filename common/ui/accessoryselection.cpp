@@ -19,18 +19,31 @@ AccessorySelectionWindow::AccessorySelectionWindow(const AccessorySelectionSetti
                                                    TypingFlagRef typingFlag)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       picker_(new JobFilePicker(this, settings.files)),
-      jobName_(new NumericEntryBox(typingFlag, this))
+      typingFlag_(typingFlag),
+      jobNamePlace_(settings.jobNamePlace)
 {
     setObjectName(QString::fromLatin1(settings.objectName));
     setWindowTitle(QString::fromLatin1(settings.caption));
     SetBackColour(this, {0x00404000});
     FixTwipsSize(this, 9495, 6540);
     AddTitleBand(this, "Vellard", settings.subtitle);
+    picker_->folders().folders()->setFocus();
+}
 
-    QWidget* folders = picker_->folders().folders();
+void AccessorySelectionWindow::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);  // the window is with the window system when this returns
+    if (!visible || jobName_)
+        return;
+    jobName_ = new NumericEntryBox(typingFlag_, this);
+    const FormRow box[] = {{ControlKind::Placed, "NEWJOBNAME", nullptr, jobNamePlace_,
+                            {"MS Sans Serif", 8.25, false, {}, BgrColor{0x00FFFFFF}}, jobName_}};
+    BuildForm(this, box);
     jobName_->setPlainTextMode(nullptr, [](const std::string& text) { return Trimmed(text); });
-    jobName_->setSuccessor(folders);
-    folders->setFocus();
+    jobName_->setSuccessor(picker_->folders().folders());
+    QWidget::setTabOrder(jobNameAfter_, jobName_);
+    jobName_->show();
+    picker_->folders().showCurrentFolder();
 }
 
 void AccessorySelectionWindow::focusJobName() { GiveFocus(jobName_); }
@@ -45,9 +58,10 @@ void AccessorySelectionWindow::connectExitAndHelp(QPushButton* exit, QPushButton
     connect(escape, &QShortcut::activated, exit, &QPushButton::click);
 }
 
-void AccessorySelectionWindow::setTabOrderAfterFiles(const QList<QWidget*>& controls)
+void AccessorySelectionWindow::setTabOrderAfterFiles(const QList<QWidget*>& controls, QWidget* jobNameAfter)
 {
     SetTabOrder(picker_->tabOrder() + controls);
+    jobNameAfter_ = jobNameAfter;
 }
 
 void AccessorySelectionWindow::showRefusal(const Refusal& refusal)

@@ -11,12 +11,17 @@
 //   nothing: the window closes and reports it.
 // - A refusal is a message box (the listed path in it in the file system's
 //   encoding); the focus then goes back to the To Be Processed list.
+// - The job-name box is made, and the lists show the program's current
+//   folder, as the window is first shown: both measure their text, which
+//   loads the fonts, and the window appears sooner when that waits until it
+//   has gone to the window system (before it is painted or takes any input).
 #include <QList>
 #include <QWidget>
 
 #include <string>
 
 #include "common/core/refusal.h"
+#include "common/ui/formbuilder.h"
 #include "common/ui/jobfilepicker.h"
 #include "common/ui/numericbox.h"
 
@@ -29,17 +34,20 @@ struct AccessorySelectionSettings {
     const char* caption;
     const char* subtitle;  // under "Vellard" in the title band
     JobFilePickerSettings files;
+    TwipRect jobNamePlace;  // NEWJOBNAME
 };
 
 class AccessorySelectionWindow : public QWidget {
     Q_OBJECT
 public:
-    // The job name as typed (windows-1252).
-    std::string jobName() const { return jobName_->cpText(); }
+    // The job name as typed (windows-1252); none before the window is shown.
+    std::string jobName() const { return jobName_ ? jobName_->cpText() : std::string(); }
     JobFilePicker& files() const { return *picker_; }
 
     void focusJobName();
     void focusToProcess();
+
+    void setVisible(bool visible) override;
 
 signals:
     void helpRequested();
@@ -49,20 +57,25 @@ signals:
     void quitRequested();
 
 protected:
-    // The window 9495 x 6540 twips, its title band, the picker's controls and
-    // the job-name box, which the window places with its own controls.
+    // The window 9495 x 6540 twips, its title band and the picker's controls.
     AccessorySelectionWindow(const AccessorySelectionSettings& settings, TypingFlagRef typingFlag);
 
     // The window's EXIT button (Escape presses it too) and help button.
     void connectExitAndHelp(QPushButton* exit, QPushButton* help);
-    // The tab order: the picker's controls, then these.
-    void setTabOrderAfterFiles(const QList<QWidget*>& controls);
+    // The tab order: the picker's controls, then these, the job-name box
+    // following jobNameAfter (one of them).
+    void setTabOrderAfterFiles(const QList<QWidget*>& controls, QWidget* jobNameAfter);
     void showRefusal(const Refusal& refusal);
 
     void closeEvent(QCloseEvent* event) override;
 
     JobFilePicker* picker_;
-    NumericEntryBox* jobName_;
+
+private:
+    TypingFlagRef typingFlag_;
+    TwipRect jobNamePlace_;
+    QWidget* jobNameAfter_ = nullptr;
+    NumericEntryBox* jobName_ = nullptr;  // made when the window is first shown
 };
 
 }  // namespace orbeny

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -64,6 +65,38 @@ protected:
         painter.drawText(contentsRect(), Qt::AlignRight | Qt::AlignVCenter, text());
     }
 };
+
+// The folder list's pictures: a plain folder in the suite's navy outline,
+// open for the shown folder's path and closed for its subfolders. Drawn here
+// rather than taken from the desktop's icon theme, whose index takes longer
+// to read than the rest of the window takes to make.
+QPixmap FolderPicture(int scale, bool open)
+{
+    QPixmap picture(16 * scale, 16 * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    QPainter g(&picture);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(20, 20, 80), 1.0));
+    g.setBrush(QColor(214, 168, 56));
+    g.drawPolygon(QPolygonF{{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {14.5, 5}, {14.5, 13.5}, {1.5, 13.5}});
+    g.setBrush(QColor(250, 214, 108));
+    if (open)
+        g.drawPolygon(QPolygonF{{4, 7.5}, {15.5, 7.5}, {13, 13.5}, {1.5, 13.5}});
+    else
+        g.drawRect(QRectF(1.5, 6.5, 13, 7));
+    return picture;
+}
+
+// 16 pixels square, as the theme's small icons were, on screens of single
+// and double density.
+QIcon FolderIcon(bool open)
+{
+    QIcon icon;
+    for (int scale : {1, 2})
+        icon.addPixmap(FolderPicture(scale, open));
+    return icon;
+}
 
 bool NameOrder(const QString& a, const QString& b)
 {
@@ -136,8 +169,6 @@ FolderPicker::FolderPicker(QWidget* window, const FolderPickerSettings& settings
       files_(new QListWidget(window)),
       pathLabel_(new PathLabel(window))
 {
-    for (const QString& volume : MountedVolumes())
-        drives_->addItem(volume, volume);
     folders_->setItemDelegate(new IndentDelegate(folders_));
     for (QListWidget* list : {folders_, files_}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -145,6 +176,10 @@ FolderPicker::FolderPicker(QWidget* window, const FolderPickerSettings& settings
     }
     connect(drives_, &QComboBox::activated, this, &FolderPicker::chooseDrive);
     connect(folders_, &QListWidget::itemActivated, this, &FolderPicker::openFolderItem);
+}
+
+void FolderPicker::showCurrentFolder()
+{
     // A current folder that cannot be read (removed meanwhile) gives way to the home folder.
     for (const QString& start : {QDir::currentPath(), QDir::homePath(), QStringLiteral("/")})
         if (!showFolder(start))
@@ -161,25 +196,30 @@ std::error_code FolderPicker::showFolder(const QString& folder)
             ReadFolder(shown, settings_.filePattern.split(QLatin1Char(';'), Qt::SkipEmptyParts), content))
         return error;
 
+    if (drives_->count() == 0) {  // read and drawn with the first folder shown
+        for (const QString& volume : MountedVolumes())
+            drives_->addItem(volume, volume);
+        openFolder_ = FolderIcon(true);
+        closedFolder_ = FolderIcon(false);
+    }
     folder_ = shown;
-    const QStyle* style = folders_->style();
     folders_->clear();
     QStringList chain = shown.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString path = QStringLiteral("/");
-    auto addFolder = [&](const QString& name, const QString& itemPath, int level, QStyle::StandardPixmap icon) {
-        auto* item = new QListWidgetItem(style->standardIcon(icon), name, folders_);
+    auto addFolder = [&](const QString& name, const QString& itemPath, int level, const QIcon& icon) {
+        auto* item = new QListWidgetItem(icon, name, folders_);
         item->setData(kPathRole, itemPath);
         item->setData(kLevelRole, level);
         return item;
     };
-    QListWidgetItem* current = addFolder(QStringLiteral("/"), path, 0, QStyle::SP_DirOpenIcon);
+    QListWidgetItem* current = addFolder(QStringLiteral("/"), path, 0, openFolder_);
     for (int level = 0; level < chain.size(); ++level) {
         path = path == QLatin1String("/") ? path + chain[level] : path + QLatin1Char('/') + chain[level];
-        current = addFolder(chain[level], path, level + 1, QStyle::SP_DirOpenIcon);
+        current = addFolder(chain[level], path, level + 1, openFolder_);
     }
     const QString parent = path == QLatin1String("/") ? path : path + QLatin1Char('/');
     for (const QString& name : content.folders)
-        addFolder(name, parent + name, int(chain.size()) + 1, QStyle::SP_DirClosedIcon);
+        addFolder(name, parent + name, int(chain.size()) + 1, closedFolder_);
     folders_->setCurrentItem(current);
 
     files_->clear();
@@ -190,7 +230,11 @@ std::error_code FolderPicker::showFolder(const QString& folder)
     return {};
 }
 
-void FolderPicker::refresh() { showFolder(folder_); }
+void FolderPicker::refresh()
+{
+    if (!folder_.isEmpty())
+        showFolder(folder_);
+}
 
 void FolderPicker::setFilePattern(const QString& pattern)
 {

@@ -20,6 +20,7 @@
 // full or write-protected disk is reported in a message box with no title of
 // its own (common/core/diskerrors.h); any other error passes quietly.
 #include <QHash>
+#include <QIcon>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -53,9 +54,10 @@ struct FolderPickerSettings {
 class FolderPicker : public QObject {
     Q_OBJECT
 public:
-    // The four controls are made as children of window (which places them)
-    // and show the program's current folder (the home folder when that
-    // cannot be read).
+    // The four controls are made as children of window (which places them),
+    // empty until a folder is shown: filled, the lists measure their text
+    // whenever their font is set, which loads the fonts, and a window shows
+    // sooner when it leaves that until it has gone to the window system.
     FolderPicker(QWidget* window, const FolderPickerSettings& settings);
 
     QComboBox* drives() const { return drives_; }
@@ -68,7 +70,10 @@ public:
     QString pathText() const;
     // Shows folder in the lists; on an error they keep what they show.
     std::error_code showFolder(const QString& folder);
-    // Reads the shown folder again (after a file or a folder was made in it).
+    // Shows the program's current folder (the home folder when that cannot be read).
+    void showCurrentFolder();
+    // Reads the shown folder again (after a file or a folder was made in it);
+    // nothing while none is shown.
     void refresh();
     // Lists the shown folder's files of another pattern (vevora's save
     // dialog lists text files or door files by its mode).
@@ -91,7 +96,9 @@ private:
     QListWidget* folders_;
     QListWidget* files_;
     QLabel* pathLabel_;
-    QString folder_;
+    QIcon openFolder_;
+    QIcon closedFolder_;
+    QString folder_;  // empty while none is shown
     QHash<QString, QString> lastFolderOnDrive_;
 };
 

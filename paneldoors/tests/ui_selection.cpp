@@ -107,6 +107,15 @@ private slots:
         QCOMPARE(CheckedOptions(window), QStringLiteral("DRWFRNTOPT2 AUTOOPT"));
     }
 
+    void jobNameBoxComesAfterTheCentringOptionInTheTabOrder()
+    {
+        Child<QWidget>(window, "AUTOOPT")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(window), QStringLiteral("NEWJOBNAME"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(window), QStringLiteral("SSCommand1"));
+    }
+
     void jobNameIsTrimmedAndEnterGoesToTheFolders()
     {
         TypeInto(window, "NEWJOBNAME", "  SMITH KITCHEN  \r");

@@ -9,6 +9,7 @@
 
 #include "common/core/programfolder.h"
 #include "common/ui/folderpicker.h"
+#include "common/ui/scaling.h"
 #include "reporter/tallycutprogram.h"
 #include "common/tests/uitestutil.h"
 
@@ -149,6 +150,31 @@ private slots:
         QCOMPARE(Enabled(window), QStringLiteral("1100"));
         Click(window, "ADDSINGLE");
         QCOMPARE(Items(window, "TOPROCESS"), QStringList());
+    }
+
+    // The lists are filled and the job-name box made as the window is shown
+    // (not before: that would load the fonts first), before any event is
+    // handled, so the window never shows or takes input without them.
+    void filledAsTheWindowIsShown()
+    {
+        program.reset();
+        program = std::make_unique<tallycut::TallycutProgram>();
+        program->start();
+        window = Shown("REPSELECT");
+        QVERIFY(window);
+        QCOMPARE(Items(window, "File1"), (QStringList{"K01.cbd", "k02.CBD", "K03.Cbd"}));
+        QCOMPARE(Items(window, "Dir1").last(), QStringLiteral("SUB"));
+        QCOMPARE(Caption(window, "DIRPATH"), Q(job) + "/");
+        QCOMPARE(Child<QComboBox>(window, "Drive1")->currentText(), QStringLiteral("/"));
+        auto* box = Child<QLineEdit>(window, "NEWJOBNAME");
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->geometry(), orbeny::TwipsRect(6360, 4935, 2685, 315));
+        // In the tab order after EXIT, before the drawer-box caption.
+        Child<QWidget>(window, "CANCEL")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(window), QStringLiteral("NEWJOBNAME"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(window), QStringLiteral("AUTOMATIC"));
     }
 
     void jobNameTakesTheFirstKeyRule()
