@@ -12,6 +12,7 @@
 #include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
+#include "common/tests/pdfpages.h"
 #include "paneldoors/core/panelrecords.h"
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
@@ -255,6 +256,17 @@ private slots:
         QCOMPARE(printer.fontName(), QStringLiteral("COURIER NEW"));
         QCOMPARE(printer.fontSize(), 12.0);
         QCOMPARE(printer.documentName(), QStringLiteral("door cutlist SMITH KITCHEN"));
+        // Page 1 is the fuller: 7 heading lines and 50 rows, more than 12 points fit on Letter.
+        QVERIFY(printer.calls().contains("pagelines 57"));
+
+        // On paper (the PDF of a computer without a printer): the same two pages, one sheet each.
+        QList<QStringList> sheets{{"SMITH KITCHEN", "Date: 3/14/27 PAGE 1", "Quanity Dimension Item"},
+                                  {"SMITH KITCHEN", "CONTINUED PAGE 2", "Quanity Dimension Item"}};
+        for (int i = 0; i < 6; ++i)
+            for (const QString& row : cabinet)
+                if (!row.trimmed().isEmpty())
+                    sheets[i < 5 ? 0 : 1] << row.simplified();
+        QCOMPARE(pdfpages::PrintedPages([&] { Click(parts, "PRINT"); }), sheets);
     }
 
     void printsTheMasterListIn59RowPages()
@@ -283,6 +295,16 @@ private slots:
         QCOMPARE(printed.mid(pageEnd + 8), rows.mid(59) << "<enddoc>");
         QCOMPARE(printer.fontSize(), 12.0);
         QCOMPARE(printer.documentName(), QStringLiteral("master cutlist SMITH KITCHEN"));
+        QVERIFY(printer.calls().contains("pagelines 66"));
+
+        // On paper: rows 0-58 under page 1's heading, the rest under page 2's, in 12-point lines
+        // closer together than the font's own spacing.
+        QList<QStringList> sheets{{"SMITH KITCHEN", "Date: 3/14/27 PAGE 1", "Quanity Dimension Item"},
+                                  {"SMITH KITCHEN", "CONTINUED PAGE 2", "Quanity Dimension Item"}};
+        for (int i = 0; i < rows.size(); ++i)
+            if (!rows[i].trimmed().isEmpty())
+                sheets[i < 59 ? 0 : 1] << rows[i].simplified();
+        QCOMPARE(pdfpages::PrintedPages([&] { Click(parts, "PRINT"); }), sheets);
     }
 };
 
