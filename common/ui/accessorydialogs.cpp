@@ -70,7 +70,6 @@ OverwriteDialog::OverwriteDialog() : ModalDialog(nullptr, kDialogFlags)
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(picture->size()));
     connect(overwrite, &QPushButton::clicked, this, [this] { finish(Accepted); });
     connect(cancel, &QPushButton::clicked, this, [this] { finish(Rejected); });
-    overwrite->setFocus();
 }
 
 bool OverwriteDialog::ask() { return runModal() == Accepted; }
@@ -99,8 +98,7 @@ NewJobDialog::NewJobDialog(TypingFlagRef typingFlag) : ModalDialog(nullptr, kDia
 std::optional<std::string> NewJobDialog::ask()
 {
     name_->clear();
-    GiveFocus(name_);
-    const bool ok = runModal() == Accepted;
+    const bool ok = runModal(name_) == Accepted;
     typingFlag_.lower();
     if (!ok)
         return std::nullopt;
@@ -184,8 +182,7 @@ void SaveAsTextDialog::openInProgramFolder(QWidget* focus)
 {
     CentreOnScreen(this);
     folders_->showFolder(QFile::decodeName(ProgramFolder::Vlwin().string().c_str()));
-    GiveFocus(focus);
-    runModal();
+    runModal(focus);
 }
 
 void SaveAsTextDialog::saveClicked()

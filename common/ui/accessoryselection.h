@@ -10,7 +10,8 @@
 //   A close that is the desktop's quit request (orbeny::IsQuitRequest) asks
 //   nothing: the window closes and reports it.
 // - A refusal is a message box (the listed path in it in the file system's
-//   encoding); the focus then goes back to the To Be Processed list.
+//   encoding); the row it is about is selected in the To Be Processed list,
+//   which then has the focus.
 #include <QList>
 #include <QWidget>
 

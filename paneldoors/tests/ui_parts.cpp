@@ -164,28 +164,34 @@ private slots:
 
     void refusalsShowNoList_data()
     {
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("text");
-        QTest::newRow("no file") << QString() << QStringLiteral("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.");
-        // The line of the list, folder and all.
-        QTest::newRow("not a cabinet") << QStringLiteral("NOTES.CBD") << QStringLiteral("THE FILE %1/NOTES.CBD IS NOT A SAVED CABINET.");
-        QTest::newRow("standards unreadable") << QStringLiteral("B1.CBD") << QStringLiteral("THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ.");
+        QTest::addColumn<int>("selectedRow");  // in TOPROCESS after the message; -1: left as it was
+        QTest::newRow("no file") << QStringList() << QStringLiteral("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.") << -1;
+        // The line of the list, folder and all; that row is selected.
+        QTest::newRow("not a cabinet") << QStringList{"B1.CBD", "NOTES.CBD", "B1.CBD"}
+                                       << QStringLiteral("THE FILE %1/NOTES.CBD IS NOT A SAVED CABINET.") << 1;
+        QTest::newRow("standards unreadable") << QStringList{"B1.CBD"} << QStringLiteral("THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ.") << 0;
     }
 
     void refusalsShowNoList()
     {
-        QFETCH(QString, file);
+        QFETCH(QStringList, files);
         QFETCH(QString, text);
+        QFETCH(int, selectedRow);
         WriteBytes(job / "NOTES.CBD", std::string(336, '\0'));
         if (text.contains("STANDARDS")) {
             fs::remove(vevora::PanelDoorStandardsPath());
             fs::create_directory(vevora::PanelDoorStandardsPath());
         }
-        if (!file.isEmpty()) {
-            DoubleClickItem(selection, "Dir1", "SMITH");  // reads the folder again
+        DoubleClickItem(selection, "Dir1", "SMITH");  // reads the folder again
+        for (const QString& file : files) {
             ClickItem(selection, "File1", file);
             Click(selection, "ADDSINGLE");
         }
+        auto* toProcess = Child<QListWidget>(selection, "TOPROCESS");
+        if (!files.isEmpty())
+            toProcess->setCurrentRow(0);
         SeenMessage seen;
         AnswerNextMessage(seen);
         Click(selection, "PROCESS");
@@ -194,6 +200,9 @@ private slots:
         QVERIFY(seen.exclamation);
         QVERIFY(seen.onlyOk);
         QCOMPARE(FocusName(selection), QStringLiteral("TOPROCESS"));
+        QCOMPARE(toProcess->currentRow(), selectedRow);
+        if (selectedRow >= 0)
+            QVERIFY(toProcess->item(selectedRow)->isSelected());
         QCOMPARE(Shown("CUTLIST"), nullptr);
     }
 
