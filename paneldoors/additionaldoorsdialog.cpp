@@ -117,8 +117,7 @@ void AdditionalDoorsDialog::ask(QWidget* over, orbeny::JobFilePicker& files)
 {
     files_ = &files;
     orbeny::CentreOver(this, over);
-    orbeny::GiveFocus(idBox_);
-    runModal();
+    runModal(idBox_);
     files_ = nullptr;
 }
 

@@ -13,6 +13,7 @@ constexpr const char* kPrinterFont = "COURIER NEW";
 constexpr HeadingColumns kFirstPageColumns{8, 28, 55};
 
 // The seven heading lines; `pageLine` prints the third one after column 4.
+constexpr std::size_t kHeadingLines = 7;
 template <class PageLine>
 void Heading(PrintItems& p, const std::string& title, PageLine pageLine, const HeadingColumns& columns)
 {
@@ -29,6 +30,18 @@ void Heading(PrintItems& p, const std::string& title, PageLine pageLine, const H
     p.EndLine();
 }
 
+// The most list lines between two page starts (or the list's ends).
+std::size_t MostLinesOnAPage(std::size_t lineCount, const std::vector<std::size_t>& pageStarts)
+{
+    std::size_t most = 0;
+    std::size_t begin = 0;
+    for (std::size_t start : pageStarts) {
+        most = std::max(most, start - begin);
+        begin = start;
+    }
+    return std::max(most, lineCount - std::min(begin, lineCount));
+}
+
 }  // namespace
 
 std::vector<PrintItem> PagedListPrintout(std::string_view jobName, std::string_view dateText,
@@ -38,6 +51,7 @@ std::vector<PrintItem> PagedListPrintout(std::string_view jobName, std::string_v
     const std::string title = Trimmed(jobName);
     PrintItems p;
     p.Font(kPrinterFont, style.fontPoints);
+    p.PageLines(int(kHeadingLines + MostLinesOnAPage(lines.size(), pageStarts)));
     Heading(p, title, [&] { p.Text("Date: " + std::string(dateText)).Tab(68).Text("PAGE 1"); },
             kFirstPageColumns);
 

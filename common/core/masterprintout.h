@@ -34,6 +34,8 @@ inline constexpr int kMasterPrintoutPageLines = 59;
 // job name is trimmed and centred on 80 columns; dateText is shown after
 // "Date: " on page 1; later pages say "CONTINUED" and their number. A new
 // page begins before each line index of pageStarts (ascending, each above 0).
+// The printer is told the most lines a page holds (its seven heading lines
+// and its list lines), so that it fits every page on a sheet.
 std::vector<PrintItem> PagedListPrintout(std::string_view jobName, std::string_view dateText,
                                          const std::vector<std::string>& lines, const MasterPrintoutStyle& style,
                                          const std::vector<std::size_t>& pageStarts);

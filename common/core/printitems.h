@@ -12,6 +12,7 @@ struct PrintItem {
     enum class Kind {
         Portrait,  // the page turned upright
         Font,    // text = font name, value = size in points
+        PageLines,  // value = the most lines a page holds; the printer fits them on the page
         Tab,     // continue at column (1 is the left margin)
         Text,    // text, printed unchanged
         Number,  // value, in the printer's number form
@@ -32,6 +33,7 @@ class PrintItems {
 public:
     PrintItems& Portrait() { return Add({PrintItem::Kind::Portrait, {}, 0, 0}); }
     PrintItems& Font(std::string name, double points) { return Add({PrintItem::Kind::Font, std::move(name), points, 0}); }
+    PrintItems& PageLines(int lines) { return Add({PrintItem::Kind::PageLines, {}, double(lines), 0}); }
     PrintItems& Tab(int column) { return Add({PrintItem::Kind::Tab, {}, 0, column}); }
     PrintItems& Text(std::string text) { return Add({PrintItem::Kind::Text, std::move(text), 0, 0}); }
     PrintItems& Number(double value) { return Add({PrintItem::Kind::Number, {}, value, 0}); }

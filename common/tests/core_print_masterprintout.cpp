@@ -43,17 +43,17 @@ std::vector<std::string> Print(int lines)
 
 TEST(MasterPrintout, EmptyListPrintsTheHeadingOnly)
 {
-    EXPECT_EQ(Print(0), Concat({{"font COURIER NEW 10"}, kFirstHeading, {"enddoc"}}));
+    EXPECT_EQ(Print(0), Concat({{"font COURIER NEW 10", "pagelines 7"}, kFirstHeading, {"enddoc"}}));
 }
 
 TEST(MasterPrintout, FiftyNineLinesAPage)
 {
-    EXPECT_EQ(Print(59), Concat({{"font COURIER NEW 10"}, kFirstHeading, Printed(0, 59), {"enddoc"}}));
-    EXPECT_EQ(Print(60), Concat({{"font COURIER NEW 10"}, kFirstHeading, Printed(0, 59), Continued(2),
+    EXPECT_EQ(Print(59), Concat({{"font COURIER NEW 10", "pagelines 66"}, kFirstHeading, Printed(0, 59), {"enddoc"}}));
+    EXPECT_EQ(Print(60), Concat({{"font COURIER NEW 10", "pagelines 66"}, kFirstHeading, Printed(0, 59), Continued(2),
                                  Printed(59, 60), {"enddoc"}}));
-    EXPECT_EQ(Print(118), Concat({{"font COURIER NEW 10"}, kFirstHeading, Printed(0, 59), Continued(2),
+    EXPECT_EQ(Print(118), Concat({{"font COURIER NEW 10", "pagelines 66"}, kFirstHeading, Printed(0, 59), Continued(2),
                                   Printed(59, 118), {"enddoc"}}));
-    EXPECT_EQ(Print(119), Concat({{"font COURIER NEW 10"}, kFirstHeading, Printed(0, 59), Continued(2),
+    EXPECT_EQ(Print(119), Concat({{"font COURIER NEW 10", "pagelines 66"}, kFirstHeading, Printed(0, 59), Continued(2),
                                   Printed(59, 118), Continued(3), Printed(118, 119), {"enddoc"}}));
 }
 
@@ -62,8 +62,31 @@ TEST(MasterPrintout, PagesMayBeginAtAnyLine)
     // vevora's per-cabinet list breaks between its entries.
     const MasterPrintoutStyle style{12, {8, 26, 50}};
     EXPECT_EQ(Words(PagedListPrintout("AB", "1/2/2027", ListLines(7), style, {2, 5})),
-              Concat({{"font COURIER NEW 12"}, kFirstHeading, Printed(0, 2), Continued(2), Printed(2, 5),
+              Concat({{"font COURIER NEW 12", "pagelines 10"}, kFirstHeading, Printed(0, 2), Continued(2), Printed(2, 5),
                       Continued(3), Printed(5, 7), {"enddoc"}}));
+}
+
+TEST(MasterPrintout, PrinterFitsTheFullestPage)
+{
+    // Seven heading lines and the most list lines of any page.
+    struct Case {
+        int lines;
+        std::vector<std::size_t> starts;
+        int pageLines;
+    };
+    const Case cases[] = {
+        {0, {}, 7},
+        {20, {}, 27},
+        {59, {}, 66},
+        {200, {59, 118, 177}, 66},
+        {90, {10, 80}, 77},  // the middle page is the fullest
+        {90, {10}, 87},      // the last page is
+    };
+    for (const Case& c : cases) {
+        const auto words = Words(PagedListPrintout("AB", "D", ListLines(c.lines), kTallycutMasterPrintout, c.starts));
+        ASSERT_GT(words.size(), 2u);
+        EXPECT_EQ(words[1], "pagelines " + std::to_string(c.pageLines)) << c.lines;
+    }
 }
 
 TEST(MasterPrintout, TitleCentredOnEightyColumns)
@@ -79,9 +102,9 @@ TEST(MasterPrintout, TitleCentredOnEightyColumns)
         EXPECT_EQ(TitleCentring(c.length), c.centring) << c.length;
         const std::string title(c.length, 'J');
         const auto words = Words(MasterCutListPrintout(title, "D", {}, kTallycutMasterPrintout));
-        ASSERT_GT(words.size(), 4u);
-        EXPECT_EQ(words[2], "tab " + std::to_string(c.column)) << c.length;
-        EXPECT_EQ(words[3], "text " + title);
+        ASSERT_GT(words.size(), 5u);
+        EXPECT_EQ(words[3], "tab " + std::to_string(c.column)) << c.length;
+        EXPECT_EQ(words[4], "text " + title);
     }
 }
 

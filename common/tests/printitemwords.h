@@ -16,6 +16,7 @@ inline std::vector<std::string> Words(const std::vector<orbeny::PrintItem>& item
         switch (i.kind) {
         case Kind::Portrait: words.push_back("portrait"); break;
         case Kind::Font: words.push_back("font " + i.text + " " + std::to_string(int(i.value))); break;
+        case Kind::PageLines: words.push_back("pagelines " + std::to_string(int(i.value))); break;
         case Kind::Tab: words.push_back("tab " + std::to_string(i.column)); break;
         case Kind::Text: words.push_back("text " + i.text); break;
         case Kind::Number: words.push_back("number " + std::to_string(int(i.value))); break;

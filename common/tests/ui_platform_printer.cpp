@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/core/masterprintout.h"
 #include "common/core/programfolder.h"
+#include "common/tests/pdfpages.h"
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
 #include "common/ui/printservice.h"
@@ -90,6 +92,10 @@ private slots:
     void linesStayInsideThePrintableArea();
     void pixelScaleDrawsLinesOnThePage();
     void pdfThatCannotBeWrittenIsAFailure();
+    void everyPageOfAPagedListFillsOneSheet_data();
+    void everyPageOfAPagedListFillsOneSheet();
+    void fullPagesLeaveNoBlankSheet_data();
+    void fullPagesLeaveNoBlankSheet();
 };
 
 void PrinterTest::tabContinuesOnTheLineOrTheNext()
@@ -395,6 +401,83 @@ void PrinterTest::pdfThatCannotBeWrittenIsAFailure()
     QVERIFY(printer.lastPdfFile().isEmpty());
 
     qputenv("ORBENY_ROOT", saved);
+}
+
+using RowRanges = QList<std::pair<int, int>>;  // the rows [first, end) of each page
+
+void PrinterTest::everyPageOfAPagedListFillsOneSheet_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<RowRanges>("pages");
+    // Letter less quarter-inch margins is 756 points high. Liberation Mono
+    // spaces its lines 1.1328 em apart (ascent 1705 and descent 615 of 2048
+    // units): 66 lines at 10 points, 55 at 12.
+    QTest::newRow("Tallycut master list, 79 rows at 10 pt: two full headings")
+        << 10.0 << 79 << RowRanges{{0, 59}, {59, 79}};
+    QTest::newRow("one full page at 10 pt") << 10.0 << 59 << RowRanges{{0, 59}};
+    QTest::newRow("vevora master list, 84 rows at 12 pt: 66 lines where 55 fit")
+        << 12.0 << 84 << RowRanges{{0, 59}, {59, 84}};
+    QTest::newRow("per-cabinet pages of 45, 90 and 20 rows at 12 pt")
+        << 12.0 << 155 << RowRanges{{0, 45}, {45, 135}, {135, 155}};
+    QTest::newRow("one page of 150 rows") << 12.0 << 150 << RowRanges{{0, 150}};
+}
+
+void PrinterTest::everyPageOfAPagedListFillsOneSheet()
+{
+    QFETCH(double, points);
+    QFETCH(int, rows);
+    QFETCH(RowRanges, pages);
+    // Rows of 78 columns: a row that wrapped would show as two lines.
+    std::vector<std::string> lines;
+    for (int i = 0; i < rows; ++i)
+        lines.push_back(QStringLiteral("ROW %1").arg(i).leftJustified(74).append(QStringLiteral("E%1").arg(i)).toStdString());
+    std::vector<std::size_t> starts;
+    for (qsizetype p = 1; p < pages.size(); ++p) starts.push_back(std::size_t(pages[p].first));
+
+    const QList<QStringList> printed = pdfpages::PrintedPages([&] {
+        SendPrintItems(PagedListPrintout("AB", "1/2/2027", lines, {points, {8, 26, 50}}, starts), ThePrinter(),
+                       OnPrinterFailure::GoOn);
+    });
+    QList<QStringList> expected;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        QStringList page{"AB", p == 0 ? QStringLiteral("Date: 1/2/2027 PAGE 1") : QStringLiteral("CONTINUED PAGE %1").arg(p + 1),
+                         "Quanity Dimension Item"};
+        for (int i = pages[p].first; i < pages[p].second; ++i) page << QStringLiteral("ROW %1 E%1").arg(i);
+        expected << page;
+    }
+    QCOMPARE(printed, expected);
+}
+
+void PrinterTest::fullPagesLeaveNoBlankSheet_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QList<int>>("firstLines");  // the first line of each sheet
+    // 66 lines of 10 points fill a page (see above).
+    QTest::newRow("two full pages") << 132 << QList<int>{1, 67};
+    QTest::newRow("one line more") << 133 << QList<int>{1, 67, 133};
+    QTest::newRow("one full page") << 66 << QList<int>{1};
+}
+
+void PrinterTest::fullPagesLeaveNoBlankSheet()
+{
+    QFETCH(int, lines);
+    QFETCH(QList<int>, firstLines);
+    // A help text: one item of many lines, breaking pages where they are full.
+    QStringList text;
+    for (int i = 1; i <= lines; ++i) text << QStringLiteral("LINE %1").arg(i);
+    const QList<QStringList> printed = pdfpages::PrintedPages([&] {
+        Printer& printer = ThePrinter();
+        printer.setFont("COURIER NEW", 10);
+        printer.printText(text.join("\r\n"));
+        printer.endLine();
+        printer.endDoc();
+    });
+    QCOMPARE(printed.size(), firstLines.size());
+    for (qsizetype p = 0; p < printed.size(); ++p) {
+        const int end = p + 1 < firstLines.size() ? firstLines[p + 1] : lines + 1;
+        QCOMPARE(printed[p], text.mid(firstLines[p] - 1, end - firstLines[p]));
+    }
 }
 
 QTEST_MAIN(PrinterTest)

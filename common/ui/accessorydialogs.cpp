@@ -70,7 +70,6 @@ OverwriteDialog::OverwriteDialog() : ModalDialog(nullptr, kDialogFlags)
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(picture->size()));
     connect(overwrite, &QPushButton::clicked, this, [this] { finish(Accepted); });
     connect(cancel, &QPushButton::clicked, this, [this] { finish(Rejected); });
-    overwrite->setFocus();
 }
 
 bool OverwriteDialog::ask() { return runModal() == Accepted; }
@@ -99,8 +98,7 @@ NewJobDialog::NewJobDialog(TypingFlagRef typingFlag) : ModalDialog(nullptr, kDia
 std::optional<std::string> NewJobDialog::ask()
 {
     name_->clear();
-    GiveFocus(name_);
-    const bool ok = runModal() == Accepted;
+    const bool ok = runModal(name_) == Accepted;
     typingFlag_.lower();
     if (!ok)
         return std::nullopt;
@@ -183,6 +181,7 @@ void SaveAsTextDialog::saveFile(const QString& fileName, FileWriter write)
 void SaveAsTextDialog::openInProgramFolder(QWidget* focus)
 {
     CentreOnScreen(this);
+<<<<<<< HEAD
     // A program folder that cannot be read leaves the lists as they were;
     // the first time, they show the current folder.
     const QString programFolder = QFile::decodeName(ProgramFolder::Vlwin().string().c_str());
@@ -190,6 +189,10 @@ void SaveAsTextDialog::openInProgramFolder(QWidget* focus)
         folders_->showCurrentFolder();
     GiveFocus(focus);
     runModal();
+=======
+    folders_->showFolder(QFile::decodeName(ProgramFolder::Vlwin().string().c_str()));
+    runModal(focus);
+>>>>>>> qafixes
 }
 
 void SaveAsTextDialog::saveClicked()

@@ -66,6 +66,10 @@ void AccessorySelectionWindow::setTabOrderAfterFiles(const QList<QWidget*>& cont
 
 void AccessorySelectionWindow::showRefusal(const Refusal& refusal)
 {
+    // The row in question is selected while the message is read, so a long
+    // list shows which file it means.
+    if (refusal.listedRow && int(*refusal.listedRow) < picker_->toProcess()->count())
+        picker_->toProcess()->setCurrentRow(int(*refusal.listedRow));
     ShowMessage(this, QFile::decodeName(refusal.text.c_str()), QString::fromStdString(refusal.title));
     focusToProcess();
 }

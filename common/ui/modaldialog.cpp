@@ -3,10 +3,33 @@
 #include <QCloseEvent>
 #include <QPointer>
 
+#include "common/ui/focus.h"
+
 namespace orbeny {
 
-int ModalDialog::runModal()
+namespace {
+
+// The first control of window in tab order that can take the focus: enabled,
+// shown with the window, taking Tab. nullptr when there is none.
+QWidget* FirstInTabOrder(QWidget* window)
 {
+    if (!window)
+        return nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (w->window() == window && !w->focusProxy() && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && w->isVisibleTo(window))
+            return w;
+    return nullptr;
+}
+
+}  // namespace
+
+
+int ModalDialog::runModal(QWidget* focus)
+{
+    if (!focus)
+        focus = FirstInTabOrder(this);
+    GiveFocus(focus ? focus : this);
     QPointer<ModalDialog> guard(this);
     // exec() would delete a window that unloads on close; the dialog stays
     // loaded and only its close box unloads it.

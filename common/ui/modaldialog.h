@@ -14,7 +14,9 @@ public:
 
 protected:
     // Shows the dialog modally until it is answered or closed; the result.
-    int runModal();
+    // Each question begins with the focus on `focus`, or on the dialog's
+    // first control in tab order (not where the last question left it).
+    int runModal(QWidget* focus = nullptr);
     // Ends the question with result; the dialog stays loaded. (QDialog::done
     // would close the window, which unloads it.)
     void finish(int result);

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
 
 #include "common/core/numbertext.h"
 #include "common/core/programfolder.h"
@@ -36,6 +37,13 @@ constexpr double kPrintDpi = 1200.0;
 // Real printers clip what lies closer to the edge than about this.
 constexpr double kMinimumMarginPoints = 18.0;  // a quarter inch
 const QSizeF kLetterPoints(8.5 * 72, 11 * 72);
+// Every character a list line is made of: their ink, from the highest to the
+// lowest, is what two lines must not overlap.
+const QString kLineCharacters = [] {
+    QString all;
+    for (char16_t c = 0x21; c < 0x7f; ++c) all += QChar(c);
+    return all;
+}();
 
 QStringList SplitLines(const QString& item)
 {
@@ -83,6 +91,7 @@ struct QtPrinter::Impl {
     PrinterScale scale = PrinterScale::Twips;
     QString docKind;
     QString docSubject;
+    int pageLines = 0;
 
     // Where the current (or next) document goes, asked once per document.
     enum class Destination { NotAsked, Printer, Pdf, Unavailable };
@@ -103,6 +112,17 @@ struct QtPrinter::Impl {
     double x = 0;
     double y = 0;
     int column = 1;
+    bool inked = false;     // something is drawn on the current sheet
+    bool pageFull = false;  // the lines went past the bottom: what is drawn next begins a new sheet
+
+    // The font as it is drawn: its size and line spacing fitted to pageLines.
+    struct Fit {
+        double pointSize;
+        double lineSpacing;
+        double baseline;  // from the top of a line
+        double charWidth;
+    };
+    std::optional<Fit> fit;  // worked out when first needed after a change
 
     void beginCall()
     {
@@ -117,12 +137,13 @@ struct QtPrinter::Impl {
         return false;
     }
 
-    QFont font() const
+    QFont fontOfSize(double pointSize) const
     {
-        QFont f = ProgramFont(fontName, fontSize);
+        QFont f = ProgramFont(fontName, pointSize);
         f.setFixedPitch(true);
         return f;
     }
+    QFont font() { return fontOfSize(fitted().pointSize); }
 
     void askDestination()
     {
@@ -168,16 +189,38 @@ struct QtPrinter::Impl {
     double toUnits(double pixels) { return scale == PrinterScale::Pixels ? pixels : pixels * kTwipsPerInch / dpi(); }
     double fromUnits(double units) { return scale == PrinterScale::Pixels ? units : units * dpi() / kTwipsPerInch; }
 
-    QFontMetricsF metrics() { return QFontMetricsF(font(), &device()); }
-    double charWidth()
+    const Fit& fitted()
     {
-        const double w = metrics().horizontalAdvance(QLatin1Char('0'));
-        return w > 0 ? w : 1;
+        if (!fit) fit = fitToPage();
+        return *fit;
     }
-    double lineHeight()
+    double charWidth() { return fitted().charWidth; }
+    double lineHeight() { return fitted().lineSpacing; }
+
+    // The font's own spacing when pageLines lines fit so; else the lines share
+    // the height evenly, in a smaller size of the font when even the ink of
+    // the letters would overlap, and each line's ink ends at its bottom so
+    // that the last one stays on the page.
+    Fit fitToPage()
     {
-        const double h = metrics().lineSpacing();
-        return h > 0 ? h : 1;
+        double size = fontSize;
+        QFontMetricsF m(fontOfSize(size), &device());
+        Fit f{size, qMax(m.lineSpacing(), 1.0), m.ascent(), qMax(m.horizontalAdvance(QLatin1Char('0')), 1.0)};
+        const double height = pageArea().height();
+        if (pageLines <= 0 || f.lineSpacing * pageLines <= height + 0.5) return f;
+        f.lineSpacing = height / pageLines;
+        QRectF ink = m.tightBoundingRect(kLineCharacters);
+        // Hinting keeps the ink from shrinking exactly with the size: a few
+        // rounds settle it.
+        for (int round = 0; round < 4 && ink.height() > f.lineSpacing; ++round) {
+            size *= f.lineSpacing / ink.height() * (round == 0 ? 1.0 : 0.99);
+            m = QFontMetricsF(fontOfSize(size), &device());
+            ink = m.tightBoundingRect(kLineCharacters);
+        }
+        f.pointSize = size;
+        f.baseline = qMin(m.ascent(), f.lineSpacing - ink.bottom());
+        f.charWidth = qMax(m.horizontalAdvance(QLatin1Char('0')), 1.0);
+        return f;
     }
 
     // "vlwin325 cutlist K1 2026-12-17 06-58-36": what the printout is and when it was made.
@@ -208,6 +251,7 @@ struct QtPrinter::Impl {
         if (destination == Destination::Pdf && !ProgramFolder::EnsureExists(ProgramFolder::Prints()).ok) return false;
         // The device of the metrics so far becomes the document's, on the page as it is now.
         device().setPageLayout(pageLayout());
+        fit.reset();
         pdf.clear();
         buffer.open(QIODevice::WriteOnly | QIODevice::Truncate);
         if (!painter.begin(writer.get())) {
@@ -220,6 +264,8 @@ struct QtPrinter::Impl {
         x = 0;
         y = 0;
         column = 1;
+        inked = false;
+        pageFull = false;
         return true;
     }
 
@@ -251,30 +297,51 @@ struct QtPrinter::Impl {
     void forgetDocument()
     {
         writer.reset();
+        fit.reset();
         destination = Destination::NotAsked;
         docKind.clear();
         docSubject.clear();
+        pageLines = 0;
         x = y = 0;
         column = 1;
         docEnded = true;
     }
 
+    // The printout's page end: the sheet ends, unless nothing is on it yet.
     bool pageBreak()
     {
-        if (!device().newPage()) return false;
         x = 0;
         y = 0;
         column = 1;
-        return true;
+        pageFull = false;
+        if (!inked) return true;
+        inked = false;
+        return device().newPage();
     }
 
+    // A line that does not fit below the last one goes to the top of the next
+    // sheet, which begins only when something is drawn there: a page that the
+    // printout ends itself as it fills is not followed by a blank sheet.
     bool lineBreak()
     {
         x = 0;
         column = 1;
         y += lineHeight();
-        if (y + lineHeight() > pageArea().height() + 0.5) return pageBreak();
+        if (y + lineHeight() > pageArea().height() + 0.5) {
+            pageFull = true;
+            y = 0;
+        }
         return true;
+    }
+
+    // Before anything is drawn: the sheet that a full page owes.
+    bool beginDrawing()
+    {
+        bool ok = true;
+        if (pageFull && inked) ok = device().newPage();
+        pageFull = false;
+        inked = true;
+        return ok;
     }
 
     // Draws one line segment at the print position; what passes the right edge
@@ -294,8 +361,9 @@ struct QtPrinter::Impl {
                 }
             }
             const QString part = text.left(fits);
+            ok = beginDrawing() && ok;
             painter.setFont(font());
-            painter.drawText(QPointF(x, y + metrics().ascent()), part);
+            painter.drawText(QPointF(x, y + fitted().baseline), part);
             x += cw * double(part.size());
             column += int(part.size());
             text.remove(0, part.size());
@@ -324,6 +392,7 @@ bool QtPrinter::setFont(const QString& name, double pointSize)
     if (name.trimmed().isEmpty() || !(pointSize > 0) || pointSize > 1000) return d->fail();
     d->fontName = name;
     d->fontSize = pointSize;
+    d->fit.reset();
     if (d->inDoc) d->painter.setFont(d->font());
     return true;
 }
@@ -341,6 +410,7 @@ bool QtPrinter::setOrientation(PageOrientation orientation)
     d->orientation = orientation;
     // Within a document the change takes effect from the next page on.
     if (d->writer) d->writer->setPageLayout(d->pageLayout());
+    d->fit.reset();
     return true;
 }
 
@@ -348,6 +418,15 @@ bool QtPrinter::setScale(PrinterScale scale)
 {
     d->beginCall();
     d->scale = scale;
+    return true;
+}
+
+bool QtPrinter::setPageLines(int lines)
+{
+    d->beginCall();
+    if (lines < 0) return d->fail();
+    d->pageLines = lines;
+    d->fit.reset();
     return true;
 }
 
@@ -432,6 +511,7 @@ bool QtPrinter::drawLine(double x1, double y1, double x2, double y2)
 {
     d->beginCall();
     if (!d->ensureDoc()) return d->fail();
+    const bool ok = d->beginDrawing();
     d->painter.save();
     QPen pen(Qt::black);
     pen.setWidthF(qMax(1.0, d->dpi() / 150.0));  // about a screen pixel's width on paper
@@ -442,7 +522,7 @@ bool QtPrinter::drawLine(double x1, double y1, double x2, double y2)
     d->x = d->fromUnits(x2);
     d->y = d->fromUnits(y2);
     d->column = int(std::floor(d->x / d->charWidth())) + 1;
-    return true;
+    return ok ? true : d->fail();
 }
 
 double QtPrinter::currentX() const { return d->toUnits(d->x); }
@@ -574,6 +654,11 @@ bool RecordingPrinter::setScale(PrinterScale scale)
         return false;
     d->scale = scale;
     return true;
+}
+
+bool RecordingPrinter::setPageLines(int lines)
+{
+    return d->step(QStringLiteral("pagelines %1").arg(lines)) && lines >= 0;
 }
 
 bool RecordingPrinter::printText(const QString& item)

@@ -31,6 +31,14 @@ public:
     virtual void setDocumentName(const QString& kind, const QString& subject) = 0;
     virtual bool setOrientation(PageOrientation orientation) = 0;
     virtual bool setScale(PrinterScale scale) = 0;
+    // The most lines the printout puts on one page of the current (or next)
+    // document; its own page ends keep every page within it. The printer
+    // fits that many lines of the font on the printable height: at the font's
+    // own line spacing when they fit so, else closer together, and when they
+    // do not fit even with the letters of two lines all but touching, in a
+    // smaller size of the font. 0 (the default) prints at the font's own
+    // spacing, breaking pages where they are full. Holds until the document ends.
+    virtual bool setPageLines(int lines) = 0;
     bool setPixelScale() { return setScale(PrinterScale::Pixels); }
     bool setTwipScale() { return setScale(PrinterScale::Twips); }
 
@@ -45,7 +53,10 @@ public:
     // point, one trailing blank (" 34.5 ", " .75 ", "-2 ").
     bool printNumber(double value) { return printText(NumberItem(value)); }
     // Ends the current line; the next item starts in column 1 of the next line.
+    // A line that does not fit on the page begins the next page, once
+    // something is printed on it: no sheet is left blank.
     virtual bool endLine() = 0;
+    // Ends the page; a page already full ends once, not twice.
     virtual bool newPage() = 0;
     // Ends the document: the pages go to the printer (or to a PDF file).
     virtual bool endDoc() = 0;
@@ -89,6 +100,7 @@ public:
     void setDocumentName(const QString& kind, const QString& subject) override;
     bool setOrientation(PageOrientation orientation) override;
     bool setScale(PrinterScale scale) override;
+    bool setPageLines(int lines) override;
     bool printText(const QString& item) override;
     bool tab(int column) override;
     bool endLine() override;
@@ -114,7 +126,7 @@ private:
 };
 
 // Records every call for tests as readable items:
-//   "font COURIER NEW 10", "orientation portrait", "scale pixels",
+//   "font COURIER NEW 10", "orientation portrait", "scale pixels", "pagelines 66",
 //   "text 3:8 Quanity" (line:column where the item begins; lines count from 1 on
 //   each page; the item as given, line ends included), "tab 8", "endline", "newpage", "enddoc",
 //   "line 10,20 30,40", "currentx 5", "currenty 7".
@@ -129,6 +141,7 @@ public:
     void setDocumentName(const QString& kind, const QString& subject) override;
     bool setOrientation(PageOrientation orientation) override;
     bool setScale(PrinterScale scale) override;
+    bool setPageLines(int lines) override;
     bool printText(const QString& item) override;
     bool tab(int column) override;
     bool endLine() override;

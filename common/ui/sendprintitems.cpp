@@ -12,6 +12,7 @@ bool Send(const PrintItem& item, Printer& printer)
     switch (item.kind) {
     case PrintItem::Kind::Portrait: return printer.setOrientation(PageOrientation::Portrait);
     case PrintItem::Kind::Font: return printer.setFont(FromCp1252(item.text), item.value);
+    case PrintItem::Kind::PageLines: return printer.setPageLines(int(item.value));
     case PrintItem::Kind::Tab: return printer.tab(item.column);
     case PrintItem::Kind::Text: return printer.printText(FromCp1252(item.text));
     case PrintItem::Kind::Number: return printer.printNumber(item.value);

@@ -21,6 +21,7 @@ inline std::vector<std::string> Lines(const std::vector<PrintItem>& items)
         case PrintItem::Kind::Font:
             out.push_back("font " + i.text + " " + std::to_string(int(i.value)));
             break;
+        case PrintItem::Kind::PageLines: out.push_back("pagelines " + std::to_string(int(i.value))); break;
         case PrintItem::Kind::Tab: line += "tab " + std::to_string(i.column) + " "; break;
         case PrintItem::Kind::Text: line += "[" + i.text + "]"; break;
         case PrintItem::Kind::Number: line += "#" + std::to_string(i.value).substr(0, 4); break;

@@ -18,6 +18,7 @@
 #include "main/frame/standardseditors.h"
 #include "frametestutil.h"
 #include "common/tests/quitrequest.h"
+#include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "common/ui/programstarter.h"
 #include "common/ui/widgets.h"
@@ -124,6 +125,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the program's InitApplication does
+
     void init()
     {
         ClearProgramDir();
@@ -220,6 +223,32 @@ private slots:
         QTRY_VERIFY(!frame->isLoaded(Frame::Window::Quit));
         QVERIFY(frame->selectionScreen()->isVisible());
         QVERIFY(frame->state().QuitOrigin == "N");
+    }
+
+    // Each quit question starts on YES, whatever the last one was left on, so
+    // the focus mark shows there and Enter answers YES.
+    void quitQuestionStartsOnYesAndEnterAnswersIt()
+    {
+        SelectionScreen* sel = openSelection();
+        QString focused;
+        OnNextModal([&](QWidget* modal) {
+            focused = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
+            Child<QWidget>(modal, "NO")->setFocus(Qt::TabFocusReason);
+            Click(modal, "NO");
+        });
+        Click(sel, "EXIT");
+        QCOMPARE(focused, QStringLiteral("YES"));
+        QVERIFY(!ended);
+
+        OnNextModal([&](QWidget* modal) {
+            focused = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
+            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
+            if (!ended)  // Enter did not answer: end the question so the test can fail
+                Click(modal, "NO");
+        });
+        Click(frame->selectionScreen(), "EXIT");
+        QCOMPARE(focused, QStringLiteral("YES"));
+        QVERIFY(ended);
     }
 
     void closingWhileScreenChangeRaisedAsksNothing()

@@ -90,7 +90,7 @@ JobEntry EntryFromAdditionalDoor(const AdditionalDoorRecord& r) {
     return e;
 }
 
-std::variant<JobEntry, Refusal> ReadListedFile(const std::string& line) {
+std::optional<JobEntry> ReadListedFile(const std::string& line) {
     const std::string ext = Extension(line);
     if (ext == kAdditionalDoorExtension) {
         const AdditionalDoorReadResult read = ReadAdditionalDoor(line);
@@ -98,7 +98,7 @@ std::variant<JobEntry, Refusal> ReadListedFile(const std::string& line) {
     } else if (ext == ".CBD") {
         if (const auto record = orbeny::ReadSavedCabinet(line)) return EntryFromCabinet(*record);
     }
-    return orbeny::NotASavedCabinet(line);
+    return std::nullopt;
 }
 
 ProcessedJob SizeJob(std::vector<JobEntry> entries, const PanelDoorStandards& st, const JobOptions& options) {
@@ -134,10 +134,10 @@ std::variant<ProcessedJob, Refusal> ProcessJob(const std::vector<std::string>& l
     if (lines.empty() || lines.front().empty()) return orbeny::NoCabinetToProcess();
     std::vector<JobEntry> entries;
     entries.reserve(lines.size());
-    for (const std::string& line : lines) {
-        auto read = ReadListedFile(line);
-        if (auto* refusal = std::get_if<Refusal>(&read)) return std::move(*refusal);
-        entries.push_back(std::move(std::get<JobEntry>(read)));
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        std::optional<JobEntry> read = ReadListedFile(lines[row]);
+        if (!read) return orbeny::NotASavedCabinet(lines[row], row);
+        entries.push_back(std::move(*read));
     }
     return SizeJob(std::move(entries), standards, options);
 }

@@ -97,8 +97,8 @@ JobEntry EntryFromAdditionalDoor(const AdditionalDoorRecord& r);
 
 // One listed line: opened as it stands; the extension (".CBD" or ".CDD",
 // any case) decides how it is read. A file that cannot be read, or is not a
-// saved cabinet or an additional door, is refused, naming the line.
-std::variant<JobEntry, Refusal> ReadListedFile(const std::string& line);
+// saved cabinet or an additional door, gives none.
+std::optional<JobEntry> ReadListedFile(const std::string& line);
 
 // Kinds, centring and the part sizes of every entry.
 ProcessedJob SizeJob(std::vector<JobEntry> entries, const PanelDoorStandards& standards,
@@ -112,8 +112,8 @@ std::variant<ProcessedJob, Refusal> ProcessJob(const std::vector<std::string>& l
                                                const JobOptions& options);
 
 // PROCESS as the selection window runs it: ProcessJob with the standards of
-// "PDSTDS.DAT", read when the list is not empty (a missing file gives zeros;
-// one that cannot be read refuses the run).
+// "PDSTDS.DAT", read when the list is not empty (a missing file is created
+// empty and gives zeros; one that cannot be read or made refuses the run).
 std::variant<ProcessedJob, Refusal> ProcessJobWithSavedStandards(const std::vector<std::string>& lines,
                                                                  const JobOptions& options);
 

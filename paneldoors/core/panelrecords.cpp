@@ -6,6 +6,7 @@
 
 #include "common/core/programfolder.h"
 #include "common/core/recordfile.h"
+#include "common/core/safefile.h"
 #include "common/core/textrules.h"
 
 namespace vevora {
@@ -151,7 +152,11 @@ StandardsReadResult ReadPanelDoorStandards(const fs::path& path) {
     StandardsReadResult result;
     std::error_code ec;
     if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
-        result.ok = true;  // never saved yet: all standards 0
+        // Never saved yet: made empty, as every standards file is, and all
+        // standards read as 0.
+        const orbeny::FileResult made = orbeny::CreateEmptyFile(path);
+        result.ok = made.ok;
+        result.error = made.error;
         return result;
     }
     result.ok = ReadRecord(path, kPanelDoorStandardsSize, DecodePanelDoorStandards, result.standards, result.error);

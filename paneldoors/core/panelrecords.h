@@ -76,7 +76,7 @@ struct StandardsReadResult {
     std::string error;             // when !ok: why the file could not be read
     PanelDoorStandards standards;  // all zeros when the file is missing or !ok
 };
-// A missing file reads as all zeros (ok) and is not created; a short file
+// A missing file is created empty and reads as all zeros; a short file
 // reads its bytes and zeros for the rest; only the record's bytes are read.
 StandardsReadResult ReadPanelDoorStandards(const std::filesystem::path& path);
 // Writes the record as record 1, whole and safely.

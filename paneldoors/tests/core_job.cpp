@@ -78,15 +78,15 @@ TEST_F(ListedFiles, LinesAreReadByTheirExtension) {
     const std::string cabinet = Save("Base One.cbd", BaseCabinet("B1", "S", 2, 15, 30, 5, 6));
     const std::string door = Save("K12.cdd", AdditionalDoor("K12", 2, 15, 30, 0, 0, 0));
     const auto c = ReadListedFile(cabinet);
-    ASSERT_TRUE(std::holds_alternative<JobEntry>(c));
-    EXPECT_EQ(std::get<JobEntry>(c).type, "S");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->type, "S");
     const auto d = ReadListedFile(door);
-    ASSERT_TRUE(std::holds_alternative<JobEntry>(d));
-    EXPECT_EQ(std::get<JobEntry>(d).type, "IND");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->type, "IND");
 
     // Reading takes the record's bytes only: whatever follows does not matter.
     std::ofstream(door, std::ios::binary | std::ios::app) << "trailing bytes";
-    EXPECT_TRUE(std::holds_alternative<JobEntry>(ReadListedFile(door)));
+    EXPECT_TRUE(ReadListedFile(door));
 }
 
 TEST_F(ListedFiles, FilesThatAreNoSavedCabinetStopTheRun) {
@@ -117,7 +117,7 @@ TEST_F(ListedFiles, FilesThatAreNoSavedCabinetStopTheRun) {
     for (const std::string& line : lines) {
         const auto read = ProcessJob({good, line}, WorkedStandards(), {});
         ASSERT_TRUE(std::holds_alternative<Refusal>(read)) << line;
-        EXPECT_EQ(std::get<Refusal>(read), (Refusal{"DATA ERROR", "THE FILE " + line + " IS NOT A SAVED CABINET."}));
+        EXPECT_EQ(std::get<Refusal>(read), (Refusal{"DATA ERROR", "THE FILE " + line + " IS NOT A SAVED CABINET.", 1}));
     }
     // The missing file was not created by reading it.
     EXPECT_FALSE(fs::exists(dir_ / "MISSING.CBD"));
@@ -144,10 +144,15 @@ TEST_F(ListedFiles, ProcessReadsEveryLineInOrder) {
 
 TEST_F(ListedFiles, ProcessReadsTheSavedStandards) {
     const std::vector<std::string> lines = {Save("K12.CDD", AdditionalDoor("K12", 1, 18, 30, 0, 0, 0))};
-    // Never saved: all standards 0, so slab doors; the file is not made.
+    // Never saved: all standards 0, so slab doors; the run makes the file, empty.
     const fs::path standards = PanelDoorStandardsPath();
     fs::remove(standards);
     EXPECT_EQ(Processed(ProcessJobWithSavedStandards(lines, {})).doorKind, PartKind::Slab);
+    ASSERT_TRUE(fs::is_regular_file(standards));
+    EXPECT_EQ(fs::file_size(standards), 0u);
+    // An empty list reads no standards and makes nothing.
+    fs::remove(standards);
+    ProcessJobWithSavedStandards({}, {});
     EXPECT_FALSE(fs::exists(standards));
 
     ASSERT_TRUE(WritePanelDoorStandards(standards, WorkedStandards()).ok);

@@ -24,15 +24,18 @@ CabinetPartsList ListEndingAt(std::initializer_list<std::size_t> ends) {
     return list;
 }
 
-// Page 1's heading in 12 points, the job "SMITH" at column (80 - 5) / 2 = 37.
-const std::vector<std::string> kFirstPage{
-    "font COURIER NEW 12",
-    "endline",
-    "tab 37", "text SMITH", "endline",
-    "tab 4", "text Date: 3/14/27", "tab 68", "text PAGE 1", "endline",
-    "endline", "endline",
-    "tab 8", "text Quanity", "tab 28", "text Dimension", "tab 55", "text Item", "endline",
-    "endline"};
+// Page 1's heading in 12 points, the job "SMITH" at column (80 - 5) / 2 = 37,
+// after telling the printer the most lines a page holds.
+std::vector<std::string> FirstPage(int pageLines) {
+    return {"font COURIER NEW 12",
+            "pagelines " + std::to_string(pageLines),
+            "endline",
+            "tab 37", "text SMITH", "endline",
+            "tab 4", "text Date: 3/14/27", "tab 68", "text PAGE 1", "endline",
+            "endline", "endline",
+            "tab 8", "text Quanity", "tab 28", "text Dimension", "tab 55", "text Item", "endline",
+            "endline"};
+}
 
 // A later page's heading with its list's column line.
 std::vector<std::string> Continued(int page, int quantity, int dimension, int item) {
@@ -82,15 +85,20 @@ TEST(PrintPages, CabinetListHasNoLimitOfPages) {
 }
 
 TEST(PrintPages, CabinetListPrintout) {
-    // Entries ending at rows 20, 45 and 70: rows 0 to 44 on page 1, 45 to 69 on page 2.
+    // Entries ending at rows 20, 45 and 70: rows 0 to 44 on page 1, 45 to 69 on page 2;
+    // the fuller page 1 holds 7 + 45 lines.
     EXPECT_EQ(Words(CabinetListPrintout(" SMITH ", "3/14/27", ListEndingAt({20, 45, 70}))),
-              Concat({kFirstPage, Printed(0, 45), Continued(2, 8, 26, 50), Printed(45, 70), {"enddoc"}}));
+              Concat({FirstPage(52), Printed(0, 45), Continued(2, 8, 26, 50), Printed(45, 70), {"enddoc"}}));
+    // Pages of rows 0-29, 30-119 and 120-139: the printer is to fit 7 + 90 lines a page.
+    const auto words = Words(CabinetListPrintout("SMITH", "3/14/27", ListEndingAt({30, 120, 140})));
+    ASSERT_GT(words.size(), 1u);
+    EXPECT_EQ(words[1], "pagelines 97");
 }
 
 TEST(PrintPages, MasterListHas59RowsAPage) {
     EXPECT_EQ(Words(MasterListPrintout("SMITH", "3/14/27", ListLines(59))),
-              Concat({kFirstPage, Printed(0, 59), {"enddoc"}}));
+              Concat({FirstPage(66), Printed(0, 59), {"enddoc"}}));
     EXPECT_EQ(Words(MasterListPrintout("SMITH", "3/14/27", ListLines(119))),
-              Concat({kFirstPage, Printed(0, 59), Continued(2, 5, 33, 60), Printed(59, 118),
+              Concat({FirstPage(66), Printed(0, 59), Continued(2, 5, 33, 60), Printed(59, 118),
                       Continued(3, 5, 33, 60), Printed(118, 119), {"enddoc"}}));
 }

@@ -114,13 +114,14 @@ TEST_F(RecordFiles, WrittenFilesHoldTheRecordAndReadBack) {
 }
 
 TEST_F(RecordFiles, MissingAndShortFiles) {
-    // Standards never saved: all zero, letters zero bytes, and no file made.
+    // Standards never saved: all zero, letters zero bytes, and the file made empty.
     const fs::path standards = dir_ / "PDSTDS.DAT";
     StandardsReadResult s = ReadPanelDoorStandards(standards);
     ASSERT_TRUE(s.ok) << s.error;
     EXPECT_EQ(s.standards, PanelDoorStandards{});
     EXPECT_EQ(s.standards.DoorConstruction.Raw(), std::string(1, '\0'));
-    EXPECT_FALSE(fs::exists(standards));
+    ASSERT_TRUE(fs::is_regular_file(standards));
+    EXPECT_EQ(fs::file_size(standards), 0u);
 
     // A short file reads its bytes and zeros for the rest.
     Put(standards, kStandardsFixture.substr(0, 21));

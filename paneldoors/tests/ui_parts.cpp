@@ -12,6 +12,7 @@
 #include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
+#include "common/tests/pdfpages.h"
 #include "paneldoors/core/panelrecords.h"
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
@@ -163,28 +164,34 @@ private slots:
 
     void refusalsShowNoList_data()
     {
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("text");
-        QTest::newRow("no file") << QString() << QStringLiteral("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.");
-        // The line of the list, folder and all.
-        QTest::newRow("not a cabinet") << QStringLiteral("NOTES.CBD") << QStringLiteral("THE FILE %1/NOTES.CBD IS NOT A SAVED CABINET.");
-        QTest::newRow("standards unreadable") << QStringLiteral("B1.CBD") << QStringLiteral("THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ.");
+        QTest::addColumn<int>("selectedRow");  // in TOPROCESS after the message; -1: left as it was
+        QTest::newRow("no file") << QStringList() << QStringLiteral("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.") << -1;
+        // The line of the list, folder and all; that row is selected.
+        QTest::newRow("not a cabinet") << QStringList{"B1.CBD", "NOTES.CBD", "B1.CBD"}
+                                       << QStringLiteral("THE FILE %1/NOTES.CBD IS NOT A SAVED CABINET.") << 1;
+        QTest::newRow("standards unreadable") << QStringList{"B1.CBD"} << QStringLiteral("THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ.") << 0;
     }
 
     void refusalsShowNoList()
     {
-        QFETCH(QString, file);
+        QFETCH(QStringList, files);
         QFETCH(QString, text);
+        QFETCH(int, selectedRow);
         WriteBytes(job / "NOTES.CBD", std::string(336, '\0'));
         if (text.contains("STANDARDS")) {
             fs::remove(vevora::PanelDoorStandardsPath());
             fs::create_directory(vevora::PanelDoorStandardsPath());
         }
-        if (!file.isEmpty()) {
-            DoubleClickItem(selection, "Dir1", "SMITH");  // reads the folder again
+        DoubleClickItem(selection, "Dir1", "SMITH");  // reads the folder again
+        for (const QString& file : files) {
             ClickItem(selection, "File1", file);
             Click(selection, "ADDSINGLE");
         }
+        auto* toProcess = Child<QListWidget>(selection, "TOPROCESS");
+        if (!files.isEmpty())
+            toProcess->setCurrentRow(0);
         SeenMessage seen;
         AnswerNextMessage(seen);
         Click(selection, "PROCESS");
@@ -193,6 +200,9 @@ private slots:
         QVERIFY(seen.exclamation);
         QVERIFY(seen.onlyOk);
         QCOMPARE(FocusName(selection), QStringLiteral("TOPROCESS"));
+        QCOMPARE(toProcess->currentRow(), selectedRow);
+        if (selectedRow >= 0)
+            QVERIFY(toProcess->item(selectedRow)->isSelected());
         QCOMPARE(Shown("CUTLIST"), nullptr);
     }
 
@@ -255,6 +265,17 @@ private slots:
         QCOMPARE(printer.fontName(), QStringLiteral("COURIER NEW"));
         QCOMPARE(printer.fontSize(), 12.0);
         QCOMPARE(printer.documentName(), QStringLiteral("door cutlist SMITH KITCHEN"));
+        // Page 1 is the fuller: 7 heading lines and 50 rows, more than 12 points fit on Letter.
+        QVERIFY(printer.calls().contains("pagelines 57"));
+
+        // On paper (the PDF of a computer without a printer): the same two pages, one sheet each.
+        QList<QStringList> sheets{{"SMITH KITCHEN", "Date: 3/14/27 PAGE 1", "Quanity Dimension Item"},
+                                  {"SMITH KITCHEN", "CONTINUED PAGE 2", "Quanity Dimension Item"}};
+        for (int i = 0; i < 6; ++i)
+            for (const QString& row : cabinet)
+                if (!row.trimmed().isEmpty())
+                    sheets[i < 5 ? 0 : 1] << row.simplified();
+        QCOMPARE(pdfpages::PrintedPages([&] { Click(parts, "PRINT"); }), sheets);
     }
 
     void printsTheMasterListIn59RowPages()
@@ -283,6 +304,16 @@ private slots:
         QCOMPARE(printed.mid(pageEnd + 8), rows.mid(59) << "<enddoc>");
         QCOMPARE(printer.fontSize(), 12.0);
         QCOMPARE(printer.documentName(), QStringLiteral("master cutlist SMITH KITCHEN"));
+        QVERIFY(printer.calls().contains("pagelines 66"));
+
+        // On paper: rows 0-58 under page 1's heading, the rest under page 2's, in 12-point lines
+        // closer together than the font's own spacing.
+        QList<QStringList> sheets{{"SMITH KITCHEN", "Date: 3/14/27 PAGE 1", "Quanity Dimension Item"},
+                                  {"SMITH KITCHEN", "CONTINUED PAGE 2", "Quanity Dimension Item"}};
+        for (int i = 0; i < rows.size(); ++i)
+            if (!rows[i].trimmed().isEmpty())
+                sheets[i < 59 ? 0 : 1] << rows[i].simplified();
+        QCOMPARE(pdfpages::PrintedPages([&] { Click(parts, "PRINT"); }), sheets);
     }
 };
 

@@ -92,7 +92,9 @@ private slots:
         QCOMPARE(Texts(editor), (QStringList{" 0", " 0", " 0", " 0", "0", "0", " 0", " 0", " 0", " 0", " 0", "0", "0",
                                              " 0", " 0", " 0"}));
         QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT FRONTOPT"));
-        QVERIFY(!fs::exists(vevora::PanelDoorStandardsPath()));
+        // Opening it made the file, empty.
+        QVERIFY(fs::is_regular_file(vevora::PanelDoorStandardsPath()));
+        QCOMPARE(fs::file_size(vevora::PanelDoorStandardsPath()), std::uintmax_t(0));
 
         // Every box in the Enter order; the last one hands on to SAVE STANDARDS.
         const char* const typed[] = {"2.25", "2.25", "2.5", "2", "24", "30", "2.5", "2.25",

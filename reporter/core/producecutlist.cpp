@@ -72,10 +72,10 @@ ProduceResult ProduceCutList(const std::vector<std::string>& listed, std::option
 
     PartTables tables;
     tables.CabinetKindTable.reserve(listed.size());
-    for (const std::string& path : listed) {
-        std::optional<CabinetParts> parts = ReadCabinet(path);
+    for (std::size_t row = 0; row < listed.size(); ++row) {
+        std::optional<CabinetParts> parts = ReadCabinet(listed[row]);
         if (!parts)
-            return orbeny::NotASavedCabinet(path);
+            return orbeny::NotASavedCabinet(listed[row], row);
         tables.Add(std::move(*parts), *kind);
     }
     return tables.Build(*kind);

@@ -75,7 +75,7 @@ TEST_F(ProduceCutListTest, AnyFileThatIsNoSavedCabinetStopsTheRun)
         SCOPED_TRACE(line);
         for (ListKind kind : kAllKinds)
             EXPECT_EQ(Refused(ProduceCutList({good, line, good}, kind)),
-                      (Refusal{"DATA ERROR", "THE FILE " + line + " IS NOT A SAVED CABINET."}));
+                      (Refusal{"DATA ERROR", "THE FILE " + line + " IS NOT A SAVED CABINET.", 1}));
     }
     // Reading never creates a file.
     EXPECT_FALSE(fs::exists(folder_ / "MISSING.cbd"));

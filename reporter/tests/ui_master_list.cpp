@@ -11,6 +11,7 @@
 #include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
+#include "common/tests/pdfpages.h"
 #include "reporter/masterlistwindow.h"
 #include "reporter/tallycutprogram.h"
 #include "reporter/tests/listlines.h"
@@ -177,6 +178,26 @@ private slots:
         QCOMPARE(printer.printedLines(), expected);
         QCOMPARE(printer.fontName(), QStringLiteral("COURIER NEW"));
         QCOMPARE(printer.fontSize(), 10.0);
+        // The printer is to fit a page of 7 heading lines and 59 list lines.
+        QCOMPARE(printer.calls().mid(0, 2), QStringList({"font COURIER NEW 10", "pagelines 66"}));
+    }
+
+    void eachPrintedPageFillsOneSheet()
+    {
+        // 79 lines on Letter paper through the PDF of a computer without a
+        // printer: lines 1-59 under page 1's heading, 60-79 under page 2's.
+        std::vector<std::string> lines;
+        for (int i = 1; i <= 79; ++i)
+            lines.push_back("     1     23 1/2 X 4 1/2" + std::string(10, ' ') + "FACE FRAME RAIL " + std::to_string(i));
+        tallycut::MasterListWindow window;
+        window.showList("SMITH KITCHEN", QStringLiteral("12/17/26"), lines);
+        const QList<QStringList> pages = pdfpages::PrintedPages([&] { Click(&window, "PRINT"); });
+
+        QList<QStringList> expected{{"SMITH KITCHEN", "Date: 12/17/26 PAGE 1", "Quanity Dimension Item"},
+                                    {"SMITH KITCHEN", "CONTINUED PAGE 2", "Quanity Dimension Item"}};
+        for (int i = 1; i <= 79; ++i)
+            expected[i <= 59 ? 0 : 1] << QStringLiteral("1 23 1/2 X 4 1/2 FACE FRAME RAIL %1").arg(i);
+        QCOMPARE(pages, expected);
     }
 
     void savesTheListAsText()
