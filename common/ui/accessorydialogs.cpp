@@ -181,18 +181,12 @@ void SaveAsTextDialog::saveFile(const QString& fileName, FileWriter write)
 void SaveAsTextDialog::openInProgramFolder(QWidget* focus)
 {
     CentreOnScreen(this);
-<<<<<<< HEAD
     // A program folder that cannot be read leaves the lists as they were;
     // the first time, they show the current folder.
     const QString programFolder = QFile::decodeName(ProgramFolder::Vlwin().string().c_str());
     if (folders_->showFolder(programFolder) && folders_->folder().isEmpty())
         folders_->showCurrentFolder();
-    GiveFocus(focus);
-    runModal();
-=======
-    folders_->showFolder(QFile::decodeName(ProgramFolder::Vlwin().string().c_str()));
     runModal(focus);
->>>>>>> qafixes
 }
 
 void SaveAsTextDialog::saveClicked()
