@@ -228,7 +228,7 @@ void ElevationWindow::returnToScreen()
     // has nothing to report.
     orbeny::ThePrinter().setOrientation(orbeny::PageOrientation::Portrait);
     showOwningScreen();
-    frame_.state().ScreenChangeFlag = "FALSE";
+    frame_.state().ScreenChanging = false;
     picture_->clear();
 }
 
@@ -237,7 +237,7 @@ void ElevationWindow::closeEvent(QCloseEvent* event)
     if (frame_.endOnQuitRequest(event))
         return;
     showOwningScreen();
-    frame_.state().ScreenChangeFlag = "FALSE";
+    frame_.state().ScreenChanging = false;
     event->accept();
 }
 

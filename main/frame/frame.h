@@ -104,7 +104,7 @@ public:
     // EXIT buttons: the quit question, modal over the calling window; QuitOrigin
     // is not touched, so NO returns to the caller as it was. YES ends the program.
     void askQuitModal();
-    // Close handlers of the main screens (when ScreenChangeFlag is not "TRUE"):
+    // Close handlers of the main screens (unless ScreenChanging):
     // QuitOrigin := "S", the quit question shown without being modal, with focus.
     void askQuitFromCloseHandler();
     // The manual viewer TXTFILE shown (not modal) and given the focus.

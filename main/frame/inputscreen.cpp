@@ -589,7 +589,7 @@ QStringList InputScreen::litParts() const
 void InputScreen::onActivate()
 {
     ProgramState& s = state();
-    s.ScreenChangeFlag = "FALSE";
+    s.ScreenChanging = false;
     if (frame_.isLoaded(Frame::Window::CutList)) frame_.cutListWindow()->setListVisible(true);
     if (s.DataSource == "S")
         if (const EnterList* list = enterList("S")) moveTabHead(*list);
@@ -685,10 +685,10 @@ void InputScreen::writeSavedCabinet()
 void InputScreen::newCabinet()
 {
     ProgramState& s = state();
-    s.ScreenChangeFlag = "TRUE";
+    s.ScreenChanging = true;
     if (frame_.isLoaded(Frame::Window::CutList)) frame_.cutListWindow()->setListVisible(true);
     frame_.returnToSelection(this);
-    s.ScreenChangeFlag = "FALSE";
+    s.ScreenChanging = false;
 }
 
 void InputScreen::showRefusal(const CheckFailure& refusal)
@@ -716,7 +716,7 @@ void InputScreen::handOverCutList(CutListWindow* cutList, const ProducedCutList&
     cutList->setCabinetId(list.cabinetId);
     cutList->setDate(orbeny::ShortDateText());
     cutList->show();
-    state().ScreenChangeFlag = "TRUE";
+    state().ScreenChanging = true;
     hide();
     cutList->open();
 }
@@ -746,7 +746,7 @@ void InputScreen::handOverDrawing(ElevationWindow* window, const ElevationTarget
     window->setJobName(drawing.jobNameCaption);
     window->setCabinetId(drawing.cabinetIdCaption);
     window->setDate(orbeny::FromCp1252(drawing.dateCaption));
-    state().ScreenChangeFlag = "TRUE";
+    state().ScreenChanging = true;
     hide();
     Frame::showAndFocus(window);
     window->drawElevation(drawing.ops, target.isPrinter());
@@ -757,8 +757,8 @@ void InputScreen::closeEvent(QCloseEvent* event)
     if (frame_.endOnQuitRequest(event))
         return;
     ProgramState& s = state();
-    if (s.ScreenChangeFlag != "TRUE") frame_.askQuitFromCloseHandler();
-    s.ScreenChangeFlag = "FALSE";
+    if (!s.ScreenChanging) frame_.askQuitFromCloseHandler();
+    s.ScreenChanging = false;
     event->accept();
 }
 

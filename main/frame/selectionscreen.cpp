@@ -307,7 +307,7 @@ void SelectionScreen::acceptClicked()
     }
 
     s.LoadedFromFileFlag = "N";
-    s.ScreenChangeFlag = "TRUE";
+    s.ScreenChanging = true;
     s.ElevationOutputMode = 2.0f;
     QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
     if (standards)
@@ -352,7 +352,7 @@ void SelectionScreen::loadSavedCabinetClicked()
     }
 
     s.LoadedFromFileFlag = "Y";
-    s.ScreenChangeFlag = "TRUE";
+    s.ScreenChanging = true;
     TakeSavedCabinet(s, read.record);
 
     InputScreen* target = frame_.screenFor(s.OwningScreen());
@@ -390,13 +390,13 @@ void SelectionScreen::closeEvent(QCloseEvent* event)
     if (frame_.endOnQuitRequest(event))
         return;
     ProgramState& s = frame_.state();
-    if (s.ScreenChangeFlag != "TRUE") {
+    if (!s.ScreenChanging) {
         for (auto kind : {OwningScreenKind::Base, OwningScreenKind::StackedDrawer, OwningScreenKind::Overhead})
             if (InputScreen* screen = frame_.loadedScreen(kind))
                 screen->hide();
         frame_.askQuitFromCloseHandler();
     }
-    s.ScreenChangeFlag = "FALSE";
+    s.ScreenChanging = false;
     event->accept();
     frame_.unload(Frame::Window::Selection);
 }

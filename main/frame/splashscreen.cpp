@@ -68,10 +68,10 @@ void SplashScreen::timerTick()
     handedOver_ = true;
     timer_->stop();
     ProgramState& s = frame_.state();
-    s.ScreenChangeFlag = "TRUE";
+    s.ScreenChanging = true;
     QWidget* selection = frame_.selectionScreen();
     Frame::showAndFocus(selection);
-    s.ScreenChangeFlag = "FALSE";
+    s.ScreenChanging = false;
     frame_.unload(Frame::Window::Splash);
 }
 

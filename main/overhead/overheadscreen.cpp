@@ -208,12 +208,12 @@ void OverheadScreen::newCabinet()
     // selection screen takes the fresh window's (normal) state.
     ProgramState& s = state();
     Frame& f = frame();
-    s.ScreenChangeFlag = "TRUE";
+    s.ScreenChanging = true;
     InputScreen* fresh = f.reloadScreen(OwningScreenKind::Overhead);
     fresh->clearBoxes();
     f.resetSelectionOptions();
     f.returnToSelection(fresh);
-    s.ScreenChangeFlag = "FALSE";
+    s.ScreenChanging = false;
 }
 
 } // namespace vlwin

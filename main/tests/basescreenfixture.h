@@ -40,7 +40,7 @@ inline vlwin::BaseScreen* OpenScreen(vlwin::Frame& frame, const char* source, co
     s.CabinetOrientation = "B";
     s.DataSource = source;
     s.CabinetType = type;
-    s.ScreenChangeFlag = "TRUE";
+    s.ScreenChanging = true;
     vlwin::BaseScreen* screen = frame.baseScreen();
     const bool cornerDepth = type == "BE" || type == "CBE";
     Child(screen, "CCDPTH")->setHidden(!cornerDepth);

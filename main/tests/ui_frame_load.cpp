@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(s.DrawerBoxDepth, 20.0f);
         QCOMPARE(s.FloorThickness, 0.625f);
         QCOMPARE(s.CornerPlacement.value(), side);
-        QCOMPARE(s.ScreenChangeFlag, std::string("FALSE"));
+        QCOMPARE(s.ScreenChanging, false);
 
         const bool oc = type == "OC";
         QCOMPARE(Text(screen, "CABID"), QString("K12"));
@@ -210,7 +210,7 @@ private slots:
         s.JobName = "KEEP";
         s.CabinetType = "SS";
         s.CabinetOrientation = "B";
-        s.ScreenChangeFlag = "FALSE";
+        s.ScreenChanging = false;
         s.CabinetHeight = 30.0f;
 
         dialogs.answer(QString::fromStdString(path.string()));
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(s.CabinetType, std::string("SS"));
         QCOMPARE(s.CabinetHeight, 30.0f);
         QCOMPARE(s.LoadedFromFileFlag.value(), '\0');
-        QCOMPARE(s.ScreenChangeFlag, std::string("FALSE"));
+        QCOMPARE(s.ScreenChanging, false);
         QVERIFY(!frame->isLoaded(Frame::Window::Base));
     }
 

@@ -175,7 +175,7 @@ private slots:
         QVERIFY(sel->isVisible());
         QCOMPARE(sel->windowTitle(), QString("Cabinet Selection Screen"));
         QVERIFY(!frame->isLoaded(Frame::Window::Splash));
-        QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+        QCOMPARE(frame->state().ScreenChanging, false);
 
         // Closing the selection screen right after start-up asks the quit question.
         QVERIFY(CloseBox(sel));
@@ -251,13 +251,13 @@ private slots:
         QVERIFY(ended);
     }
 
-    void closingWhileScreenChangeRaisedAsksNothing()
+    void closingWhileScreenChangingAsksNothing()
     {
         SelectionScreen* sel = openSelection();
-        frame->state().ScreenChangeFlag = "TRUE";
+        frame->state().ScreenChanging = true;
         QVERIFY(CloseBox(sel));
         QVERIFY(!frame->isLoaded(Frame::Window::Quit));
-        QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+        QCOMPARE(frame->state().ScreenChanging, false);
     }
 
     void exitAsksModallyOverVisibleScreen()
@@ -485,7 +485,7 @@ private slots:
         QCOMPARE(s.CabinetHeight, 34.5f);
         QCOMPARE(s.DrawerBoxDepth, 21.0f);
         QCOMPARE(s.BackOverlayEnds, 0.5f);
-        QCOMPARE(s.ScreenChangeFlag, std::string("FALSE"));  // lowered by the screen's activation
+        QCOMPARE(s.ScreenChanging, false);  // lowered by the screen's activation
 
         const bool cornerDepth = type == "BE" || type == "CBE";
         if (type == "C" || cornerDepth) {

@@ -50,7 +50,7 @@ private:
         list->setJobName(s.JobName);
         list->setCabinetId(cabinetId);
         list->setDate("12/17/2026");
-        s.ScreenChangeFlag = "TRUE";
+        s.ScreenChanging = true;
         Frame::showAndFocus(list);
         if (!QTest::qWaitForWindowExposed(list))
             qWarning("window not shown");
@@ -161,12 +161,12 @@ private slots:
         QVERIFY(list->isHidden());
         QCOMPARE(list_count(list), 0);
         QVERIFY(frame->baseScreen()->isVisible());
-        QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+        QCOMPARE(frame->state().ScreenChanging, false);
 
         list = showCutList("K1", {"line"});
         QVERIFY(CloseBox(list));
         QVERIFY(frame->baseScreen()->isVisible());
-        QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+        QCOMPARE(frame->state().ScreenChanging, false);
         QTRY_VERIFY(!frame->isLoaded(Frame::Window::CutList));
     }
 

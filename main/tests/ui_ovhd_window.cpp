@@ -368,7 +368,7 @@ private slots:
         Click(window, "RETURN");
         QVERIFY(window->isHidden());
         QVERIFY(!screen->isHidden());
-        QCOMPARE(frame->state().ScreenChangeFlag, std::string("FALSE"));
+        QCOMPARE(frame->state().ScreenChanging, false);
     }
 
     void calculatorAndManualButtons()

@@ -35,7 +35,7 @@ struct ProgramState : ConstructionStandards {
     std::string JobName;
     std::string LoadedCabinetId;             // trimmed ID of the last loaded cabinet
     orbeny::OneCharText LoadedFromFileFlag;  // "Y" came from a file, "N" started with ACCEPT
-    std::string ScreenChangeFlag;            // "TRUE" while the program switches windows, else "FALSE"
+    bool ScreenChanging = false;             // while the program itself switches windows
     orbeny::OneCharText QuitOrigin;          // "S" asked by a main screen's close handler
     std::string TypingFlag;                  // "Y" typing has started in the focused box
     float ElevationOutputMode = 0;           // 2.0 screen, 1.0 printer
