@@ -27,7 +27,7 @@ VevoraProgram::VevoraProgram()
     : AccessoryProgram(
           orbeny::AccessoryHelpSettings("PDTEXT", "VEVORA.TXT", "Vevora Door", "PRINT VEVORA DOOR HELP")),
       selection_([this] {
-          auto* window = new SelectionWindow(typingFlag_);
+          auto* window = new SelectionWindow(typingStarted_);
           connectSelection(window);
           connect(window, &SelectionWindow::jobProcessed, this, &VevoraProgram::processed);
           connect(window, &SelectionWindow::standardsRequested, this, &VevoraProgram::showStandards);
@@ -44,17 +44,17 @@ VevoraProgram::VevoraProgram()
           return window;
       }),
       standards_([this] {
-          auto* editor = new StandardsEditor(typingFlag_);
+          auto* editor = new StandardsEditor(typingStarted_);
           connect(editor, &StandardsEditor::returned, this, &VevoraProgram::standardsReturned);
           connect(editor, &StandardsEditor::helpRequested, this, &VevoraProgram::showHelp);
           return editor;
       }),
       additionalDoors_([this] {
-          auto* dialog = new AdditionalDoorsDialog(typingFlag_);
+          auto* dialog = new AdditionalDoorsDialog(typingStarted_);
           connect(dialog, &AdditionalDoorsDialog::saveRequested, this, &VevoraProgram::saveDoor);
           return dialog;
       }),
-      saveDialog_([this] { return new orbeny::SaveAsTextDialog(typingFlag_, SaveSettings()); })
+      saveDialog_([this] { return new orbeny::SaveAsTextDialog(typingStarted_, SaveSettings()); })
 {
 }
 

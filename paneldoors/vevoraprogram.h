@@ -6,7 +6,6 @@
 // first-key flag of its typed boxes.
 #include <optional>
 
-#include "common/core/onechar.h"
 #include "common/ui/accessorydialogs.h"
 #include "common/ui/accessoryprogram.h"
 #include "common/ui/windows.h"
@@ -45,7 +44,7 @@ private:
     void addDoors();
     void saveDoor(const AdditionalDoorRecord& door);
 
-    orbeny::OneCharText typingFlag_;  // TypingFlag: "Y" while the user types in a box
+    bool typingStarted_ = false;  // the boxes' typing flag: typing has started in the focused box
     std::optional<ProcessedJob> job_;
     orbeny::WindowSlot<SelectionWindow> selection_;
     orbeny::WindowSlot<PartsWindow> parts_;

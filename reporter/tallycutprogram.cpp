@@ -8,7 +8,7 @@ TallycutProgram::TallycutProgram()
     : AccessoryProgram(orbeny::AccessoryHelpSettings("REPTEXT", "TALLYCUT.TXT", "Master Cutlists",
                                                      "PRINT MASTER CUTLIST HELP")),
       selection_([this] {
-          auto* window = new SelectionWindow(typingFlag_);
+          auto* window = new SelectionWindow(typingStarted_);
           connectSelection(window);
           connect(window, &SelectionWindow::listProduced, this, &TallycutProgram::showList);
           return window;
@@ -20,7 +20,7 @@ TallycutProgram::TallycutProgram()
                   [this](const std::string& text) { saveDialog_->saveText(text); });
           return window;
       }),
-      saveDialog_([this] { return new orbeny::SaveAsTextDialog(typingFlag_); })
+      saveDialog_([this] { return new orbeny::SaveAsTextDialog(typingStarted_); })
 {
 }
 

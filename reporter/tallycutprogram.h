@@ -28,7 +28,7 @@ protected:
 private:
     void showList(const std::string& jobName, const std::vector<std::string>& lines);
 
-    std::string typingFlag_;  // TypingFlag: "Y" while the user types in a box
+    bool typingStarted_ = false;  // the boxes' typing flag: typing has started in the focused box
     orbeny::WindowSlot<SelectionWindow> selection_;
     orbeny::WindowSlot<MasterListWindow> masterList_;
     orbeny::WindowSlot<orbeny::SaveAsTextDialog> saveDialog_;

@@ -23,7 +23,7 @@ namespace {
 // A window laid out like a small input screen: three number boxes, a job-name
 // box, a check box and two buttons.
 struct Screen {
-    std::string typingFlag = "N";
+    bool typingFlag = false;
     float length = 0, height = 0, depth = 0;
     QStringList log;
     QWidget window;
@@ -102,7 +102,7 @@ class NumericBoxTest : public QObject {
 
 private slots:
     void firstKeyClearsOnceAndRaisesFlag();
-    void firstKeyWorksWithOneCharacterFlag();
+    void firstKeyWorksWithFlagAsProgramStarts();
     void enterCountsAsFirstKeyAndMovesToSuccessor();
     void successorChangesAtRunTime();
     void leavingRule_data();
@@ -130,31 +130,31 @@ void NumericBoxTest::firstKeyClearsOnceAndRaisesFlag()
 
     QTest::keyClick(s.cablgth, Qt::Key_5);
     QCOMPARE(s.cablgth->text(), QString("5"));
-    QCOMPARE(s.typingFlag, std::string("Y"));
+    QCOMPARE(s.typingFlag, true);
     QTest::keyClick(s.cablgth, Qt::Key_6);
     QCOMPARE(s.cablgth->text(), QString("56"));
 
     // Any key counts, wherever the caret stands: Shift alone, an arrow key.
     for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_Backspace}) {
-        s.typingFlag = "N";
+        s.typingFlag = false;
         s.cablgth->setText(" 24");
         s.cablgth->setCursorPosition(1);
         QTest::keyClick(s.cablgth, key);
         QCOMPARE(s.cablgth->text(), QString());
-        QCOMPARE(s.typingFlag, std::string("Y"));
+        QCOMPARE(s.typingFlag, true);
     }
 
     // An empty box stays empty (and takes the character); the flag still rises.
-    s.typingFlag = "N";
+    s.typingFlag = false;
     s.cablgth->clear();
     QTest::keyClick(s.cablgth, Qt::Key_7);
     QCOMPARE(s.cablgth->text(), QString("7"));
-    QCOMPARE(s.typingFlag, std::string("Y"));
+    QCOMPARE(s.typingFlag, true);
 }
 
-void NumericBoxTest::firstKeyWorksWithOneCharacterFlag()
+void NumericBoxTest::firstKeyWorksWithFlagAsProgramStarts()
 {
-    OneCharText flag;  // zero character before the first assignment: lowered
+    bool flag = false;  // as a program holds it before any box is typed in
     QWidget window;
     auto* box = new NumericEntryBox(flag, &window);
     auto* other = new QLineEdit(&window);
@@ -167,10 +167,10 @@ void NumericBoxTest::firstKeyWorksWithOneCharacterFlag()
     GiveFocus(box);
     QTest::keyClick(box, Qt::Key_4);
     QCOMPARE(box->text(), QString("4"));
-    QVERIFY(flag == "Y");
+    QCOMPARE(flag, true);
     QTest::keyClick(box, Qt::Key_Tab);
     QVERIFY(other->hasFocus());
-    QVERIFY(flag == "N");
+    QCOMPARE(flag, false);
     QCOMPARE(box->text(), QString(" 4"));
 }
 
@@ -191,7 +191,7 @@ void NumericBoxTest::enterCountsAsFirstKeyAndMovesToSuccessor()
     QVERIFY(s.cabhgt->hasFocus());
     QCOMPARE(s.cablgth->text(), QString(" 0"));
     QCOMPARE(s.length, 0.0f);
-    QCOMPARE(s.typingFlag, std::string("N"));
+    QCOMPARE(s.typingFlag, false);
     QTest::keyClick(s.cabhgt, Qt::Key_Enter);  // the keypad's Enter too
     QVERIFY(s.cabdpth->hasFocus());
     QCOMPARE(s.cabhgt->text(), QString(" 0"));
@@ -314,7 +314,7 @@ void NumericBoxTest::leavingRule()
     QVERIFY(!s.cablgth->hasFocus());
 
     QCOMPARE(s.cablgth->text(), shown);
-    QCOMPARE(s.typingFlag, std::string("N"));
+    QCOMPARE(s.typingFlag, false);
     switch (NumericEntryBox::Mode(mode)) {
     case NumericEntryBox::Mode::Float:
         QCOMPARE(single, float(value));
@@ -358,7 +358,7 @@ void NumericBoxTest::plainTextBoxKeepsTextAsTyped()
     QTest::keyClick(s.editjob, Qt::Key_Return);
     QVERIFY(s.prdclist->hasFocus());
     QCOMPARE(s.editjob->text(), QString("  Smith & Co. 1/2 "));
-    QCOMPARE(s.typingFlag, std::string("N"));
+    QCOMPARE(s.typingFlag, false);
 
     // A name box with its own rule (trimmed on leaving) and a text variable.
     std::string jobName;
@@ -472,7 +472,7 @@ void NumericBoxTest::popupOrOtherWindowIsNotLeaving()
     elsewhere.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
     QCOMPARE(s.cabhgt->text(), QString("34.5abc"));
-    QCOMPARE(s.typingFlag, std::string("Y"));
+    QCOMPARE(s.typingFlag, true);
 
     QVERIFY(s.showActive());
     QVERIFY(s.cabhgt->hasFocus());

@@ -69,21 +69,6 @@ bool IsPlainTab(const QKeyEvent* event)
 
 }  // namespace
 
-bool TypingFlagRef::raised() const
-{
-    return std::visit([](const auto* flag) { return *flag == "Y"; }, m_flag);
-}
-
-void TypingFlagRef::raise()
-{
-    std::visit([](auto* flag) { *flag = "Y"; }, m_flag);
-}
-
-void TypingFlagRef::lower()
-{
-    std::visit([](auto* flag) { *flag = "N"; }, m_flag);
-}
-
 NumericEntryBox::NumericEntryBox(TypingFlagRef typingFlag, QWidget* parent)
     : QLineEdit(parent), m_typingFlag(typingFlag)
 {

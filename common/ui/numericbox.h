@@ -35,26 +35,21 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
-
-#include "common/core/onechar.h"
 
 namespace orbeny {
 
-// The program-wide typing flag ("Y" raised, anything else lowered), owned by
-// the program and shared by all its boxes: vlwin325 and Tallycut hold it as a
-// text, vevora as a one-character text.
+// The program-wide typing flag (true once typing has started in the focused
+// box), owned by the program and shared by all its boxes.
 class TypingFlagRef {
 public:
-    TypingFlagRef(std::string& flag) : m_flag(&flag) {}
-    TypingFlagRef(OneCharText& flag) : m_flag(&flag) {}
+    TypingFlagRef(bool& typingStarted) : m_flag(&typingStarted) {}
 
-    bool raised() const;
-    void raise();  // "Y"
-    void lower();  // "N"
+    bool raised() const { return *m_flag; }
+    void raise() { *m_flag = true; }
+    void lower() { *m_flag = false; }
 
 private:
-    std::variant<std::string*, OneCharText*> m_flag;
+    bool* m_flag;
 };
 
 class NumericEntryBox : public QLineEdit {

@@ -218,7 +218,7 @@ void Frame::openStandardsEditors()
     BaseStandardsEditor* baseEditor = baseStandards();
     baseEditor->fill(base.record);
     overheadStandards()->fill(overhead.record);
-    state_.TypingFlag = "N";
+    state_.TypingStarted = false;
 
     SelectionScreen* selection = selectionScreen();
     baseEditor->setWindowState(selection->windowState());

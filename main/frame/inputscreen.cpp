@@ -241,7 +241,7 @@ void InputScreen::buildBoxes()
                                   orbeny::TwipsRect(row.labelLeft, row.labelTop, layout_.labelWidth, layout_.boxHeight),
                                   id ? kBlue : kDarkBlue, font);
 
-        auto* box = new orbeny::NumericEntryBox(orbeny::TypingFlagRef(s.TypingFlag), this);
+        auto* box = new orbeny::NumericEntryBox(orbeny::TypingFlagRef(s.TypingStarted), this);
         box->setObjectName(QString::fromLatin1(row.name));
         box->setGeometry(orbeny::TwipsRect(row.left, row.top, layout_.boxWidth, layout_.boxHeight));
         box->setFont(font);

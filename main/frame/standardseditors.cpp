@@ -72,7 +72,7 @@ StandardsEditor::StandardsEditor(Frame& frame, const char* objectName, const cha
         label->setObjectName(QString("Label_%1").arg(table[i].name));
         label->setFont(font);
         label->setGeometry(TwipsRect(left, top, 3900, 285));
-        auto* box = new NumericEntryBox(orbeny::TypingFlagRef(s.TypingFlag), this);
+        auto* box = new NumericEntryBox(orbeny::TypingFlagRef(s.TypingStarted), this);
         box->setObjectName(table[i].name);
         box->setFont(font);
         box->setFrame(false);
@@ -175,7 +175,7 @@ BaseStandardsEditor::BaseStandardsEditor(Frame& frame)
     label->setObjectName("Label_EDITJOB");
     label->setFont(font);
     label->setGeometry(TwipsRect(240, kRowTop + kRowsPerColumn * kRowStep + 120, 2700, 285));
-    auto* job = new NumericEntryBox(orbeny::TypingFlagRef(s.TypingFlag), this);
+    auto* job = new NumericEntryBox(orbeny::TypingFlagRef(s.TypingStarted), this);
     job->setObjectName("EDITJOB");
     job->setFont(font);
     job->setFrame(false);

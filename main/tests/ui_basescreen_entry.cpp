@@ -209,7 +209,7 @@ void BaseScreenEntryTest::leavingRewritesTheBox()
     orbeny::GiveFocus(box == "CABID" ? Child(screen, "CABLGTH") : Child(screen, "CABID"));
     QCOMPARE(target->text(), shown);
     QCOMPARE(screen->boxText(box), shown.toStdString());
-    QCOMPARE(frame.state().TypingFlag, std::string("N"));
+    QCOMPARE(frame.state().TypingStarted, false);
 }
 
 void BaseScreenEntryTest::firstKeyReplacesText()

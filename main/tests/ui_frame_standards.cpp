@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(Text(base, "BACKDAD"), QString("0.5"));
         QCOMPARE(Text(base, "EDITJOB"), QString("SMITH KITCHEN       "));
         QTRY_COMPARE(FocusName(), QString("EDITCabinetHght"));
-        QCOMPARE(frame->state().TypingFlag, std::string("N"));
+        QCOMPARE(frame->state().TypingStarted, false);
 
         vlwin::OverheadStandardsEditor* overhead = frame->overheadStandards();
         QVERIFY(overhead->isHidden());

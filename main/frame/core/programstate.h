@@ -37,7 +37,7 @@ struct ProgramState : ConstructionStandards {
     orbeny::OneCharText LoadedFromFileFlag;  // "Y" came from a file, "N" started with ACCEPT
     bool ScreenChanging = false;             // while the program itself switches windows
     orbeny::OneCharText QuitOrigin;          // "S" asked by a main screen's close handler
-    std::string TypingFlag;                  // "Y" typing has started in the focused box
+    bool TypingStarted = false;              // typing has started in the focused box
     float ElevationOutputMode = 0;           // 2.0 screen, 1.0 printer
     orbeny::OneCharText CornerPlacement;     // "L"/"R" side of a corner or blind-end cabinet
     orbeny::OneCharText DrawerPosition;      // "L"/"R" drawer side of an outside-corner cabinet
