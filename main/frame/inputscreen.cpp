@@ -653,7 +653,7 @@ void InputScreen::saveCabinetClick()
 void InputScreen::writeSavedCabinet()
 {
     ProgramState& s = state();
-    if (s.LoadedFromFileFlag == "Y" && frame_.jobNameDialog()->ask() == JobNameDialog::Answer::Cancelled)
+    if (s.LoadedFromFile && frame_.jobNameDialog()->ask() == JobNameDialog::Answer::Cancelled)
         return;  // the user changed his mind: nothing is written
 
     // Built on a copy: a failed save leaves the window's record, the job name

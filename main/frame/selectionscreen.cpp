@@ -306,7 +306,7 @@ void SelectionScreen::acceptClicked()
         }
     }
 
-    s.LoadedFromFileFlag = "N";
+    s.LoadedFromFile = false;
     s.ScreenChanging = true;
     s.ElevationOutputMode = 2.0f;
     QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
@@ -351,7 +351,7 @@ void SelectionScreen::loadSavedCabinetClicked()
         return;
     }
 
-    s.LoadedFromFileFlag = "Y";
+    s.LoadedFromFile = true;
     s.ScreenChanging = true;
     TakeSavedCabinet(s, read.record);
 

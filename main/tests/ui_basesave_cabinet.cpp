@@ -187,7 +187,7 @@ private slots:
         stored.f(328, 0.25f).f(332, 0.5f);  // 67, 68: the overhead back values of the standards
         WriteBytes(source, stored.bytes);
         vlwin::BaseScreen* screen = load(source);
-        QVERIFY(frame->state().LoadedFromFileFlag == "Y");
+        QCOMPARE(frame->state().LoadedFromFile, true);
         const QStringList boxes = ShownBoxes(screen);
 
         const fs::path target = ProgramDir() / "K7 again.cbd";

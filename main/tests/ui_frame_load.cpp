@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(s.CabinetType, type.toStdString());
         QVERIFY(s.CabinetOrientation == "B");
         QVERIFY(s.DataSource == "S");
-        QVERIFY(s.LoadedFromFileFlag == "Y");
+        QCOMPARE(s.LoadedFromFile, true);
         QCOMPARE(s.JobName, std::string("JONES BATH"));
         QCOMPARE(s.LoadedCabinetId, std::string("K12"));
         QCOMPARE(s.ElevationOutputMode, 2.0f);
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(s.JobName, std::string("KEEP"));
         QCOMPARE(s.CabinetType, std::string("SS"));
         QCOMPARE(s.CabinetHeight, 30.0f);
-        QCOMPARE(s.LoadedFromFileFlag.value(), '\0');
+        QCOMPARE(s.LoadedFromFile, false);
         QCOMPARE(s.ScreenChanging, false);
         QVERIFY(!frame->isLoaded(Frame::Window::Base));
     }
@@ -242,7 +242,7 @@ private slots:
         QVERIFY(sel->isVisible());
         QVERIFY(sel->isLit(SelectionScreen::Overhead));
         QCOMPARE(s.JobName, std::string("KEEP"));
-        QCOMPARE(s.LoadedFromFileFlag.value(), '\0');
+        QCOMPARE(s.LoadedFromFile, false);
         QVERIFY(!frame->isLoaded(Frame::Window::Base));
     }
 

@@ -423,13 +423,14 @@ private slots:
         WriteBytes(ProgramDir() / "BSSTNDRD.DAT", BaseStandardsBytes());
         orbeny::MessageRecorder messages;
         SelectionScreen* sel = openSelection();
+        frame->state().LoadedFromFile = true;  // a refused start leaves it as it was
         clickAll(sel, clicks);
         const QStringList litBefore = litOptions(sel);
         Click(sel, "ACCEPT");
         QCOMPARE(messages.texts(), QStringList{message});
         QVERIFY(sel->isVisible());
         QCOMPARE(litOptions(sel), litBefore);
-        QCOMPARE(frame->state().LoadedFromFileFlag.value(), '\0');
+        QCOMPARE(frame->state().LoadedFromFile, true);
         QVERIFY(!frame->isLoaded(Frame::Window::Base));
     }
 
@@ -454,6 +455,7 @@ private slots:
         orbeny::MessageRecorder messages;
         SelectionScreen* sel = openSelection();
         frame->state().ElevationOutputMode = 1.0f;
+        frame->state().LoadedFromFile = true;  // as a loaded cabinet leaves it
         clickAll(sel, {"BASE", "STANDARD", typeButton});
         Click(sel, "ACCEPT");
         QVERIFY(messages.texts().isEmpty());
@@ -480,7 +482,7 @@ private slots:
         const vlwin::ProgramState& s = frame->state();
         QCOMPARE(s.JobName, std::string("SMITH KITCHEN"));
         QCOMPARE(s.CabinetType, type.toStdString());
-        QVERIFY(s.LoadedFromFileFlag == "N");
+        QCOMPARE(s.LoadedFromFile, false);
         QCOMPARE(s.ElevationOutputMode, 2.0f);
         QCOMPARE(s.CabinetHeight, 34.5f);
         QCOMPARE(s.DrawerBoxDepth, 21.0f);
@@ -555,6 +557,7 @@ private slots:
     {
         fs::create_directory(ProgramDir() / "BSSTNDRD.DAT");  // not a file
         frame->state().JobName = "KEPT";
+        frame->state().LoadedFromFile = true;
         orbeny::MessageRecorder messages;
         SelectionScreen* sel = openSelection();
         clickAll(sel, {"BASE", "STANDARD", "SCAB"});
@@ -563,7 +566,7 @@ private slots:
         QVERIFY(sel->isVisible());
         QCOMPARE(litOptions(sel), (QStringList{"STANDARD", "BASE", "SCAB"}));
         QCOMPARE(frame->state().JobName, std::string("KEPT"));
-        QCOMPARE(frame->state().LoadedFromFileFlag.value(), '\0');
+        QCOMPARE(frame->state().LoadedFromFile, true);
         QVERIFY(!frame->isLoaded(Frame::Window::Base));
     }
 

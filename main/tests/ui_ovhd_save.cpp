@@ -113,7 +113,7 @@ private slots:
         WriteBytes(ProgramDir() / "BSSTNDRD.DAT", changed.bytes);
         Click(screen, "NEWCAB");
         screen = load(first);
-        QVERIFY(frame->state().LoadedFromFileFlag == "Y");
+        QCOMPARE(frame->state().LoadedFromFile, true);
         QTest::mouseClick(Child(screen, "CABLGTH"), Qt::LeftButton);
         QCOMPARE(TypeAndEnter(screen, "36"), QString("NUMOPENS"));
 

@@ -34,7 +34,7 @@ struct ProgramState : ConstructionStandards {
     orbeny::OneCharText DataSource;          // "S" standards, "C" custom, " " none
     std::string JobName;
     std::string LoadedCabinetId;             // trimmed ID of the last loaded cabinet
-    orbeny::OneCharText LoadedFromFileFlag;  // "Y" came from a file, "N" started with ACCEPT
+    bool LoadedFromFile = false;             // the cabinet came from a file, not from ACCEPT
     bool ScreenChanging = false;             // while the program itself switches windows
     orbeny::OneCharText QuitOrigin;          // "S" asked by a main screen's close handler
     bool TypingStarted = false;              // typing has started in the focused box
