@@ -144,7 +144,7 @@ void Frame::askQuitModal()
 
 void Frame::askQuitFromCloseHandler()
 {
-    state_.QuitOrigin = "S";
+    state_.QuitAskedByScreen = true;
     QuitDialog* dialog = quitDialog();
     dialog->setModal(false);
     showAndFocus(dialog);

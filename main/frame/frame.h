@@ -101,11 +101,12 @@ public:
     void unload(Window w);
 
     // ---- hooks for the windows -----------------------------------------------
-    // EXIT buttons: the quit question, modal over the calling window; QuitOrigin
-    // is not touched, so NO returns to the caller as it was. YES ends the program.
+    // EXIT buttons: the quit question, modal over the calling window;
+    // QuitAskedByScreen is not touched, so NO returns to the caller as it was.
+    // YES ends the program.
     void askQuitModal();
     // Close handlers of the main screens (unless ScreenChanging):
-    // QuitOrigin := "S", the quit question shown without being modal, with focus.
+    // QuitAskedByScreen raised, the quit question shown without being modal, with focus.
     void askQuitFromCloseHandler();
     // The manual viewer TXTFILE shown (not modal) and given the focus.
     void showManual();

@@ -88,10 +88,10 @@ void QuitDialog::dismiss()
 {
     finish(QDialog::Rejected);
     ProgramState& s = frame_.state();
-    if (s.QuitOrigin == "S") {
+    if (s.QuitAskedByScreen) {
         frame_.resetSelectionOptions();
         Frame::showAndFocus(frame_.selectionScreen());
-        s.QuitOrigin = "N";
+        s.QuitAskedByScreen = false;
     }
 }
 

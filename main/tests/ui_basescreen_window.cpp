@@ -291,7 +291,7 @@ void BaseScreenWindowTest::exitAsksModally()
 {
     vlwin::Frame frame;
     vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
-    frame.state().QuitOrigin = "N";
+    frame.state().QuitAskedByScreen = false;
     QString modalName;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -300,7 +300,7 @@ void BaseScreenWindowTest::exitAsksModally()
     });
     QTest::mouseClick(Child(screen, "EXIT"), Qt::LeftButton);
     QCOMPARE(modalName, QStringLiteral("QUITDILG"));
-    QCOMPARE(frame.state().QuitOrigin.str(), std::string("N"));
+    QCOMPARE(frame.state().QuitAskedByScreen, false);
     QVERIFY(orbeny::IsShown(screen));  // NO carries on where EXIT was pressed
 }
 
@@ -309,7 +309,7 @@ void BaseScreenWindowTest::closeBoxAsksWithoutModality()
     vlwin::Frame frame;
     QPointer<vlwin::BaseScreen> screen = OpenScreen(frame, "S", "S");
     QVERIFY(frametest::CloseBox(screen));
-    QCOMPARE(frame.state().QuitOrigin.str(), std::string("S"));
+    QCOMPARE(frame.state().QuitAskedByScreen, true);
     QCOMPARE(frame.state().ScreenChanging, false);
     QWidget* quit = TopLevel("QUITDILG");
     QVERIFY(quit && orbeny::IsShown(quit));
@@ -323,10 +323,10 @@ void BaseScreenWindowTest::closeBoxDuringHandOverAsksNothing()
     vlwin::Frame frame;
     QPointer<vlwin::BaseScreen> screen = OpenScreen(frame, "S", "S");
     frame.state().ScreenChanging = true;
-    frame.state().QuitOrigin = "N";
+    frame.state().QuitAskedByScreen = false;
     QVERIFY(frametest::CloseBox(screen));
     QCOMPARE(frame.state().ScreenChanging, false);
-    QCOMPARE(frame.state().QuitOrigin.str(), std::string("N"));
+    QCOMPARE(frame.state().QuitAskedByScreen, false);
     QWidget* quit = TopLevel("QUITDILG");
     QVERIFY(!quit || quit->isHidden());
     QTRY_VERIFY(screen.isNull());

@@ -198,14 +198,14 @@ private slots:
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(quit->windowTitle(), QString("QUIT?"));
         QCOMPARE(Child<QLabel>(quit, "Label1")->text(), QString("ARE YOU SURE YOU WANT TO QUIT?"));
-        QVERIFY(frame->state().QuitOrigin == "S");
+        QCOMPARE(frame->state().QuitAskedByScreen, true);
         Click(quit, "NO");
         QVERIFY(!quit->isVisible());
         QTRY_VERIFY(old.isNull());
         SelectionScreen* fresh = frame->selectionScreen();
         QVERIFY(fresh->isVisible());
         QVERIFY(litOptions(fresh).isEmpty());
-        QVERIFY(frame->state().QuitOrigin == "N");
+        QCOMPARE(frame->state().QuitAskedByScreen, false);
         QVERIFY(!ended);
         // The codes survive the fresh screen.
         QVERIFY(frame->state().CabinetOrientation == "B");
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(CloseBox(frame->quitDialog()));
         QTRY_VERIFY(!frame->isLoaded(Frame::Window::Quit));
         QVERIFY(frame->selectionScreen()->isVisible());
-        QVERIFY(frame->state().QuitOrigin == "N");
+        QCOMPARE(frame->state().QuitAskedByScreen, false);
     }
 
     // Each quit question starts on YES, whatever the last one was left on, so
@@ -274,7 +274,7 @@ private slots:
         QVERIFY(!ended);
         QCOMPARE(frame->selectionScreen(), sel);
         QCOMPARE(litOptions(sel), (QStringList{"CUSTOM", "BASE"}));
-        QVERIFY(!(frame->state().QuitOrigin == "S"));
+        QCOMPARE(frame->state().QuitAskedByScreen, false);
 
         OnNextModal([&](QWidget* modal) { Click(modal, "YES"); });
         Click(sel, "EXIT");
@@ -605,7 +605,7 @@ private slots:
         Click(quit, "NO");
         QVERIFY(frame->selectionScreen()->isVisible());
         QVERIFY(litOptions(frame->selectionScreen()).isEmpty());
-        QVERIFY(frame->state().QuitOrigin == "N");
+        QCOMPARE(frame->state().QuitAskedByScreen, false);
         QTRY_VERIFY(!frame->isLoaded(Frame::Window::Base));
     }
 

@@ -36,7 +36,7 @@ struct ProgramState : ConstructionStandards {
     std::string LoadedCabinetId;             // trimmed ID of the last loaded cabinet
     bool LoadedFromFile = false;             // the cabinet came from a file, not from ACCEPT
     bool ScreenChanging = false;             // while the program itself switches windows
-    orbeny::OneCharText QuitOrigin;          // "S" asked by a main screen's close handler
+    bool QuitAskedByScreen = false;          // the quit question came from a main screen's close box
     bool TypingStarted = false;              // typing has started in the focused box
     float ElevationOutputMode = 0;           // 2.0 screen, 1.0 printer
     orbeny::OneCharText CornerPlacement;     // "L"/"R" side of a corner or blind-end cabinet
