@@ -660,7 +660,7 @@ void InputScreen::writeSavedCabinet()
     // and any existing file as they were.
     orbeny::CabinetFileRecord record = frame_.savedRecord(kind_);
     std::string jobName = s.JobName;
-    if (frame_.jobNameDialog()->answerText() != "Y") {
+    if (!frame_.jobNameDialog()->keepsOriginalJobName()) {
         const orbeny::CabinetRecordResult base =
             orbeny::ReadCabinetRecord(orbeny::BaseStandardsPath(), orbeny::CreateIfMissing::Yes);
         if (!base.ok) {

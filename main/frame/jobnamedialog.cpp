@@ -31,10 +31,6 @@ JobNameDialog::JobNameDialog(Frame& frame)
     question->setAlignment(Qt::AlignCenter);
     question->setGeometry(TwipsRect(120, 240, 6660, 420));
 
-    label2_ = new QLabel("N", this);
-    label2_->setObjectName("Label2");
-    label2_->hide();
-
     auto button = [&](const char* name, const char* caption, int left) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
@@ -55,7 +51,7 @@ JobNameDialog::JobNameDialog(Frame& frame)
 void JobNameDialog::answer(bool original)
 {
     frame_.owningScreen()->saveMark()->setBorderWidth(2);
-    label2_->setText(original ? "Y" : "N");
+    keepsOriginal_ = original;
     last_ = original ? Answer::Original : Answer::Current;
     finish(QDialog::Accepted);
 }
@@ -66,11 +62,6 @@ JobNameDialog::Answer JobNameDialog::ask()
     QPointer<JobNameDialog> guard(this);
     runModal();
     return guard ? last_ : Answer::Cancelled;
-}
-
-std::string JobNameDialog::answerText() const
-{
-    return label2_->text().toStdString();
 }
 
 void JobNameDialog::reject()

@@ -2,17 +2,13 @@
 // OLDJOB: asked by a cabinet save when the cabinet came from a file — keep the
 // job name stored with the loaded cabinet or take the current one.
 // ask() shows the question modally and returns the answer:
-//   Original ("Y", Label2): keep the stored job name; the save mark is raised.
-//   Current  ("N"):         take the current job name; the save mark is raised.
+//   Original: keep the stored job name; the save mark is raised.
+//   Current:  take the current job name; the save mark is raised.
 //   Cancelled: CANCEL or the close box — the save that asked must write nothing.
-// answerText() is Label2 as it stands ("N" after loading, else the last
-// ORIGINAL/CURRENT answer).
-
-#include <string>
+// keepsOriginalJobName() is the last ORIGINAL/CURRENT answer (false when the
+// dialog is loaded afresh); every save reads it, asked or not.
 
 #include "common/ui/modaldialog.h"
-
-class QLabel;
 
 namespace vlwin {
 
@@ -26,7 +22,7 @@ public:
     explicit JobNameDialog(Frame& frame);
 
     Answer ask();
-    std::string answerText() const;  // "Y" or "N"
+    bool keepsOriginalJobName() const { return keepsOriginal_; }
 
 protected:
     void reject() override;  // Escape and the close box: as CANCEL
@@ -35,7 +31,7 @@ private:
     void answer(bool original);
 
     Frame& frame_;
-    QLabel* label2_;
+    bool keepsOriginal_ = false;
     Answer last_ = Answer::Cancelled;
 };
 

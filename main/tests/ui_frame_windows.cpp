@@ -202,34 +202,34 @@ private slots:
         vlwin::BaseScreen* screen = frame->baseScreen();
         auto* apron = Child<orbeny::Shape>(screen, "APRON");
         vlwin::JobNameDialog* question = frame->jobNameDialog();
-        QCOMPARE(question->answerText(), std::string("N"));
+        QCOMPARE(question->keepsOriginalJobName(), false);
         QCOMPARE(question->windowTitle(), QString("USE ORIGINAL OR CURRENT JOB NAME?"));
 
         OnNextModal([](QWidget* modal) { Click(modal, "OVERWRIT"); });
         QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Original);
-        QCOMPARE(question->answerText(), std::string("Y"));
+        QCOMPARE(question->keepsOriginalJobName(), true);
         QCOMPARE(apron->borderWidth(), 2);
         apron->setBorderWidth(1);
 
         // CANCEL abandons the save and keeps the last answer.
         OnNextModal([](QWidget* modal) { Click(modal, "CANCEL"); });
         QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Cancelled);
-        QCOMPARE(question->answerText(), std::string("Y"));
+        QCOMPARE(question->keepsOriginalJobName(), true);
         QCOMPARE(apron->borderWidth(), 1);
 
         OnNextModal([](QWidget* modal) { Click(modal, "CURRENT"); });
         QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Current);
-        QCOMPARE(question->answerText(), std::string("N"));
+        QCOMPARE(question->keepsOriginalJobName(), false);
         QCOMPARE(apron->borderWidth(), 2);
         apron->setBorderWidth(1);
 
-        // The close box: cancelled, and the next question starts from "N".
+        // The close box: cancelled, and the next question starts from CURRENT.
         OnNextModal([](QWidget* modal) { Click(modal, "OVERWRIT"); });
         question->ask();
         OnNextModal([](QWidget* modal) { modal->close(); });
         QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Cancelled);
         QTRY_VERIFY(!frame->isLoaded(Frame::Window::JobName));
-        QCOMPARE(frame->jobNameDialog()->answerText(), std::string("N"));
+        QCOMPARE(frame->jobNameDialog()->keepsOriginalJobName(), false);
     }
 };
 

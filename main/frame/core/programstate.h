@@ -8,9 +8,10 @@
 // and writes it directly. Members keep the names the rest of the program
 // uses for them.
 //
-// Kinds: one-character texts (orbeny::OneCharText: a zero character before
-// the first assignment, a blank when assigned ""), texts (std::string of
-// windows-1252 bytes, empty at start) and 32-bit floats (0 at start). After
+// Kinds: bools (false at start), one-character texts (orbeny::OneCharText: a
+// zero character before the first assignment, a blank when assigned ""),
+// texts (std::string of windows-1252 bytes, empty at start) and 32-bit floats
+// (0 at start). After
 // an overhead cabinet is started or loaded, the overhead values stand in the
 // base-named floats (CabinetDepth, CabinetHeight, StileWidth, ...).
 
