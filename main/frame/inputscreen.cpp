@@ -495,14 +495,11 @@ void InputScreen::showPlacementRow(bool shown, const QString& caption)
 
 // ---- Enter and tab orders, highlight --------------------------------------------
 
-const EnterList* InputScreen::enterList(const char* source) const
+const EnterList* InputScreen::enterList(orbeny::DataSource source) const
 {
-    const std::string& type = state().CabinetType;
-    for (const EnterList& list : layout_.enterLists) {
-        if (QLatin1String(list.source) != QLatin1String(source)) continue;
-        const QStringList types = Names(list.types);
-        if (types.isEmpty() || types.contains(QString::fromStdString(type))) return &list;
-    }
+    const orbeny::CabinetType type = state().CabinetType;
+    for (const EnterList& list : layout_.enterLists)
+        if (list.source == source && (list.types.empty() || list.types.contains(type))) return &list;
     return nullptr;
 }
 
@@ -521,13 +518,14 @@ void InputScreen::applyEnterList(const EnterList* list, bool sourceDependentStay
 
 void InputScreen::updateEntryRules()
 {
-    const ProgramState& s = state();
-    if (s.DataSource == "S")
-        applyEnterList(enterList("S"), false);
+    using orbeny::DataSource;
+    const DataSource source = state().DataSource;
+    if (source == DataSource::Standards)
+        applyEnterList(enterList(DataSource::Standards), false);
     else
-        // A data source other than "S" and "C" keeps the custom order but leaves
-        // the focus in the boxes whose Enter depends on the source.
-        applyEnterList(enterList("C"), !(s.DataSource == "C"));
+        // A data source other than standards and custom keeps the custom order
+        // but leaves the focus in the boxes whose Enter depends on the source.
+        applyEnterList(enterList(DataSource::Custom), source != DataSource::Custom);
 }
 
 void InputScreen::moveTabHead(const EnterList& list)
@@ -591,8 +589,8 @@ void InputScreen::onActivate()
     ProgramState& s = state();
     s.ScreenChanging = false;
     if (frame_.isLoaded(Frame::Window::CutList)) frame_.cutListWindow()->setListVisible(true);
-    if (s.DataSource == "S")
-        if (const EnterList* list = enterList("S")) moveTabHead(*list);
+    if (s.DataSource == orbeny::DataSource::Standards)
+        if (const EnterList* list = enterList(orbeny::DataSource::Standards)) moveTabHead(*list);
     activateForCabinet();
     updateEntryRules();
 }

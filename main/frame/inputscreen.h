@@ -28,9 +28,9 @@
 //      keeps, what ACCEPT's standards path and loading put in it, the parts it
 //      lights), the placement row if it has one, the face-frame parts with the
 //      names of the print mark and the save mark, the dimension lines, the
-//      buttons, the design tab order, and one Enter list per data source ("S",
-//      "C") and type set (the first chain of an "S" list is also the tab order
-//      activation sets).
+//      buttons, the design tab order, and one Enter list per data source
+//      (standards, custom) and type set (the first chain of a standards list is
+//      also the tab order activation sets).
 //   2. Derive from InputScreen (passing the screen's kind, under which the
 //      frame keeps the record its saves build on) and implement its
 //      computation through the pure virtual calls: produceCutList(),
@@ -190,8 +190,8 @@ struct ButtonRow {
 // separated by " | ". The first chain of a standards list is also the head of
 // the tab order that activation sets.
 struct EnterList {
-    const char* source; // "S" or "C"
-    const char* types;  // type codes separated by blanks; "" : every other type
+    orbeny::DataSource source;    // standards or custom
+    orbeny::CabinetTypeSet types; // empty: every other type
     const char* chains;
 };
 
@@ -213,8 +213,8 @@ struct InputScreenLayout {
     // after " | " the controls that follow it and never move.
     const char* tabOrder;
     std::span<const EnterList> enterLists;
-    // The boxes whose Enter depends on the data source: with neither "S" nor
-    // "C" the focus stays in them.
+    // The boxes whose Enter depends on the data source: with neither standards
+    // nor custom data the focus stays in them.
     const char* sourceDependentBoxes;
 };
 
@@ -361,7 +361,7 @@ private:
     void sendPrintout(const std::vector<orbeny::PrintItem>& items);
     void handOverDrawing(ElevationWindow* window, const ElevationTarget& target, const ElevationDrawing& drawing);
     void writeSavedCabinet();
-    const EnterList* enterList(const char* source) const;
+    const EnterList* enterList(orbeny::DataSource source) const;
     void applyEnterList(const EnterList* list, bool sourceDependentStay);
     void setPartsLit(const BoxRow* row, bool lit);
     void moveTabHead(const EnterList& list);

@@ -40,18 +40,19 @@ constexpr int kFrameTwips = 75;
 constexpr int kOptionWidth = 2700;
 constexpr int kOptionHeight = 375;
 
-const char* TypeCode(SelectionScreen::Option o)
+orbeny::CabinetType TypeOf(SelectionScreen::Option o)
 {
+    using Type = orbeny::CabinetType;
     switch (o) {
-    case SelectionScreen::TypeS: return "S";
-    case SelectionScreen::TypeSC: return "SC";
-    case SelectionScreen::TypeSS: return "SS";
-    case SelectionScreen::TypeC: return "C";
-    case SelectionScreen::TypeBE: return "BE";
-    case SelectionScreen::TypeOC: return "OC";
-    case SelectionScreen::TypeCBE: return "CBE";
-    case SelectionScreen::TypeSD: return "SD";
-    default: return "";
+    case SelectionScreen::TypeS: return Type::Standard;
+    case SelectionScreen::TypeSC: return Type::StandardCorner;
+    case SelectionScreen::TypeSS: return Type::StandardSlideIn;
+    case SelectionScreen::TypeC: return Type::Corner;
+    case SelectionScreen::TypeBE: return Type::BlindEnd;
+    case SelectionScreen::TypeOC: return Type::OutsideCorner;
+    case SelectionScreen::TypeCBE: return Type::CornerBlindEnd;
+    case SelectionScreen::TypeSD: return Type::StackedDrawer;
+    default: return Type::None;
     }
 }
 
@@ -206,11 +207,11 @@ void SelectionScreen::setCode(Option option, bool lit)
 {
     ProgramState& s = frame_.state();
     switch (option) {
-    case Standard: s.DataSource = lit ? "S" : ""; break;
-    case Custom: s.DataSource = lit ? "C" : ""; break;
-    case Base: s.CabinetOrientation = lit ? "B" : ""; break;
-    case Overhead: s.CabinetOrientation = lit ? "O" : ""; break;
-    default: s.CabinetType = lit ? TypeCode(option) : ""; break;
+    case Standard: s.DataSource = lit ? orbeny::DataSource::Standards : orbeny::DataSource::None; break;
+    case Custom: s.DataSource = lit ? orbeny::DataSource::Custom : orbeny::DataSource::None; break;
+    case Base: s.CabinetOrientation = lit ? orbeny::Orientation::Base : orbeny::Orientation::None; break;
+    case Overhead: s.CabinetOrientation = lit ? orbeny::Orientation::Overhead : orbeny::Orientation::None; break;
+    default: s.CabinetType = lit ? TypeOf(option) : orbeny::CabinetType::None; break;
     }
 }
 
@@ -226,7 +227,7 @@ void SelectionScreen::optionClicked(Option option)
     }
     light(option);
     setCode(option, true);
-    const bool base = frame_.state().CabinetOrientation == "B";
+    const bool base = frame_.state().CabinetOrientation == orbeny::Orientation::Base;
     switch (option) {
     case Standard: unlight(Custom); break;
     case Custom: unlight(Standard); break;
@@ -282,14 +283,14 @@ void SelectionScreen::acceptClicked()
             ++litTypes;
             litType = Option(i);
         }
-    if (litTypes != 1 || s.CabinetType != TypeCode(litType)) {
+    if (litTypes != 1 || s.CabinetType != TypeOf(litType)) {
         orbeny::ShowMessage(this, kMissingType);
         return;
     }
 
     // Both files are read before anything changes.
-    const bool base = s.CabinetOrientation == "B";
-    const bool standards = s.DataSource == "S";
+    const bool base = s.CabinetOrientation == orbeny::Orientation::Base;
+    const bool standards = s.DataSource == orbeny::DataSource::Standards;
     orbeny::CabinetRecordResult baseStds, overheadStds;
     if (base || standards) {
         baseStds = orbeny::ReadCabinetRecord(orbeny::BaseStandardsPath(), orbeny::CreateIfMissing::Yes);

@@ -37,9 +37,9 @@ T* Child(QWidget* window, const char* name)
 inline vlwin::BaseScreen* OpenScreen(vlwin::Frame& frame, const char* source, const std::string& type)
 {
     vlwin::ProgramState& s = frame.state();
-    s.CabinetOrientation = "B";
-    s.DataSource = source;
-    s.CabinetType = type;
+    s.CabinetOrientation = orbeny::Orientation::Base;
+    s.DataSource = orbeny::ParseDataSource(source);
+    s.CabinetType = orbeny::ParseCabinetType(type);
     s.ScreenChanging = true;
     vlwin::BaseScreen* screen = frame.baseScreen();
     const bool cornerDepth = type == "BE" || type == "CBE";

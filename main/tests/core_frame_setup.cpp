@@ -75,7 +75,7 @@ CabinetFileRecord OverheadStandards()
 TEST(StartCabinet, StandardsPathTakesTheBaseStandards)
 {
     ProgramState s;
-    s.CabinetOrientation = "B";
+    s.CabinetOrientation = orbeny::Orientation::Base;
     s.CabinetLength = 99; // no standard: keeps what it held
     s.OpeningCount = 7;
     TakeStandards(s, BaseStandards(), nullptr);
@@ -97,7 +97,7 @@ TEST(StartCabinet, StandardsPathTakesTheBaseStandards)
 TEST(StartCabinet, StandardsPathForOverheadPutsTheOverheadValuesInTheBaseNames)
 {
     ProgramState s;
-    s.CabinetOrientation = "O";
+    s.CabinetOrientation = orbeny::Orientation::Overhead;
     s.ApronHeight = 9;   // not in the overhead table: kept
     s.KickHeight = 8;
     const CabinetFileRecord overhead = OverheadStandards();
@@ -123,7 +123,7 @@ TEST(StartCabinet, StandardsPathForOverheadPutsTheOverheadValuesInTheBaseNames)
 TEST(StartCabinet, CustomPathTakesOnlyTheValuesWithoutABox)
 {
     ProgramState s;
-    s.CabinetOrientation = "B";
+    s.CabinetOrientation = orbeny::Orientation::Base;
     s.JobName = "EARLIER";
     s.CabinetHeight = 31;
     s.ApronHeight = 2;
@@ -142,7 +142,7 @@ TEST(StartCabinet, CustomPathTakesOnlyTheValuesWithoutABox)
     EXPECT_EQ(s.BackThickness, 0.25f);
 
     ProgramState o;
-    o.CabinetOrientation = "O";
+    o.CabinetOrientation = orbeny::Orientation::Overhead;
     const CabinetFileRecord overhead = OverheadStandards();
     TakeCustomStandards(o, BaseStandards(), &overhead);
     EXPECT_EQ(o.UpperNailerHeight, 2.75f);
@@ -183,15 +183,15 @@ TEST(LoadCabinet, TakesTheSelectionTrimmedAndTheDimensions)
     TakeSavedCabinet(s, SavedCabinet("B", "S "));
     EXPECT_EQ(s.JobName, "JONES BATH");
     EXPECT_EQ(s.LoadedCabinetId, "K12");
-    EXPECT_EQ(s.CabinetOrientation, "B");
-    EXPECT_EQ(s.CabinetType, "S");
-    EXPECT_EQ(s.DataSource, "C");
+    EXPECT_EQ(s.CabinetOrientation, orbeny::Orientation::Base);
+    EXPECT_EQ(s.CabinetType, orbeny::CabinetType::Standard);
+    EXPECT_EQ(s.DataSource, orbeny::DataSource::Custom);
     EXPECT_EQ(s.CabinetLength, 36.0f);
     EXPECT_EQ(s.OpeningCount, 2.0f);
     EXPECT_EQ(s.CabinetDepth, 24.0f);
     EXPECT_EQ(s.BaseCornerDepth, 24.0f);
-    EXPECT_EQ(s.CornerPlacement, " "); // the sides as stored
-    EXPECT_EQ(s.DrawerPosition, "L");
+    EXPECT_EQ(s.CornerPlacement, orbeny::Side::None); // the sides as stored
+    EXPECT_EQ(s.DrawerPosition, orbeny::Side::Left);
     EXPECT_EQ(s.ElevationOutputMode, 2.0f);
     EXPECT_EQ(s.BottomDrawerHeight, 0.0f);
     EXPECT_EQ(s.OverheadCornerDepth, 0.0f);
@@ -201,7 +201,7 @@ TEST(LoadCabinet, ByType)
 {
     ProgramState cbe;
     TakeSavedCabinet(cbe, SavedCabinet("B", "CB"));
-    EXPECT_EQ(cbe.CabinetType, "CBE");
+    EXPECT_EQ(cbe.CabinetType, orbeny::CabinetType::CornerBlindEnd);
 
     ProgramState oc;
     oc.CabinetLength = 48;

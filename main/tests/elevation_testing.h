@@ -67,7 +67,7 @@ inline std::vector<DrawOp> OnlyLines(const std::vector<DrawOp>& ops)
 inline ElevationInput SmallCabinet(const std::string& type)
 {
     ElevationInput in;
-    in.CabinetType = type;
+    in.CabinetType = orbeny::ParseCabinetType(type);
     in.boxes.CABID = "B1";
     in.boxes.CABLGTH = (type == "BE" || type == "CBE") ? "36.5" : "36";
     in.boxes.CABHGT = "34.5";

@@ -120,7 +120,7 @@ private slots:
     void init()
     {
         frame = std::make_unique<vlwin::Frame>();
-        frame->state().CabinetOrientation = "B";
+        frame->state().CabinetOrientation = orbeny::Orientation::Base;
         printer.clear();
         orbeny::SetPrinterForTesting(&printer);
         orbeny::SetDateForTesting(QDate(2026, 12, 17));

@@ -134,16 +134,16 @@ private slots:
         QVERIFY(!sel->isLit(SelectionScreen::Base));
 
         const vlwin::ProgramState& s = frame->state();
-        QCOMPARE(s.CabinetType, type.toStdString());
-        QVERIFY(s.CabinetOrientation == "B");
-        QVERIFY(s.DataSource == "S");
+        QCOMPARE(s.CabinetType, orbeny::ParseCabinetType(type.toStdString()));
+        QCOMPARE(s.CabinetOrientation, orbeny::Orientation::Base);
+        QCOMPARE(s.DataSource, orbeny::DataSource::Standards);
         QCOMPARE(s.LoadedFromFile, true);
         QCOMPARE(s.JobName, std::string("JONES BATH"));
         QCOMPARE(s.LoadedCabinetId, std::string("K12"));
         QCOMPARE(s.ElevationOutputMode, 2.0f);
         QCOMPARE(s.DrawerBoxDepth, 20.0f);
         QCOMPARE(s.FloorThickness, 0.625f);
-        QCOMPARE(s.CornerPlacement.value(), side);
+        QCOMPARE(char(s.CornerPlacement), side);
         QCOMPARE(s.ScreenChanging, false);
 
         const bool oc = type == "OC";
@@ -208,8 +208,8 @@ private slots:
             WriteBytes(path, bytes.toStdString());
         vlwin::ProgramState& s = frame->state();
         s.JobName = "KEEP";
-        s.CabinetType = "SS";
-        s.CabinetOrientation = "B";
+        s.CabinetType = orbeny::CabinetType::StandardSlideIn;
+        s.CabinetOrientation = orbeny::Orientation::Base;
         s.ScreenChanging = false;
         s.CabinetHeight = 30.0f;
 
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(sel->isVisible());
         QVERIFY(sel->isLit(SelectionScreen::Standard));
         QCOMPARE(s.JobName, std::string("KEEP"));
-        QCOMPARE(s.CabinetType, std::string("SS"));
+        QCOMPARE(s.CabinetType, orbeny::CabinetType::StandardSlideIn);
         QCOMPARE(s.CabinetHeight, 30.0f);
         QCOMPARE(s.LoadedFromFile, false);
         QCOMPARE(s.ScreenChanging, false);

@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(frame->state().QuitAskedByScreen, false);
         QVERIFY(!ended);
         // The codes survive the fresh screen.
-        QVERIFY(frame->state().CabinetOrientation == "B");
+        QCOMPARE(frame->state().CabinetOrientation, orbeny::Orientation::Base);
 
         QVERIFY(CloseBox(fresh));
         Click(frame->quitDialog(), "YES");
@@ -380,9 +380,9 @@ private slots:
         lit.sort();
         QCOMPARE(got, lit);
         const vlwin::ProgramState& s = frame->state();
-        QCOMPARE(QString(QChar(s.CabinetOrientation.value())), orientation);
-        QCOMPARE(QString(QChar(s.DataSource.value())), source);
-        QCOMPARE(QString::fromStdString(s.CabinetType), type);
+        QCOMPARE(QString(QChar(char(s.CabinetOrientation))), orientation);
+        QCOMPARE(QString(QChar(char(s.DataSource))), source);
+        QCOMPARE(s.CabinetType, orbeny::ParseCabinetType(type.toStdString()));
         for (const char* b : {"OCCAB", "CBECAB", "SDCAB"})
             QCOMPARE(!Child(sel, b)->isHidden(), baseOnlyShown);
     }
@@ -395,9 +395,9 @@ private slots:
         QVERIFY(litOptions(sel).isEmpty());
         for (const char* b : {"OCCAB", "CBECAB", "SDCAB"})
             QVERIFY(!Child(sel, b)->isHidden());
-        QVERIFY(frame->state().CabinetOrientation == "O");
-        QVERIFY(frame->state().DataSource == "C");
-        QCOMPARE(frame->state().CabinetType, std::string("BE"));
+        QCOMPARE(frame->state().CabinetOrientation, orbeny::Orientation::Overhead);
+        QCOMPARE(frame->state().DataSource, orbeny::DataSource::Custom);
+        QCOMPARE(frame->state().CabinetType, orbeny::CabinetType::BlindEnd);
     }
 
     void acceptChecks_data()
@@ -481,7 +481,7 @@ private slots:
 
         const vlwin::ProgramState& s = frame->state();
         QCOMPARE(s.JobName, std::string("SMITH KITCHEN"));
-        QCOMPARE(s.CabinetType, type.toStdString());
+        QCOMPARE(s.CabinetType, orbeny::ParseCabinetType(type.toStdString()));
         QCOMPARE(s.LoadedFromFile, false);
         QCOMPARE(s.ElevationOutputMode, 2.0f);
         QCOMPARE(s.CabinetHeight, 34.5f);

@@ -39,9 +39,9 @@ private:
     vlwin::CutListWindow* showCutList(const std::string& cabinetId, const std::vector<std::string>& lines)
     {
         vlwin::ProgramState& s = frame->state();
-        s.CabinetOrientation = "B";
-        s.CabinetType = "S";
-        s.DataSource = "S";
+        s.CabinetOrientation = orbeny::Orientation::Base;
+        s.CabinetType = orbeny::CabinetType::Standard;
+        s.DataSource = orbeny::DataSource::Standards;
         s.JobName = "SMITH KITCHEN";
         vlwin::BaseScreen* screen = frame->baseScreen();
         Child<QLineEdit>(screen, "CABID")->setText(QString::fromLatin1(cabinetId.c_str()));
@@ -197,8 +197,8 @@ private slots:
 
     void jobNameQuestion()
     {
-        frame->state().CabinetOrientation = "B";
-        frame->state().CabinetType = "S";
+        frame->state().CabinetOrientation = orbeny::Orientation::Base;
+        frame->state().CabinetType = orbeny::CabinetType::Standard;
         vlwin::BaseScreen* screen = frame->baseScreen();
         auto* apron = Child<orbeny::Shape>(screen, "APRON");
         vlwin::JobNameDialog* question = frame->jobNameDialog();

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "common/core/onechar.h"
+#include "common/core/selectioncodes.h"
 #include "main/base/core/baserules.h"
 #include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/refusal.h"
@@ -45,9 +45,9 @@ struct BaseBoxTexts {
 struct BaseCutListInput : ConstructionStandards {
     BaseBoxTexts boxes;
 
-    std::string CabinetType;          // "S", "SS", "SC", "C", "BE", "CBE" (or "CB" as loaded), "OC"
-    orbeny::OneCharText DataSource;   // "S" or "C": decides the Enter order
-    orbeny::OneCharText DrawerPosition; // "L"/"R", outside corner only
+    orbeny::CabinetType CabinetType = orbeny::CabinetType::None; // every base type but the stacked drawer
+    orbeny::DataSource DataSource{}; // decides the Enter order
+    orbeny::Side DrawerPosition{};   // outside corner only
     std::string JobName;
 };
 
@@ -111,8 +111,7 @@ using BaseCutListResult = std::variant<CheckFailure, BaseCutList>;
 
 // The dimension boxes in the order in which Enter walks them for the data source
 // and type, the boxes that the walk skips following in screen order.
-std::vector<std::string> BaseEnterOrder(const orbeny::OneCharText& dataSource,
-                                        const std::string& cabinetType);
+std::vector<std::string> BaseEnterOrder(orbeny::DataSource dataSource, orbeny::CabinetType type);
 
 // Produce Cutlist, stages 1 to 3. On success and on the frames-only refusal the
 // work values of this run and every size text are in `work`; on an input check

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/core/onechar.h"
+#include "common/core/selectioncodes.h"
 
 namespace vlwin {
 
@@ -102,8 +102,8 @@ struct ElevationVariables {
     std::int16_t CenterStileIndex = 0;
     std::int16_t DrawerOpeningIndex = 0;
 
-    // "L"/"R": the side of a corner or blind-end cabinet, from the placement boxes.
-    orbeny::OneCharText ElevationPlacement;
+    // The side of a corner or blind-end cabinet, from the placement boxes.
+    orbeny::Side ElevationPlacement{};
 };
 
 // True when every float of the variables is finite.

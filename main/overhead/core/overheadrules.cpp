@@ -11,6 +11,8 @@ namespace vlwin {
 
 namespace {
 
+using Type = orbeny::CabinetType;
+
 // The dimension boxes in screen (design tab) order.
 constexpr std::array<const char*, 11> kScreenOrder = {
     "CABLGTH", "CABHGT", "CABDPTH", "NUMOPENS", "SWIDTH", "CSWIDTH",
@@ -23,11 +25,11 @@ bool IsBox(const std::string& control)
 }
 
 // The boxes a routine reads as a number (NUMOPENS has a check of its own).
-bool ReadsAsNumber(const std::string& box, const std::string& type, OverheadRoutine routine)
+bool ReadsAsNumber(const std::string& box, Type type, OverheadRoutine routine)
 {
     if (box == "CABLGTH" || box == "CABHGT" || box == "SWIDTH" || box == "CSWIDTH") return true;
     if (box == "CABDPTH" || box == "DOOROVLY") return routine != OverheadRoutine::Elevation;
-    if (box == "CCDPTH") return type == "BE";
+    if (box == "CCDPTH") return type == Type::BlindEnd;
     return false;
 }
 
@@ -49,12 +51,10 @@ const std::string& OverheadBoxText(const OverheadBoxTexts& b, const std::string&
     return b.CABID;
 }
 
-std::string OverheadEnterSuccessor(const orbeny::OneCharText& dataSource,
-                                   const std::string& cabinetType, const std::string& control)
+std::string OverheadEnterSuccessor(orbeny::DataSource dataSource, Type type, const std::string& control)
 {
-    const bool standards = dataSource == "S";
-    const bool custom = dataSource == "C";
-    const std::string& type = cabinetType;
+    const bool standards = dataSource == orbeny::DataSource::Standards;
+    const bool custom = dataSource == orbeny::DataSource::Custom;
     if (control == "CABID") return "CABLGTH";
     if (control == "CABLGTH") return standards ? "NUMOPENS" : custom ? "CABHGT" : "";
     if (control == "CABHGT") return "CABDPTH";
@@ -62,21 +62,20 @@ std::string OverheadEnterSuccessor(const orbeny::OneCharText& dataSource,
     if (control == "NUMOPENS") {
         if (custom) return "SWIDTH";
         if (!standards) return "";
-        if (type == "BE") return "CCDPTH";
-        return type == "C" ? "LEFTCHECK" : "PRDCLIST";
+        if (type == Type::BlindEnd) return "CCDPTH";
+        return type == Type::Corner ? "LEFTCHECK" : "PRDCLIST";
     }
     if (control == "SWIDTH") return "CSWIDTH";
     if (control == "CSWIDTH") return "TRHGT";
     if (control == "TRHGT") return "BRHGT";
     if (control == "BRHGT") return "BMATTHCK";
     if (control == "BMATTHCK") return "DOOROVLY";
-    if (control == "DOOROVLY") return type == "BE" ? "CCDPTH" : "PRDCLIST";
+    if (control == "DOOROVLY") return type == Type::BlindEnd ? "CCDPTH" : "PRDCLIST";
     if (control == "CCDPTH") return "LEFTCHECK";
     return "";
 }
 
-std::vector<std::string> OverheadEnterOrder(const orbeny::OneCharText& dataSource,
-                                            const std::string& cabinetType)
+std::vector<std::string> OverheadEnterOrder(orbeny::DataSource dataSource, Type cabinetType)
 {
     std::vector<std::string> order;
     for (std::string box = OverheadEnterSuccessor(dataSource, cabinetType, "CABID");
@@ -84,7 +83,7 @@ std::vector<std::string> OverheadEnterOrder(const orbeny::OneCharText& dataSourc
          box = OverheadEnterSuccessor(dataSource, cabinetType, box))
         order.push_back(box);
     for (const char* box : kScreenOrder) {
-        if (std::string(box) == "CCDPTH" && cabinetType != "BE") continue;
+        if (std::string(box) == "CCDPTH" && cabinetType != Type::BlindEnd) continue;
         if (std::find(order.begin(), order.end(), box) == order.end()) order.push_back(box);
     }
     return order;
@@ -109,9 +108,9 @@ std::string UntypeableOverheadBox(const OverheadInput& in, const std::vector<std
     return {};
 }
 
-void ResetOverheadCornerDepth(const std::string& cabinetType, ConstructionStandards& standards)
+void ResetOverheadCornerDepth(Type cabinetType, ConstructionStandards& standards)
 {
-    if (cabinetType != "BE") standards.OverheadCornerDepth = 0;
+    if (cabinetType != Type::BlindEnd) standards.OverheadCornerDepth = 0;
 }
 
 void TakeOverheadRailHeights(const OverheadBoxTexts& boxes, ConstructionStandards& standards)
@@ -120,22 +119,21 @@ void TakeOverheadRailHeights(const OverheadBoxTexts& boxes, ConstructionStandard
     standards.TopRailHeight = BoxSingle(boxes.TRHGT);
 }
 
-double OverheadOpeningLength(const std::string& cabinetType, double length)
+double OverheadOpeningLength(Type cabinetType, double length)
 {
-    return cabinetType == "BE" ? double(Single(length - kBlindEndAllowance)) : length;
+    return cabinetType == Type::BlindEnd ? double(Single(length - kBlindEndAllowance)) : length;
 }
 
-double OverheadDoorOpeningWidth(const std::string& cabinetType, const OverheadFrameSizes& f,
-                                BlindEndSum blindEndSum)
+double OverheadDoorOpeningWidth(Type cabinetType, const OverheadFrameSizes& f, BlindEndSum blindEndSum)
 {
     const double between = f.centerStile * (f.openings - 1); // the center stiles
-    if (cabinetType == "BE") {
+    if (cabinetType == Type::BlindEnd) {
         const double blindEnd = blindEndSum == BlindEndSum::StileAndDepthFirst
                                     ? (f.stile + f.cornerDepth) + f.cornerStile
                                     : f.stile + (f.cornerStile + f.cornerDepth);
         return (f.length - (between + blindEnd)) / f.openings;
     }
-    if (cabinetType == "C")
+    if (cabinetType == Type::Corner)
         return (f.length - (between + (f.stile + f.cornerStile))) / f.openings;
     return (f.length - (between + 2 * f.stile)) / f.openings;
 }
