@@ -56,6 +56,12 @@ orbeny::CabinetType TypeOf(SelectionScreen::Option o)
     }
 }
 
+// OUTSIDE CORNER, CORNER/BLIND-END and STACKED DRAWER: base cabinets only.
+bool IsBaseOnly(SelectionScreen::Option option)
+{
+    return option == SelectionScreen::TypeOC || option == SelectionScreen::TypeCBE || option == SelectionScreen::TypeSD;
+}
+
 } // namespace
 
 SelectionScreen::SelectionScreen(Frame& frame)
@@ -138,6 +144,8 @@ SelectionScreen::SelectionScreen(Frame& frame)
     manual->setAutoDefault(false);
     orbeny::TakeFocusOnClick(manual);
     connect(manual, &QPushButton::clicked, this, &SelectionScreen::manualClicked);
+
+    showOptions();
 }
 
 void SelectionScreen::buildOption(Option option, const char* buttonName, const char* caption, const char* litName,
@@ -152,7 +160,6 @@ void SelectionScreen::buildOption(Option option, const char* buttonName, const c
     c.lit->setBackColor(QColor(255, 255, 0));
     c.lit->setBorderColor(QColor(255, 128, 0));
     c.lit->setOpaque(true);
-    c.lit->hide();
     c.unlit = new orbeny::Shape(this);
     c.unlit->setObjectName(unlitName);
     c.unlit->setGeometry(frameRect);
@@ -168,38 +175,23 @@ void SelectionScreen::buildOption(Option option, const char* buttonName, const c
     connect(c.button, &QPushButton::clicked, this, [this, option] { optionClicked(option); });
 }
 
-bool SelectionScreen::isLit(Option option) const
+bool SelectionScreen::isLit(Option option) const { return lit_[option]; }
+
+void SelectionScreen::setBaseOnlyHidden(bool hidden)
 {
-    // Lit: the lit picture is shown and not covered by the unlit one.
-    return options_[option].unlit->isHidden() && !options_[option].lit->isHidden();
+    // Shown again or hidden, the base-only types are unlit.
+    baseOnlyHidden_ = hidden;
+    for (Option o : {TypeOC, TypeCBE, TypeSD}) lit_.reset(o);
 }
 
-void SelectionScreen::light(Option option)
+void SelectionScreen::showOptions()
 {
-    options_[option].unlit->hide();
-    options_[option].lit->show();
-}
-
-void SelectionScreen::unlight(Option option)
-{
-    options_[option].lit->hide();
-    options_[option].unlit->show();
-}
-
-void SelectionScreen::showBaseOnlyUnlit()
-{
-    for (Option o : {TypeOC, TypeCBE, TypeSD}) {
-        options_[o].button->show();
-        unlight(o);
-    }
-}
-
-void SelectionScreen::hideBaseOnly()
-{
-    for (Option o : {TypeOC, TypeCBE, TypeSD}) {
-        options_[o].button->hide();
-        options_[o].lit->hide();
-        options_[o].unlit->hide();
+    for (int i = 0; i < OptionCount; ++i) {
+        const OptionControls& c = options_[i];
+        const bool hidden = baseOnlyHidden_ && IsBaseOnly(Option(i));
+        c.button->setHidden(hidden);
+        c.lit->setHidden(hidden || !lit_[i]);
+        c.unlit->setHidden(hidden || lit_[i]);
     }
 }
 
@@ -217,50 +209,45 @@ void SelectionScreen::setCode(Option option, bool lit)
 
 void SelectionScreen::optionClicked(Option option)
 {
-    // The unlit picture shown means the option is not chosen.
-    if (options_[option].unlit->isHidden()) {
-        unlight(option);
+    if (lit_[option]) {
+        lit_.reset(option);
         setCode(option, false);
-        if (option == Overhead)
-            showBaseOnlyUnlit();
+        if (option == Overhead) setBaseOnlyHidden(false);
+        showOptions();
         return;
     }
-    light(option);
+    lit_.set(option);
     setCode(option, true);
     const bool base = frame_.state().CabinetOrientation == orbeny::Orientation::Base;
     switch (option) {
-    case Standard: unlight(Custom); break;
-    case Custom: unlight(Standard); break;
+    case Standard: lit_.reset(Custom); break;
+    case Custom: lit_.reset(Standard); break;
     case Base:
-        unlight(Overhead);
-        showBaseOnlyUnlit();
+        lit_.reset(Overhead);
+        setBaseOnlyHidden(false);
         break;
     case Overhead:
-        unlight(Base);
-        hideBaseOnly();
+        lit_.reset(Base);
+        setBaseOnlyHidden(true);
         break;
     default:
         // Lighting a type unlights the other common types, and the other
         // base-only types too while the orientation is base.
         for (int i = TypeS; i <= TypeBE; ++i)
-            if (i != option)
-                unlight(Option(i));
+            if (i != option) lit_.reset(i);
         if (base)
             for (int i = TypeOC; i <= TypeSD; ++i)
-                if (i != option)
-                    unlight(Option(i));
+                if (i != option) lit_.reset(i);
         break;
     }
+    showOptions();
 }
 
 void SelectionScreen::resetOptions()
 {
-    for (auto& c : options_) {
-        c.lit->hide();
-        c.unlit->show();
-    }
-    for (Option o : {TypeOC, TypeSD, TypeCBE})
-        options_[o].button->show();
+    lit_.reset();
+    baseOnlyHidden_ = false;
+    showOptions();
 }
 
 void SelectionScreen::acceptClicked()
