@@ -175,7 +175,6 @@ void CutListWindow::returnToScreen()
     list_->clear();
     frame_.showScreen(frame_.owningScreen());
     hide();
-    frame_.state().ScreenChanging = false;
 }
 
 void CutListWindow::closeEvent(QCloseEvent* event)
@@ -183,7 +182,6 @@ void CutListWindow::closeEvent(QCloseEvent* event)
     if (frame_.endOnQuitRequest(event))
         return;
     frame_.showScreen(frame_.owningScreen());
-    frame_.state().ScreenChanging = false;
     event->accept();
     frame_.unload(Frame::Window::CutList);
 }

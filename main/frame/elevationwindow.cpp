@@ -228,7 +228,6 @@ void ElevationWindow::returnToScreen()
     // has nothing to report.
     orbeny::ThePrinter().setOrientation(orbeny::PageOrientation::Portrait);
     showOwningScreen();
-    frame_.state().ScreenChanging = false;
     picture_->clear();
 }
 
@@ -237,7 +236,6 @@ void ElevationWindow::closeEvent(QCloseEvent* event)
     if (frame_.endOnQuitRequest(event))
         return;
     showOwningScreen();
-    frame_.state().ScreenChanging = false;
     event->accept();
 }
 

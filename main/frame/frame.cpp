@@ -124,6 +124,7 @@ void Frame::unload(Window w)
 
 void Frame::handOverTo(InputScreen* target, QWidget* from)
 {
+    const HandOver handOver = beginHandOver();
     target->show();
     target->onActivate();
     if (from)
@@ -133,6 +134,7 @@ void Frame::handOverTo(InputScreen* target, QWidget* from)
 
 void Frame::showScreen(InputScreen* screen)
 {
+    const HandOver handOver = beginHandOver();
     showAndFocus(screen);
     screen->onActivate();
 }
@@ -166,8 +168,9 @@ static void StartFromProgramFolder(const char* program)
 void Frame::startCalculator() { StartFromProgramFolder("VLCALC.EXE"); }
 void Frame::startAccessories() { StartFromProgramFolder("ACCESS.EXE"); }
 
-void Frame::returnToSelection(QWidget* from)
+void Frame::showSelection(QWidget* from)
 {
+    const HandOver handOver = beginHandOver();
     SelectionScreen* selection = selectionScreen();
     if (from) {
         selection->setWindowState(from->windowState());

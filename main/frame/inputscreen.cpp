@@ -587,7 +587,6 @@ QStringList InputScreen::litParts() const
 void InputScreen::onActivate()
 {
     ProgramState& s = state();
-    s.ScreenChanging = false;
     if (frame_.isLoaded(Frame::Window::CutList)) frame_.cutListWindow()->setListVisible(true);
     if (s.DataSource == orbeny::DataSource::Standards)
         if (const EnterList* list = enterList(orbeny::DataSource::Standards)) moveTabHead(*list);
@@ -682,11 +681,8 @@ void InputScreen::writeSavedCabinet()
 
 void InputScreen::newCabinet()
 {
-    ProgramState& s = state();
-    s.ScreenChanging = true;
     if (frame_.isLoaded(Frame::Window::CutList)) frame_.cutListWindow()->setListVisible(true);
-    frame_.returnToSelection(this);
-    s.ScreenChanging = false;
+    frame_.showSelection(this);
 }
 
 void InputScreen::showRefusal(const CheckFailure& refusal)
@@ -713,8 +709,8 @@ void InputScreen::handOverCutList(CutListWindow* cutList, const ProducedCutList&
     cutList->setJobName(list.jobName);
     cutList->setCabinetId(list.cabinetId);
     cutList->setDate(orbeny::ShortDateText());
+    const Frame::HandOver handOver = frame_.beginHandOver();
     cutList->show();
-    state().ScreenChanging = true;
     hide();
     cutList->open();
 }
@@ -744,7 +740,7 @@ void InputScreen::handOverDrawing(ElevationWindow* window, const ElevationTarget
     window->setJobName(drawing.jobNameCaption);
     window->setCabinetId(drawing.cabinetIdCaption);
     window->setDate(orbeny::FromCp1252(drawing.dateCaption));
-    state().ScreenChanging = true;
+    const Frame::HandOver handOver = frame_.beginHandOver();
     hide();
     Frame::showAndFocus(window);
     window->drawElevation(drawing.ops, target.isPrinter());
@@ -754,9 +750,7 @@ void InputScreen::closeEvent(QCloseEvent* event)
 {
     if (frame_.endOnQuitRequest(event))
         return;
-    ProgramState& s = state();
-    if (!s.ScreenChanging) frame_.askQuitFromCloseHandler();
-    s.ScreenChanging = false;
+    if (!frame_.handingOver()) frame_.askQuitFromCloseHandler();
     event->accept();
 }
 

@@ -295,7 +295,6 @@ void SelectionScreen::acceptClicked()
     }
 
     s.LoadedFromFile = false;
-    s.ScreenChanging = true;
     s.ElevationOutputMode = 2.0f;
     QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
     if (standards)
@@ -340,7 +339,6 @@ void SelectionScreen::loadSavedCabinetClicked()
     }
 
     s.LoadedFromFile = true;
-    s.ScreenChanging = true;
     TakeSavedCabinet(s, read.record);
 
     InputScreen* target = frame_.screenFor(s.OwningScreen());
@@ -377,14 +375,12 @@ void SelectionScreen::closeEvent(QCloseEvent* event)
 {
     if (frame_.endOnQuitRequest(event))
         return;
-    ProgramState& s = frame_.state();
-    if (!s.ScreenChanging) {
+    if (!frame_.handingOver()) {
         for (auto kind : {OwningScreenKind::Base, OwningScreenKind::StackedDrawer, OwningScreenKind::Overhead})
             if (InputScreen* screen = frame_.loadedScreen(kind))
                 screen->hide();
         frame_.askQuitFromCloseHandler();
     }
-    s.ScreenChanging = false;
     event->accept();
     frame_.unload(Frame::Window::Selection);
 }

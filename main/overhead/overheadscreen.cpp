@@ -211,14 +211,12 @@ void OverheadScreen::newCabinet()
 {
     // The window is unloaded and loaded again, empty and as laid out; the
     // selection screen takes the fresh window's (normal) state.
-    ProgramState& s = state();
     Frame& f = frame();
-    s.ScreenChanging = true;
+    const Frame::HandOver handOver = f.beginHandOver();
     InputScreen* fresh = f.reloadScreen(OwningScreenKind::Overhead);
     fresh->clearBoxes();
     f.resetSelectionOptions();
-    f.returnToSelection(fresh);
-    s.ScreenChanging = false;
+    f.showSelection(fresh);
 }
 
 } // namespace vlwin

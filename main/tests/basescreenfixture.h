@@ -40,7 +40,6 @@ inline vlwin::BaseScreen* OpenScreen(vlwin::Frame& frame, const char* source, co
     s.CabinetOrientation = orbeny::Orientation::Base;
     s.DataSource = orbeny::ParseDataSource(source);
     s.CabinetType = orbeny::ParseCabinetType(type);
-    s.ScreenChanging = true;
     vlwin::BaseScreen* screen = frame.baseScreen();
     const bool cornerDepth = type == "BE" || type == "CBE";
     Child(screen, "CCDPTH")->setHidden(!cornerDepth);

@@ -182,7 +182,7 @@ void BaseScreenWindowTest::acceptSetsUpScreenForType()
     Accept(frame, options);
     vlwin::BaseScreen* screen = frame.baseScreen();
     QVERIFY(orbeny::IsShown(screen));
-    QCOMPARE(frame.state().ScreenChanging, false);
+    QVERIFY(!frame.handingOver());
     QCOMPARE(orbeny::IsShown(Child(screen, "CCDPTH")), cornerDepth);
     QCOMPARE(Child(screen, "CCDPTH")->isEnabled(), cornerDepth);
     QCOMPARE(orbeny::IsShown(Child(screen, "CORNLABEL")), cornerDepth);
@@ -257,7 +257,7 @@ void BaseScreenWindowTest::activationLowersFlagAndShowsList()
     vlwin::CutListWindow* list = frame.cutListWindow();
     list->setListVisible(false);
     OpenScreen(frame, "S", "S");
-    QCOMPARE(frame.state().ScreenChanging, false);
+    QVERIFY(!frame.handingOver());
     QVERIFY(orbeny::IsShown(Child(list, "CUTLIST2")));
 }
 
@@ -273,7 +273,7 @@ void BaseScreenWindowTest::newCabinetRestoresCaptionsForOutsideCorner()
     QCOMPARE(Captions(screen), kStandardCaptions);
     QVERIFY(screen->isHidden());
     QVERIFY(orbeny::IsShown(frame.selectionScreen()));
-    QCOMPARE(frame.state().ScreenChanging, false);
+    QVERIFY(!frame.handingOver());
     QCOMPARE(Child<QLineEdit>(screen, "CABID")->text(), QStringLiteral("K12"));  // boxes keep their texts
 }
 
@@ -310,7 +310,7 @@ void BaseScreenWindowTest::closeBoxAsksWithoutModality()
     QPointer<vlwin::BaseScreen> screen = OpenScreen(frame, "S", "S");
     QVERIFY(frametest::CloseBox(screen));
     QCOMPARE(frame.state().QuitAskedByScreen, true);
-    QCOMPARE(frame.state().ScreenChanging, false);
+    QVERIFY(!frame.handingOver());
     QWidget* quit = TopLevel("QUITDILG");
     QVERIFY(quit && orbeny::IsShown(quit));
     QVERIFY(!quit->isModal());
@@ -322,10 +322,11 @@ void BaseScreenWindowTest::closeBoxDuringHandOverAsksNothing()
 {
     vlwin::Frame frame;
     QPointer<vlwin::BaseScreen> screen = OpenScreen(frame, "S", "S");
-    frame.state().ScreenChanging = true;
     frame.state().QuitAskedByScreen = false;
-    QVERIFY(frametest::CloseBox(screen));
-    QCOMPARE(frame.state().ScreenChanging, false);
+    {
+        const vlwin::Frame::HandOver handOver = frame.beginHandOver();
+        QVERIFY(frametest::CloseBox(screen));
+    }
     QCOMPARE(frame.state().QuitAskedByScreen, false);
     QWidget* quit = TopLevel("QUITDILG");
     QVERIFY(!quit || quit->isHidden());
@@ -400,7 +401,6 @@ void BaseScreenWindowTest::printCutListComesBackThroughCabinetId()
     // The cut-list window is up and the screen hidden, as after Produce Cutlist.
     vlwin::CutListWindow* list = frame.cutListWindow();
     list->setList({"         1     24          X   30          FACE FRAME"});
-    frame.state().ScreenChanging = true;
     screen->hide();
     vlwin::Frame::showAndFocus(list);
     QVERIFY(QTest::qWaitForWindowActive(list));

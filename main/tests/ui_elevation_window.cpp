@@ -192,7 +192,7 @@ private slots:
         QVERIFY(window);
         QVERIFY(!window->isHidden());
         QVERIFY(screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, true);
+        QVERIFY(!frame->handingOver());
         QCOMPARE(Child<QLabel>(window, "JOBNAME")->text(), QStringLiteral("SMITH KITCHEN"));
         QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QStringLiteral("B1"));
         QCOMPARE(Child<QLabel>(window, "DATE")->text(), orbeny::ShortDateText());
@@ -306,7 +306,6 @@ private slots:
         Child<QCheckBox>(screen, "LEFTCHECK")->setChecked(side == "L");
         Child<QCheckBox>(screen, "RIGHTCHECK")->setChecked(false);
         Child<QLineEdit>(screen, "NUMOPENS")->setText(openings);
-        frame->state().ScreenChanging = false;
         screen->setWindowState(Qt::WindowMaximized);
 
         orbeny::MessageRecorder messages;
@@ -319,7 +318,7 @@ private slots:
         vlwin::ElevationWindow* window = frame->elevationWindow();
         QVERIFY(window->isHidden());
         QVERIFY(window->picture()->isBlank());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
         // Even a refused request passes the screen's window state on.
         QVERIFY(window->windowState() & Qt::WindowMaximized);
     }
@@ -502,7 +501,7 @@ private slots:
         QTest::mouseClick(Child(window, "RETURN"), Qt::LeftButton);
         QVERIFY(window->isHidden());
         QVERIFY(!screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
         QVERIFY(window->picture()->isBlank());
         QVERIFY(DrawnArea(window->picture()->image()).isNull());
         QCOMPARE(printer.orientation(), orbeny::PageOrientation::Portrait);
@@ -523,7 +522,7 @@ private slots:
         QVERIFY(frametest::CloseBox(window));
         QVERIFY(window->isHidden());
         QVERIFY(!screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
         // The close box leaves the page as it was.
         QCOMPARE(printer.orientation(), orbeny::PageOrientation::Landscape);
 

@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(s.DrawerBoxDepth, 20.0f);
         QCOMPARE(s.FloorThickness, 0.625f);
         QCOMPARE(char(s.CornerPlacement), side);
-        QCOMPARE(s.ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
 
         const bool oc = type == "OC";
         QCOMPARE(Text(screen, "CABID"), QString("K12"));
@@ -210,7 +210,6 @@ private slots:
         s.JobName = "KEEP";
         s.CabinetType = orbeny::CabinetType::StandardSlideIn;
         s.CabinetOrientation = orbeny::Orientation::Base;
-        s.ScreenChanging = false;
         s.CabinetHeight = 30.0f;
 
         dialogs.answer(QString::fromStdString(path.string()));
@@ -225,8 +224,13 @@ private slots:
         QCOMPARE(s.CabinetType, orbeny::CabinetType::StandardSlideIn);
         QCOMPARE(s.CabinetHeight, 30.0f);
         QCOMPARE(s.LoadedFromFile, false);
-        QCOMPARE(s.ScreenChanging, false);
         QVERIFY(!frame->isLoaded(Frame::Window::Base));
+        // Nothing was handed over: the selection screen's close box asks the
+        // quit question.
+        QVERIFY(!frame->handingOver());
+        QVERIFY(CloseBox(sel));
+        QWidget* quit = frame->loadedWindow(Frame::Window::Quit);
+        QVERIFY(quit && !quit->isHidden());
     }
 
     void cancelChangesNothing()
@@ -252,7 +256,7 @@ private slots:
         dialogs.answer(QString::fromStdString(file.string()));
         SelectionScreen* sel = openSelection();
         Click(sel, "LOADCAB");
-        frame->returnToSelection(frame->baseScreen());
+        frame->showSelection(frame->baseScreen());
         dialogs.cancel();
         Click(sel, "LOADCAB");
         QCOMPARE(dialogs.requests().size(), 2);

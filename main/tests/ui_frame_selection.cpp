@@ -175,7 +175,7 @@ private slots:
         QVERIFY(sel->isVisible());
         QCOMPARE(sel->windowTitle(), QString("Cabinet Selection Screen"));
         QVERIFY(!frame->isLoaded(Frame::Window::Splash));
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
 
         // Closing the selection screen right after start-up asks the quit question.
         QVERIFY(CloseBox(sel));
@@ -251,13 +251,14 @@ private slots:
         QVERIFY(ended);
     }
 
-    void closingWhileScreenChangingAsksNothing()
+    void closingDuringHandOverAsksNothing()
     {
         SelectionScreen* sel = openSelection();
-        frame->state().ScreenChanging = true;
-        QVERIFY(CloseBox(sel));
+        {
+            const Frame::HandOver handOver = frame->beginHandOver();
+            QVERIFY(CloseBox(sel));
+        }
         QVERIFY(!frame->isLoaded(Frame::Window::Quit));
-        QCOMPARE(frame->state().ScreenChanging, false);
     }
 
     void exitAsksModallyOverVisibleScreen()
@@ -487,7 +488,7 @@ private slots:
         QCOMPARE(s.CabinetHeight, 34.5f);
         QCOMPARE(s.DrawerBoxDepth, 21.0f);
         QCOMPARE(s.BackOverlayEnds, 0.5f);
-        QCOMPARE(s.ScreenChanging, false);  // lowered by the screen's activation
+        QVERIFY(!frame->handingOver());  // the hand-over is over
 
         const bool cornerDepth = type == "BE" || type == "CBE";
         if (type == "C" || cornerDepth) {
@@ -620,7 +621,7 @@ private slots:
 
         // The custom path to the base screen keeps the screen's own state.
         frame->baseScreen()->setWindowState(Qt::WindowNoState);
-        frame->returnToSelection(frame->baseScreen());
+        frame->showSelection(frame->baseScreen());
         sel->setWindowState(Qt::WindowMaximized);
         clickAll(sel, {"BASE", "CUSTOM", "SCAB"});
         Click(sel, "ACCEPT");

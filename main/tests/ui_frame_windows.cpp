@@ -50,7 +50,6 @@ private:
         list->setJobName(s.JobName);
         list->setCabinetId(cabinetId);
         list->setDate("12/17/2026");
-        s.ScreenChanging = true;
         Frame::showAndFocus(list);
         if (!QTest::qWaitForWindowExposed(list))
             qWarning("window not shown");
@@ -161,12 +160,12 @@ private slots:
         QVERIFY(list->isHidden());
         QCOMPARE(list_count(list), 0);
         QVERIFY(frame->baseScreen()->isVisible());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
 
         list = showCutList("K1", {"line"});
         QVERIFY(CloseBox(list));
         QVERIFY(frame->baseScreen()->isVisible());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
         QTRY_VERIFY(!frame->isLoaded(Frame::Window::CutList));
     }
 

@@ -368,7 +368,7 @@ private slots:
         Click(window, "RETURN");
         QVERIFY(window->isHidden());
         QVERIFY(!screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
     }
 
     void calculatorAndManualButtons()

@@ -109,7 +109,7 @@ private slots:
         Click(cut, "RETURN");
         QVERIFY(cut->isHidden());
         QVERIFY(!screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
 
         const fs::path file = ProgramDir() / "sd1.cbd";
         QString proposed;
@@ -289,7 +289,7 @@ private slots:
         vlwin::SelectionScreen* sel = frame->selectionScreen();
         QVERIFY(!sel->isHidden());
         QVERIFY(sel->windowState() & Qt::WindowMaximized);
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // With the standards the old window is gone and a new one waits,

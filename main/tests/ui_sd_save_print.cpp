@@ -216,7 +216,7 @@ private slots:
         vlwin::ElevationWindow* window = frame->elevationWindow();
         QVERIFY(!window->isHidden());
         QVERIFY(screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, true);
+        QVERIFY(!frame->handingOver());
         QCOMPARE(Child<QLabel>(window, "JOBNAME")->text(), QString("SMITH KITCHEN"));
         QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QString("SD1"));
         QCOMPARE(Child<QLabel>(window, "DATE")->text(), orbeny::ShortDateText());
@@ -253,7 +253,7 @@ private slots:
         Click(window, "RETURN");
         QVERIFY(window->isHidden());
         QVERIFY(!screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
         QVERIFY(window->picture()->isBlank());
         QVERIFY(messages.texts().isEmpty());
     }

@@ -36,7 +36,6 @@ struct ProgramState : ConstructionStandards {
     std::string JobName;
     std::string LoadedCabinetId;             // trimmed ID of the last loaded cabinet
     bool LoadedFromFile = false;             // the cabinet came from a file, not from ACCEPT
-    bool ScreenChanging = false;             // while the program itself switches windows
     bool QuitAskedByScreen = false;          // the quit question came from a main screen's close box
     bool TypingStarted = false;              // typing has started in the focused box
     float ElevationOutputMode = 0;           // 2.0 screen, 1.0 printer
