@@ -5,8 +5,11 @@
 // (the user's close box: WA_DeleteOnClose); the next use loads it afresh.
 //
 // The input screens (main/frame/inputscreen.h) are registered in the
-// constructor, one line per kind of screen; the frame and its shared windows
-// reach them only through InputScreen's typed calls.
+// constructor, one line per kind of screen. The frame wires every screen and
+// the shared windows (cut-list window, elevation window) as they are loaded:
+// their signals come here, and the frame answers through typed calls on the
+// owning screen and the shared windows (frame.cpp, "how the input screens and
+// the shared windows talk").
 
 #include <QObject>
 #include <QString>
@@ -19,6 +22,8 @@
 #include "common/core/cabinetrecord.h"
 #include "common/ui/helpviewer.h"
 #include "common/ui/windows.h"
+#include "main/frame/core/cutlistlines.h"
+#include "main/frame/core/elevation.h"
 #include "main/frame/core/programstate.h"
 
 class QCloseEvent;
@@ -164,6 +169,19 @@ public:
 private:
     template <class T>
     using Slot = orbeny::WindowSlot<T>;
+
+    // Each window's signals connected as it is loaded.
+    InputScreen* wireScreen(InputScreen* screen);
+    CutListWindow* wireCutList(CutListWindow* window);
+    ElevationWindow* wireElevation(ElevationWindow* window);
+    // The hand-over of a screen's list to the cut-list window and of its
+    // drawing to the elevation window: the shared window shown with it, the
+    // screen hidden.
+    void showCutList(InputScreen* screen, const ProducedCutList& list);
+    void showElevation(InputScreen* screen, const ElevationDrawing& drawing);
+    // RETURN and the close box of the elevation window: the owning screen
+    // shown again, the focus where it was.
+    void returnFromElevation();
 
     ProgramState state_;
     Slot<SplashScreen> splash_;

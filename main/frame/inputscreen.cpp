@@ -23,8 +23,6 @@
 #include "common/ui/text.h"
 #include "common/ui/windows.h"
 #include "main/frame/core/cabinetsave.h"
-#include "main/frame/cutlistwindow.h"
-#include "main/frame/elevationwindow.h"
 #include "main/frame/frame.h"
 #include "main/frame/jobnamedialog.h"
 
@@ -272,7 +270,6 @@ void InputScreen::buildBoxes()
         if (id) {
             cabinetId_ = box;
             connect(box, &orbeny::NumericEntryBox::focusGained, this, [this] { updateEntryRules(); });
-            orbeny::OnFocusGained(box, [this] { cabinetIdGotFocus(); });
         } else {
             connect(box, &orbeny::NumericEntryBox::focusGained, this, [this, &row] {
                 updateEntryRules();
@@ -586,36 +583,21 @@ QStringList InputScreen::litParts() const
 
 void InputScreen::onActivate()
 {
-    ProgramState& s = state();
-    if (frame_.isLoaded(Frame::Window::CutList)) frame_.cutListWindow()->setListVisible(true);
+    const ProgramState& s = state();
+    emit cutListListRestored();
     if (s.DataSource == orbeny::DataSource::Standards)
         if (const EnterList* list = enterList(orbeny::DataSource::Standards)) moveTabHead(*list);
     activateForCabinet();
     updateEntryRules();
 }
 
-void InputScreen::cabinetIdGotFocus()
+void InputScreen::requestPrint(const std::vector<std::string>& lines)
 {
-    state().ElevationOutputMode = 2.0f;
-    // A printout or save may show a modal question or message; the focus that
-    // comes back to the cabinet-ID box afterwards is not a new request.
-    if (servingRequests_) return;
-    servingRequests_ = true;
-    if (printMark_->borderWidth() == 2) {
-        if (printRequest_)
-            printRequest_();
-        else
-            sendPrintout(cutListPrintout());
-        printMark_->setBorderWidth(1);
-    }
-    if (saveMark_->borderWidth() == 2) {
-        if (saveRequest_)
-            saveRequest_();
-        else
-            writeSavedCabinet();
-        saveMark_->setBorderWidth(1);
-    }
-    servingRequests_ = false;
+    // The mark shows while the list prints, as the user has always seen it.
+    printMark_->setBorderWidth(2);
+    orbeny::GiveFocus(cabinetId_);
+    sendPrintout(cutListPrintout(lines));
+    printMark_->setBorderWidth(1);
 }
 
 void InputScreen::sendPrintout(const std::vector<orbeny::PrintItem>& items)
@@ -642,12 +624,18 @@ void InputScreen::saveCabinetClick()
         orbeny::GiveFocus(saveCabinet_);
         return;
     }
-    saveFileName_ = *chosen;
-    saveMark_->setBorderWidth(2);
-    orbeny::GiveFocus(cabinetId_);
+    requestSave(*chosen);
 }
 
-void InputScreen::writeSavedCabinet()
+void InputScreen::requestSave(const QString& fileName)
+{
+    saveMark_->setBorderWidth(2);
+    orbeny::GiveFocus(cabinetId_);
+    writeSavedCabinet(fileName);
+    saveMark_->setBorderWidth(1);
+}
+
+void InputScreen::writeSavedCabinet(const QString& fileName)
 {
     ProgramState& s = state();
     if (s.LoadedFromFile && frame_.jobNameDialog()->ask() == JobNameDialog::Answer::Cancelled)
@@ -670,7 +658,7 @@ void InputScreen::writeSavedCabinet()
     fillSavedRecord(record, jobName);
 
     const orbeny::FileResult written = orbeny::WriteCabinetRecord(
-        std::filesystem::path(QFile::encodeName(saveFileName_).toStdString()), record);
+        std::filesystem::path(QFile::encodeName(fileName).toStdString()), record);
     if (!written.ok) {
         orbeny::ShowMessage(this, QString::fromLatin1(kNotSaved));
         return;
@@ -681,69 +669,57 @@ void InputScreen::writeSavedCabinet()
 
 void InputScreen::newCabinet()
 {
-    if (frame_.isLoaded(Frame::Window::CutList)) frame_.cutListWindow()->setListVisible(true);
+    emit cutListListRestored();
     frame_.showSelection(this);
 }
 
 void InputScreen::showRefusal(const CheckFailure& refusal)
 {
-    ProgramState& s = state();
-    s.MessageTitle = refusal.title;
-    s.MessageText = refusal.message;
     orbeny::ShowMessage(this, orbeny::FromCp1252(refusal.message), orbeny::FromCp1252(refusal.title));
     if (!refusal.focusBox.empty())
         if (QWidget* focus = controls_.find(refusal.focusBox)) orbeny::GiveFocus(focus);
 }
 
-CutListWindow* InputScreen::prepareCutListWindow()
+void InputScreen::startCutList()
 {
-    CutListWindow* cutList = frame_.cutListWindow();
     // Minimised or maximised like the screen; being active is not a state to copy.
-    cutList->setWindowState(windowState() & ~Qt::WindowActive);
-    return cutList;
+    emit cutListStarted(windowState() & ~Qt::WindowActive);
 }
 
-void InputScreen::handOverCutList(CutListWindow* cutList, const ProducedCutList& list)
+void InputScreen::refuseCutList(const CheckFailure& refusal)
 {
-    cutList->setList(list.lines);
-    cutList->setJobName(list.jobName);
-    cutList->setCabinetId(list.cabinetId);
-    cutList->setDate(orbeny::ShortDateText());
-    const Frame::HandOver handOver = frame_.beginHandOver();
-    cutList->show();
-    hide();
-    cutList->open();
+    if (refusal.clearsList) emit cutListCleared();
+    showRefusal(refusal);
 }
 
-ElevationWindow* InputScreen::prepareElevationWindow()
+void InputScreen::handOverCutList(const ProducedCutList& list)
 {
-    ElevationWindow* window = frame_.elevationWindow();
-    window->setWindowState(windowState());
-    return window;
+    emit cutListProduced(list);
 }
 
-ElevationTarget InputScreen::elevationTarget() const
+void InputScreen::viewElevation()
+{
+    // Before anything is checked, so a refused request still passes it on.
+    emit elevationStarted(windowState());
+    if (const std::optional<ElevationDrawing> drawing = drawElevation(ElevationOutput::Screen))
+        emit elevationDrawn(*drawing);
+}
+
+std::optional<ElevationDrawing> InputScreen::drawElevation(ElevationOutput output)
 {
     ElevationTarget target;
-    target.ElevationOutputMode = state().ElevationOutputMode;
+    target.output = output;
     if (target.isPrinter()) {
         const orbeny::Printer& printer = orbeny::ThePrinter();
         target.ScaleWidth = printer.scaleWidth();
         target.ScaleHeight = printer.scaleHeight();
     }
-    return target;
-}
-
-void InputScreen::handOverDrawing(ElevationWindow* window, const ElevationTarget& target,
-                                  const ElevationDrawing& drawing)
-{
-    window->setJobName(drawing.jobNameCaption);
-    window->setCabinetId(drawing.cabinetIdCaption);
-    window->setDate(orbeny::FromCp1252(drawing.dateCaption));
-    const Frame::HandOver handOver = frame_.beginHandOver();
-    hide();
-    Frame::showAndFocus(window);
-    window->drawElevation(drawing.ops, target.isPrinter());
+    ElevationResult result = elevationFor(target);
+    if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
+        showRefusal(*refusal);
+        return std::nullopt;
+    }
+    return std::get<ElevationDrawing>(std::move(result));
 }
 
 void InputScreen::closeEvent(QCloseEvent* event)

@@ -295,7 +295,6 @@ void SelectionScreen::acceptClicked()
     }
 
     s.LoadedFromFile = false;
-    s.ElevationOutputMode = 2.0f;
     QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
     if (standards)
         TakeStandards(s, baseStds.record, base ? nullptr : &overheadStds.record);

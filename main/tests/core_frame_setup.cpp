@@ -192,7 +192,6 @@ TEST(LoadCabinet, TakesTheSelectionTrimmedAndTheDimensions)
     EXPECT_EQ(s.BaseCornerDepth, 24.0f);
     EXPECT_EQ(s.CornerPlacement, orbeny::Side::None); // the sides as stored
     EXPECT_EQ(s.DrawerPosition, orbeny::Side::Left);
-    EXPECT_EQ(s.ElevationOutputMode, 2.0f);
     EXPECT_EQ(s.BottomDrawerHeight, 0.0f);
     EXPECT_EQ(s.OverheadCornerDepth, 0.0f);
 }
@@ -268,15 +267,15 @@ TEST(FaceFrameElevation, ScaleByTargetAndSize)
         double height, length;
         int scale;
     };
-    const ElevationTarget screen{2.0f, 0, 0};
+    const ElevationTarget screen{ElevationOutput::Screen, 0, 0};
     const Case cases[] = {
         {screen, 60, 73, 6},
         {screen, 60.25, 73, 3},
         {screen, 60, 73.5, 3},
-        {{1.0f, 6600, 5100}, 72, 120, 50},
-        {{1.0f, 6600, 5100}, 30, 121, 38},   // 37.5 to the even 38
-        {{1.0f, 3432, 2600}, 72.5, 30, 20},  // 26 x 0.75 = 19.5 -> 20
-        {{1.0f, 3960, 3000}, 30, 130, 22},   // 30 x 0.75 = 22.5 -> 22
+        {{ElevationOutput::Printer, 6600, 5100}, 72, 120, 50},
+        {{ElevationOutput::Printer, 6600, 5100}, 30, 121, 38},   // 37.5 to the even 38
+        {{ElevationOutput::Printer, 3432, 2600}, 72.5, 30, 20},  // 26 x 0.75 = 19.5 -> 20
+        {{ElevationOutput::Printer, 3960, 3000}, 30, 130, 22},   // 30 x 0.75 = 22.5 -> 22
     };
     for (const Case& c : cases)
         EXPECT_EQ(FaceFrameElevationScale(c.target, c.height, c.length), c.scale)
@@ -288,13 +287,13 @@ TEST(FaceFrameElevation, FrameCentredOnTheTarget)
     ElevationVariables v;
     v.FrameDrawWidth = 438; // 73 long at 6
     v.FrameDrawHeight = 360;
-    CentreFrame(v, ElevationTarget{2.0f, 0, 0});
+    CentreFrame(v, ElevationTarget{ElevationOutput::Screen, 0, 0});
     EXPECT_EQ(v.FrameLeft, 81.0f);
     EXPECT_EQ(v.FrameTop, -8.0f);
     EXPECT_EQ(v.FrameRight, 519.0f);
     EXPECT_EQ(v.FrameBottom, 352.0f);
 
-    CentreFrame(v, ElevationTarget{1.0f, 6600, 5100});
+    CentreFrame(v, ElevationTarget{ElevationOutput::Printer, 6600, 5100});
     EXPECT_EQ(v.FrameLeft, 3081.0f);
     EXPECT_EQ(v.FrameTop, 2370.0f);
 }

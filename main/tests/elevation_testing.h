@@ -91,11 +91,11 @@ inline ElevationInput SmallCabinet(const std::string& type)
     return in;
 }
 
-inline ElevationTarget Screen() { return ElevationTarget{2.0f, 0, 0}; }
+inline ElevationTarget Screen() { return ElevationTarget{ElevationOutput::Screen, 0, 0}; }
 
 inline ElevationTarget Printer(double width = 6336, double height = 4800)
 {
-    return ElevationTarget{1.0f, width, height};
+    return ElevationTarget{ElevationOutput::Printer, width, height};
 }
 
 struct Drawn {

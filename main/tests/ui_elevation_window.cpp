@@ -42,7 +42,6 @@ void Fill(vlwin::Frame& frame, vlwin::BaseScreen* screen, const Cabinet& c)
     s.DrawerOpeningHeight = 6;
     s.CornerStileWidth = 3;
     s.KickDepth = 3;
-    s.ElevationOutputMode = 2.0f;
     const std::pair<const char*, QString> boxes[] = {
         {"CABID", "B1"},
         {"CABLGTH", c.length},
@@ -393,12 +392,18 @@ private slots:
         // of the 3 drawer openings.
         QCOMPARE(LineCalls(calls), 19);
 
-        QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
         // The screen keeps its drawing; the hand-over wrote the labels again.
         QCOMPARE(window->picture()->image(), onScreen);
         QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QStringLiteral("B1"));
         QVERIFY(!window->isHidden());
         QVERIFY(screen->isHidden());
+
+        // The screen's next View Elevation draws in the picture box again.
+        QTest::mouseClick(Child(window, "RETURN"), Qt::LeftButton);
+        printer.clear();
+        ClickViewElevation(screen);
+        QCOMPARE(printer.calls(), QStringList());
+        QCOMPARE(window->picture()->image(), onScreen);
     }
 
     void longCabinetIdPushesTheDateToTheNextLine()
@@ -475,9 +480,6 @@ private slots:
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.messages().front().title, QString::fromLatin1(orbeny::kPrinterErrorTitle));
         QCOMPARE(messages.messages().front().text, QString::fromLatin1(orbeny::kPrinterErrorText));
-        QCOMPARE(frame->state().MessageTitle, std::string("PRINTER ERROR"));
-        QCOMPARE(frame->state().MessageText, std::string("A PRINTER ERROR HAS OCCURED!"));
-        QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
 
         // The document is ended in any case; nothing is drawn after a failure.
         const QStringList calls = printer.calls();

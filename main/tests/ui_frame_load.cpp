@@ -140,7 +140,6 @@ private slots:
         QCOMPARE(s.LoadedFromFile, true);
         QCOMPARE(s.JobName, std::string("JONES BATH"));
         QCOMPARE(s.LoadedCabinetId, std::string("K12"));
-        QCOMPARE(s.ElevationOutputMode, 2.0f);
         QCOMPARE(s.DrawerBoxDepth, 20.0f);
         QCOMPARE(s.FloorThickness, 0.625f);
         QCOMPARE(char(s.CornerPlacement), side);

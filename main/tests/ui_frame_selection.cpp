@@ -455,7 +455,6 @@ private slots:
         WriteBytes(ProgramDir() / "BSSTNDRD.DAT", BaseStandardsBytes());
         orbeny::MessageRecorder messages;
         SelectionScreen* sel = openSelection();
-        frame->state().ElevationOutputMode = 1.0f;
         frame->state().LoadedFromFile = true;  // as a loaded cabinet leaves it
         clickAll(sel, {"BASE", "STANDARD", typeButton});
         Click(sel, "ACCEPT");
@@ -484,7 +483,6 @@ private slots:
         QCOMPARE(s.JobName, std::string("SMITH KITCHEN"));
         QCOMPARE(s.CabinetType, orbeny::ParseCabinetType(type.toStdString()));
         QCOMPARE(s.LoadedFromFile, false);
-        QCOMPARE(s.ElevationOutputMode, 2.0f);
         QCOMPARE(s.CabinetHeight, 34.5f);
         QCOMPARE(s.DrawerBoxDepth, 21.0f);
         QCOMPARE(s.BackOverlayEnds, 0.5f);

@@ -363,7 +363,6 @@ private slots:
         QCOMPARE(printed.value(0), Pad(43) + "SMITH KITCHEN");
         QCOMPARE(printed.value(1), QString("   Cabinet: W1").leftJustified(82, ' ') + "Date: " + orbeny::ShortDateText());
         QCOMPARE(printer.endDocCount(), 1);
-        QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
 
         Click(window, "RETURN");
         QVERIFY(window->isHidden());

@@ -171,7 +171,6 @@ private slots:
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(buttons, 1);
         QCOMPARE(ok, QString("OK"));
-        QCOMPARE(frame->state().MessageTitle, std::string("DATA ERROR"));
         // The first empty box in the Enter order: CABHGT, left without a
         // number, holds 0.
         QCOMPARE(Child<QLineEdit>(screen, "CABHGT")->text(), QString(" 0"));

@@ -248,7 +248,6 @@ private slots:
             QVERIFY2(calls.contains(QLatin1String(line)), line);
         QCOMPARE(LineCalls(calls), 9 + 6);
         QCOMPARE(printer.endDocCount(), 1);
-        QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
 
         Click(window, "RETURN");
         QVERIFY(window->isHidden());

@@ -154,7 +154,6 @@ void TakeSavedCabinet(ProgramState& s, const CabinetFileRecord& r)
         TakeOverheadTable(s, r);
         s.OverheadCornerDepth = r.OverheadCornerDepth;
     }
-    s.ElevationOutputMode = 2.0f;
 }
 
 const std::vector<StandardsBox> kBaseStandardsBoxes = {

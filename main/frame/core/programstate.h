@@ -1,12 +1,13 @@
 #pragma once
 // The program-wide state of one run of vlwin325: what the user chose on the
-// selection screen, the job name, the flags with which the windows hand over
-// to one another, the current cabinet's dimensions and construction standards
-// (the standards as the base ConstructionStandards, which every computation
-// input carries too), the work values the screens' routines hand on, and the
-// elevation variables. One instance lives in the Frame; every window reads
-// and writes it directly. Members keep the names the rest of the program
-// uses for them.
+// selection screen, the job name, the run's flags, the current cabinet's
+// dimensions and construction standards (the standards as the base
+// ConstructionStandards, which every computation input carries too), the work
+// values the screens' routines hand on, and the elevation variables. One
+// instance lives in the Frame; the selection screen, the input screens and the
+// standards editors read and write it, the shared windows (cut list,
+// elevation, job-name question) get from the frame only what they show.
+// Members keep the names the rest of the program uses for them.
 //
 // Kinds: bools (false at start), the selection codes (common/core/
 // selectioncodes.h: a one-letter code holds the zero byte until it is first
@@ -38,11 +39,8 @@ struct ProgramState : ConstructionStandards {
     bool LoadedFromFile = false;             // the cabinet came from a file, not from ACCEPT
     bool QuitAskedByScreen = false;          // the quit question came from a main screen's close box
     bool TypingStarted = false;              // typing has started in the focused box
-    float ElevationOutputMode = 0;           // 2.0 screen, 1.0 printer
     orbeny::Side CornerPlacement{};          // the side of a corner or blind-end cabinet
     orbeny::Side DrawerPosition{};           // the drawer side of an outside-corner cabinet
-    std::string MessageTitle;
-    std::string MessageText;
 
     // ---- Current cabinet's dimensions (inches) -------------------------------
     // The values a start or a load puts into the boxes; the construction
