@@ -252,8 +252,8 @@ private slots:
         for (const char* says :
              {"Add writes them as the file <ID>.CDD into the TEMPADD folder beside the program folder and puts that "
               "file on the \"To Be Processed\" list",
-              "SAVE writes them as the file <ID>.CDD into a folder you pick",
-              "SAVE does not put them on the list",
+              "SAVE writes them as the file <ID>.CDD into a folder you pick (you are asked before an existing file "
+              "is replaced). It does not put them on the list",
               "when you leave Vevora with EXIT and YES, every \".CDD\" file in the TEMPADD folder is deleted"})
             QVERIFY2(help.contains(QLatin1String(says)), says);
         QVERIFY(!help.contains(QLatin1String("kept as \".CDD\" files")));
