@@ -206,6 +206,22 @@ private:
         orbeny::ThePrinter().setOrientation(orbeny::PageOrientation::Portrait);
     }
 
+    // On the accessory's selection window: the job name typed, the job
+    // folder's `file` listed, the list chosen (`choice`, where the program
+    // has a choice of lists) and the list made: the list window, or nullptr.
+    static QWidget* ListJob(const char* selectionName, const QString& job, const QString& file,
+                            const char* choice = nullptr)
+    {
+        QWidget* selection = uitest::Shown(selectionName);
+        if (!selection || !QTest::qWaitForWindowExposed(selection)) return nullptr;
+        uitest::TypeInto(selection, "NEWJOBNAME", job);
+        uitest::ClickItem(selection, "File1", file);
+        uitest::Click(selection, "ADDALL");
+        if (choice) uitest::Click(selection, choice);
+        uitest::Click(selection, "PROCESS");
+        return uitest::Shown("CUTLIST");
+    }
+
     // Tallycut as its main() starts it, over a job folder with one saved base
     // cabinet: the master list of its doors and drawer fronts for job `job`.
     QWidget* tallycutMasterList(const QString& job)
@@ -215,14 +231,7 @@ private:
         savedcabinets::WriteCabinet(folder / "B1.cbd", savedcabinets::BaseCabinet("S", 36, 2));
         tallycut_ = std::make_unique<tallycut::TallycutProgram>();
         tallycut_->start();
-        QWidget* selection = uitest::Shown("REPSELECT");
-        if (!selection || !QTest::qWaitForWindowExposed(selection)) return nullptr;
-        uitest::TypeInto(selection, "NEWJOBNAME", job);
-        uitest::ClickItem(selection, "File1", QStringLiteral("B1.cbd"));
-        uitest::Click(selection, "ADDALL");
-        uitest::Click(selection, "Command2");  // doors and drawer fronts
-        uitest::Click(selection, "PROCESS");
-        return uitest::Shown("CUTLIST");
+        return ListJob("REPSELECT", job, QStringLiteral("B1.cbd"), "Command2");  // doors and drawer fronts
     }
 
     // vevora as its main() starts it, with the shop's door standards, over a
@@ -236,13 +245,7 @@ private:
             return nullptr;
         vevora_ = std::make_unique<vevora::VevoraProgram>();
         vevora_->start();
-        QWidget* selection = uitest::Shown("PDSELECT");
-        if (!selection || !QTest::qWaitForWindowExposed(selection)) return nullptr;
-        uitest::TypeInto(selection, "NEWJOBNAME", job);
-        uitest::ClickItem(selection, "File1", QStringLiteral("B1.CBD"));
-        uitest::Click(selection, "ADDALL");
-        uitest::Click(selection, "PROCESS");
-        return uitest::Shown("CUTLIST");
+        return ListJob("PDSELECT", job, QStringLiteral("B1.CBD"));
     }
 
     Vlwin325 program_;
