@@ -625,9 +625,8 @@ void InputScreen::sendPrintout(const std::vector<orbeny::PrintItem>& items)
 {
     orbeny::Printer& printer = orbeny::ThePrinter();
     printer.setDocumentName(QStringLiteral("cutlist"), orbeny::FromCp1252(cabinetIdText()));
-    // One message per printout: what is printed so far goes out as it is.
-    if (!orbeny::SendPrintItems(items, printer, orbeny::OnPrinterFailure::EndDocument))
-        orbeny::ShowPrinterError(this);
+    // What is printed up to a failure goes out as it is.
+    orbeny::PrintReportingFailure(items, printer, orbeny::OnPrinterFailure::EndDocument, this);
 }
 
 void InputScreen::saveCabinetClick()

@@ -1,13 +1,15 @@
 // vevora's additional-doors dialog INDDOOR and the save dialog's door-data
 // mode driven as a user drives them: typing a door, ADD and its refusals,
 // the listed line and the file in TEMPADD, RETURN, SAVE into a folder with
-// its overwrite question, and the calculator button.
+// its overwrite question, the calculator button, and what the help text
+// says of them.
 #include <QtTest>
 
 #include <memory>
 
 #include "common/core/programfolder.h"
 #include "common/tests/uitestutil.h"
+#include "common/ui/application.h"
 #include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "common/ui/programstarter.h"
@@ -239,6 +241,22 @@ private slots:
             QCOMPARE(Text(dialog, "DOORID"), QString());
             QCOMPARE(Text(dialog, "NUMDOORS"), QString());
         });
+    }
+
+    // The help text tells what each button keeps, and that leaving with YES
+    // deletes what Add kept (as yesRemovesTheTemporaryDoorFiles of the
+    // selection window's test shows).
+    void helpTextSaysWhereTheDoorsAreKept()
+    {
+        const QString help = QString::fromLatin1(orbeny::ShippedHelpText(QStringLiteral("VEVORA.TXT"))).simplified();
+        for (const char* says :
+             {"Add writes them as the file <ID>.CDD into the TEMPADD folder beside the program folder and puts that "
+              "file on the \"To Be Processed\" list",
+              "SAVE writes them as the file <ID>.CDD into a folder you pick (you are asked before an existing file "
+              "is replaced). It does not put them on the list",
+              "when you leave Vevora with EXIT and YES, every \".CDD\" file in the TEMPADD folder is deleted"})
+            QVERIFY2(help.contains(QLatin1String(says)), says);
+        QVERIFY(!help.contains(QLatin1String("kept as \".CDD\" files")));
     }
 };
 

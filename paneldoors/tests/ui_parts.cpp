@@ -13,6 +13,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
 #include "common/tests/pdfpages.h"
+#include "common/tests/printerfailures.h"
 #include "paneldoors/core/panelrecords.h"
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
@@ -314,6 +315,17 @@ private slots:
             if (!rows[i].trimmed().isEmpty())
                 sheets[i < 59 ? 0 : 1] << rows[i].simplified();
         QCOMPARE(pdfpages::PrintedPages([&] { Click(parts, "PRINT"); }), sheets);
+    }
+
+    void aFailedPrintoutIsReportedOnce()
+    {
+        QWidget* parts = process();
+        const auto print = [parts] { Click(parts, "PRINT"); };
+        printerfailures::ReportsThePrinterErrorOnce(printer, print);  // the per-cabinet list
+        Click(parts, "Command1");
+        QVERIFY(IsVisible(parts, "MCUTLIST"));
+        printerfailures::ReportsThePrinterErrorOnce(printer, print);
+        QVERIFY(Shown("CUTLIST"));
     }
 };
 
