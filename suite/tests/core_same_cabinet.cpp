@@ -163,8 +163,6 @@ std::vector<Row> ReadRows(const std::vector<std::string>& lines)
     return rows;
 }
 
-void Add(Parts& parts, const std::string& part, const Row& row) { parts[part][row.sizes] += row.count; }
-
 std::string Describe(const Counts& counts)
 {
     std::ostringstream out;
@@ -335,7 +333,10 @@ Entered OutsideCorner(const char* drawerSide, const std::function<void(vlwin::Ba
     });
 }
 
-// A stacked-drawer cabinet 18 long with three drawers below the top drawer.
+// A stacked-drawer cabinet 18 long with three drawers below the top drawer,
+// its stiles wider than the box material. (With stiles no wider, vlwin325
+// and Tallycut disagree about the runner supports and nailers of a cabinet
+// without a top drawer, a difference these cabinets leave aside.)
 Entered Stacked(const char* topDrawer, const char* bottomDrawer)
 {
     vlwin::StackedDrawerCutListInput in;
@@ -476,16 +477,26 @@ const Case kCases[] = {
 
 // ---- the three programs -----------------------------------------------------------
 
+// A program's rows added under their part names (the key of a row's name in
+// `names`); a row without a part name fails the test.
+template <class Names, class Key>
+void AddRows(Parts& parts, const char* program, const std::vector<std::string>& lines, const Names& names, Key key)
+{
+    for (const Row& row : ReadRows(lines)) {
+        const auto part = names.find(key(row.name));
+        if (part == names.end())
+            ADD_FAILURE() << program << " lists a row without a part name: " << row.name;
+        else
+            parts[part->second][row.sizes] += row.count;
+    }
+}
+
+std::string AsItStands(const std::string& name) { return name; }
+
 Parts VlwinParts(const std::vector<std::string>& lines)
 {
     Parts parts;
-    for (const Row& row : ReadRows(lines)) {
-        const auto part = kVlwinParts.find(row.name);
-        if (part == kVlwinParts.end())
-            ADD_FAILURE() << "vlwin325 lists a row without a part name: " << row.name;
-        else
-            Add(parts, part->second, row);
-    }
+    AddRows(parts, "vlwin325", lines, kVlwinParts, AsItStands);
     return parts;
 }
 
@@ -499,13 +510,8 @@ Parts TallycutParts(const std::string& file)
             ADD_FAILURE() << "Tallycut refused the cabinet: " << refused->text;
             return parts;
         }
-        for (const Row& row : ReadRows(std::get<std::vector<std::string>>(result))) {
-            const auto part = kTallycutParts.find({kind, row.name});
-            if (part == kTallycutParts.end())
-                ADD_FAILURE() << "Tallycut lists a row without a part name: " << row.name;
-            else
-                Add(parts, part->second, row);
-        }
+        AddRows(parts, "Tallycut", std::get<std::vector<std::string>>(result), kTallycutParts,
+                [&](const std::string& name) { return std::pair{kind, name}; });
     }
     return parts;
 }
@@ -519,13 +525,8 @@ Parts VevoraParts(const std::string& file)
         ADD_FAILURE() << "vevora refused the cabinet: " << refused->text;
         return parts;
     }
-    for (const Row& row : ReadRows(vevora::BuildCabinetPartsList(std::get<vevora::ProcessedJob>(result)).rows)) {
-        const auto part = kVevoraParts.find(row.name);
-        if (part == kVevoraParts.end())
-            ADD_FAILURE() << "vevora lists a row without a part name: " << row.name;
-        else
-            Add(parts, part->second, row);
-    }
+    AddRows(parts, "vevora", vevora::BuildCabinetPartsList(std::get<vevora::ProcessedJob>(result)).rows,
+            kVevoraParts, AsItStands);
     return parts;
 }
 
