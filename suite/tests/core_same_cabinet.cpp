@@ -23,6 +23,7 @@
 #include "common/core/cabinetrecord.h"
 #include "main/base/core/basecutlist.h"
 #include "main/base/core/basesave.h"
+#include "main/frame/core/cabinetsetup.h"
 #include "main/frame/core/singles.h"
 #include "main/overhead/core/overheadcutlist.h"
 #include "main/overhead/core/overheadsave.h"
@@ -173,84 +174,73 @@ std::string Describe(const Counts& counts)
 
 // ---- the shop ------------------------------------------------------------------
 
-vlwin::ConstructionStandards BaseStandards()
-{
-    vlwin::ConstructionStandards s;
-    s.ApronHeight = 1.5f;
-    s.DrawerOpeningHeight = 5.5f;
-    s.BoxMaterialThickness = 0.75f;
-    s.KickDepth = 3;
-    s.DrawerMaterialThickness = 0.5f;
-    s.NailerHeight = 3.5f;
-    s.NailerThickness = 0.75f;
-    s.CounterTopThickness = 1.5f;
-    s.DrawerSideClearance = 1;
-    s.DrawerHeightClearance = 1;
-    s.DrawerFrontOverlayTop = 0.375f;
-    s.DrawerFrontOverlayBottom = 0.375f;
-    s.DrawerBoxDepth = 21;
-    s.FaceMaterialThickness = 0.75f;
-    s.CornerStileWidth = 3;
-    s.DoorOverlayTop = 0.375f;
-    s.DoorOverlayBottom = 0.375f;
-    s.FloorThickness = 0.75f;
-    s.BackThickness = 0.25f;
-    s.BackOverlayEnds = 0.5f;
-    return s;
-}
-
-// The overhead table as ACCEPT leaves it in the program-wide standards.
-vlwin::ConstructionStandards OverheadStandards()
-{
-    vlwin::ConstructionStandards s;
-    s.BoxMaterialThickness = 0.75f;
-    s.TopRailHeight = 2;
-    s.OverheadBottomRailHeight = 1.5f;
-    s.OverheadFaceMaterialThickness = 0.75f;
-    s.UpperNailerHeight = 3;
-    s.LowerNailerHeight = 2.5f;
-    s.OverheadCornerStileWidth = 2;
-    s.DoorOverlayTop = 0.375f;
-    s.DoorOverlayBottom = 0.375f;
-    s.BackThickness = 0.25f;
-    s.BackOverlayEnds = 0.5f;
-    return s;
-}
-
-// "BSSTNDRD.DAT", the record every save starts from.
+// "BSSTNDRD.DAT": the shop's base standards, also the record every save
+// starts from.
 orbeny::CabinetFileRecord BaseStandardsFile()
 {
-    const vlwin::ConstructionStandards s = BaseStandards();
     orbeny::CabinetFileRecord r;
     r.JobName = "SMITH KITCHEN";
     r.CabinetDepth = 24;
     r.CabinetHeight = 34.5f;
     r.StileWidth = 1.5f;
     r.CenterStileWidth = 2;
-    r.ApronHeight = s.ApronHeight;
+    r.ApronHeight = 1.5f;
     r.KickHeight = 4;
-    r.KickDepth = s.KickDepth;
-    r.DrawerOpeningHeight = s.DrawerOpeningHeight;
-    r.DrawerMaterialThickness = s.DrawerMaterialThickness;
-    r.BoxMaterialThickness = s.BoxMaterialThickness;
+    r.KickDepth = 3;
+    r.DrawerOpeningHeight = 5.5f;
+    r.DrawerMaterialThickness = 0.5f;
+    r.BoxMaterialThickness = 0.75f;
     r.DoorOverlaySides = 0.5f;
-    r.NailerHeight = s.NailerHeight;
-    r.CounterTopThickness = s.CounterTopThickness;
-    r.DrawerSideClearance = s.DrawerSideClearance;
-    r.DrawerHeightClearance = s.DrawerHeightClearance;
-    r.DrawerFrontOverlayTop = s.DrawerFrontOverlayTop;
-    r.DrawerBoxDepth = s.DrawerBoxDepth;
-    r.FaceMaterialThickness = s.FaceMaterialThickness;
-    r.NailerThickness = s.NailerThickness;
-    r.CornerStileWidth = s.CornerStileWidth;
+    r.NailerHeight = 3.5f;
+    r.CounterTopThickness = 1.5f;
+    r.DrawerSideClearance = 1;
+    r.DrawerHeightClearance = 1;
+    r.DrawerFrontOverlayTop = 0.375f;
+    r.DrawerBoxDepth = 21;
+    r.FaceMaterialThickness = 0.75f;
+    r.NailerThickness = 0.75f;
+    r.CornerStileWidth = 3;
     r.BottomRailHeight = 1.5f;
-    r.DrawerFrontOverlayBottom = s.DrawerFrontOverlayBottom;
-    r.DoorOverlayTop = s.DoorOverlayTop;
-    r.DoorOverlayBottom = s.DoorOverlayBottom;
-    r.FloorThickness = s.FloorThickness;
-    r.BackThickness = s.BackThickness;
-    r.BackOverlayEnds = s.BackOverlayEnds;
+    r.DrawerFrontOverlayBottom = 0.375f;
+    r.DoorOverlayTop = 0.375f;
+    r.DoorOverlayBottom = 0.375f;
+    r.FloorThickness = 0.75f;
+    r.BackThickness = 0.25f;
+    r.BackOverlayEnds = 0.5f;
     return r;
+}
+
+// "OHSTNDRD.DAT": the shop's overhead standards.
+orbeny::CabinetFileRecord OverheadStandardsFile()
+{
+    orbeny::CabinetFileRecord r;
+    r.TopRailHeight = 2;
+    r.OverheadBottomRailHeight = 1.5f;
+    r.UpperNailerHeight = 3;
+    r.LowerNailerHeight = 2.5f;
+    r.OverheadDoorOverlayBottom = 0.375f;
+    r.OverheadDoorOverlayTop = 0.375f;
+    r.OverheadFaceMaterialThickness = 0.75f;
+    r.OverheadCabinetDepth = 12;
+    r.OverheadCabinetHeight = 30;
+    r.OverheadStileWidth = 1.5f;
+    r.OverheadCenterStileWidth = 2;
+    r.OverheadCornerStileWidth = 2;
+    r.OverheadBoxMaterialThickness = 0.75f;
+    r.OverheadDoorOverlaySides = 0.5f;
+    r.OverheadBackThickness = 0.25f;
+    r.OverheadBackOverlayEnds = 0.5f;
+    return r;
+}
+
+// The construction standards as ACCEPT takes them from the two files.
+vlwin::ConstructionStandards Standards(const char* orientation)
+{
+    vlwin::ProgramState state;
+    state.CabinetOrientation = orientation;
+    const orbeny::CabinetFileRecord overhead = OverheadStandardsFile();
+    vlwin::TakeStandards(state, BaseStandardsFile(), &overhead);
+    return state.standards();
 }
 
 // ---- a cabinet in vlwin325 --------------------------------------------------------
@@ -275,7 +265,7 @@ std::vector<std::string> ListedLines(const Result& result)
 Entered Base(const std::string& type, const std::function<void(vlwin::BaseCutListInput&)>& change = {})
 {
     vlwin::BaseCutListInput in;
-    in.standards() = BaseStandards();
+    in.standards() = Standards("B");
     in.CabinetType = type;
     in.DataSource = "S";
     in.JobName = "SMITH KITCHEN";
@@ -340,7 +330,7 @@ Entered OutsideCorner(const char* drawerSide, const std::function<void(vlwin::Ba
 Entered Stacked(const char* topDrawer, const char* bottomDrawer)
 {
     vlwin::StackedDrawerCutListInput in;
-    in.standards() = BaseStandards();
+    in.standards() = Standards("B");
     in.DataSource = "S";
     in.JobName = "SMITH KITCHEN";
     vlwin::StackedDrawerBoxTexts& b = in.boxes;
@@ -403,7 +393,7 @@ Entered Overhead(const std::string& type, const std::function<void(vlwin::Overhe
     b.CCDPTH = type == "BE" ? " 12" : "";
     if (change)
         change(in);
-    vlwin::ConstructionStandards standards = OverheadStandards();
+    vlwin::ConstructionStandards standards = Standards("O");
     standards.BoxMaterialThickness = vlwin::BoxSingle(b.BMATTHCK);
     if (type == "BE")
         standards.OverheadCornerDepth = vlwin::BoxSingle(b.CCDPTH);
