@@ -5,7 +5,6 @@
 // are built from the result (cabinetlist.h, masterlist.h).
 
 #include <array>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
