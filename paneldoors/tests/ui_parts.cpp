@@ -173,6 +173,13 @@ private slots:
         QTest::newRow("not a cabinet") << QStringList{"B1.CBD", "NOTES.CBD", "B1.CBD"}
                                        << QStringLiteral("THE FILE %1/NOTES.CBD IS NOT A SAVED CABINET.") << 1;
         QTest::newRow("standards unreadable") << QStringList{"B1.CBD"} << QStringLiteral("THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ.") << 0;
+        // GONE.CBD is deleted once listed.
+        QTest::newRow("deleted since listed") << QStringList{"B1.CBD", "GONE.CBD"}
+                                              << QStringLiteral("THE FILE %1/GONE.CBD COULD NOT BE READ.") << 1;
+        QTest::newRow("a size no list can show") << QStringList{"HUGE.CBD"}
+                                                 << QStringLiteral("THE FILE %1/HUGE.CBD IS NOT A SAVED CABINET.") << 0;
+        QTest::newRow("not an additional door") << QStringList{"K12.CDD", "NOTES.CDD"}
+                                                << QStringLiteral("THE FILE %1/NOTES.CDD IS NOT AN ADDITIONAL DOOR FILE.") << 1;
     }
 
     void refusalsShowNoList()
@@ -181,6 +188,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, selectedRow);
         WriteBytes(job / "NOTES.CBD", std::string(336, '\0'));
+        WriteBytes(job / "NOTES.CDD", std::string(28, '\0'));
+        WriteBytes(job / "GONE.CBD", std::string(336, '\0'));
+        QVERIFY(orbeny::WriteCabinetRecord(job / "HUGE.CBD", vevoratest::BaseCabinet("B2", "S", 2, 1e38f, 30, 5, 6)).ok);
         if (text.contains("STANDARDS")) {
             fs::remove(vevora::PanelDoorStandardsPath());
             fs::create_directory(vevora::PanelDoorStandardsPath());
@@ -190,6 +200,7 @@ private slots:
             ClickItem(selection, "File1", file);
             Click(selection, "ADDSINGLE");
         }
+        fs::remove(job / "GONE.CBD");
         auto* toProcess = Child<QListWidget>(selection, "TOPROCESS");
         if (!files.isEmpty())
             toProcess->setCurrentRow(0);

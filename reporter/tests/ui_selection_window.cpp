@@ -11,6 +11,7 @@
 #include "common/ui/folderpicker.h"
 #include "common/ui/scaling.h"
 #include "reporter/tallycutprogram.h"
+#include "reporter/tests/savedcabinets.h"
 #include "common/tests/uitestutil.h"
 
 using namespace uitest;
@@ -221,22 +222,37 @@ private slots:
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<bool>("clearKind");
+        QTest::addColumn<QString>("change");  // done to the listed K01.cbd before PRODUCE CUTLIST
         QTest::addColumn<QString>("text");
-        QTest::newRow("no cabinet") << QStringList() << false
+        QTest::newRow("no cabinet") << QStringList() << false << QString()
                                     << QStringLiteral("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.");
-        QTest::newRow("no list kind") << QStringList{"K01.cbd"} << true << QStringLiteral("YOU MUST SELECT A CUTLIST TYPE.");
+        QTest::newRow("no list kind") << QStringList{"K01.cbd"} << true << QString()
+                                      << QStringLiteral("YOU MUST SELECT A CUTLIST TYPE.");
         // K01.cbd holds zero bytes: no orientation, no type.
-        QTest::newRow("not a cabinet") << QStringList{"K01.cbd"} << false << QStringLiteral("THE FILE %1/K01.cbd IS NOT A SAVED CABINET.");
+        QTest::newRow("not a cabinet") << QStringList{"K01.cbd"} << false << QString()
+                                       << QStringLiteral("THE FILE %1/K01.cbd IS NOT A SAVED CABINET.");
+        QTest::newRow("deleted since listed") << QStringList{"K01.cbd"} << false << QStringLiteral("delete")
+                                              << QStringLiteral("THE FILE %1/K01.cbd COULD NOT BE READ.");
+        QTest::newRow("a size no list can show") << QStringList{"K01.cbd"} << false << QStringLiteral("huge")
+                                                 << QStringLiteral("THE FILE %1/K01.cbd IS NOT A SAVED CABINET.");
     }
 
     void produceCutListRefusals()
     {
         QFETCH(QStringList, files);
         QFETCH(bool, clearKind);
+        QFETCH(QString, change);
         QFETCH(QString, text);
         for (const QString& file : files) {
             ClickItem(window, "File1", file);
             Click(window, "ADDSINGLE");
+        }
+        if (change == "delete") {
+            fs::remove(job / "K01.cbd");
+        } else if (change == "huge") {
+            orbeny::CabinetFileRecord cabinet = savedcabinets::BaseCabinet("S", 36, 2);
+            cabinet.CabinetLength = 1e38f;
+            savedcabinets::WriteCabinet(job / "K01.cbd", cabinet);
         }
         if (clearKind)
             Click(window, "DOORS");
