@@ -302,6 +302,13 @@ TEST(Cp1252, UnmappableAndMalformedInputBecomesQuestionMarks) {
     EXPECT_EQ(Utf8ToCp1252("a\xFF" "b"), "a?b");        // malformed
     EXPECT_EQ(Utf8ToCp1252("\xC3"), "?");               // cut short
     EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");          // overlong
+    // The characters that have a byte are exactly those that do not become '?'.
+    EXPECT_TRUE(HasCp1252Byte(U'\u20AC'));
+    EXPECT_TRUE(HasCp1252Byte(U'\u0081'));
+    EXPECT_TRUE(HasCp1252Byte(U'\0'));
+    EXPECT_FALSE(HasCp1252Byte(U'\u0080'));
+    EXPECT_FALSE(HasCp1252Byte(U'\u65E5'));
+    EXPECT_FALSE(HasCp1252Byte(U'\U0001F600'));
 }
 
 TEST(Cp1252, TextUpToZero) {

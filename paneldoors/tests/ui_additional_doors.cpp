@@ -132,6 +132,29 @@ private slots:
         QCOMPARE(Items(parts, "ICUTLIST").first(), QStringLiteral("      k12a    "));
     }
 
+    // The width typed, a look at another application's window (the
+    // calculator), then Add clicked: the file holds the width the box shows.
+    void widthTypedBeforeAVisitToAnotherWindowIsWritten()
+    {
+        const fs::path file = orbeny::ProgramFolder::Root() / "TEMPADD" / "k12a.CDD";
+        inDialog([&](QWidget* dialog) {
+            TypeDoor(dialog, {{"DOORID", "k12a"}, {"NUMDOORS", "2"}, {"INDHEIGHT", "30"}});
+            TypeInto(dialog, "INDWIDTH", "15");
+            QWidget elsewhere(nullptr, Qt::Window);
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            QVERIFY(!dialog->isActiveWindow());
+
+            orbeny::MessageRecorder messages;
+            Click(dialog, "ADDIND");
+            QCOMPARE(messages.texts(), QStringList{"ADDITIONAL DOOR(S) AND FRONT(S) ADDED"});
+            QCOMPARE(Text(dialog, "INDWIDTH"), QStringLiteral(" 15"));
+            QCOMPARE(ReadBytes(file), kDoorK12a);
+            Click(dialog, "CANCEL");
+        });
+    }
+
     void addRefusals_data()
     {
         QTest::addColumn<QString>("id");
