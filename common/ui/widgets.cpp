@@ -1,7 +1,10 @@
 #include "common/ui/widgets.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace orbeny {
 
@@ -13,7 +16,37 @@ void PictureButton::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
     setIcon(picture.isNull() ? QIcon() : QIcon(picture));
-    if (!picture.isNull()) setIconSize(picture.size());
+    fitPicture();
+}
+
+void PictureButton::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    fitPicture();
+}
+
+void PictureButton::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitPicture();
+}
+
+void PictureButton::fitPicture()
+{
+    if (picture_.isNull()) return;
+    QSize size = picture_.size();
+    if (!text().isEmpty()) {
+        // The styles centre the picture and the caption together, 4 pixels
+        // apart, in the button's contents and cut what does not fit.
+        constexpr int kSpacing = 4;
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const int caption = option.fontMetrics.boundingRect(contents, Qt::TextShowMnemonic, text()).width();
+        const int room = qMax(0, qMin(contents.width() - caption - kSpacing, contents.height()));
+        if (room < qMax(size.width(), size.height())) size = size.scaled(room, room, Qt::KeepAspectRatio);
+    }
+    setIconSize(size);
 }
 
 Shape::Shape(QWidget* parent) : QWidget(parent) {}
