@@ -8,30 +8,19 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "common/core/cabinetrecord.h"
 #include "common/ui/clock.h"
 #include "common/ui/filedialogs.h"
 #include "common/ui/focus.h"
 #include "common/ui/messages.h"
-#include "main/frame/elevationwindow.h"
 #include "main/frame/selectionscreen.h"
+#include "cabinetoutcome.h"
 #include "overheadscreentestutil.h"
 
 using namespace ovhdtest;
 using vlwin::Frame;
 
-namespace {
-
-// What a cabinet gives: its cut list, its elevation and its saved file.
-struct Outcome {
-    QStringList list;
-    QImage elevation;
-    std::string saved;
-};
-
-} // namespace
 
 class OverheadFlowTest : public QObject {
     Q_OBJECT
@@ -40,35 +29,16 @@ private:
     std::unique_ptr<Frame> frame;
     orbeny::ScriptedFileDialogs dialogs;
 
-    // OVERHEAD, CUSTOM, STANDARD: W1's dimensions typed into the boxes, each
-    // clicked with the mouse, the box material thickness passed over; the
-    // cabinet listed, viewed and saved.
-    Outcome customCabinetWithoutBoxMaterial()
+    // OVERHEAD, CUSTOM, STANDARD: W1's dimensions typed into the boxes, the
+    // box material thickness passed over; the cabinet listed, viewed and saved.
+    cabinetoutcome::Outcome customCabinetWithoutBoxMaterial()
     {
-        Outcome out;
         vlwin::OverheadScreen* screen = Accept(*frame, "CUSTOM", "S");
-        const std::pair<const char*, const char*> typed[] = {
-            {"CABID", "W9"},   {"CABLGTH", "30"}, {"CABHGT", "30"}, {"CABDPTH", "12"}, {"NUMOPENS", "2"},
-            {"SWIDTH", "1.5"}, {"CSWIDTH", "2"},  {"TRHGT", "1.5"}, {"BRHGT", "2"},    {"DOOROVLY", ".5"}};
-        for (const auto& [box, text] : typed) {
-            auto* b = Child<QLineEdit>(screen, box);
-            QTest::mouseClick(b, Qt::LeftButton);
-            QTest::keyClicks(b, text);
-        }
-        Click(screen, "PRDCLIST");
-        vlwin::CutListWindow* cut = frame->cutListWindow();
-        out.list = ListOf(cut);
-        Click(cut, "RETURN");
-        Click(screen, "VIEWELEV");
-        vlwin::ElevationWindow* elevation = frame->elevationWindow();
-        out.elevation = elevation->picture()->image();
-        Click(elevation, "RETURN");
-        const fs::path file = ProgramDir() / "W9.cbd";
-        dialogs.answer(QString::fromStdString(file.string()));
-        MakeActive(screen);
-        Click(screen, "SAVECAB");
-        out.saved = ReadBytes(file);
-        return out;
+        cabinetoutcome::TypeIntoBoxes(screen, {{"CABID", "W9"}, {"CABLGTH", "30"}, {"CABHGT", "30"},
+                                               {"CABDPTH", "12"}, {"NUMOPENS", "2"}, {"SWIDTH", "1.5"},
+                                               {"CSWIDTH", "2"}, {"TRHGT", "1.5"}, {"BRHGT", "2"},
+                                               {"DOOROVLY", ".5"}});
+        return cabinetoutcome::ListViewAndSave(*frame, dialogs, screen, ProgramDir() / "W9.cbd");
     }
 
 private slots:
@@ -200,16 +170,9 @@ private slots:
     void emptyBoxMaterialOnACustomScreenIsNoBox()
     {
         orbeny::MessageRecorder messages;
-        // Without a box: the face frame and the doors only.
-        const QStringList framesOnly = Lines({
-            Row("2     ", " 1 1/2 ", " 30", "Stiles"),
-            Row("1     ", " 2", " 26 1/2 ", "Center Stile(s)"),
-            Row("1     ", " 1 1/2 ", " 27", "Top Rail"),
-            Row("1     ", " 2", " 27", "Bottom Rail"),
-            "",
-            Row("2     ", " 13 1/2 ", " 27 1/8 ", "Door(s)"),
-        });
-        const Outcome fresh = customCabinetWithoutBoxMaterial();
+        // Without a box: W1's face frame and doors, its standard list less the box parts.
+        const QStringList framesOnly = StandardW1List().mid(6);
+        const cabinetoutcome::Outcome fresh = customCabinetWithoutBoxMaterial();
         QCOMPARE(fresh.list, framesOnly);
         QVERIFY(fresh.saved.size() == orbeny::kCabinetRecordSize);
         QVERIFY(fresh.saved.substr(243, 4) == std::string(4, '\0'));  // 45 OverheadBoxMaterialThickness
@@ -224,7 +187,7 @@ private slots:
         Click(frame->cutListWindow(), "RETURN");
         Click(screen, "NEWCAB");
 
-        const Outcome after = customCabinetWithoutBoxMaterial();
+        const cabinetoutcome::Outcome after = customCabinetWithoutBoxMaterial();
         QCOMPARE(after.list, framesOnly);
         QVERIFY(after.elevation == fresh.elevation);
         QVERIFY(after.saved == fresh.saved);

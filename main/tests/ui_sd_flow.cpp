@@ -14,7 +14,6 @@
 
 #include <cmath>
 #include <memory>
-#include <utility>
 
 #include "common/core/cabinetrecord.h"
 #include "common/ui/clock.h"
@@ -23,6 +22,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/widgets.h"
 #include "main/frame/elevationwindow.h"
+#include "cabinetoutcome.h"
 #include "sdscreentestutil.h"
 
 using namespace sdtest;
@@ -66,13 +66,6 @@ void TypeIntoNextFileDialog(const fs::path& path, QString* proposed = nullptr)
     });
 }
 
-// What a cabinet gives: its cut list, its elevation and its saved file.
-struct Outcome {
-    QStringList list;
-    QImage elevation;
-    std::string saved;
-};
-
 } // namespace
 
 class StackedDrawerFlowTest : public QObject {
@@ -83,36 +76,15 @@ private:
     orbeny::ScriptedFileDialogs dialogs;
 
     // BASE, CUSTOM, STACKED DRAWER: SD1's dimensions typed into the boxes,
-    // each clicked with the mouse, the top drawer height passed over; the
-    // cabinet listed, viewed and saved.
-    Outcome customCabinetWithoutTopDrawer()
+    // the top drawer height passed over; the cabinet listed, viewed and saved.
+    cabinetoutcome::Outcome customCabinetWithoutTopDrawer()
     {
-        Outcome out;
         vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, false);
-        const std::pair<const char*, const char*> typed[] = {
-            {"CABID", "SD9"},   {"CABLGTH", "18"},   {"CABHGT", "34.5"},  {"CABDPTH", "24"},
-            {"NUMOPENS", "3"},  {"BDH", "10"},       {"SWIDTH", "1.5"},   {"APRONHGT", "1.5"},
-            {"CSWIDTH", "1.5"}, {"BRHGT", "1.5"},    {"KICKHGT", "4"},    {"BMATTHCK", ".75"},
-            {"DOOROVLY", ".5"}};
-        for (const auto& [box, text] : typed) {
-            auto* b = Child<QLineEdit>(screen, box);
-            QTest::mouseClick(b, Qt::LeftButton);
-            QTest::keyClicks(b, text);
-        }
-        Click(screen, "PRDCLIST");
-        vlwin::CutListWindow* cut = frame->cutListWindow();
-        out.list = ListOf(cut);
-        Click(cut, "RETURN");
-        Click(screen, "VIEWELEV");
-        vlwin::ElevationWindow* elevation = frame->elevationWindow();
-        out.elevation = elevation->picture()->image();
-        Click(elevation, "RETURN");
-        const fs::path file = ProgramDir() / "sd9.cbd";
-        dialogs.answer(QString::fromStdString(file.string()));
-        MakeActive(screen);
-        Click(screen, "SAVECAB");
-        out.saved = ReadBytes(file);
-        return out;
+        cabinetoutcome::TypeIntoBoxes(
+            screen, {{"CABID", "SD9"}, {"CABLGTH", "18"}, {"CABHGT", "34.5"}, {"CABDPTH", "24"}, {"NUMOPENS", "3"},
+                     {"BDH", "10"}, {"SWIDTH", "1.5"}, {"APRONHGT", "1.5"}, {"CSWIDTH", "1.5"}, {"BRHGT", "1.5"},
+                     {"KICKHGT", "4"}, {"BMATTHCK", ".75"}, {"DOOROVLY", ".5"}});
+        return cabinetoutcome::ListViewAndSave(*frame, dialogs, screen, ProgramDir() / "sd9.cbd");
     }
 
 private slots:
@@ -227,7 +199,7 @@ private slots:
     void emptyTopDrawerOnACustomScreenIsNone()
     {
         orbeny::MessageRecorder messages;
-        const Outcome fresh = customCabinetWithoutTopDrawer();
+        const cabinetoutcome::Outcome fresh = customCabinetWithoutTopDrawer();
         // Without a top drawer: no nailer, and the fronts of the two
         // remaining drawers and of the bottom drawer only.
         QVERIFY(fresh.list.filter(QRegularExpression("Nailer$")).isEmpty());
@@ -246,7 +218,7 @@ private slots:
         Click(frame->cutListWindow(), "RETURN");
         Click(screen, "NEWCAB");
 
-        const Outcome after = customCabinetWithoutTopDrawer();
+        const cabinetoutcome::Outcome after = customCabinetWithoutTopDrawer();
         QCOMPARE(after.list, fresh.list);
         QVERIFY(after.elevation == fresh.elevation);
         QVERIFY(after.saved == fresh.saved);
