@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -154,6 +155,8 @@ TEST_F(FilesTest, MissingSavedCabinetIsReportedAndNotCreated) {
     EXPECT_FALSE(got.ok);
     EXPECT_FALSE(got.error.empty());
     EXPECT_FALSE(fs::exists(p));
+    // A file that cannot be made says why.
+    EXPECT_EQ(ReadCabinetRecord(dir_ / "NOFOLDER" / "X.DAT", CreateIfMissing::Yes).errorNumber, ENOENT);
 
     // Neither can a pipe, and reading it does not wait for a writer.
     ASSERT_EQ(::mkfifo((dir_ / "PIPE.cbd").c_str(), 0600), 0);

@@ -663,7 +663,7 @@ void InputScreen::writeSavedCabinet()
         const orbeny::CabinetRecordResult base =
             orbeny::ReadCabinetRecord(orbeny::BaseStandardsPath(), orbeny::CreateIfMissing::Yes);
         if (!base.ok) {
-            orbeny::ShowMessage(this, QString::fromLatin1(kNotSaved));
+            orbeny::ShowMessage(this, orbeny::WithDiskTrouble(QString::fromLatin1(kNotSaved), base.errorNumber));
             return;
         }
         record = base.record;
@@ -674,7 +674,7 @@ void InputScreen::writeSavedCabinet()
     const orbeny::FileResult written = orbeny::WriteCabinetRecord(
         std::filesystem::path(QFile::encodeName(saveFileName_).toStdString()), record);
     if (!written.ok) {
-        orbeny::ShowMessage(this, QString::fromLatin1(kNotSaved));
+        orbeny::ShowMessage(this, orbeny::WithDiskTrouble(QString::fromLatin1(kNotSaved), written.errorNumber));
         return;
     }
     frame_.savedRecord(kind_) = record;
