@@ -48,7 +48,6 @@ orbeny::HelpViewerSettings HelpSettings()
     s.widthTwips = 7095;
     s.heightTwips = 4935;
     s.fixedSize = true;  // fixed border, no minimise or maximise box
-    s.reportPrinterErrors = true;
     return s;
 }
 

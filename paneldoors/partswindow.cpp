@@ -117,15 +117,15 @@ const std::vector<std::string>& PartsWindow::shownRows() const
     return masterShown_ ? masterList_ : cabinetList_.rows;
 }
 
-void PartsWindow::print() const
+void PartsWindow::print()
 {
     orbeny::Printer& printer = orbeny::ThePrinter();
     printer.setDocumentName(masterShown_ ? QStringLiteral("master cutlist") : QStringLiteral("door cutlist"),
                             orbeny::FromCp1252(orbeny::Trimmed(jobName_)));
     const std::string date = orbeny::ToCp1252(date_);
-    orbeny::SendPrintItems(masterShown_ ? MasterListPrintout(jobName_, date, masterList_)
-                                        : CabinetListPrintout(jobName_, date, cabinetList_),
-                           printer, orbeny::OnPrinterFailure::GoOn);
+    orbeny::PrintReportingFailure(masterShown_ ? MasterListPrintout(jobName_, date, masterList_)
+                                               : CabinetListPrintout(jobName_, date, cabinetList_),
+                                  printer, orbeny::OnPrinterFailure::GoOn, this);
 }
 
 void PartsWindow::saveAsText()

@@ -2,8 +2,9 @@
 // CUTLIST, "CABINET PARTS LIST": the parts of the last PROCESS, either per
 // cabinet (ICUTLIST) or as the master list (MCUTLIST), one shown and the
 // other hidden and empty. Command1 asks for the other list; PRINT CUTLIST
-// prints the shown one, SAVE AS TEXT hands its text file on to the save
-// dialog, RETURN empties both and goes back to the selection window.
+// prints the shown one (a failed printout shows the printer error once),
+// SAVE AS TEXT hands its text file on to the save dialog, RETURN empties
+// both and goes back to the selection window.
 #include <QString>
 #include <QWidget>
 
@@ -31,7 +32,7 @@ public:
     // name and date; Command1 then offers the per-cabinet list.
     void showMasterList(std::vector<std::string> lines);
 
-    void print() const;
+    void print();
     void saveAsText();
     void returnToSelection();
 

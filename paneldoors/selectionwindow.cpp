@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "common/ui/buttonpictures.h"
-#include "common/ui/focus.h"
 #include "common/ui/formbuilder.h"
 #include "common/ui/optionbuttons.h"
 #include "common/ui/scaling.h"
@@ -93,13 +92,12 @@ SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
                            panelFronts_, autoCenter_, help},
                           autoCenter_);
 
-    // A caption inverts its option; so does DOOROPT when it gets the focus.
+    // A caption inverts its option.
     connect(slabDoorsCaption, &QPushButton::clicked, this, [this] { slabDoors_->invert(); });
     connect(panelDoorsCaption, &QPushButton::clicked, this, [this] { panelDoors_->invert(); });
     connect(slabFrontsCaption, &QPushButton::clicked, this, [this] { slabFronts_->invert(); });
     connect(panelFrontsCaption, &QPushButton::clicked, this, [this] { panelFronts_->invert(); });
     connect(autoCaption, &QPushButton::clicked, this, [this] { autoCenter_->invert(); });
-    orbeny::OnFocusGained(slabDoors_, [this] { slabDoors_->invert(); });
 
     connect(process, &QPushButton::clicked, this, &SelectionWindow::process);
     connect(editStandards, &QPushButton::clicked, this, &SelectionWindow::standardsRequested);

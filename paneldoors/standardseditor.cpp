@@ -174,12 +174,11 @@ StandardsEditor::StandardsEditor(orbeny::TypingFlagRef typingFlag)
                                                    frontRails_, frontRailsCaption, frontStiles_, frontStilesCaption,
                                                    save, back, help, calculator});
 
-    // A caption inverts its option; so does DOOROPT when it gets the focus.
+    // A caption inverts its option.
     connect(doorRailsCaption, &QPushButton::clicked, this, [this] { doorRails_->invert(); });
     connect(doorStilesCaption, &QPushButton::clicked, this, [this] { doorStiles_->invert(); });
     connect(frontRailsCaption, &QPushButton::clicked, this, [this] { frontRails_->invert(); });
     connect(frontStilesCaption, &QPushButton::clicked, this, [this] { frontStiles_->invert(); });
-    orbeny::OnFocusGained(doorRails_, [this] { doorRails_->invert(); });
 
     connect(save, &QPushButton::clicked, this, &StandardsEditor::save);
     connect(back, &QPushButton::clicked, this, [this] {

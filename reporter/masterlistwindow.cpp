@@ -71,13 +71,13 @@ void MasterListWindow::showList(const std::string& jobName, const QString& date,
     orbeny::GiveFocus(return_);
 }
 
-void MasterListWindow::print() const
+void MasterListWindow::print()
 {
     orbeny::Printer& printer = orbeny::ThePrinter();
     printer.setDocumentName(QStringLiteral("cutlist"), orbeny::FromCp1252(orbeny::Trimmed(jobName_)));
-    orbeny::SendPrintItems(orbeny::MasterCutListPrintout(jobName_, orbeny::ToCp1252(date_), lines_,
-                                                         orbeny::kTallycutMasterPrintout),
-                           printer, orbeny::OnPrinterFailure::GoOn);
+    orbeny::PrintReportingFailure(orbeny::MasterCutListPrintout(jobName_, orbeny::ToCp1252(date_), lines_,
+                                                                orbeny::kTallycutMasterPrintout),
+                                  printer, orbeny::OnPrinterFailure::GoOn, this);
 }
 
 void MasterListWindow::saveAsText()

@@ -1,6 +1,7 @@
 #pragma once
 // CUTLIST, "MATER CUTLISTS": the master list that PRODUCE CUTLIST made, under
-// its date and job name. PRINT CUTLIST prints it in pages of 59 lines, SAVE
+// its date and job name. PRINT CUTLIST prints it in pages of 59 lines (a
+// failed printout shows the printer error once), SAVE
 // AS TEXT hands its text file on to the save dialog, RETURN empties it and
 // goes back to the selection window.
 #include <QString>
@@ -24,7 +25,7 @@ public:
     // window and puts the focus on RETURN.
     void showList(const std::string& jobName, const QString& date, const std::vector<std::string>& lines);
 
-    void print() const;
+    void print();
     void saveAsText();
     void returnToSelection();
 

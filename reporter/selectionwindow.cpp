@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "common/ui/focus.h"
 #include "common/ui/formbuilder.h"
 #include "common/ui/optionbuttons.h"
 
@@ -65,12 +64,11 @@ SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
                            doorsCaption, doors_, help},
                           cancel);
 
-    // A caption inverts its option; so does DOOROPT when it gets the focus.
+    // A caption inverts its option.
     connect(boxesCaption, &QPushButton::clicked, this, [this] { boxes_->invert(); });
     connect(framesCaption, &QPushButton::clicked, this, [this] { frames_->invert(); });
     connect(drawersCaption, &QPushButton::clicked, this, [this] { drawers_->invert(); });
     connect(doorsCaption, &QPushButton::clicked, this, [this] { doors_->invert(); });
-    orbeny::OnFocusGained(boxes_, [this] { boxes_->invert(); });
 
     connect(process, &QPushButton::clicked, this, &SelectionWindow::produceCutList);
     connectExitAndHelp(cancel, help);

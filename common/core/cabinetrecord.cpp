@@ -173,6 +173,7 @@ CabinetRecordResult ReadCabinetRecord(const fs::path& path, CreateIfMissing crea
     const auto status = fs::status(path, ec);
     if (status.type() == fs::file_type::none) {  // cannot even look at it
         result.error = "cannot open " + path.string() + ": " + ec.message();
+        result.errorNumber = ec.value();
         return result;
     }
     if (status.type() == fs::file_type::not_found) {
@@ -185,6 +186,7 @@ CabinetRecordResult ReadCabinetRecord(const fs::path& path, CreateIfMissing crea
         const FileResult made = CreateEmptyFile(path);
         if (!made.ok) {
             result.error = made.error;
+            result.errorNumber = made.errorNumber;
             return result;
         }
     }
@@ -193,6 +195,7 @@ CabinetRecordResult ReadCabinetRecord(const fs::path& path, CreateIfMissing crea
     const FileResult read = ReadFileStart(path, kCabinetRecordSize, data);
     if (!read.ok) {
         result.error = read.error;
+        result.errorNumber = read.errorNumber;
         return result;
     }
     result.record = DecodeCabinetRecord(std::string_view(data));

@@ -1,6 +1,7 @@
 #include "common/core/cp1252.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace orbeny {
 namespace {
@@ -37,12 +38,12 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-char CodePointToByte(char32_t cp) {
+std::optional<char> CodePointToByte(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     for (int i = 0; i < 32; ++i) {
         if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
     }
-    return '?';
+    return std::nullopt;
 }
 
 // Decodes one UTF-8 sequence at s[i]; advances i. Returns nothing useful
@@ -100,10 +101,12 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         char32_t cp = 0;
-        out += DecodeUtf8(utf8, i, cp) ? CodePointToByte(cp) : '?';
+        out += DecodeUtf8(utf8, i, cp) ? CodePointToByte(cp).value_or('?') : '?';
     }
     return out;
 }
+
+bool HasCp1252Byte(char32_t codePoint) { return CodePointToByte(codePoint).has_value(); }
 
 std::string TextUpToZero(std::string_view bytes) {
     return std::string(bytes.substr(0, bytes.find('\0')));

@@ -17,6 +17,10 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // every malformed UTF-8 sequence, becomes '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// Whether windows-1252 has a byte for the character: what a text of the
+// files can hold. Utf8ToCp1252 writes every other character as '?'.
+bool HasCp1252Byte(char32_t codePoint);
+
 // The bytes of a text member up to (not including) its first zero byte,
 // still in windows-1252: what a text box shows of a member that may hold
 // zero bytes. Convert with Cp1252ToUtf8 for display.

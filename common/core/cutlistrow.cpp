@@ -13,15 +13,30 @@ std::string PadRight(std::string_view text, std::size_t width)
     return padded;
 }
 
+namespace {
+
+// A cell of a line: its text padded to width. A text wider than its cell keeps
+// one blank before the next cell, so a long count never runs into a size
+// that starts without one ("1999998 -3 1/2").
+std::string Cell(std::string_view text, std::size_t width)
+{
+    std::string cell = PadRight(text, width);
+    if (text.size() > width && cell.back() != ' ')
+        cell += ' ';
+    return cell;
+}
+
+} // namespace
+
 std::string CutListRow(std::string_view quantity, std::string_view firstSize,
                        std::string_view secondSize, std::string_view name,
                        CutListSeparator separator)
 {
     std::string line(9, ' ');
-    line += PadRight(quantity, 6);
-    line += PadRight(firstSize, 11);
+    line += Cell(quantity, 6);
+    line += Cell(firstSize, 11);
     line += separator == CutListSeparator::Narrow ? "   X   " : "     X     ";
-    line += PadRight(secondSize, 11);
+    line += Cell(secondSize, 11);
     line += "   ";
     line += name;
     return line;
@@ -59,12 +74,12 @@ std::string DrawerBoxLine(std::string_view quantity, std::string_view size1,
                           std::string_view size2, std::string_view size3, std::string_view name)
 {
     std::string line(9, ' ');
-    line += PadRight(quantity, 4);
-    line += PadRight(size1, 10);
+    line += Cell(quantity, 4);
+    line += Cell(size1, 10);
     line += " X ";
-    line += PadRight(size2, 10);
+    line += Cell(size2, 10);
     line += " X ";
-    line += PadRight(size3, 10);
+    line += Cell(size3, 10);
     line += "  ";
     line += name;
     return line;

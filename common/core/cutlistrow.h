@@ -1,7 +1,8 @@
 #pragma once
 // The lines of every parts list: quantity, two sizes joined by an X and the
 // part name in fixed, left-aligned columns. A text wider than its cell is never
-// cut: it pushes the rest of the line to the right.
+// cut: it pushes the rest of the line to the right and keeps one blank before
+// the next cell.
 
 #include <cstddef>
 #include <string>

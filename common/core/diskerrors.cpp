@@ -19,4 +19,10 @@ std::string_view DiskErrorMessage(int errorNumber)
     }
 }
 
+std::string_view WriteErrorMessage(int errorNumber)
+{
+    if (errorNumber == EACCES || errorNumber == EPERM) return kNoWritePermission;
+    return DiskErrorMessage(errorNumber);
+}
+
 }  // namespace orbeny

@@ -52,4 +52,10 @@ std::string FormatInches(double value, InchPrecision precision)
     return text;
 }
 
+bool Listable(double value)
+{
+    const float stored = static_cast<float>(value);
+    return std::isfinite(stored) && std::fabs(stored) < kLargestListable;
+}
+
 } // namespace orbeny

@@ -20,4 +20,13 @@ enum class InchPrecision { Single, Double };
 // result is the empty text, which a list shows as a blank cell.
 std::string FormatInches(double value, InchPrecision precision);
 
+// Beyond this an inch text has no whole-inch part that a list can show; far
+// beyond any cabinet, reached only through damaged files.
+inline constexpr double kLargestListable = 1e18;
+
+// A size (or count) that a list can show once stored as a 32-bit float:
+// finite and nearer 0 than kLargestListable. Every program refuses to list
+// one that is not.
+bool Listable(double value);
+
 } // namespace orbeny

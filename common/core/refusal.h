@@ -24,9 +24,17 @@ inline constexpr std::string_view kDataErrorTitle = "DATA ERROR";
 // The To Be Processed list is empty.
 Refusal NoCabinetToProcess();
 
-// A listed file cannot be read or holds no saved cabinet (vevora: nor an
-// additional door): "THE FILE <line> IS NOT A SAVED CABINET.", the line as
-// the To Be Processed list shows it, about its row (from 0).
+// A listed file that gives no list: each refusal names the line as
+// the To Be Processed list shows it and is about its row (from 0).
+//
+// The file cannot be opened or read (deleted since it was listed, unreadable,
+// not a regular file): "THE FILE <line> COULD NOT BE READ."
+Refusal FileNotRead(std::string_view listedLine, std::size_t row);
+// It holds no saved cabinet, or one with a size no list can show:
+// "THE FILE <line> IS NOT A SAVED CABINET."
 Refusal NotASavedCabinet(std::string_view listedLine, std::size_t row);
+// A listed ".CDD" that holds no additional door:
+// "THE FILE <line> IS NOT AN ADDITIONAL DOOR FILE."
+Refusal NotAnAdditionalDoorFile(std::string_view listedLine, std::size_t row);
 
 }  // namespace orbeny

@@ -21,15 +21,24 @@ bool IsSavedCabinet(const CabinetFileRecord& r)
     return orientation == "O" && listed(common);
 }
 
-std::optional<CabinetFileRecord> ReadSavedCabinet(const std::filesystem::path& path)
+std::variant<CabinetFileRecord, Refusal> ReadListedCabinet(const std::string& line, std::size_t row)
 {
     std::string bytes;
-    if (!ReadFileStart(path, kCabinetRecordSize, bytes).ok || bytes.size() < kCabinetRecordSize)
-        return std::nullopt;
+    if (!ReadFileStart(line, kCabinetRecordSize, bytes).ok)
+        return FileNotRead(line, row);
+    if (bytes.size() < kCabinetRecordSize)
+        return NotASavedCabinet(line, row);
     CabinetFileRecord record = DecodeCabinetRecord(std::string_view(bytes));
     if (!IsSavedCabinet(record))
-        return std::nullopt;
+        return NotASavedCabinet(line, row);
     return record;
+}
+
+bool HasDoors(const CabinetFileRecord& r)
+{
+    if (Trimmed(r.CabinetOrientation.Raw()) == kOrientationOverhead)
+        return r.OverheadDoorOverlaySides > 0;
+    return r.DoorOverlaySides != 0;
 }
 
 }  // namespace orbeny

@@ -1,11 +1,14 @@
 #pragma once
 // Whether a record read from a ".cbd" file is a saved cabinet at all: every
-// program that reads saved cabinets asks the same question first.
+// program that reads saved cabinets asks the same question first. And what
+// the accessories read of a listed saved cabinet the same way.
 
-#include <filesystem>
-#include <optional>
+#include <cstddef>
+#include <string>
+#include <variant>
 
 #include "common/core/cabinetrecord.h"
+#include "common/core/refusal.h"
 
 namespace orbeny {
 
@@ -14,10 +17,15 @@ namespace orbeny {
 // S SC SS C BE). Members are compared trimmed.
 bool IsSavedCabinet(const CabinetFileRecord& r);
 
-// Record 1 of a listed saved-cabinet file, as the accessories read it: only
-// the first 336 bytes are read and nothing is ever created. Empty when the
-// file cannot be opened or read, is shorter than one record, or does not
+// Record 1 of the file a To Be Processed line names, opened as the line
+// stands: only the first 336 bytes are read and nothing is ever created. Or
+// the line's refusal (row from 0): FileNotRead when the file cannot be opened
+// or read, NotASavedCabinet when it is shorter than one record or does not
 // hold a saved cabinet.
-std::optional<CabinetFileRecord> ReadSavedCabinet(const std::filesystem::path& path);
+std::variant<CabinetFileRecord, Refusal> ReadListedCabinet(const std::string& line, std::size_t row);
+
+// Whether a saved cabinet has doors, as every list of it says: a base cabinet
+// unless its door overlay is 0, an overhead cabinet when its overlay is above 0.
+bool HasDoors(const CabinetFileRecord& r);
 
 }  // namespace orbeny

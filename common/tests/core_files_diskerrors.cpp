@@ -1,4 +1,4 @@
-// The disk errors the accessories name, as the file operations report them,
+// The disk errors the programs name, as the file operations report them,
 // and the job-folder names they accept.
 
 #include <gtest/gtest.h>
@@ -33,6 +33,14 @@ TEST(DiskErrors, EachSystemErrorHasItsMessageOrNone)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DiskErrorMessage(c.error), c.message) << c.error;
+}
+
+TEST(DiskErrors, AFailedWriteAlsoNamesAMissingPermission)
+{
+    EXPECT_EQ(WriteErrorMessage(EACCES), "YOU DO NOT HAVE PERMISSION TO WRITE THERE.");
+    EXPECT_EQ(WriteErrorMessage(EPERM), "YOU DO NOT HAVE PERMISSION TO WRITE THERE.");
+    for (const int error : {ENOSPC, EROFS, ENOENT, EIO, EEXIST, 0})
+        EXPECT_EQ(WriteErrorMessage(error), DiskErrorMessage(error)) << error;
 }
 
 TEST(DiskErrors, FailedFileOperationsGiveTheSystemError)

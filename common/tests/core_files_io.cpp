@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 #include <algorithm>
 #include <sys/resource.h>
@@ -153,6 +155,8 @@ TEST_F(FilesTest, MissingSavedCabinetIsReportedAndNotCreated) {
     EXPECT_FALSE(got.ok);
     EXPECT_FALSE(got.error.empty());
     EXPECT_FALSE(fs::exists(p));
+    // A file that cannot be made says why.
+    EXPECT_EQ(ReadCabinetRecord(dir_ / "NOFOLDER" / "X.DAT", CreateIfMissing::Yes).errorNumber, ENOENT);
 
     // Neither can a pipe, and reading it does not wait for a writer.
     ASSERT_EQ(::mkfifo((dir_ / "PIPE.cbd").c_str(), 0600), 0);
@@ -175,34 +179,62 @@ TEST_F(FilesTest, ReadingTheStartOfAFile) {
     EXPECT_FALSE(ReadFileStart(dir_ / "NONE", 336, out).ok);
 }
 
-TEST_F(FilesTest, ReadSavedCabinetTakesRecordOneOfASavedCabinetOnly) {
+TEST_F(FilesTest, ReadListedCabinetTakesRecordOneOfASavedCabinetOnly) {
     CabinetFileRecord r;
     r.CabinetOrientation = "B";
     r.CabinetType = "CB";
     r.CabinetLength = 36;
     const auto bytes = EncodeCabinetRecord(r);
     const std::string record(bytes.begin(), bytes.end());
+    const auto read = [&](const char* name) { return ReadListedCabinet((dir_ / name).string(), 3); };
+    // The refusal names the line and its row.
+    const auto refused = [&](const char* name, const std::string& what) {
+        const auto got = read(name);
+        ASSERT_TRUE(std::holds_alternative<Refusal>(got)) << name;
+        EXPECT_EQ(std::get<Refusal>(got), (Refusal{"DATA ERROR", "THE FILE " + (dir_ / name).string() + what, 3}));
+    };
 
     // Bytes after the record are not looked at.
     Put(dir_ / "LONG.cbd", record + "trailing bytes");
-    const auto got = ReadSavedCabinet(dir_ / "LONG.cbd");
-    ASSERT_TRUE(got);
-    EXPECT_EQ(*got, r);
+    const auto got = read("LONG.cbd");
+    ASSERT_TRUE(std::holds_alternative<CabinetFileRecord>(got));
+    EXPECT_EQ(std::get<CabinetFileRecord>(got), r);
 
     Put(dir_ / "SHORT.cbd", record.substr(0, 335));
-    EXPECT_FALSE(ReadSavedCabinet(dir_ / "SHORT.cbd"));
+    refused("SHORT.cbd", " IS NOT A SAVED CABINET.");
     CabinetFileRecord standards = r;
     standards.CabinetOrientation.Clear();
     Put(dir_ / "BSSTNDRD.DAT", [&] { const auto b = EncodeCabinetRecord(standards); return std::string(b.begin(), b.end()); }());
-    EXPECT_FALSE(ReadSavedCabinet(dir_ / "BSSTNDRD.DAT"));
+    refused("BSSTNDRD.DAT", " IS NOT A SAVED CABINET.");
 
     // Missing files are not created; pipes and folders are not waited on.
-    EXPECT_FALSE(ReadSavedCabinet(dir_ / "NOSUCH.cbd"));
+    refused("NOSUCH.cbd", " COULD NOT BE READ.");
     EXPECT_FALSE(fs::exists(dir_ / "NOSUCH.cbd"));
     ASSERT_EQ(::mkfifo((dir_ / "PIPE.cbd").c_str(), 0600), 0);
-    EXPECT_FALSE(ReadSavedCabinet(dir_ / "PIPE.cbd"));
+    refused("PIPE.cbd", " COULD NOT BE READ.");
     fs::create_directory(dir_ / "FOLDER.cbd");
-    EXPECT_FALSE(ReadSavedCabinet(dir_ / "FOLDER.cbd"));
+    refused("FOLDER.cbd", " COULD NOT BE READ.");
+}
+
+TEST(SavedCabinet, HasDoorsByItsOrientationsRule) {
+    // A base cabinet has doors unless its overlay is 0, an overhead cabinet
+    // when its own overlay is above 0.
+    struct Case {
+        const char* orientation;
+        float base, overhead;
+        bool doors;
+    };
+    const Case cases[] = {
+        {"B", 0.5f, 0, true}, {"B", -0.5f, 0, true}, {"B", 0, 0.5f, false},
+        {"O", 0, 0.5f, true}, {"O", 0.5f, 0, false}, {"O", 0.5f, -0.5f, false},
+    };
+    for (const Case& c : cases) {
+        CabinetFileRecord r;
+        r.CabinetOrientation = c.orientation;
+        r.DoorOverlaySides = c.base;
+        r.OverheadDoorOverlaySides = c.overhead;
+        EXPECT_EQ(HasDoors(r), c.doors) << c.orientation << " " << c.base << " " << c.overhead;
+    }
 }
 
 TEST_F(FilesTest, RootComesFromTheEnvironment) {
@@ -273,6 +305,13 @@ TEST(Cp1252, UnmappableAndMalformedInputBecomesQuestionMarks) {
     EXPECT_EQ(Utf8ToCp1252("a\xFF" "b"), "a?b");        // malformed
     EXPECT_EQ(Utf8ToCp1252("\xC3"), "?");               // cut short
     EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");          // overlong
+    // The characters that have a byte are exactly those that do not become '?'.
+    EXPECT_TRUE(HasCp1252Byte(U'\u20AC'));
+    EXPECT_TRUE(HasCp1252Byte(U'\u0081'));
+    EXPECT_TRUE(HasCp1252Byte(U'\0'));
+    EXPECT_FALSE(HasCp1252Byte(U'\u0080'));
+    EXPECT_FALSE(HasCp1252Byte(U'\u65E5'));
+    EXPECT_FALSE(HasCp1252Byte(U'\U0001F600'));
 }
 
 TEST(Cp1252, TextUpToZero) {

@@ -137,11 +137,44 @@ TEST(CutListRow, CellsFillExactlyAndWiderTextsPushRight)
     EXPECT_EQ(fractionalCount, Blanks(9) + " 2 1/2 " + " 15" + Blanks(8) + "     X     " + " 30"
                                    + Blanks(8) + Blanks(3) + "DOORS");
     EXPECT_EQ(DrawerBoxLine(" 12345", " 100 15/32 ", " 1", " 2"),
-              Blanks(9) + " 12345" + " 100 15/32 " + " X " + " 1" + Blanks(8) + " X " + " 2" + Blanks(8)
+              Blanks(9) + " 12345 " + " 100 15/32 " + " X " + " 1" + Blanks(8) + " X " + " 2" + Blanks(8)
                   + Blanks(2) + "BOXES");
     // Empty cells are blanks, and the line ends with the name.
     EXPECT_EQ(CutListRow("", "", "", "Back", narrow), Blanks(9 + 6 + 11) + "   X   " + Blanks(11 + 3) + "Back");
     EXPECT_EQ(PadRight("abc", 2), "abc");
+}
+
+TEST(CutListRow, ACountWiderThanItsCellKeepsOneBlankBeforeTheSize)
+{
+    const auto narrow = CutListSeparator::Narrow;
+    const auto wide = CutListSeparator::Wide;
+    const struct {
+        const char* form;
+        std::string line;
+        std::string expected;
+    } cases[] = {
+        // A stacked drawer of a million drawers: seven digits before a negative size.
+        {"vlwin325 padded count", CutListRow(PaddedCount(1999998), "-3 1/2 ", " 21", "Drawer Sides", narrow),
+         Blanks(9) + "1999998 " + "-3 1/2 " + Blanks(4) + "   X   " + " 21" + Blanks(8) + Blanks(3)
+             + "Drawer Sides"},
+        {"Tallycut master list", CutListRow(FormattedCount(1000000), Double(1.5f), Double(30.5f), "Stiles", wide),
+         Blanks(9) + " 1000000 " + " 1 1/2 " + Blanks(4) + "     X     " + " 30 1/2 " + Blanks(3) + Blanks(3)
+             + "Stiles"},
+        {"vevora master list", CutListRow(FormattedCount(2000000), Double(2.25f), Double(30.125f), "Stiles", narrow),
+         Blanks(9) + " 2000000 " + " 2 1/4 " + Blanks(4) + "   X   " + " 30 1/8 " + Blanks(3) + Blanks(3)
+             + "Stiles"},
+        {"Tallycut drawer boxes", DrawerBoxLine(" 40000", Double(4.5f), Double(20.25f), Double(21)),
+         Blanks(9) + " 40000 " + " 4 1/2 " + Blanks(3) + " X " + " 20 1/4 " + Blanks(2) + " X " + " 21" + Blanks(7)
+             + Blanks(2) + "BOXES"},
+        // A fixed gap already ends in blanks; a count that fills its cell keeps every later column.
+        {"fixed gap", CutListRow(CountWithFixedGap(1234567), "-3 1/2 ", " 21", "Partition(s)", narrow),
+         Blanks(9) + "1234567" + Blanks(5) + "-3 1/2 " + Blanks(4) + "   X   " + " 21" + Blanks(8) + Blanks(3)
+             + "Partition(s)"},
+        {"full cell", CutListRow(PaddedCount(123456), "-3 1/2 ", " 21", "Drawer Sides", narrow),
+         Blanks(9) + "123456" + "-3 1/2 " + Blanks(4) + "   X   " + " 21" + Blanks(8) + Blanks(3) + "Drawer Sides"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.line, c.expected) << c.form;
 }
 
 } // namespace

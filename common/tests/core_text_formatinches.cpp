@@ -106,3 +106,14 @@ TEST(FormatInches, NoTextFromInfiniteOrNaN)
 }
 
 } // namespace
+
+// What a list can show at all: a finite size whose 32-bit value is nearer 0
+// than 1e18, negative ones included.
+TEST(Listable, FiniteAndBelowTheLargestListable)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double v : {0.0, 23.5, -23.5, 9.9e17, -9.9e17})
+        EXPECT_TRUE(orbeny::Listable(v)) << v;
+    for (double v : {1.001e18, -1.001e18, 1e38, inf, -inf, std::nan(""), 1e39})
+        EXPECT_FALSE(orbeny::Listable(v)) << v;
+}

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/core/selectioncodes.h"
+#include "common/tests/uitestutil.h"
 #include "common/ui/focus.h"
 #include "common/ui/numericbox.h"
 
@@ -109,10 +110,12 @@ private slots:
     void leavingRule();
     void typedCharactersAreLimitedButWriteBackIsWhole();
     void plainTextBoxKeepsTextAsTyped();
+    void charactersTheFilesCannotHoldAreNotTaken();
     void customCharacterSet();
     void leavingRunsBeforeButtonClick();
     void leavingRunsBeforeButtonShortcut();
     void popupOrOtherWindowIsNotLeaving();
+    void clickIntoInactiveWindowLeavesTheBox();
     void giveFocusRunsFocusGainedWorkOnce();
     void giveFocusToHiddenOrInactiveWindow();
     void giveFocusToHiddenWidget();
@@ -375,6 +378,30 @@ void NumericBoxTest::plainTextBoxKeepsTextAsTyped()
     QCOMPARE(jobName, std::string("K12 kitchen"));
 }
 
+void NumericBoxTest::charactersTheFilesCannotHoldAreNotTaken()
+{
+    Screen s;
+    QVERIFY(s.showActive());
+    GiveFocus(s.editjob);
+    uitest::TypeText(s.editjob, QString::fromUtf8("Caf\u00E9 \u65E5\u672C \u20AC5"));
+    QCOMPARE(s.editjob->text(), QString::fromUtf8("Caf\u00E9  \u20AC5"));
+    // Pasted text keeps what the files hold; the caret follows it.
+    s.editjob->setCursorPosition(0);
+    s.editjob->insert(QString::fromUtf8("\U0001F600K\u2603"));
+    QCOMPARE(s.editjob->text(), QString::fromUtf8("KCaf\u00E9  \u20AC5"));
+    QCOMPARE(s.editjob->cursorPosition(), 1);
+    // Leaving changes nothing: no character turns into "?".
+    QTest::keyClick(s.editjob, Qt::Key_Tab);
+    QCOMPARE(s.editjob->text(), QString::fromUtf8("KCaf\u00E9  \u20AC5"));
+    QCOMPARE(s.editjob->cpText(), std::string("KCaf\xE9  \x80" "5"));
+
+    // A typing limit counts the characters taken.
+    s.cablgth->setTypingLimit(3);
+    GiveFocus(s.cablgth);
+    uitest::TypeText(s.cablgth, QString::fromUtf8("1\u26032\u26033"));
+    QCOMPARE(s.cablgth->text(), QString("123"));
+}
+
 void NumericBoxTest::customCharacterSet()
 {
     // The drawer-position box: only L and R in either case; the first one,
@@ -482,6 +509,61 @@ void NumericBoxTest::popupOrOtherWindowIsNotLeaving()
     QTest::keyClick(s.cabhgt, Qt::Key_Tab);
     QCOMPARE(s.cabhgt->text(), QString(" 34.56"));
     QCOMPARE(s.log, QStringList({"CABHGT left", "CABDPTH gained"}));
+}
+
+void NumericBoxTest::clickIntoInactiveWindowLeavesTheBox()
+{
+    // The user types, goes to another window, and clicks a button of this one:
+    // the press reaches the button before the window system activates the window.
+    Screen s;
+    QLineEdit elsewhere;
+    auto goElsewhere = [&] {
+        elsewhere.show();
+        elsewhere.activateWindow();
+        return QTest::qWaitForWindowActive(&elsewhere) && !s.window.isActiveWindow();
+    };
+    QVERIFY(s.showActive());
+    GiveFocus(s.cabhgt);
+    QTest::keyClicks(s.cabhgt, "34.5abc");
+    s.log.clear();
+    QVERIFY(goElsewhere());
+    QCOMPARE(s.log, QStringList());  // a window switch alone runs nothing
+
+    QString seenText;
+    float seenValue = -1;
+    QStringList seenLog;
+    connect(s.save, &QPushButton::clicked, &s.window, [&] {
+        seenText = s.cabhgt->text();
+        seenValue = s.height;
+        seenLog = s.log;
+    });
+    QTest::mouseClick(s.save, Qt::LeftButton);
+    QCOMPARE(seenText, QString(" 34.5"));
+    QCOMPARE(seenValue, 34.5f);
+    QCOMPARE(seenLog, QStringList({"CABHGT left"}));
+    QCOMPARE(s.typingFlag, false);
+    QCOMPARE(s.window.focusWidget(), s.save);
+
+    // A box clicked in the inactive window gains the focus once: the FocusIn
+    // of the activation that follows is a window switch.
+    QVERIFY(goElsewhere());
+    s.log.clear();
+    QTest::mouseClick(s.cablgth, Qt::LeftButton);
+    QCOMPARE(s.log, QStringList({"CABLGTH gained"}));
+    QVERIFY(s.showActive());
+    DeliverPendingEvents();
+    QVERIFY(s.cablgth->hasFocus());
+    QCOMPARE(s.log, QStringList({"CABLGTH gained"}));
+    // ... and is left once when the user clicks on from another window again.
+    QTest::keyClicks(s.cablgth, "7in");
+    QVERIFY(goElsewhere());
+    QTest::mouseClick(s.cabdpth, Qt::LeftButton);
+    QCOMPARE(s.log, QStringList({"CABLGTH gained", "CABLGTH left", "CABDPTH gained"}));
+    QCOMPARE(s.cablgth->text(), QString(" 7"));
+    QCOMPARE(s.length, 7.0f);
+    QVERIFY(s.showActive());
+    DeliverPendingEvents();
+    QCOMPARE(s.log, QStringList({"CABLGTH gained", "CABLGTH left", "CABDPTH gained"}));
 }
 
 void NumericBoxTest::giveFocusRunsFocusGainedWorkOnce()

@@ -49,6 +49,8 @@ private slots:
 
     void showsTheWholeFileWithItsLineEnds();
     void missingFileLeavesTheDesignText();
+    void aLargeFileShowsItsFirstMegabyteToALineEnd_data();
+    void aLargeFileShowsItsFirstMegabyteToALineEnd();
     void printsAllOrTheSelectionAsOneDocument();
     void printerFailureIsReportedOnce();
     void okHidesAndKeepsTheText();
@@ -96,6 +98,37 @@ void HelpViewerTest::missingFileLeavesTheDesignText()
     QCOMPARE(TextBox(&third)->toPlainText(), QString(" "));
 }
 
+void HelpViewerTest::aLargeFileShowsItsFirstMegabyteToALineEnd_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");
+    const int mb = 1024 * 1024;
+    const QByteArray line = QByteArray(62, 'X') + "\r\n";  // 64 bytes
+    const QString shownLine = QString(62, QLatin1Char('X')) + QLatin1Char('\n');
+    // After the last line shown: an empty line and the note.
+    const QString note = QStringLiteral("\nTHE HELP FILE IS LONGER THAN 1 MB: ONLY ITS BEGINNING IS SHOWN.");
+
+    QTest::newRow("1 MB: whole") << line.repeated(mb / 64) << shownLine.repeated(mb / 64);
+    QTest::newRow("a line more: the lines within 1 MB")
+        << line.repeated(mb / 64 + 1) << shownLine.repeated(mb / 64) + note;
+    QTest::newRow("a line across the mark is left out")
+        << line + QByteArray(mb, 'B') + "\r\n" << shownLine + note;
+    QTest::newRow("a CR LF split at the mark")
+        << line.repeated(mb / 64 - 1) + QByteArray(63, 'C') + "\r\nNEXT" << shownLine.repeated(mb / 64 - 1) + note;
+    QTest::newRow("CR line ends") << QByteArray("OLD MAC\r") + QByteArray(mb, 'M') << "OLD MAC\n" + note;
+    QTest::newRow("no line end: the first 1 MB")
+        << QByteArray(mb + 1, 'E') << QString(mb, QLatin1Char('E')) + QLatin1Char('\n') + note;
+}
+
+void HelpViewerTest::aLargeFileShowsItsFirstMegabyteToALineEnd()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    WriteFile("MANUAL.TXT", file.toStdString());
+    HelpTextViewer viewer;
+    QCOMPARE(TextBox(&viewer)->toPlainText(), shown);
+}
+
 void HelpViewerTest::printsAllOrTheSelectionAsOneDocument()
 {
     WriteFile("MANUAL.TXT", "ONE\r\nTWO\r\nTHREE");
@@ -139,12 +172,6 @@ void HelpViewerTest::printerFailureIsReportedOnce()
     QCOMPARE(messages.messages()[0].title, QString("PRINTER ERROR"));
     QCOMPARE(messages.messages()[0].text, QString("A PRINTER ERROR HAS OCCURED!"));
     QVERIFY(viewer.isVisible());  // the window stays usable
-
-    HelpViewerSettings quiet;
-    quiet.reportPrinterErrors = false;
-    HelpTextViewer silent(quiet);
-    QTest::mouseClick(Button(&silent, "Command2"), Qt::LeftButton);
-    QCOMPARE(messages.count(), 1);
 }
 
 void HelpViewerTest::okHidesAndKeepsTheText()

@@ -16,6 +16,7 @@
 
 #include "common/ui/clock.h"
 #include "common/ui/filedialogs.h"
+#include "common/ui/jobfilepicker.h"
 #include "common/ui/messages.h"
 #include "common/ui/programstarter.h"
 #include "common/ui/text.h"
@@ -41,6 +42,7 @@ private slots:
     void cp1252TextSurvivesTheRoundTrip();
     void activationCountsOnlyChangesBetweenProgramWindows();
     void shapeBorderWidthServesAsAMark();
+    void longPathLinesGiveUpTheirFolderFirst();
 };
 
 void ServicesTest::messagesAreRecordedWithTheirTitle()
@@ -366,3 +368,28 @@ void ServicesTest::shapeBorderWidthServesAsAMark()
 
 QTEST_MAIN(ServicesTest)
 #include "ui_platform_services.moc"
+
+void ServicesTest::longPathLinesGiveUpTheirFolderFirst()
+{
+    const QFontMetrics metrics(QFont(QStringLiteral("Liberation Sans"), 9));
+    const QString folder = QStringLiteral("/home/shop/JOBS/CUSTOMER ORDERS 2026/SMITH RESIDENCE REMODEL/KITCHEN/");
+    const QString k01 = folder + "K01.cbd";
+    const QString k02 = folder + "K02.cbd";
+    const QString ellipsis(QChar(0x2026));
+
+    // A line that fits is shown whole.
+    QCOMPARE(ElidedPathLine(k01, metrics, metrics.horizontalAdvance(k01)), k01);
+    // Too long: the whole name after the start and the end of the folder, within the width.
+    for (int width : {120, 200, 300}) {
+        const QString a = ElidedPathLine(k01, metrics, width);
+        const QString b = ElidedPathLine(k02, metrics, width);
+        QVERIFY2(a.endsWith("/K01.cbd") && b.endsWith("/K02.cbd"), qPrintable(a + " | " + b));
+        QVERIFY(a.contains(ellipsis));
+        QVERIFY(a.startsWith('/'));
+        QVERIFY(metrics.horizontalAdvance(a) <= width);
+        QVERIFY(a != b);
+    }
+    // Room for the name alone: the folder shrinks to its mark, the name stays whole.
+    QCOMPARE(ElidedPathLine(k01, metrics, metrics.horizontalAdvance("K01.cbd")), ellipsis + "/K01.cbd");
+    QCOMPARE(ElidedPathLine("K01.cbd", metrics, 5), QStringLiteral("K01.cbd"));
+}

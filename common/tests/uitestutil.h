@@ -97,6 +97,49 @@ inline QString FocusName(QWidget* window)
     return w ? w->objectName() : QStringLiteral("<none>");
 }
 
+// The user's click on a control of a window that is not the active one: the
+// press reaches the control, then the window system makes its window the
+// active one (the offscreen platform does only the first by itself).
+inline void ClickIntoWindow(QWidget* window, const char* control)
+{
+    QTest::mouseClick(Child<QWidget>(window, control), Qt::LeftButton);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("%s did not become active", qPrintable(window->objectName()));
+}
+
+// Tab pressed from the focused control of window until the focus is back
+// there: the controls it passed, and each value state() gave after a step.
+struct TabRound {
+    QStringList passed;
+    QStringList states;  // each value once
+};
+
+inline TabRound TabAllRound(QWidget* window, const std::function<QString()>& state)
+{
+    const QString start = FocusName(window);
+    TabRound round;
+    do {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        round.passed << FocusName(window);
+        if (!round.states.contains(state()))
+            round.states << state();
+    } while (round.passed.last() != start && round.passed.size() < 100);
+    return round;
+}
+
+// Types text into widget key by key; a character beyond ASCII comes as the
+// text of a key without a key code of its own, as from an input method.
+inline void TypeText(QWidget* widget, const QString& text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x80)
+            QTest::keyClicks(widget, QString(QChar(c)));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+    }
+}
+
 // Clicks into a box and types keys ("\r" is Enter).
 inline void TypeInto(QWidget* window, const char* box, const QString& keys)
 {
@@ -107,7 +150,7 @@ inline void TypeInto(QWidget* window, const char* box, const QString& keys)
         if (c == QLatin1Char('\r'))
             QTest::keyClick(focus, Qt::Key_Return);
         else
-            QTest::keyClicks(focus, QString(c));
+            TypeText(focus, QString(c));
     }
 }
 

@@ -26,7 +26,7 @@ AccessoryProgram::AccessoryProgram(const HelpViewerSettings& help)
           connect(dialog, &ExitDialog::cancelled, this, &AccessoryProgram::exitCancelled);
           // Closed unanswered after the selection window was closed: no window is left.
           connect(dialog, &ExitDialog::closedUnanswered, this, [this] {
-              if (!isSelectionLoaded())
+              if (!isSelectionLoaded() || !IsShown(selection()))
                   emit finished();
           });
           return dialog;

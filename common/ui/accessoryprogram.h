@@ -7,9 +7,9 @@
 // - EXIT, Escape and the selection window's close box ask UNIDILG, which is
 //   not modal. YES ends the program after the program's own last step
 //   (exitConfirmed). Cancel unloads the question and shows the selection
-//   window, the focus in its job name. The question's close box leaves it
-//   unanswered; when the selection window was closed too no window is left,
-//   and the program ends.
+//   window as it was (its close box only hid it), the focus in its job name.
+//   The question's close box leaves it unanswered; when the selection window
+//   was closed too no window is left, and the program ends.
 // - The desktop's quit request (orbeny::IsQuitRequest: logout, quit, every
 //   window closed at once) ends the program whatever is open, asking
 //   nothing, showing nothing, writing and deleting nothing. The selection
@@ -54,7 +54,7 @@ protected:
     // (Escape, the close box) and the desktop's quit request.
     void connectSelection(AccessorySelectionWindow* window);
 
-    // The selection window shown (loaded afresh when it was closed), the focus in its job-name box.
+    // The selection window shown (loaded when it is not), the focus in its job-name box.
     void showSelection();
     void showHelp();
     // YES in the exit question: the program ends; a program adds its own last step first.

@@ -76,13 +76,16 @@ void AccessorySelectionWindow::showRefusal(const Refusal& refusal)
 
 void AccessorySelectionWindow::closeEvent(QCloseEvent* event)
 {
-    QWidget::closeEvent(event);
-    if (!event->isAccepted())
-        return;
-    if (IsQuitRequest(*event))
+    if (IsQuitRequest(*event)) {
+        event->accept();
         emit quitRequested();
-    else
-        emit exitRequested();
+        return;
+    }
+    // The close box asks as EXIT does; the window goes from the screen but
+    // keeps what it holds, for Cancel to bring it back as it was.
+    event->ignore();
+    hide();
+    emit exitRequested();
 }
 
 }  // namespace orbeny

@@ -6,7 +6,9 @@
 //
 // - The job name follows the first-key rule, Enter moves to the folder list
 //   Dir1, leaving it trims its blanks.
-// - EXIT, Escape and the close box (which unloads the window) ask to leave.
+// - EXIT, Escape and the close box ask to leave. The close box hides the
+//   window, which keeps its lists, job name and options for the question's
+//   Cancel to show it again as it was.
 //   A close that is the desktop's quit request (orbeny::IsQuitRequest) asks
 //   nothing: the window closes and reports it.
 // - A refusal is a message box (the listed path in it in the file system's

@@ -9,6 +9,7 @@
 #include <QShortcutEvent>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <vector>
 
@@ -36,6 +37,27 @@ void ForgetServedAheadOnOtherFocus()
     });
 }
 
+// Installs one filter of this kind on the application; false when one is
+// installed already or there is no application.
+template <class Filter>
+bool InstallApplicationFilter()
+{
+    static QPointer<Filter> filter;
+    if (filter || !qApp)
+        return false;
+    filter = new Filter(qApp);
+    qApp->installEventFilter(filter);
+    return true;
+}
+
+// ~QWidget clears the focus of a widget deleted while focused; by then the
+// widget's own class (and what its works use) is gone.
+bool BeingDestroyed(const QObject* object, const QMetaObject* createdAs)
+{
+    const QMetaObject* now = object->metaObject();
+    return now != createdAs && createdAs->inherits(now);
+}
+
 class FocusRelay final : public QObject {
 public:
     explicit FocusRelay(QWidget* widget)
@@ -43,6 +65,8 @@ public:
     {
         widget->installEventFilter(this);
     }
+
+    bool widgetBeingDestroyed() const { return BeingDestroyed(m_widget, m_createdAs); }
 
     void runGained()
     {
@@ -63,7 +87,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_widget || beingDestroyed())
+        if (watched != m_widget || widgetBeingDestroyed())
             return false;
         if (event->type() == QEvent::FocusIn) {
             if (g_servedAhead == m_widget) {
@@ -82,14 +106,6 @@ protected:
     }
 
 private:
-    // ~QWidget clears the focus of a widget deleted while focused; by then
-    // the widget's own class (and what its works use) is gone.
-    bool beingDestroyed() const
-    {
-        const QMetaObject* now = m_widget->metaObject();
-        return now != m_createdAs && m_createdAs->inherits(now);
-    }
-
     void run(const std::vector<std::function<void()>>& works)
     {
         // A work may add works or drop this relay; run a copy.
@@ -113,10 +129,77 @@ FocusRelay* RelayOf(QWidget* widget)
     return static_cast<FocusRelay*>(widget->property(RelayProperty).value<QObject*>());
 }
 
+// Qt sends no FocusOut and no FocusIn when the focus child of a window that
+// is not active changes: the user's click into another window (the press
+// reaches the control before the window system activates its window), or the
+// program's setFocus on a hidden window. The window's focusObjectChanged
+// still comes, within that setFocus: before the pressed control sees the
+// press, so before a button's clicked handler.
+class InactiveWindowFocus final : public QObject {
+public:
+    InactiveWindowFocus(QWidget* window, QWindow* handle)
+        : QObject(handle), m_window(window), m_createdAs(window->metaObject()), m_focus(window->focusWidget())
+    {
+        connect(handle, &QWindow::focusObjectChanged, this, &InactiveWindowFocus::focusChildMayHaveChanged);
+    }
+
+private:
+    void focusChildMayHaveChanged()
+    {
+        if (BeingDestroyed(m_window, m_createdAs))
+            return;
+        QPointer<QWidget> left = m_focus;
+        QPointer<QWidget> gained = m_window->focusWidget();
+        if (left == gained)
+            return;
+        m_focus = gained;
+        if (m_window->isActiveWindow())
+            return;  // Qt sends FocusOut and FocusIn itself
+        if (FocusRelay* relay = RelayOf(left); relay && !relay->widgetBeingDestroyed())
+            relay->runLeft();
+        if (FocusRelay* relay = RelayOf(gained); relay && m_focus == gained)
+            relay->runGained();
+    }
+
+    QWidget* m_window;
+    const QMetaObject* m_createdAs;
+    QPointer<QWidget> m_focus;
+};
+
+void WatchInactiveFocus(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (handle && !handle->findChild<InactiveWindowFocus*>(QString(), Qt::FindDirectChildrenOnly))
+        new InactiveWindowFocus(window, handle);
+}
+
+// Watches every window of the application as it is shown.
+class WatchShownWindows final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow())
+                WatchInactiveFocus(widget);
+        return false;
+    }
+};
+
+void WatchAllWindows()
+{
+    if (InstallApplicationFilter<WatchShownWindows>())
+        for (QWidget* window : QApplication::topLevelWidgets())
+            WatchInactiveFocus(window);
+}
+
 FocusRelay* EnsureRelay(QWidget* widget)
 {
     if (FocusRelay* relay = RelayOf(widget))
         return relay;
+    WatchAllWindows();
     auto* relay = new FocusRelay(widget);
     widget->setProperty(RelayProperty, QVariant::fromValue<QObject*>(relay));
     return relay;
@@ -189,19 +272,6 @@ protected:
     }
 };
 
-// Installs one filter of this kind on the application; false when one is
-// installed already or there is no application.
-template <class Filter>
-bool InstallApplicationFilter()
-{
-    static QPointer<Filter> filter;
-    if (filter || !qApp)
-        return false;
-    filter = new Filter(qApp);
-    qApp->installEventFilter(filter);
-    return true;
-}
-
 bool BlockedByModal(QWidget* window)
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -259,17 +329,22 @@ void GiveFocus(QWidget* widget)
     g_servedAhead = nullptr;
     widget->setFocus(Qt::OtherFocusReason);
 
-    // The old focus child of an inactive window gets no FocusOut from Qt.
+    // The old focus child of an inactive window gets no FocusOut from Qt; a
+    // shown window's watch has run its leaving work already, a window never
+    // shown has none.
     if (previousRelay && previous && window->focusWidget() != previous && !previous->hasFocus()
         && previousRelay->leftRuns == previousLeftRuns)
         previousRelay->runLeft();
 
-    if (relay && target && relay->gainedRuns == gainedRuns) {
+    if (relay && target) {
         // Qt records the focus and delivers FocusIn when the window becomes
         // active or the widget is shown; that event must find nothing to do.
+        // The work has run when a FocusIn came now or the window's watch ran it.
+        const bool ran = relay->gainedRuns != gainedRuns;
         if (target->isEnabled() && !target->hasFocus())
             g_servedAhead = target;
-        relay->runGained();
+        if (!ran)
+            relay->runGained();
     }
 
     if (target && window->isVisible() && !window->isActiveWindow() && !BlockedByModal(window))

@@ -14,6 +14,14 @@
 //   program's setFocus), never for Qt::ActiveWindowFocusReason or
 //   Qt::PopupFocusReason. Leaving work runs before the control that takes the
 //   focus runs its focus-gained work.
+// - The same holds in a window that is not active, where Qt sends no focus
+//   events when its focus child changes: the user's click into another window
+//   (the press reaches the control before the window system activates its
+//   window), the program's setFocus on a hidden window. The old child's
+//   leaving work, then the new child's focus-gained work, run as the focus
+//   child changes, before the pressed control sees the press. The FocusIn of
+//   the activation that follows is a window switch. A window or application
+//   switch alone changes no focus child and runs nothing.
 // - GiveFocus(w) is how the program gives the focus: w's focus-gained work runs
 //   exactly once per call, right away, whether or not the window system
 //   delivers a FocusIn (hidden or inactive window, offscreen platform, w

@@ -22,6 +22,12 @@ namespace orbeny {
 
 namespace {
 
+// The most of a help file the window shows. The shipped texts are a few
+// kilobytes; a larger file is shown up to its last line end within this much,
+// so that opening it costs no more however large it is.
+constexpr std::size_t kMostHelpBytes = 1024 * 1024;
+constexpr const char* kHelpFileCutNote = "THE HELP FILE IS LONGER THAN 1 MB: ONLY ITS BEGINNING IS SHOWN.";
+
 // The band across the top: two hatched halves under a dark plate that carries the titles.
 class TitleBand : public QWidget {
 public:
@@ -155,9 +161,23 @@ void HelpTextViewer::readHelpFile()
     // Any failure leaves the box as it is.
     const std::filesystem::path path =
         ProgramFolder::FindFile(ProgramFolder::Vlwin(), settings_.helpFileName.toStdString());
-    const std::optional<std::string> bytes = ReadFileWhole(path);
-    if (!bytes) return;
-    text_->setPlainText(FromCp1252(*bytes));
+    std::string bytes;
+    // One byte past the most shown tells whether the file goes on.
+    if (!ReadFileStart(path, kMostHelpBytes + 1, bytes).ok) return;
+    if (bytes.size() > kMostHelpBytes) {
+        bytes.resize(kMostHelpBytes);
+        // A CR LF may be split at the mark: the last whole line ends at a LF,
+        // in a file of CR line ends at a CR.
+        std::size_t lineEnd = bytes.rfind('\n');
+        if (lineEnd == std::string::npos) lineEnd = bytes.rfind('\r');
+        if (lineEnd != std::string::npos)
+            bytes.resize(lineEnd + 1);
+        else
+            bytes += "\r\n";
+        bytes += "\r\n";
+        bytes += kHelpFileCutNote;
+    }
+    text_->setPlainText(FromCp1252(bytes));
     text_->moveCursor(QTextCursor::Start);
 }
 
@@ -183,7 +203,7 @@ void HelpTextViewer::print(const QString& text)
     ok = printer.endLine() && ok;
     ok = printer.endDoc() && ok;
     // One message for the printout, however many of its steps failed.
-    if (!ok && settings_.reportPrinterErrors) ShowPrinterError(this);
+    if (!ok) ShowPrinterError(this);
 }
 
 void HelpTextViewer::okClicked()

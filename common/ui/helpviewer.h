@@ -1,6 +1,9 @@
 #pragma once
 // The help-text window every program has: shows one help file of the program
-// folder whole, and prints all of it or the selected part in "COURIER NEW" 10.
+// folder whole (a file of more than 1 MB up to a line end within its first
+// megabyte, with a note that it goes on), and prints all of it or the
+// selected part in "COURIER NEW" 10; a failed printout shows the printer
+// error once.
 #include <QWidget>
 #include <QString>
 
@@ -32,8 +35,6 @@ struct HelpViewerSettings {
     int heightTwips = 6810;
     // A fixed-size window without minimise and maximise buttons (vlcalc's), else resizable.
     bool fixedSize = false;
-    // Report a failed printout with "A PRINTER ERROR HAS OCCURED!" (else pass over it).
-    bool reportPrinterErrors = true;
 };
 
 // A window of its own, not modal. The text box is "Text1", the buttons "Command1" (print all),

@@ -3,14 +3,68 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QApplication>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 #include "common/ui/focus.h"
 #include "common/ui/folderpicker.h"
 #include "common/ui/formbuilder.h"
 
 namespace orbeny {
+
+namespace {
+
+// A line of To Be Processed too long for the list gives up the middle of its
+// folder, never its file name, so that two files of one deep folder still
+// look different.
+class PathLineDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        shown.text = ElidedPathLine(shown.text, shown.fontMetrics, TextWidth(shown));
+        shown.textElideMode = Qt::ElideNone;
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, view);
+    }
+
+    // As wide as the list shows, so that it never scrolls sideways.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+
+private:
+    static int TextWidth(const QStyleOptionViewItem& option)
+    {
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        return style->subElementRect(QStyle::SE_ItemViewItemText, &option, view).width();
+    }
+};
+
+}  // namespace
+
+QString ElidedPathLine(const QString& line, const QFontMetrics& metrics, int width)
+{
+    if (metrics.horizontalAdvance(line) <= width)
+        return line;
+    const qsizetype slash = line.lastIndexOf(QLatin1Char('/'));
+    const QString name = line.mid(slash + 1);
+    const QString folder = line.left(slash + 1);
+    const int folderWidth = width - metrics.horizontalAdvance(name);
+    const QString ellipsis(QChar(0x2026));
+    if (folder.isEmpty() || folderWidth < metrics.horizontalAdvance(ellipsis + QLatin1Char('/')))
+        return folder.isEmpty() ? name : ellipsis + QLatin1Char('/') + name;
+    return metrics.elidedText(folder, Qt::ElideMiddle, folderWidth) + name;
+}
 
 JobFilePicker::JobFilePicker(QWidget* window, const JobFilePickerSettings& settings)
     : QObject(window), settings_(settings), folders_(new FolderPicker(window, {settings.filePattern, "/"}))
@@ -37,6 +91,8 @@ JobFilePicker::JobFilePicker(QWidget* window, const JobFilePickerSettings& setti
          &toProcess_},
     };
     BuildForm(window, rows);
+    toProcess_->setItemDelegate(new PathLineDelegate(toProcess_));
+    toProcess_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setButtons(false, false);
 
     OnFocusGained(folders_->folders(), [this] { setButtons(false, false); });
@@ -48,6 +104,12 @@ JobFilePicker::JobFilePicker(QWidget* window, const JobFilePickerSettings& setti
     OnFocusGained(toProcess_, [this] {
         folders_->files()->clearSelection();
         setButtons(false, true);
+    });
+    // Enter or a double click on a file adds it, as ADD does: a job can be
+    // built with the keyboard alone.
+    connect(folders_->files(), &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        item->setSelected(true);
+        addSelected();
     });
     connect(addSingle_, &QPushButton::clicked, this, &JobFilePicker::addSelected);
     connect(addAll_, &QPushButton::clicked, this, &JobFilePicker::addAll);
@@ -71,7 +133,13 @@ std::vector<std::string> JobFilePicker::paths() const
     return result;
 }
 
-void JobFilePicker::addPath(const std::string& path) { toProcess_->addItem(QFile::decodeName(path.c_str())); }
+void JobFilePicker::addPath(const std::string& path) { addLine(QFile::decodeName(path.c_str())); }
+
+void JobFilePicker::addLine(const QString& line)
+{
+    auto* item = new QListWidgetItem(line, toProcess_);
+    item->setToolTip(line);  // the whole line, however the list shortens it
+}
 
 QList<QWidget*> JobFilePicker::tabOrder() const
 {
@@ -93,14 +161,14 @@ void JobFilePicker::addSelected()
     if (settings_.addMovesFocusToFolders)
         GiveFocus(folders_->folders());
     if (!name.isEmpty())
-        toProcess_->addItem(folders_->pathText().trimmed() + name);
+        addLine(folders_->pathText().trimmed() + name);
 }
 
 void JobFilePicker::addAll()
 {
     const QString folder = folders_->pathText().trimmed();
     for (const QString& name : folders_->fileNames())
-        toProcess_->addItem(folder + name);
+        addLine(folder + name);
 }
 
 void JobFilePicker::removeSelected()

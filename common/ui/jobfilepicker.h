@@ -6,20 +6,24 @@
 //
 // - A line of TOPROCESS is DIRPATH (the folder followed by "/"), trimmed,
 //   followed by a file name of File1: the file's full path. Lines are kept in
-//   the order added; a file added twice is listed twice.
+//   the order added; a file added twice is listed twice. A line too long for
+//   the list shows its file name whole and the middle of its folder elided
+//   (ElidedPathLine); its tooltip is the whole line.
 // - The four buttons start disabled and change only when a list gets the
 //   focus: File1 enables ADD and ADD ALL, disables the REMOVE buttons and
 //   clears TOPROCESS's selection; TOPROCESS does the opposite and clears
 //   File1's selection; Dir1 and Drive1 disable all four.
 // - ADD adds the selected file (nothing when none is), ADD ALL every file of
 //   File1; REMOVE removes the selected line (nothing when none is), REMOVE
-//   ALL every line.
+//   ALL every line. Enter or a double click on a file of File1 selects it and
+//   does what ADD does.
 #include <QObject>
 #include <QStringList>
 
 #include <string>
 #include <vector>
 
+class QFontMetrics;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -28,6 +32,10 @@ class QWidget;
 namespace orbeny {
 
 class FolderPicker;
+
+// line as it fits into width: whole when it fits, else its folder part elided
+// in the middle before its whole file name (the part after the last "/").
+QString ElidedPathLine(const QString& line, const QFontMetrics& metrics, int width);
 
 struct JobFilePickerSettings {
     QString filePattern;  // "*.CBD" (Tallycut), "*.CBD;*.CDD" (vevora)
@@ -60,6 +68,7 @@ public:
 
 private:
     void setButtons(bool add, bool remove);
+    void addLine(const QString& line);
     void addSelected();
     void addAll();
     void removeSelected();

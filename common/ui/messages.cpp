@@ -45,7 +45,7 @@ void ShowPrinterError(QWidget* parent)
 
 QString WithDiskTrouble(const QString& what, int errorNumber)
 {
-    const std::string_view trouble = DiskErrorMessage(errorNumber);
+    const std::string_view trouble = WriteErrorMessage(errorNumber);
     return trouble.empty() ? what
                            : what + QLatin1Char('\n') + QString::fromLatin1(trouble.data(), qsizetype(trouble.size()));
 }

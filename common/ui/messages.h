@@ -16,8 +16,8 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& title = {}
 // "A PRINTER ERROR HAS OCCURED!" titled "PRINTER ERROR".
 void ShowPrinterError(QWidget* parent);
 
-// what, and on a line of its own the disk's trouble when the system's error
-// number names a known one (common/core/diskerrors.h).
+// what, and on a line of its own why the write failed when the system's error
+// number names a known reason (WriteErrorMessage, common/core/diskerrors.h).
 QString WithDiskTrouble(const QString& what, int errorNumber);
 // "THE FILE <fileName> COULD NOT BE SAVED." with the disk's trouble.
 QString NotSavedText(const QString& fileName, int errorNumber);

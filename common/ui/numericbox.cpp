@@ -15,15 +15,33 @@ namespace orbeny {
 
 namespace {
 
-// Limits what the user types or pastes; QLineEdit does not validate setText,
+// What the user types or pastes: characters the files cannot hold are not
+// taken (rather than turning into "?" on leaving), and the text stays within
+// the typing limit (0: none). QLineEdit never refuses the text of setText,
 // so the program's own text is never cut.
-class TypingLimit final : public QValidator {
+class TypedText final : public QValidator {
 public:
-    TypingLimit(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
+    TypedText(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
 
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& cursor) const override
     {
-        return input.size() <= m_limit ? Acceptable : Invalid;
+        QString kept;
+        int keptBeforeCursor = 0;
+        qsizetype at = 0;
+        for (const char32_t c : input.toUcs4()) {
+            const qsizetype units = QChar::requiresSurrogates(c) ? 2 : 1;
+            if (HasCp1252Byte(c)) {
+                kept += QString::fromUcs4(&c, 1);
+                if (at < cursor)
+                    ++keptBeforeCursor;
+            }
+            at += units;
+        }
+        if (kept.size() != input.size()) {
+            input = kept;
+            cursor = keptBeforeCursor;
+        }
+        return m_limit == 0 || input.size() <= m_limit ? Acceptable : Invalid;
     }
 
 private:
@@ -72,6 +90,7 @@ bool IsPlainTab(const QKeyEvent* event)
 NumericEntryBox::NumericEntryBox(TypingFlagRef typingFlag, QWidget* parent)
     : QLineEdit(parent), m_typingFlag(typingFlag)
 {
+    setValidator(new TypedText(0, this));
     // Registered first, so works a screen adds later see the rewritten text.
     OnFocusGained(this, [this] { gainFocus(); });
     OnFocusLeft(this, [this] { leaveBox(); });
@@ -134,7 +153,7 @@ void NumericEntryBox::setTypingLimit(int characters)
 {
     m_typingLimit = characters > 0 ? characters : 0;
     const QValidator* old = validator();
-    setValidator(m_typingLimit > 0 ? new TypingLimit(m_typingLimit, this) : nullptr);
+    setValidator(new TypedText(m_typingLimit, this));
     delete old;
 }
 

@@ -6,6 +6,8 @@
 //   any key (Enter, Backspace, arrows and Shift alone included) on a box that
 //   is not empty clears it; every key-down raises the flag. The character of
 //   the key then goes into the emptied box as usual.
+// - Characters the files cannot hold (no windows-1252 byte) are not taken
+//   when typed or pasted, so the box always shows what its value will be.
 // - Enter moves the focus to the successor (GiveFocus). Without a successor,
 //   or when the successor is hidden or disabled, the focus stays.
 // - Leaving (the focus moves to another control of the window: Enter, Tab, a

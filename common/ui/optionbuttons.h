@@ -1,6 +1,7 @@
 #pragma once
-// Option buttons of the accessories' selection screens: a click selects an
-// option and never clears it; selecting one clears the others of its group,
+// Option buttons of the accessories' windows: a click or Space selects an
+// option and never clears it; moving the focus onto one (Tab, arrow keys, the
+// program) changes nothing. Selecting one clears the others of its group,
 // and the program may clear the selected one, leaving none selected (which
 // Qt's own exclusive groups do not allow).
 #include <QRadioButton>

@@ -1,5 +1,6 @@
 #include "common/ui/sendprintitems.h"
 
+#include "common/ui/messages.h"
 #include "common/ui/printer.h"
 #include "common/ui/text.h"
 
@@ -39,6 +40,16 @@ bool SendPrintItems(const std::vector<PrintItem>& items, Printer& printer, OnPri
         }
     }
     return ok;
+}
+
+bool PrintReportingFailure(const std::vector<PrintItem>& items, Printer& printer, OnPrinterFailure onFailure,
+                           QWidget* parent)
+{
+    // One message for the printout, however many of its steps failed.
+    if (SendPrintItems(items, printer, onFailure))
+        return true;
+    ShowPrinterError(parent);
+    return false;
 }
 
 }  // namespace orbeny

@@ -5,21 +5,29 @@
 
 #include "common/core/printitems.h"
 
+class QWidget;
+
 namespace orbeny {
 
 class Printer;
 
 // What a printout does after a step the printer refused.
 enum class OnPrinterFailure {
-    // Sends the next item all the same (the accessories' list printouts pass
-    // over printer errors).
+    // Sends the next item all the same, to the end of the document (the
+    // accessories' list printouts).
     GoOn,
     // Sends nothing more and ends the document, so that what printed so far
-    // comes out (vlwin325's cut lists); the caller tells the user once.
+    // comes out (vlwin325's cut lists).
     EndDocument,
 };
 
 // Sends the items; false when any failed.
 bool SendPrintItems(const std::vector<PrintItem>& items, Printer& printer, OnPrinterFailure onFailure);
+
+// A printout as the user asks for it: the items sent, and when the printer
+// failed any of them (no print service, a refused job) the printer error
+// (messages.h) shown once, over parent. False when it failed.
+bool PrintReportingFailure(const std::vector<PrintItem>& items, Printer& printer, OnPrinterFailure onFailure,
+                           QWidget* parent);
 
 }  // namespace orbeny

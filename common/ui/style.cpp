@@ -37,6 +37,10 @@ public:
     {
         if (hint == SH_FocusFrame_AboveWidget)
             return 1;
+        // A click only selects in a list; a double click or Enter acts on the
+        // item (opens a folder, adds a file), whatever the desktop's habit.
+        if (hint == SH_ItemView_ActivateItemOnSingleClick)
+            return 0;
         if (hint == SH_FocusFrame_Mask && option) {
             if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(data)) {
                 const QRect r = option->rect;

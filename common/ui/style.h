@@ -1,6 +1,6 @@
 #pragma once
-// The suite's look where Qt's own is not enough: a focus mark that can be
-// seen at a glance on every window, light or dark.
+// The suite's look and feel where Qt's own is not enough: a focus mark that
+// can be seen at a glance on every window, light or dark; lists that act alike.
 class QApplication;
 
 namespace orbeny {
@@ -8,7 +8,8 @@ namespace orbeny {
 // The application's style: the platform's, with a focus mark (a yellow ring
 // between two dark navy lines, the suite's colours) around the control that
 // has the keyboard focus: buttons (picture buttons too), option buttons, check
-// boxes, text boxes and lists. Applied by InitApplication.
+// boxes, text boxes and lists; and lists that act on an item at a double
+// click or Enter, never at a single click. Applied by InitApplication.
 void InstallSuiteStyle(QApplication& app);
 
 }  // namespace orbeny

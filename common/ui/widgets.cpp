@@ -1,7 +1,11 @@
 #include "common/ui/widgets.h"
 
+#include <QEvent>
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace orbeny {
 
@@ -9,11 +13,66 @@ PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {}
 
 PictureButton::PictureButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
+namespace {
+
+// The part of a picture that is drawn on, without its transparent margin.
+QPixmap DrawnPart(const QPixmap& picture)
+{
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 0) drawn |= QRect(x, y, 1, 1);
+    }
+    return drawn.isEmpty() ? picture : picture.copy(drawn);
+}
+
+} // namespace
+
 void PictureButton::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
-    setIcon(picture.isNull() ? QIcon() : QIcon(picture));
-    if (!picture.isNull()) setIconSize(picture.size());
+    fitPicture();
+}
+
+void PictureButton::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    fitPicture();
+}
+
+void PictureButton::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitPicture();
+}
+
+void PictureButton::fitPicture()
+{
+    if (picture_.isNull()) {
+        setIcon(QIcon());
+        return;
+    }
+    QPixmap shown = picture_;
+    if (!text().isEmpty()) {
+        // The styles centre the picture and the caption together, 4 pixels
+        // apart, in the button's contents and cut what does not fit. Where
+        // the room is short, the drawn part of the picture is made smaller.
+        constexpr int kSpacing = 4;
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const int caption = option.fontMetrics.boundingRect(contents, Qt::TextShowMnemonic, text()).width();
+        const int room = qMax(0, qMin(contents.width() - caption - kSpacing, contents.height()));
+        if (room < qMax(shown.width(), shown.height())) {
+            shown = DrawnPart(picture_);
+            if (room < qMax(shown.width(), shown.height()))
+                shown = shown.scaled(room, room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    setIcon(QIcon(shown));
+    setIconSize(shown.size());
 }
 
 Shape::Shape(QWidget* parent) : QWidget(parent) {}

@@ -13,11 +13,19 @@ class PictureButton : public QPushButton {
 public:
     explicit PictureButton(QWidget* parent = nullptr);
     explicit PictureButton(const QString& caption, QWidget* parent = nullptr);
-    // The picture is drawn beside (or, without a caption, in place of) the caption.
+    // The picture is drawn beside (or, without a caption, in place of) the
+    // caption. Beside a caption it is drawn smaller where the button is too
+    // narrow for both, so the caption always shows whole.
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return picture_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitPicture();
+
     QPixmap picture_;
 };
 

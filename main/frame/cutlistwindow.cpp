@@ -152,7 +152,7 @@ void CutListWindow::saveAsText()
     const orbeny::FileResult written =
         orbeny::WriteFileWhole(std::filesystem::path(QFile::encodeName(*chosen).toStdString()), contents);
     if (!written.ok)
-        orbeny::ShowMessage(this, kCutListNotSaved);
+        orbeny::ShowMessage(this, orbeny::WithDiskTrouble(kCutListNotSaved, written.errorNumber));
 }
 
 void CutListWindow::printCutList()

@@ -604,9 +604,8 @@ void InputScreen::sendPrintout(const std::vector<orbeny::PrintItem>& items)
 {
     orbeny::Printer& printer = orbeny::ThePrinter();
     printer.setDocumentName(QStringLiteral("cutlist"), orbeny::FromCp1252(cabinetIdText()));
-    // One message per printout: what is printed so far goes out as it is.
-    if (!orbeny::SendPrintItems(items, printer, orbeny::OnPrinterFailure::EndDocument))
-        orbeny::ShowPrinterError(this);
+    // What is printed up to a failure goes out as it is.
+    orbeny::PrintReportingFailure(items, printer, orbeny::OnPrinterFailure::EndDocument, this);
 }
 
 void InputScreen::saveCabinetClick()
@@ -649,7 +648,7 @@ void InputScreen::writeSavedCabinet(const QString& fileName)
         const orbeny::CabinetRecordResult base =
             orbeny::ReadCabinetRecord(orbeny::BaseStandardsPath(), orbeny::CreateIfMissing::Yes);
         if (!base.ok) {
-            orbeny::ShowMessage(this, QString::fromLatin1(kNotSaved));
+            orbeny::ShowMessage(this, orbeny::WithDiskTrouble(QString::fromLatin1(kNotSaved), base.errorNumber));
             return;
         }
         record = base.record;
@@ -660,7 +659,7 @@ void InputScreen::writeSavedCabinet(const QString& fileName)
     const orbeny::FileResult written = orbeny::WriteCabinetRecord(
         std::filesystem::path(QFile::encodeName(fileName).toStdString()), record);
     if (!written.ok) {
-        orbeny::ShowMessage(this, QString::fromLatin1(kNotSaved));
+        orbeny::ShowMessage(this, orbeny::WithDiskTrouble(QString::fromLatin1(kNotSaved), written.errorNumber));
         return;
     }
     frame_.savedRecord(kind_) = record;

@@ -141,7 +141,8 @@ void StandardsEditor::writeStandards(const std::filesystem::path& path, const or
                                      const char* savedMessage)
 {
     const orbeny::FileResult written = orbeny::WriteCabinetRecord(path, r);
-    orbeny::ShowMessage(this, written.ok ? savedMessage : kStandardsNotSaved);
+    orbeny::ShowMessage(this, written.ok ? QString::fromLatin1(savedMessage)
+                                         : orbeny::WithDiskTrouble(kStandardsNotSaved, written.errorNumber));
     activateWindow();
 }
 

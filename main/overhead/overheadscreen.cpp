@@ -117,7 +117,7 @@ const ButtonRow kButtons[] = {
     {"NEWCAB", "&New Cabinet", 7245, 5700, 1815, 255, ScreenAction::NewCabinet, kButtonFont},
     {"EXIT", "E&XIT", 6645, 6255, 855, 255, ScreenAction::Exit, {.size = 9}},
     {"SSCommand1", "", 7792, 6150, 720, 435, ScreenAction::Calculator},
-    {"SSCommand2", "", 5632, 6150, 720, 435, ScreenAction::Manual},
+    {"SSCommand2", "&Help", 5632, 6150, 720, 435, ScreenAction::Manual},
 };
 
 // With the standards, activation moves the openings, the placement (and the

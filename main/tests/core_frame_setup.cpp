@@ -126,14 +126,10 @@ TEST(StartCabinet, CustomPathTakesOnlyTheValuesWithoutABox)
     s.CabinetOrientation = orbeny::Orientation::Base;
     s.JobName = "EARLIER";
     s.CabinetHeight = 31;
-    s.ApronHeight = 2;
-    s.BoxMaterialThickness = 0.5f;
     TakeCustomStandards(s, BaseStandards(), nullptr);
 
     EXPECT_EQ(s.JobName, "EARLIER");
     EXPECT_EQ(s.CabinetHeight, 31.0f);
-    EXPECT_EQ(s.ApronHeight, 2.0f);
-    EXPECT_EQ(s.BoxMaterialThickness, 0.5f);
     EXPECT_EQ(s.KickDepth, 3.0f);
     EXPECT_EQ(s.NailerHeight, 3.75f);
     EXPECT_EQ(s.CornerStileWidth, 3.5f);
@@ -153,6 +149,29 @@ TEST(StartCabinet, CustomPathTakesOnlyTheValuesWithoutABox)
     EXPECT_EQ(o.BackOverlayEnds, 0.15f);
     EXPECT_EQ(o.CabinetHeight, 0.0f); // a box value
     EXPECT_EQ(o.KickDepth, 0.0f);     // a base standard
+}
+
+TEST(StartCabinet, CustomPathStartsTheValuesThatBoxesKeepAtZero)
+{
+    // What an earlier cabinet's boxes left, base and overhead alike.
+    for (const char* orientation : {"B", "O"}) {
+        ProgramState s;
+        s.CabinetOrientation = orbeny::ParseOrientation(orientation);
+        s.ApronHeight = 2;
+        s.DrawerOpeningHeight = 5.5f;
+        s.BoxMaterialThickness = 0.75f;
+        s.TopRailHeight = 1.5f;
+        s.OverheadBottomRailHeight = 1.25f;
+        s.OverheadCornerDepth = 13;
+        const CabinetFileRecord overhead = OverheadStandards();
+        TakeCustomStandards(s, BaseStandards(), &overhead);
+        EXPECT_EQ(s.ApronHeight, 0.0f) << orientation;
+        EXPECT_EQ(s.DrawerOpeningHeight, 0.0f) << orientation;
+        EXPECT_EQ(s.BoxMaterialThickness, 0.0f) << orientation;
+        EXPECT_EQ(s.TopRailHeight, 0.0f) << orientation;
+        EXPECT_EQ(s.OverheadBottomRailHeight, 0.0f) << orientation;
+        EXPECT_EQ(s.OverheadCornerDepth, 0.0f) << orientation;
+    }
 }
 
 CabinetFileRecord SavedCabinet(const char* orientation, const char* type)

@@ -201,6 +201,26 @@ private slots:
                  BaseFile().t(20, 20, "WILLIAMSON RESIDENCE").f(115, 36.25f).f(320, 38.0f).bytes);
     }
 
+    // A value typed, a look at another program's window, then SAVE clicked
+    // in the editor (inactive until the window system activates it).
+    void valueTypedBeforeAVisitElsewhereIsSaved()
+    {
+        orbeny::MessageRecorder messages;
+        vlwin::BaseStandardsEditor* base = openEditors();
+        QWidget* height = Child(base, "EDITCabinetHght");
+        QTest::mouseClick(height, Qt::LeftButton);
+        QTest::keyClicks(height, "36.25");
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QVERIFY(!base->isActiveWindow());
+        Click(base, "SAVE");
+        QCOMPARE(Text(base, "EDITCabinetHght"), QString(" 36.25"));
+        QCOMPARE(messages.texts(), QStringList{"BASE CABINET STANDARDS HAVE BEEN SAVED."});
+        QCOMPARE(ReadBytes(basePath()), BaseFile().f(115, 36.25f).bytes);
+    }
+
     void eachSaveWritesOnlyItsOwnMembers()
     {
         // Foreign values in members the editor does not own: the saves write

@@ -1,21 +1,26 @@
 // An overhead cabinet driven as a user would, from the selection screen to New
 // Cabinet: the boxes ACCEPT fills, the Enter walk, the cut list in CUTLIST2,
 // RETURN, the save through the save dialog and the bytes written, and the
-// window that New Cabinet unloads.
+// window that New Cabinet unloads; a box material thickness left empty on a
+// custom screen after a cabinet from the standards.
 #include <QPointer>
 #include <QTest>
 
 #include <memory>
+#include <string>
 
+#include "common/core/cabinetrecord.h"
 #include "common/ui/clock.h"
 #include "common/ui/filedialogs.h"
 #include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "main/frame/selectionscreen.h"
+#include "cabinetoutcome.h"
 #include "overheadscreentestutil.h"
 
 using namespace ovhdtest;
 using vlwin::Frame;
+
 
 class OverheadFlowTest : public QObject {
     Q_OBJECT
@@ -23,6 +28,18 @@ class OverheadFlowTest : public QObject {
 private:
     std::unique_ptr<Frame> frame;
     orbeny::ScriptedFileDialogs dialogs;
+
+    // OVERHEAD, CUSTOM, STANDARD: W1's dimensions typed into the boxes, the
+    // box material thickness passed over; the cabinet listed, viewed and saved.
+    cabinetoutcome::Outcome customCabinetWithoutBoxMaterial()
+    {
+        vlwin::OverheadScreen* screen = Accept(*frame, "CUSTOM", "S");
+        cabinetoutcome::TypeIntoBoxes(screen, {{"CABID", "W9"}, {"CABLGTH", "30"}, {"CABHGT", "30"},
+                                               {"CABDPTH", "12"}, {"NUMOPENS", "2"}, {"SWIDTH", "1.5"},
+                                               {"CSWIDTH", "2"}, {"TRHGT", "1.5"}, {"BRHGT", "2"},
+                                               {"DOOROVLY", ".5"}});
+        return cabinetoutcome::ListViewAndSave(*frame, dialogs, screen, ProgramDir() / "W9.cbd");
+    }
 
 private slots:
     void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the program's InitApplication does
@@ -148,6 +165,33 @@ private slots:
                                                      "",
                                                      Row("2     ", " 17 3/4 ", " 27 1/8 ", "Door(s)"),
                                                  }));
+    }
+
+    void emptyBoxMaterialOnACustomScreenIsNoBox()
+    {
+        orbeny::MessageRecorder messages;
+        // Without a box: W1's face frame and doors, its standard list less the box parts.
+        const QStringList framesOnly = StandardW1List().mid(6);
+        const cabinetoutcome::Outcome fresh = customCabinetWithoutBoxMaterial();
+        QCOMPARE(fresh.list, framesOnly);
+        QVERIFY(fresh.saved.size() == orbeny::kCabinetRecordSize);
+        QVERIFY(fresh.saved.substr(243, 4) == std::string(4, '\0'));  // 45 OverheadBoxMaterialThickness
+
+        // Another run: first a cabinet from the standards, with their 3/4" box.
+        EndSession(frame);
+        StartOverheadSession(frame, dialogs);
+        vlwin::OverheadScreen* screen = Accept(*frame, "STANDARD", "S");
+        QVERIFY(EnterCabinet(screen, "S", "W1", "30", "2"));
+        Click(screen, "PRDCLIST");
+        QCOMPARE(ListOf(frame->cutListWindow()), StandardW1List());
+        Click(frame->cutListWindow(), "RETURN");
+        Click(screen, "NEWCAB");
+
+        const cabinetoutcome::Outcome after = customCabinetWithoutBoxMaterial();
+        QCOMPARE(after.list, framesOnly);
+        QVERIFY(after.elevation == fresh.elevation);
+        QVERIFY(after.saved == fresh.saved);
+        QVERIFY(messages.texts().isEmpty());
     }
 };
 

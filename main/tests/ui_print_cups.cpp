@@ -1,18 +1,29 @@
-// vlwin325 printing through a real print service: the cut list (portrait) and
-// the elevation (landscape) arrive as PDFs from the PDF queue that
-// scripts/setup.sh sets up, and a queue that refuses jobs gives the printer
-// error once per printout. Skipped, with the reason, where that print service
-// is not running.
+// Printing through a real print service: vlwin325's cut list (portrait) and
+// elevation (landscape), a Tallycut master list and a vevora parts list (one
+// portrait page each) arrive as PDFs from the PDF queue that scripts/setup.sh
+// sets up, and a queue that refuses jobs gives the printer error once per
+// printout. Skipped, with the reason, where that print service is not running.
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 #include "programdriver.h"
+#include "common/core/cabinetrecord.h"
+#include "common/tests/pdfpages.h"
+#include "common/tests/uitestutil.h"
+#include "common/ui/application.h"
 #include "common/ui/messages.h"
+#include "common/ui/printer.h"
 #include "common/ui/printservice.h"
+#include "paneldoors/core/panelrecords.h"
+#include "paneldoors/tests/vevorarecords.h"
+#include "paneldoors/vevoraprogram.h"
+#include "reporter/tallycutprogram.h"
+#include "reporter/tests/savedcabinets.h"
 
 using namespace programdriver;
 using orbeny::CupsPrintService;
@@ -52,16 +63,26 @@ std::optional<PdfPage> FirstPage(const QString& path)
     return page;
 }
 
-// The PDF the queue wrote for the job titled "vlwin325 <kind> <id> <date time>"
-// (blanks become underscores), once it is complete.
-QString ArrivedPdf(const QString& kind, const QString& id)
+// The PDF the queue wrote for the job titled "<program> <kind> <subject> <date
+// time>" (blanks become underscores), once it is complete. The subject is of
+// this run only, so no PDF of an earlier run, or of another run at the same
+// time, counts.
+QString ArrivedPdf(const QString& program, const QString& kind, const QString& subject)
 {
     const QDir folder(QString::fromLatin1(kPdfFolder));
-    const QStringList found =
-        folder.entryList({QStringLiteral("vlwin325_%1_%2_*.pdf").arg(kind, id)}, QDir::Files, QDir::Time);
+    QString title = QStringLiteral("%1 %2 %3 *.pdf").arg(program, kind, subject);
+    title.replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QStringList found = folder.entryList({title}, QDir::Files, QDir::Time);
     if (found.isEmpty()) return {};
     const QString path = folder.filePath(found.first());
     return FirstPage(path) ? path : QString();
+}
+QString ArrivedPdf(const QString& kind, const QString& id) { return ArrivedPdf(QStringLiteral("vlwin325"), kind, id); }
+
+// A name no other run uses.
+QString RunName(const char* letter)
+{
+    return QStringLiteral("%1%2").arg(QLatin1String(letter)).arg(QDateTime::currentMSecsSinceEpoch() % 1000000000);
 }
 
 }  // namespace
@@ -82,13 +103,18 @@ private slots:
             QSKIP("The PDF queue's folder /var/spool/orbeny-pdf is missing: run scripts/setup.sh.");
         orbeny::SetDateForTesting(QDate(2026, 12, 17));
     }
-    void cleanup() { program_.stop(); }
+    void cleanup()
+    {
+        program_.stop();
+        tallycut_.reset();
+        vevora_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     void cutListAndElevationArriveInTheirOrientations()
     {
         qputenv("PRINTER", kPdfQueue);
-        // An ID of this run only, so no PDF of an earlier run counts.
-        const QString id = QStringLiteral("T%1").arg(QDateTime::currentMSecsSinceEpoch() % 1000000000);
+        const QString id = RunName("T");
         QVERIFY(program_.start());
         orbeny::MessageRecorder messages;
         QWidget* cutList = program_.cutListOfStandardBase(id);
@@ -131,8 +157,100 @@ private slots:
         QCOMPARE(messages.texts(), QStringList({QString::fromLatin1(orbeny::kPrinterErrorText)}));
     }
 
+    // One list of each accessory arrives from the PDF queue; the refusing
+    // queue then gives the printer error once.
+    void accessoryListsArriveAndARefusedOneIsReportedOnce_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("kind");  // of the printout, as its title names it
+        QTest::newRow("tallycut master list") << "tallycut" << "cutlist";
+        QTest::newRow("vevora parts list") << "vevora" << "door cutlist";
+    }
+
+    void accessoryListsArriveAndARefusedOneIsReportedOnce()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, kind);
+        const QString job = RunName("J");
+        QWidget* window = program == QLatin1String("tallycut") ? tallycutMasterList(job) : vevoraPartsList(job);
+        QVERIFY(window);
+
+        qputenv("PRINTER", kPdfQueue);
+        orbeny::MessageRecorder messages;
+        uitest::Click(window, "PRINT");
+        QCOMPARE(messages.texts(), QStringList());  // no printer error, no PDF of our own
+        QTRY_VERIFY_WITH_TIMEOUT(!ArrivedPdf(program, kind, job).isEmpty(), 60000);
+        // The queue's conversion keeps the letters' shapes but not which
+        // letters they are, so the text is not read back here: each
+        // program's own test reads its printout's text from the PDF of a
+        // computer without a printer.
+        const QString pdf = ArrivedPdf(program, kind, job);
+        QCOMPARE(pdfpages::PdfPages(pdf).size(), 1);
+        const PdfPage page = *FirstPage(pdf);
+        QVERIFY2(!page.landscape(),
+                 qPrintable(QStringLiteral("%1 x %2 turned %3").arg(page.width).arg(page.height).arg(page.rotate)));
+
+        qputenv("PRINTER", kRefusingQueue);
+        uitest::Click(window, "PRINT");
+        QCOMPARE(messages.texts(), QStringList({QString::fromLatin1(orbeny::kPrinterErrorText)}));
+        QCOMPARE(messages.messages()[0].title, QString::fromLatin1(orbeny::kPrinterErrorTitle));
+        QVERIFY(uitest::Shown("CUTLIST"));
+    }
+
 private:
+    // Each program is a process of its own, whose printer starts with
+    // portrait pages; in this one vlwin325's elevation turned it.
+    static void startAccessory(const char* program)
+    {
+        orbeny::InitApplication(*qApp, QString::fromLatin1(program));
+        orbeny::ThePrinter().setOrientation(orbeny::PageOrientation::Portrait);
+    }
+
+    // On the accessory's selection window: the job name typed, the job
+    // folder's `file` listed, the list chosen (`choice`, where the program
+    // has a choice of lists) and the list made: the list window, or nullptr.
+    static QWidget* ListJob(const char* selectionName, const QString& job, const QString& file,
+                            const char* choice = nullptr)
+    {
+        QWidget* selection = uitest::Shown(selectionName);
+        if (!selection || !QTest::qWaitForWindowExposed(selection)) return nullptr;
+        uitest::TypeInto(selection, "NEWJOBNAME", job);
+        uitest::ClickItem(selection, "File1", file);
+        uitest::Click(selection, "ADDALL");
+        if (choice) uitest::Click(selection, choice);
+        uitest::Click(selection, "PROCESS");
+        return uitest::Shown("CUTLIST");
+    }
+
+    // Tallycut as its main() starts it, over a job folder with one saved base
+    // cabinet: the master list of its doors and drawer fronts for job `job`.
+    QWidget* tallycutMasterList(const QString& job)
+    {
+        startAccessory("tallycut");
+        const std::filesystem::path folder = uitest::FreshJobFolder();
+        savedcabinets::WriteCabinet(folder / "B1.cbd", savedcabinets::BaseCabinet("S", 36, 2));
+        tallycut_ = std::make_unique<tallycut::TallycutProgram>();
+        tallycut_->start();
+        return ListJob("REPSELECT", job, QStringLiteral("B1.cbd"), "Command2");  // doors and drawer fronts
+    }
+
+    // vevora as its main() starts it, with the shop's door standards, over a
+    // job folder with one saved base cabinet: the parts list per cabinet for job `job`.
+    QWidget* vevoraPartsList(const QString& job)
+    {
+        startAccessory("vevora");
+        const std::filesystem::path folder = uitest::FreshJobFolder();
+        if (!vevora::WritePanelDoorStandards(vevora::PanelDoorStandardsPath(), vevoratest::WorkedStandards()).ok ||
+            !orbeny::WriteCabinetRecord(folder / "B1.CBD", vevoratest::BaseCabinet("B1", "S", 2, 15, 30, 5, 6)).ok)
+            return nullptr;
+        vevora_ = std::make_unique<vevora::VevoraProgram>();
+        vevora_->start();
+        return ListJob("PDSELECT", job, QStringLiteral("B1.CBD"));
+    }
+
     Vlwin325 program_;
+    std::unique_ptr<tallycut::TallycutProgram> tallycut_;
+    std::unique_ptr<vevora::VevoraProgram> vevora_;
 };
 
 QTEST_MAIN(PrintCupsTest)

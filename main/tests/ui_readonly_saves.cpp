@@ -1,6 +1,6 @@
 // Saves onto files the user may not write: the cabinet, the two standards
 // files and the cut list as text each leave the file as it is and say that
-// the save failed. Root may write any file, so the test program gives up root
+// the save failed and why. Root may write any file, so the test program gives up root
 // before it starts (in a folder of its own that the ordinary user owns); where
 // it cannot, every test is skipped with the reason.
 #include <QApplication>
@@ -35,6 +35,8 @@ void MakeReadOnly(const fs::path& p, const std::string& bytes)
     WriteBytes(p, bytes);
     ::chmod(p.c_str(), 0444);
 }
+
+const QString kNoPermission = QStringLiteral("\nYOU DO NOT HAVE PERMISSION TO WRITE THERE.");
 
 } // namespace
 
@@ -72,7 +74,7 @@ private slots:
         dialogs.answer(QString::fromStdString(target.string()));  // the replace question agreed to
         QVERIFY(MakeActive(screen));
         Click(screen, "SAVECAB");
-        QCOMPARE(messages.texts(), QStringList{"THE CABINET COULD NOT BE SAVED."});
+        QCOMPARE(messages.texts(), QStringList{"THE CABINET COULD NOT BE SAVED." + kNoPermission});
         QCOMPARE(ReadBytes(target), std::string("OLD CABINET"));
         QCOMPARE(Mode(target), mode_t(0444));
 
@@ -113,8 +115,8 @@ private slots:
         QVERIFY(!overheadEditor->isHidden());
         Click(overheadEditor, "SAVE");
 
-        QCOMPARE(messages.texts(), (QStringList{"THE STANDARDS FILE COULD NOT BE SAVED.",
-                                                 "THE STANDARDS FILE COULD NOT BE SAVED."}));
+        QCOMPARE(messages.texts(), (QStringList{"THE STANDARDS FILE COULD NOT BE SAVED." + kNoPermission,
+                                                 "THE STANDARDS FILE COULD NOT BE SAVED." + kNoPermission}));
         QVERIFY(ReadBytes(base) == baseBytes);
         QVERIFY(ReadBytes(overhead) == overheadBytes);
         QCOMPARE(Mode(base), mode_t(0444));
@@ -132,7 +134,7 @@ private slots:
         MakeReadOnly(target, "OLD LIST");
         dialogs.answer(QString::fromStdString(target.string()));
         Click(list, "Command2");  // SAVE AS TEXT
-        QCOMPARE(messages.texts(), QStringList{"THE CUTLIST COULD NOT BE SAVED."});
+        QCOMPARE(messages.texts(), QStringList{"THE CUTLIST COULD NOT BE SAVED." + kNoPermission});
         QCOMPARE(ReadBytes(target), std::string("OLD LIST"));
         QCOMPARE(Mode(target), mode_t(0444));
         QVERIFY(!list->isHidden());

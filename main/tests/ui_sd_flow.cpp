@@ -1,24 +1,28 @@
 // The stacked-drawer screen SDSCRN as a user meets it: a cabinet started from
 // the standards, typed in, listed, saved through the file dialog and loaded
-// back; a custom start refused; a drawer count of 0 refused by each button;
-// the boxes' entry and highlight; New Cabinet.
+// back; a custom start refused; a top drawer left empty on a custom screen
+// after a cabinet from the standards; a drawer count of 0 refused by each
+// button; the boxes' entry and highlight; New Cabinet.
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
 #include <memory>
 
+#include "common/core/cabinetrecord.h"
 #include "common/ui/clock.h"
 #include "common/ui/filedialogs.h"
 #include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "common/ui/widgets.h"
 #include "main/frame/elevationwindow.h"
+#include "cabinetoutcome.h"
 #include "sdscreentestutil.h"
 
 using namespace sdtest;
@@ -70,6 +74,18 @@ class StackedDrawerFlowTest : public QObject {
 private:
     std::unique_ptr<Frame> frame;
     orbeny::ScriptedFileDialogs dialogs;
+
+    // BASE, CUSTOM, STACKED DRAWER: SD1's dimensions typed into the boxes,
+    // the top drawer height passed over; the cabinet listed, viewed and saved.
+    cabinetoutcome::Outcome customCabinetWithoutTopDrawer()
+    {
+        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, false);
+        cabinetoutcome::TypeIntoBoxes(
+            screen, {{"CABID", "SD9"}, {"CABLGTH", "18"}, {"CABHGT", "34.5"}, {"CABDPTH", "24"}, {"NUMOPENS", "3"},
+                     {"BDH", "10"}, {"SWIDTH", "1.5"}, {"APRONHGT", "1.5"}, {"CSWIDTH", "1.5"}, {"BRHGT", "1.5"},
+                     {"KICKHGT", "4"}, {"BMATTHCK", ".75"}, {"DOOROVLY", ".5"}});
+        return cabinetoutcome::ListViewAndSave(*frame, dialogs, screen, ProgramDir() / "sd9.cbd");
+    }
 
 private slots:
     void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the program's InitApplication does
@@ -177,6 +193,36 @@ private slots:
         QCOMPARE(FocusIn(screen), QString("CABDPTH"));
         QVERIFY(!screen->isHidden());
         QVERIFY(!frame->isLoaded(Frame::Window::CutList) || frame->cutListWindow()->isHidden());
+    }
+
+    void emptyTopDrawerOnACustomScreenIsNone()
+    {
+        orbeny::MessageRecorder messages;
+        const cabinetoutcome::Outcome fresh = customCabinetWithoutTopDrawer();
+        // Without a top drawer: no nailer, and the fronts of the two
+        // remaining drawers and of the bottom drawer only.
+        QVERIFY(fresh.list.filter(QRegularExpression("Nailer$")).isEmpty());
+        QCOMPARE(fresh.list.filter(QRegularExpression("Drawer Front$")).size(), 1);
+        QCOMPARE(fresh.list.filter(QRegularExpression("^         2 .*Drawer Front\\(s\\)$")).size(), 1);
+        QVERIFY(fresh.saved.size() == orbeny::kCabinetRecordSize);
+        QVERIFY(fresh.saved.substr(139, 4) == std::string(4, '\0'));  // 19 DrawerOpeningHeight
+
+        // Another run: first a cabinet from the standards, with their 5 1/2" top drawer.
+        EndSession(frame);
+        StartSession(frame, dialogs);
+        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, true);
+        QVERIFY(EnterSD1(screen));
+        Click(screen, "PRDCLIST");
+        QCOMPARE(ListOf(frame->cutListWindow()), SD1List());
+        Click(frame->cutListWindow(), "RETURN");
+        Click(screen, "NEWCAB");
+
+        const cabinetoutcome::Outcome after = customCabinetWithoutTopDrawer();
+        QCOMPARE(after.list, fresh.list);
+        QVERIFY(after.elevation == fresh.elevation);
+        QVERIFY(after.saved == fresh.saved);
+        QCOMPARE(frame->state().DrawerOpeningHeight, 0.0f);
+        QVERIFY(messages.texts().isEmpty());
     }
 
     void zeroDrawerCountIsRefused_data()

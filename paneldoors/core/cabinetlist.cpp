@@ -63,6 +63,7 @@ void DoorSection(ListWriter& out, const JobEntry& e, bool panels, const MemberWi
         if (panels) out.Parts(e.doorParts[0], w, false, {});
         return;
     }
+    if (!(s.cornerDoorCount > 0)) return;
     // Two equal doors are listed once with both counted; otherwise each door
     // has a block of its own.
     const bool equal = s.leftDoorWidth == s.rightDoorWidth;

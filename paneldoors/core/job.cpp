@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/core/formatinches.h"
 #include "common/core/savedcabinet.h"
 #include "common/core/textrules.h"
 
@@ -19,12 +20,45 @@ std::string Extension(const std::string& line) {
     return UpperAscii(std::string_view(trimmed).substr(trimmed.size() - std::min<std::size_t>(trimmed.size(), 4)));
 }
 
+bool AllListable(std::initializer_list<float> sizes) {
+    return std::all_of(sizes.begin(), sizes.end(), [](float size) { return orbeny::Listable(size); });
+}
+
+// Every size vevora reads of a saved cabinet.
+bool ListableSizes(const orbeny::CabinetFileRecord& r) {
+    return AllListable({r.OpeningCount, r.DrawerOpeningHeight, r.BottomDrawerHeight, r.RemainingDrawerCount,
+                        r.DoorWidth, r.DoorHeight, r.DrawerFrontHeight, r.RemainingDrawerFrontHeight,
+                        r.BottomDrawerFrontHeight, r.OcLeftDoorWidth, r.OcRightDoorWidth, r.DoorOverlaySides,
+                        r.OverheadDoorOverlaySides});
+}
+
+bool ListableSizes(const AdditionalDoorRecord& r) {
+    return AllListable({r.AdditionalDoorWidth, r.AdditionalDoorHeight, r.AdditionalFrontWidth,
+                        r.AdditionalFrontHeight});
+}
+
+std::variant<JobEntry, Refusal> ReadListedCabinet(const std::string& line, std::size_t row) {
+    std::variant<orbeny::CabinetFileRecord, Refusal> read = orbeny::ReadListedCabinet(line, row);
+    if (auto* refusal = std::get_if<Refusal>(&read)) return std::move(*refusal);
+    const auto& record = std::get<orbeny::CabinetFileRecord>(read);
+    if (!ListableSizes(record)) return orbeny::NotASavedCabinet(line, row);
+    return EntryFromCabinet(record);
+}
+
+std::variant<JobEntry, Refusal> ReadListedAdditionalDoor(const std::string& line, std::size_t row) {
+    const AdditionalDoorReadResult read = ReadAdditionalDoor(line);
+    if (!read.ok) return orbeny::FileNotRead(line, row);
+    if (!read.whole || !IsAdditionalDoor(read.record) || !ListableSizes(read.record))
+        return orbeny::NotAnAdditionalDoorFile(line, row);
+    return EntryFromAdditionalDoor(read.record);
+}
+
 void SizeDoors(JobEntry& e, const MemberStandards& standards, bool automatic) {
     const CabinetSizes& s = e.sizes;
     if (e.IsStackedDrawer() || (e.IsAdditionalDoor() && s.doorCount == 0)) return;
     if (e.IsOutsideCorner()) {
-        e.doorParts[0] = SizePartGroup(1, s.leftDoorWidth, s.doorHeight, standards, automatic);
-        e.doorParts[1] = SizePartGroup(1, s.rightDoorWidth, s.doorHeight, standards, automatic);
+        e.doorParts[0] = SizePartGroup(s.cornerDoorCount, s.leftDoorWidth, s.doorHeight, standards, automatic);
+        e.doorParts[1] = SizePartGroup(s.cornerDoorCount, s.rightDoorWidth, s.doorHeight, standards, automatic);
     } else {
         e.doorParts[0] = SizePartGroup(s.doorCount, s.doorWidth, s.doorHeight, standards, automatic);
     }
@@ -50,6 +84,7 @@ JobEntry EntryFromCabinet(const orbeny::CabinetFileRecord& r) {
     e.orientation = orbeny::Trimmed(r.CabinetOrientation.Raw());
     CabinetSizes& s = e.sizes;
     const bool drawer = r.DrawerOpeningHeight > 0;
+    const bool doors = orbeny::HasDoors(r);
     if (e.IsStackedDrawer()) {
         const bool bottomDrawer = r.BottomDrawerHeight > 0;
         s.frontWidth = r.DoorWidth;
@@ -63,15 +98,17 @@ JobEntry EntryFromCabinet(const orbeny::CabinetFileRecord& r) {
         s.fronts[1] = front;
         s.leftDoorWidth = r.OcLeftDoorWidth;
         s.rightDoorWidth = r.OcRightDoorWidth;
+        s.cornerDoorCount = OneIf(doors);
     } else {
-        s.doorCount = Count(r.OpeningCount);
+        const float openings = Count(r.OpeningCount);
+        s.doorCount = doors ? openings : 0.0f;
         s.doorWidth = r.DoorWidth;
         s.doorHeight = r.DoorHeight;
         // An overhead cabinet has no drawers, whatever the base standards it
         // was saved with say.
         if (e.orientation != orbeny::kOrientationOverhead) {
             s.frontWidth = r.DoorWidth;
-            s.fronts[0] = {drawer ? s.doorCount : 0.0f, r.DrawerFrontHeight};
+            s.fronts[0] = {drawer ? openings : 0.0f, r.DrawerFrontHeight};
         }
     }
     return e;
@@ -90,15 +127,11 @@ JobEntry EntryFromAdditionalDoor(const AdditionalDoorRecord& r) {
     return e;
 }
 
-std::optional<JobEntry> ReadListedFile(const std::string& line) {
+std::variant<JobEntry, Refusal> ReadListedFile(const std::string& line, std::size_t row) {
     const std::string ext = Extension(line);
-    if (ext == kAdditionalDoorExtension) {
-        const AdditionalDoorReadResult read = ReadAdditionalDoor(line);
-        if (read.ok && IsAdditionalDoor(read.record)) return EntryFromAdditionalDoor(read.record);
-    } else if (ext == ".CBD") {
-        if (const auto record = orbeny::ReadSavedCabinet(line)) return EntryFromCabinet(*record);
-    }
-    return std::nullopt;
+    if (ext == kAdditionalDoorExtension) return ReadListedAdditionalDoor(line, row);
+    if (ext == ".CBD") return ReadListedCabinet(line, row);
+    return orbeny::NotASavedCabinet(line, row);
 }
 
 ProcessedJob SizeJob(std::vector<JobEntry> entries, const PanelDoorStandards& st, const JobOptions& options) {
@@ -135,9 +168,9 @@ std::variant<ProcessedJob, Refusal> ProcessJob(const std::vector<std::string>& l
     std::vector<JobEntry> entries;
     entries.reserve(lines.size());
     for (std::size_t row = 0; row < lines.size(); ++row) {
-        std::optional<JobEntry> read = ReadListedFile(lines[row]);
-        if (!read) return orbeny::NotASavedCabinet(lines[row], row);
-        entries.push_back(std::move(*read));
+        std::variant<JobEntry, Refusal> read = ReadListedFile(lines[row], row);
+        if (auto* refusal = std::get_if<Refusal>(&read)) return std::move(*refusal);
+        entries.push_back(std::move(std::get<JobEntry>(read)));
     }
     return SizeJob(std::move(entries), standards, options);
 }

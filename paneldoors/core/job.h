@@ -5,7 +5,6 @@
 // are built from the result (cabinetlist.h, masterlist.h).
 
 #include <array>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -50,6 +49,9 @@ struct CabinetSizes {
     std::array<FrontGroupSize, 3> fronts;  // columns 2 and 6, 7 and 8, 9 and 10
     float leftDoorWidth = 0;               // column 11: outside corner's left door and front
     float rightDoorWidth = 0;              // column 12: its right door and front
+    // An outside corner's doors on each face: 1, or 0 when it has none
+    // (orbeny::HasDoors). Every other entry counts its doors in doorCount.
+    float cornerDoorCount = 0;
 
     friend bool operator==(const CabinetSizes&, const CabinetSizes&) = default;
 };
@@ -92,13 +94,17 @@ struct ProcessedJob {
 };
 
 // The entry of a saved cabinet or of an additional door, without part sizes.
+// A cabinet without doors (orbeny::HasDoors) has no door count.
 JobEntry EntryFromCabinet(const orbeny::CabinetFileRecord& r);
 JobEntry EntryFromAdditionalDoor(const AdditionalDoorRecord& r);
 
-// One listed line: opened as it stands; the extension (".CBD" or ".CDD",
-// any case) decides how it is read. A file that cannot be read, or is not a
-// saved cabinet or an additional door, gives none.
-std::optional<JobEntry> ReadListedFile(const std::string& line);
+// One listed line (row from 0): opened as it stands; the extension (".CBD"
+// or ".CDD", any case) decides how it is read. Refused: a file that cannot be
+// opened or read (orbeny::FileNotRead); a ".CDD" shorter than its record or
+// without an additional door, or with a size no list can show
+// (orbeny::NotAnAdditionalDoorFile); any other file that is no saved
+// cabinet, or one with a size no list can show (orbeny::NotASavedCabinet).
+std::variant<JobEntry, Refusal> ReadListedFile(const std::string& line, std::size_t row);
 
 // Kinds, centring and the part sizes of every entry.
 ProcessedJob SizeJob(std::vector<JobEntry> entries, const PanelDoorStandards& standards,

@@ -28,8 +28,8 @@ std::vector<SlabPart> SlabDoors(const JobEntry& e, bool seed) {
     const CabinetSizes& s = e.sizes;
     const SlabPart doors{s.doorCount, {s.doorWidth, s.doorHeight}};
     if (!e.IsOutsideCorner()) return {doors};
-    const SlabPart left{1, {s.leftDoorWidth, s.doorHeight}};
-    const SlabPart right{1, {s.rightDoorWidth, s.doorHeight}};
+    const SlabPart left{s.cornerDoorCount, {s.leftDoorWidth, s.doorHeight}};
+    const SlabPart right{s.cornerDoorCount, {s.rightDoorWidth, s.doorHeight}};
     if (seed) return {left, doors, right};
     return {doors, left, right};
 }

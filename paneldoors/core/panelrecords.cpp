@@ -92,10 +92,11 @@ void ForEachField(Door& r, F& f) {
     f(r.AdditionalFrontWidth);
 }
 
-// Record 1 of a file, its bytes only; false with the reason when it cannot be read.
+// Record 1 of a file, its bytes only; false with the reason when it cannot
+// be read. `whole`, when given, tells whether the file held the whole record.
 template <class Record>
 bool ReadRecord(const fs::path& path, std::size_t size, Record (*decode)(std::string_view), Record& record,
-                std::string& error) {
+                std::string& error, bool* whole = nullptr) {
     std::string bytes;
     const orbeny::FileResult read = orbeny::ReadFileStart(path, size, bytes);
     if (!read.ok) {
@@ -103,6 +104,7 @@ bool ReadRecord(const fs::path& path, std::size_t size, Record (*decode)(std::st
         return false;
     }
     record = decode(bytes);
+    if (whole) *whole = bytes.size() == size;
     return true;
 }
 
@@ -169,7 +171,8 @@ orbeny::FileResult WritePanelDoorStandards(const fs::path& path, const PanelDoor
 
 AdditionalDoorReadResult ReadAdditionalDoor(const fs::path& path) {
     AdditionalDoorReadResult result;
-    result.ok = ReadRecord(path, kAdditionalDoorRecordSize, DecodeAdditionalDoor, result.record, result.error);
+    result.ok = ReadRecord(path, kAdditionalDoorRecordSize, DecodeAdditionalDoor, result.record, result.error,
+                           &result.whole);
     return result;
 }
 

@@ -86,8 +86,10 @@ struct AdditionalDoorReadResult {
     bool ok = false;
     std::string error;
     AdditionalDoorRecord record;
+    bool whole = false;  // the file holds the whole record, not only its start
 };
-// A missing or unreadable file is an error and nothing is created.
+// A missing or unreadable file is an error and nothing is created; a short
+// one reads its bytes and zeros for the rest.
 AdditionalDoorReadResult ReadAdditionalDoor(const std::filesystem::path& path);
 orbeny::FileResult WriteAdditionalDoor(const std::filesystem::path& path, const AdditionalDoorRecord& r);
 

@@ -58,7 +58,7 @@ TEST_F(AdditionalDoorAdd, WritesIntoTempAddAndNamesTheLine) {
     EXPECT_EQ(ReadAdditionalDoor(file).record, door);
     // The line lists the door: adding it again is refused, and it is read as a job entry.
     EXPECT_EQ(CheckAddAdditionalDoor(door, {added.line})->text, "THIS ID IS ALREADY IN THE LIST.");
-    EXPECT_EQ(ReadListedFile(added.line)->name, "ab1     ");
+    EXPECT_EQ(std::get<JobEntry>(ReadListedFile(added.line, 0)).name, "ab1     ");
 
     // A file of another case is replaced, not doubled.
     const AddedDoor again = AddAdditionalDoor(AdditionalDoor("AB1", 1, 18, 30, 0, 0, 0));

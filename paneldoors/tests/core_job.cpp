@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
 #include <fstream>
 
 #include "paneldoors/core/job.h"
@@ -13,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// {doorCount, doorWidth, doorHeight, frontWidth, {{count, height} x 3}, left, right}
+// {doorCount, doorWidth, doorHeight, frontWidth, {{count, height} x 3}, left, right, corner doors}
 using S = CabinetSizes;
 
 class ListedFiles : public JobFolderTest {};
@@ -38,8 +42,8 @@ TEST(EntrySizes, SavedCabinetsOfEveryKind) {
         // An overhead cabinet carries the base standards' drawer opening: no fronts.
         {"overhead", Overhead("W1", "SC", 2, 14, 28), "SC", {2, 14, 28, 0, {}, 0, 0}},
         // Outside corner: NUMOPENS (24 here) is a depth and plays no part.
-        {"outside corner", OutsideCorner("OC1", 15, 18, 30, 5, 6), "OC", {0, 0, 30, 0, {{{1, 6}, {1, 6}, {}}}, 15, 18}},
-        {"outside corner without drawer", OutsideCorner("OC1", 15, 18, 30, 0, 6), "OC", {0, 0, 30, 0, {}, 15, 18}},
+        {"outside corner", OutsideCorner("OC1", 15, 18, 30, 5, 6), "OC", {0, 0, 30, 0, {{{1, 6}, {1, 6}, {}}}, 15, 18, 1}},
+        {"outside corner without drawer", OutsideCorner("OC1", 15, 18, 30, 0, 6), "OC", {0, 0, 30, 0, {}, 15, 18, 1}},
         // Stacked drawers: the bottom drawer is one of the remaining ones.
         {"stacked, all three", StackedDrawer("SD1", 30.5f, 5, 6, 4, 16, 10, 11), "SD",
          {0, 0, 0, 30.5f, {{{1, 6}, {3, 16}, {1, 11}}}, 0, 0}},
@@ -63,6 +67,34 @@ TEST(EntrySizes, SavedCabinetsOfEveryKind) {
     }
 }
 
+TEST(EntrySizes, NoDoorsWithoutADoorOverlay) {
+    // As vlwin325 and Tallycut list them: a base cabinet has doors unless its
+    // overlay is 0, an overhead cabinet when its overlay is above 0. The
+    // drawer fronts stay.
+    const auto overlay = [](orbeny::CabinetFileRecord r, float base, float overhead) {
+        r.DoorOverlaySides = base;
+        r.OverheadDoorOverlaySides = overhead;
+        return r;
+    };
+    struct Case {
+        const char* what;
+        orbeny::CabinetFileRecord record;
+        S expected;
+    };
+    const Case cases[] = {
+        {"base, overlay 0", overlay(BaseCabinet("B1", "S", 3, 15, 30, 5, 6.75f), 0, 0.5f),
+         {0, 15, 30, 15, {{{3, 6.75f}, {}, {}}}, 0, 0}},
+        {"base, overlay below 0", overlay(BaseCabinet("B1", "S", 3, 15, 30, 5, 6.75f), -0.25f, 0),
+         {3, 15, 30, 15, {{{3, 6.75f}, {}, {}}}, 0, 0}},
+        {"outside corner, overlay 0", overlay(OutsideCorner("OC1", 15, 18, 30, 5, 6), 0, 0.5f),
+         {0, 0, 30, 0, {{{1, 6}, {1, 6}, {}}}, 15, 18, 0}},
+        {"overhead, overlay 0", overlay(Overhead("W1", "SC", 2, 14, 28), 0.5f, 0), {0, 14, 28, 0, {}, 0, 0}},
+        {"overhead, overlay below 0", overlay(Overhead("W1", "SC", 2, 14, 28), 0.5f, -0.25f),
+         {0, 14, 28, 0, {}, 0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EntryFromCabinet(c.record).sizes, c.expected) << c.what;
+}
+
 TEST(EntrySizes, AdditionalDoors) {
     const JobEntry e = EntryFromAdditionalDoor(AdditionalDoor("K1234", 2, 14.5f, 30, 3, 6, 20));
     EXPECT_EQ(e.name, "K1234   ");
@@ -77,50 +109,81 @@ TEST(EntrySizes, AdditionalDoors) {
 TEST_F(ListedFiles, LinesAreReadByTheirExtension) {
     const std::string cabinet = Save("Base One.cbd", BaseCabinet("B1", "S", 2, 15, 30, 5, 6));
     const std::string door = Save("K12.cdd", AdditionalDoor("K12", 2, 15, 30, 0, 0, 0));
-    const auto c = ReadListedFile(cabinet);
-    ASSERT_TRUE(c);
-    EXPECT_EQ(c->type, "S");
-    const auto d = ReadListedFile(door);
-    ASSERT_TRUE(d);
-    EXPECT_EQ(d->type, "IND");
+    const auto c = ReadListedFile(cabinet, 0);
+    ASSERT_TRUE(std::holds_alternative<JobEntry>(c));
+    EXPECT_EQ(std::get<JobEntry>(c).type, "S");
+    const auto d = ReadListedFile(door, 1);
+    ASSERT_TRUE(std::holds_alternative<JobEntry>(d));
+    EXPECT_EQ(std::get<JobEntry>(d).type, "IND");
 
     // Reading takes the record's bytes only: whatever follows does not matter.
     std::ofstream(door, std::ios::binary | std::ios::app) << "trailing bytes";
-    EXPECT_TRUE(ReadListedFile(door));
+    EXPECT_TRUE(std::holds_alternative<JobEntry>(ReadListedFile(door, 1)));
 }
 
 TEST_F(ListedFiles, FilesThatAreNoSavedCabinetStopTheRun) {
     const std::string good = Save("GOOD.CBD", BaseCabinet("B1", "S", 2, 15, 30, 5, 6));
     orbeny::CabinetFileRecord lowerType = BaseCabinet("B2", "S", 2, 15, 30, 5, 6);
     lowerType.CabinetType = "s";
+    orbeny::CabinetFileRecord noNumber = BaseCabinet("B3", "S", std::nanf(""), 15, 30, 5, 6);
+    orbeny::CabinetFileRecord huge = BaseCabinet("B4", "S", 2, 1e38f, 30, 5, 6);
+    orbeny::CabinetFileRecord noDrawerNumber = BaseCabinet("B5", "S", 2, 15, 30, std::nanf(""), 6);
     AdditionalDoorRecord noId = AdditionalDoor("", 2, 15, 30, 0, 0, 0);
     noId.AdditionalDoorId.Clear();
     std::ofstream(dir_ / "EMPTY.CBD");
     std::ofstream(dir_ / "NOTES.TXT") << "text";
     fs::create_directory(dir_ / "FOLDER.CBD");
+    fs::create_directory(dir_ / "FOLDER.CDD");
+    ASSERT_EQ(::mkfifo((dir_ / "PIPE.CBD").c_str(), 0600), 0);
+    const std::string notRead = " COULD NOT BE READ.";
+    const std::string notACabinet = " IS NOT A SAVED CABINET.";
+    const std::string notADoor = " IS NOT AN ADDITIONAL DOOR FILE.";
     // The refusal names the line as the list shows it, folder and all.
-    const std::string lines[] = {
-        (dir_ / "MISSING.CBD").string(),
-        (dir_ / "EMPTY.CBD").string(),
-        Save("ODD.CBD", lowerType),
-        Save("NOID.CDD", noId),
+    const std::pair<std::string, std::string> lines[] = {
+        // Deleted since it was listed, or not a regular file.
+        {(dir_ / "MISSING.CBD").string(), notRead},
+        {(dir_ / "MISSING.CDD").string(), notRead},
+        {(dir_ / "FOLDER.CBD").string(), notRead},
+        {(dir_ / "FOLDER.CDD").string(), notRead},
+        {(dir_ / "PIPE.CBD").string(), notRead},
+        {(dir_ / "EMPTY.CBD").string(), notACabinet},
+        {Save("ODD.CBD", lowerType), notACabinet},
+        // Sizes no list can show, also where they would only drop the fronts.
+        {Save("NAN.CBD", noNumber), notACabinet},
+        {Save("HUGE.CBD", huge), notACabinet},
+        {Save("NODRAWER.CBD", noDrawerNumber), notACabinet},
+        {Save("NOID.CDD", noId), notADoor},
+        {Save("HUGE.CDD", AdditionalDoor("K1", 1, 15, 1e38f, 0, 0, 0)), notADoor},
         // A saved cabinet listed under the other extension is read as that one.
-        (dir_ / "GOOD.CDD").string(),
-        (dir_ / "NOTES.TXT").string(),
-        (dir_ / "FOLDER.CBD").string(),
+        {(dir_ / "GOOD.CDD").string(), notADoor},
+        // An additional door cut short is no additional door.
+        {(dir_ / "SHORT.CDD").string(), notADoor},
+        {(dir_ / "NOTES.TXT").string(), notACabinet},
         // A saved cabinet cut short is no saved cabinet.
-        (dir_ / "SHORT.CBD").string(),
+        {(dir_ / "SHORT.CBD").string(), notACabinet},
     };
     fs::copy_file(good, dir_ / "GOOD.CDD");
     fs::copy_file(good, dir_ / "SHORT.CBD");
     fs::resize_file(dir_ / "SHORT.CBD", 335);
-    for (const std::string& line : lines) {
+    Save("SHORT.CDD", AdditionalDoor("K1", 1, 15, 30, 0, 0, 0));
+    fs::resize_file(dir_ / "SHORT.CDD", 27);
+    for (const auto& [line, what] : lines) {
         const auto read = ProcessJob({good, line}, WorkedStandards(), {});
         ASSERT_TRUE(std::holds_alternative<Refusal>(read)) << line;
-        EXPECT_EQ(std::get<Refusal>(read), (Refusal{"DATA ERROR", "THE FILE " + line + " IS NOT A SAVED CABINET.", 1}));
+        EXPECT_EQ(std::get<Refusal>(read), (Refusal{"DATA ERROR", "THE FILE " + line + what, 1}));
     }
-    // The missing file was not created by reading it.
+    // The missing files were not created by reading them.
     EXPECT_FALSE(fs::exists(dir_ / "MISSING.CBD"));
+    EXPECT_FALSE(fs::exists(dir_ / "MISSING.CDD"));
+}
+
+TEST_F(ListedFiles, AFileTheUserMayNotReadCouldNotBeRead) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+    const std::string locked = Save("LOCKED.CDD", AdditionalDoor("K1", 1, 15, 30, 0, 0, 0));
+    fs::permissions(locked, fs::perms::none);
+    EXPECT_EQ(std::get<Refusal>(ProcessJob({locked}, WorkedStandards(), {})),
+              (Refusal{"DATA ERROR", "THE FILE " + locked + " COULD NOT BE READ.", 0}));
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST_F(ListedFiles, ProcessReadsEveryLineInOrder) {

@@ -452,6 +452,35 @@ TEST_F(Jobs, OutsideCornerDoorsAlwaysReachTheSlabList) {
                      Narrow(" 1", " 18", " 30", "SLAB DOORS"), ""}));
 }
 
+TEST_F(Jobs, CabinetsWithoutADoorOverlayHaveNoDoors) {
+    // As vlwin325 and Tallycut list them: no doors, the drawer fronts stay.
+    orbeny::CabinetFileRecord base = BaseCabinet("B0", "S", 2, 15, 60, 5, 6);
+    base.DoorOverlaySides = 0;
+    orbeny::CabinetFileRecord corner = OutsideCorner("OC0", 15, 30.5f, 30, 5, 6);
+    corner.DoorOverlaySides = 0;
+    const std::vector<std::string> lines = {Save("B0.CBD", base), Save("OC0.CBD", corner)};
+    const Lines perCabinet = {
+        Cabinet("B0"), Wide(" 2", " 6", " 15", "FRONTS"), "", "",
+        Cabinet("OC0"), Wide(" 1", " 6", " 15", "FRONTS"), Wide(" 1", " 6", " 30 1/2 ", "FRONTS"), "", "",
+    };
+    // Slab or panel doors alike.
+    for (const bool panels : {false, true}) {
+        SCOPED_TRACE(panels ? "panel doors" : "slab doors");
+        const ProcessedJob job = Processed(ProcessJob(lines, WorkedStandards(), {panels, false, false}));
+        ExpectLines(BuildCabinetPartsList(job).rows, perCabinet);
+        for (const JobEntry& e : job.entries)
+            for (const PartGroup& g : e.doorParts) EXPECT_EQ(g.StileQty + g.TopRailQty + g.PanelQty, 0);
+    }
+    const ProcessedJob slab = Processed(ProcessJob(lines, WorkedStandards(), {false, false, false}));
+    ExpectLines(BuildMasterPartsList(slab), {
+        "      DOOR PARTS MASTER LIST", "", "", "",
+        "      DRAWER FRONT PARTS MASTER LIST",
+        Narrow(" 3", " 6", " 15", "SLAB FRONTS"),
+        Narrow(" 1", " 6", " 30 1/2 ", "SLAB FRONTS"),
+        "",
+    });
+}
+
 TEST_F(Jobs, CornerFrontsWithoutAFrontHeight) {
     // Outside corners saved with a drawer opening but a drawer-front height
     // of 0: with panel fronts their fronts are listed, but never sized, so

@@ -1,13 +1,15 @@
 // vevora's additional-doors dialog INDDOOR and the save dialog's door-data
 // mode driven as a user drives them: typing a door, ADD and its refusals,
 // the listed line and the file in TEMPADD, RETURN, SAVE into a folder with
-// its overwrite question, and the calculator button.
+// its overwrite question, the calculator button, and what the help text
+// says of them.
 #include <QtTest>
 
 #include <memory>
 
 #include "common/core/programfolder.h"
 #include "common/tests/uitestutil.h"
+#include "common/ui/application.h"
 #include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "common/ui/programstarter.h"
@@ -130,6 +132,29 @@ private slots:
         QCOMPARE(Items(parts, "ICUTLIST").first(), QStringLiteral("      k12a    "));
     }
 
+    // The width typed, a look at another application's window (the
+    // calculator), then Add clicked: the file holds the width the box shows.
+    void widthTypedBeforeAVisitToAnotherWindowIsWritten()
+    {
+        const fs::path file = orbeny::ProgramFolder::Root() / "TEMPADD" / "k12a.CDD";
+        inDialog([&](QWidget* dialog) {
+            TypeDoor(dialog, {{"DOORID", "k12a"}, {"NUMDOORS", "2"}, {"INDHEIGHT", "30"}});
+            TypeInto(dialog, "INDWIDTH", "15");
+            QWidget elsewhere(nullptr, Qt::Window);
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            QVERIFY(!dialog->isActiveWindow());
+
+            orbeny::MessageRecorder messages;
+            Click(dialog, "ADDIND");
+            QCOMPARE(messages.texts(), QStringList{"ADDITIONAL DOOR(S) AND FRONT(S) ADDED"});
+            QCOMPARE(Text(dialog, "INDWIDTH"), QStringLiteral(" 15"));
+            QCOMPARE(ReadBytes(file), kDoorK12a);
+            Click(dialog, "CANCEL");
+        });
+    }
+
     void addRefusals_data()
     {
         QTest::addColumn<QString>("id");
@@ -239,6 +264,22 @@ private slots:
             QCOMPARE(Text(dialog, "DOORID"), QString());
             QCOMPARE(Text(dialog, "NUMDOORS"), QString());
         });
+    }
+
+    // The help text tells what each button keeps, and that leaving with YES
+    // deletes what Add kept (as yesRemovesTheTemporaryDoorFiles of the
+    // selection window's test shows).
+    void helpTextSaysWhereTheDoorsAreKept()
+    {
+        const QString help = QString::fromLatin1(orbeny::ShippedHelpText(QStringLiteral("VEVORA.TXT"))).simplified();
+        for (const char* says :
+             {"Add writes them as the file <ID>.CDD into the TEMPADD folder beside the program folder and puts that "
+              "file on the \"To Be Processed\" list",
+              "SAVE writes them as the file <ID>.CDD into a folder you pick (you are asked before an existing file "
+              "is replaced). It does not put them on the list",
+              "when you leave Vevora with EXIT and YES, every \".CDD\" file in the TEMPADD folder is deleted"})
+            QVERIFY2(help.contains(QLatin1String(says)), says);
+        QVERIFY(!help.contains(QLatin1String("kept as \".CDD\" files")));
     }
 };
 

@@ -71,7 +71,8 @@ private slots:
             Click(selection, "CANCEL");
             QVERIFY(Shown("UNIDILG"));
         } else if (open == "exit question of the close box") {
-            QVERIFY(quittest::CloseBox(selection));
+            quittest::CloseBox(selection);  // hides the window, which keeps what it holds
+            QVERIFY(!selection->isVisible());
             QVERIFY(Shown("UNIDILG"));
         } else if (open == "standards editor") {
             Click(selection, "EDITSTNDS");

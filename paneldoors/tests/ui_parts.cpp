@@ -13,6 +13,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
 #include "common/tests/pdfpages.h"
+#include "common/tests/printerfailures.h"
 #include "paneldoors/core/panelrecords.h"
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
@@ -172,6 +173,13 @@ private slots:
         QTest::newRow("not a cabinet") << QStringList{"B1.CBD", "NOTES.CBD", "B1.CBD"}
                                        << QStringLiteral("THE FILE %1/NOTES.CBD IS NOT A SAVED CABINET.") << 1;
         QTest::newRow("standards unreadable") << QStringList{"B1.CBD"} << QStringLiteral("THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ.") << 0;
+        // GONE.CBD is deleted once listed.
+        QTest::newRow("deleted since listed") << QStringList{"B1.CBD", "GONE.CBD"}
+                                              << QStringLiteral("THE FILE %1/GONE.CBD COULD NOT BE READ.") << 1;
+        QTest::newRow("a size no list can show") << QStringList{"HUGE.CBD"}
+                                                 << QStringLiteral("THE FILE %1/HUGE.CBD IS NOT A SAVED CABINET.") << 0;
+        QTest::newRow("not an additional door") << QStringList{"K12.CDD", "NOTES.CDD"}
+                                                << QStringLiteral("THE FILE %1/NOTES.CDD IS NOT AN ADDITIONAL DOOR FILE.") << 1;
     }
 
     void refusalsShowNoList()
@@ -180,6 +188,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, selectedRow);
         WriteBytes(job / "NOTES.CBD", std::string(336, '\0'));
+        WriteBytes(job / "NOTES.CDD", std::string(28, '\0'));
+        WriteBytes(job / "GONE.CBD", std::string(336, '\0'));
+        QVERIFY(orbeny::WriteCabinetRecord(job / "HUGE.CBD", vevoratest::BaseCabinet("B2", "S", 2, 1e38f, 30, 5, 6)).ok);
         if (text.contains("STANDARDS")) {
             fs::remove(vevora::PanelDoorStandardsPath());
             fs::create_directory(vevora::PanelDoorStandardsPath());
@@ -189,6 +200,7 @@ private slots:
             ClickItem(selection, "File1", file);
             Click(selection, "ADDSINGLE");
         }
+        fs::remove(job / "GONE.CBD");
         auto* toProcess = Child<QListWidget>(selection, "TOPROCESS");
         if (!files.isEmpty())
             toProcess->setCurrentRow(0);
@@ -314,6 +326,17 @@ private slots:
             if (!rows[i].trimmed().isEmpty())
                 sheets[i < 59 ? 0 : 1] << rows[i].simplified();
         QCOMPARE(pdfpages::PrintedPages([&] { Click(parts, "PRINT"); }), sheets);
+    }
+
+    void aFailedPrintoutIsReportedOnce()
+    {
+        QWidget* parts = process();
+        const auto print = [parts] { Click(parts, "PRINT"); };
+        printerfailures::ReportsThePrinterErrorOnce(printer, print);  // the per-cabinet list
+        Click(parts, "Command1");
+        QVERIFY(IsVisible(parts, "MCUTLIST"));
+        printerfailures::ReportsThePrinterErrorOnce(printer, print);
+        QVERIFY(Shown("CUTLIST"));
     }
 };
 

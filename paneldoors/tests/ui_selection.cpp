@@ -98,13 +98,37 @@ private slots:
         Click(window, "AUTOOPT");
         Click(window, "AUTOOPT");
         QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT DRWFRNTOPT2 AUTOOPT"));
-        // A click on DOOROPT leaves it set; the keyboard onto it inverts it.
+        // A click on DOOROPT leaves it set.
         Click(window, "DOOROPT");
         QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT DRWFRNTOPT2 AUTOOPT"));
+    }
+
+    // Tab all round the window: the focus passes every option and changes
+    // none (the job stays with panel doors); Space selects the focused one.
+    void movingTheFocusKeepsTheOptions()
+    {
+        const TabRound round = TabAllRound(window, [this] { return CheckedOptions(window); });
+        QCOMPARE(round.states, QStringList{"DOOROPT2 DRWFRNTOPT AUTOOPT"});
+        for (const char* option : {"DOOROPT", "DOOROPT2", "DRWFRNTOPT", "DRWFRNTOPT2", "AUTOOPT"})
+            QVERIFY2(round.passed.contains(QLatin1String(option)), option);
         Child<QWidget>(window, "CANCEL")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusName(window), QStringLiteral("DOOROPT"));
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DRWFRNTOPT2 AUTOOPT"));
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT2 DRWFRNTOPT AUTOOPT"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Space);
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT DRWFRNTOPT AUTOOPT"));
+    }
+
+    // A double click or Enter on a file adds it, as ADD does.
+    void doubleClickOrEnterOnAFileAddsIt()
+    {
+        DoubleClickItem(window, "File1", "K12.CDD");
+        QCOMPARE(Items(window, "TOPROCESS"), QStringList{Q(job / "K12.CDD")});
+        QCOMPARE(FocusName(window), QStringLiteral("File1"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        QCOMPARE(Items(window, "TOPROCESS"), (QStringList{Q(job / "K12.CDD"), Q(job / "k13.cdd")}));
+        QCOMPARE(Enabled(window), QStringLiteral("1100"));
     }
 
     void jobNameBoxComesAfterTheCentringOptionInTheTabOrder()
@@ -157,21 +181,22 @@ private slots:
         QVERIFY(fs::exists(tempAdd / "NOTES.TXT"));
     }
 
-    void closedWindowComesBackFresh()
+    void closedWindowComesBackAsItWas()
     {
         ClickItem(window, "File1", "B1.CBD");
         Click(window, "ADDSINGLE");
         Click(window, "DOORS2");
+        TypeInto(window, "NEWJOBNAME", "SMITH\r");
         QSignalSpy finished(program.get(), &vevora::VevoraProgram::finished);
-        QVERIFY(CloseBox(window));
+        CloseBox(window);
         QVERIFY(Shown("UNIDILG"));
         QVERIFY(!Shown("PDSELECT"));
         Click(Shown("UNIDILG"), "CANCEL");
         QTRY_VERIFY(!Shown("UNIDILG"));
-        window = Shown("PDSELECT");
-        QVERIFY(window);
-        QCOMPARE(Items(window, "TOPROCESS"), QStringList());
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT2 DRWFRNTOPT AUTOOPT"));
+        QCOMPARE(Shown("PDSELECT"), window);
+        QCOMPARE(Items(window, "TOPROCESS"), QStringList{Q(job / "B1.CBD")});
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DRWFRNTOPT AUTOOPT"));
+        QCOMPARE(Child<QLineEdit>(window, "NEWJOBNAME")->text(), QStringLiteral("SMITH"));
         QCOMPARE(finished.count(), 0);
     }
 

@@ -155,6 +155,43 @@ private slots:
         QCOMPARE(Text(openEditor(), "SDMAXWDTH"), QStringLiteral("24"));
     }
 
+    // Type into SDSW, click into the selection window's job name, come back
+    // and click SAVE STANDARDS: the file holds what the box shows.
+    void valueTypedBeforeAVisitToAnotherWindowIsSaved()
+    {
+        QWidget* editor = openEditor();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QCOMPARE(FocusName(editor), QStringLiteral("SDSW"));
+        QTest::keyClicks(editor->focusWidget(), QStringLiteral("3"));
+        ClickIntoWindow(selection, "NEWJOBNAME");
+        QVERIFY(!editor->isActiveWindow());
+
+        orbeny::MessageRecorder messages;
+        Click(editor, "EDITSTNDS");
+        QCOMPARE(messages.texts(), QStringList{"VEVORA DOOR AND DRAWER FRONT STANDARDS HAVE BEEN SAVED."});
+        QCOMPARE(Text(editor, "SDSW"), QStringLiteral(" 3"));
+        QCOMPARE(vevora::ReadPanelDoorStandards(vevora::PanelDoorStandardsPath()).standards.DoorStileWidth, 3.0f);
+    }
+
+    // Moving the focus over the construction options never changes them; Space does.
+    void focusOnAnOptionKeepsTheChoice()
+    {
+        QWidget* editor = openEditor();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QTest::mouseClick(Child<QWidget>(editor, "SPANRELIEF"), Qt::LeftButton);
+        for (const char* next : {"DOOROPT", "DOORS", "DOOROPT2"}) {
+            QTest::keyClick(editor->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(FocusName(editor), QLatin1String(next));
+            QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT FRONTOPT"));
+        }
+        QTest::keyClick(editor->focusWidget(), Qt::Key_Space);
+        QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT2 FRONTOPT"));
+        QTest::keyClick(editor->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(editor->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(FocusName(editor), QStringLiteral("DOOROPT"));
+        QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT2 FRONTOPT"));
+    }
+
     void calculatorAndHelp()
     {
         QWidget* editor = openEditor();

@@ -40,8 +40,9 @@ inline vevora::PanelDoorStandards WorkedStandards(const char* doorLetter = "R", 
 
 // The members vevora reads, as the saves fill them. A base save writes the
 // number of openings, the drawer opening height, the door and drawer-front
-// sizes; for an outside corner NUMOPENS (member 12) holds the right side
-// depth and the two door widths are members 63 and 64.
+// sizes and the door overlay (members 22 and 46; 0: no doors); for an
+// outside corner NUMOPENS (member 12) holds the right side depth and the two
+// door widths are members 63 and 64.
 inline orbeny::CabinetFileRecord BaseCabinet(std::string_view id, std::string_view type, float openings,
                                              float doorWidth, float doorHeight, float drawerOpening,
                                              float drawerFront) {
@@ -56,6 +57,8 @@ inline orbeny::CabinetFileRecord BaseCabinet(std::string_view id, std::string_vi
     r.DoorWidth = doorWidth;
     r.DoorHeight = doorHeight;
     r.DrawerFrontHeight = drawerFront;
+    r.DoorOverlaySides = 0.5f;
+    r.OverheadDoorOverlaySides = 0.5f;
     return r;
 }
 

@@ -35,7 +35,8 @@ inline void PrintTo(const CabinetSizes& s, std::ostream* os) {
     *os << "{doors " << s.doorCount << " of " << s.doorWidth << " x " << s.doorHeight << ", front width "
         << s.frontWidth << ", fronts";
     for (const FrontGroupSize& f : s.fronts) *os << " " << f.count << " of " << f.height;
-    *os << ", corner " << s.leftDoorWidth << " / " << s.rightDoorWidth << "}";
+    *os << ", corner " << s.leftDoorWidth << " / " << s.rightDoorWidth << ", " << s.cornerDoorCount
+        << " door(s) a face}";
 }
 
 }  // namespace vevora

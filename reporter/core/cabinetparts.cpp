@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/core/formatinches.h"
+#include "common/core/savedcabinet.h"
 #include "common/core/textrules.h"
 
 namespace tallycut {
@@ -13,22 +15,48 @@ namespace {
 double Stored(double value) { return static_cast<double>(static_cast<float>(value)); }
 // A count as it is stored; a negative count is no part at all.
 double Count(double value) { return Stored(std::max(value, 0.0)); }
-float Cell(double value) { return static_cast<float>(value); }
 double Int(double value) { return std::floor(value); }
+
+// Every value a cabinet's rows are worked out from, and every cell they
+// hold, passes through here: a cabinet with one that no list can show (not
+// finite, or far too large) gives no rows at all.
+class Listing {
+public:
+    // A value read from the record.
+    double Read(float value)
+    {
+        Check(value);
+        return value;
+    }
+    // A cell of a row, rounded to a 32-bit float.
+    float Cell(double value)
+    {
+        Check(value);
+        return static_cast<float>(value);
+    }
+    bool AllListable() const { return listable_; }
+
+private:
+    void Check(double value) { listable_ = listable_ && orbeny::Listable(value); }
+
+    bool listable_ = true;
+};
 
 // The record's values under the symbols of the formulas. Overhead cabinets
 // take their own members where they have them; O-suffixed symbols are the
 // overhead-only members (corner stile, bottom rail, face material).
 struct Values {
-    double W, N, D, H, Sw, Cw, Ah, Kh, Kd, Cs, Dh, Dt, Nh, Tt, Dsc, Dhc, Fot, Fob, Dd, Ft, Bt, Nt,
+    double W, N, D, H, Sw, Cw, Ah, Kh, Kd, Cs, Dh, Dt, Nh, Tt, Dsc, Dhc, Fot, Fob, Dd, Ft, Bt,
         Dos, Brh, Dv, Dot, Dob, Ccd, Ff, Bk, Bo, Bd, Lw, Rw, CsO, Trh, BrhO, FtO, Unh, Lnh;
     std::string P;
+    bool doors;  // orbeny::HasDoors
 
     // The parts that a zero leaves out, as each kind of cabinet's own cut
-    // list leaves them out. The outside corner and the stacked drawer have no
-    // such rule for the box, the stacked drawer none for its drawer boxes.
-    bool HasDoors() const { return Dos != 0; }
-    bool HasOverheadDoors() const { return Dos > 0; }
+    // list leaves them out. Without box material an ordinary base cabinet is
+    // a face frame with doors only: no box and no drawer boxes. The outside
+    // corner and the stacked drawer keep both, and the stacked drawer its
+    // drawer boxes also without drawer material.
+    bool HasDoors() const { return doors; }
     bool HasDrawers() const { return Dh > 0; }
     bool HasDrawerBoxes() const { return Dt > 0; }
     float BackQty() const { return Bk > 0 ? 1 : 0; }
@@ -36,51 +64,57 @@ struct Values {
     bool HasOverheadBox() const { return Bt > 0; }
 };
 
-Values ReadValues(const orbeny::CabinetFileRecord& r, bool overhead)
+// Only the members the cabinet's kind uses are read: an overhead cabinet's
+// own where it has them, an outside corner no length.
+Values ReadValues(const orbeny::CabinetFileRecord& r, bool overhead, bool outsideCorner, Listing& listing)
 {
+    const auto take = [&](float value) { return listing.Read(value); };
     Values v{};
-    v.W = r.CabinetLength;
-    v.N = r.OpeningCount;
-    v.P = orbeny::Trimmed(r.DrawerPosition.Raw());
-    v.D = overhead ? r.OverheadCabinetDepth : r.CabinetDepth;
-    v.H = overhead ? r.OverheadCabinetHeight : r.CabinetHeight;
-    v.Sw = overhead ? r.OverheadStileWidth : r.StileWidth;
-    v.Cw = overhead ? r.OverheadCenterStileWidth : r.CenterStileWidth;
-    v.Ah = r.ApronHeight;
-    v.Kh = r.KickHeight;
-    v.Kd = r.KickDepth;
-    v.Cs = r.CornerStileWidth;
-    v.Dh = r.DrawerOpeningHeight;
-    v.Dt = r.DrawerMaterialThickness;
-    v.Nh = r.NailerHeight;
-    v.Tt = r.CounterTopThickness;
-    v.Dsc = r.DrawerSideClearance;
-    v.Dhc = r.DrawerHeightClearance;
-    v.Fot = r.DrawerFrontOverlayTop;
-    v.Fob = r.DrawerFrontOverlayBottom;
-    v.Dd = r.DrawerBoxDepth;
-    v.Ft = r.FaceMaterialThickness;
-    v.Bt = overhead ? r.OverheadBoxMaterialThickness : r.BoxMaterialThickness;
-    v.Nt = r.NailerThickness;
-    v.Dos = overhead ? r.OverheadDoorOverlaySides : r.DoorOverlaySides;
-    v.Brh = r.BottomRailHeight;
-    v.Dv = r.DovetailDepth;
-    v.Dot = overhead ? r.OverheadDoorOverlayTop : r.DoorOverlayTop;
-    v.Dob = overhead ? r.OverheadDoorOverlayBottom : r.DoorOverlayBottom;
+    v.W = outsideCorner ? 0 : take(r.CabinetLength);
+    v.N = take(r.OpeningCount);
+    v.D = take(overhead ? r.OverheadCabinetDepth : r.CabinetDepth);
+    v.H = take(overhead ? r.OverheadCabinetHeight : r.CabinetHeight);
+    v.Sw = take(overhead ? r.OverheadStileWidth : r.StileWidth);
+    v.Cw = take(overhead ? r.OverheadCenterStileWidth : r.CenterStileWidth);
+    v.Bt = take(overhead ? r.OverheadBoxMaterialThickness : r.BoxMaterialThickness);
+    v.Dos = take(overhead ? r.OverheadDoorOverlaySides : r.DoorOverlaySides);
+    v.Dot = take(overhead ? r.OverheadDoorOverlayTop : r.DoorOverlayTop);
+    v.Dob = take(overhead ? r.OverheadDoorOverlayBottom : r.DoorOverlayBottom);
     // The overhead screen saves a blind-end cabinet's corner depth here.
-    v.Ccd = overhead ? r.OverheadCornerDepth : r.BaseCornerDepth;
-    v.Ff = r.FloorThickness;
-    v.Bk = overhead ? r.OverheadBackThickness : r.BackThickness;
-    v.Bo = overhead ? r.OverheadBackOverlayEnds : r.BackOverlayEnds;
-    v.Bd = r.BottomDrawerHeight;
-    v.Lw = r.OcLeftEndWidth;
-    v.Rw = r.OcRightEndWidth;
-    v.CsO = r.OverheadCornerStileWidth;
-    v.Trh = r.TopRailHeight;
-    v.BrhO = r.OverheadBottomRailHeight;
-    v.FtO = r.OverheadFaceMaterialThickness;
-    v.Unh = r.UpperNailerHeight;
-    v.Lnh = r.LowerNailerHeight;
+    v.Ccd = take(overhead ? r.OverheadCornerDepth : r.BaseCornerDepth);
+    v.Bk = take(overhead ? r.OverheadBackThickness : r.BackThickness);
+    v.Bo = take(overhead ? r.OverheadBackOverlayEnds : r.BackOverlayEnds);
+    v.doors = orbeny::HasDoors(r);
+    if (overhead) {
+        v.CsO = take(r.OverheadCornerStileWidth);
+        v.Trh = take(r.TopRailHeight);
+        v.BrhO = take(r.OverheadBottomRailHeight);
+        v.FtO = take(r.OverheadFaceMaterialThickness);
+        v.Unh = take(r.UpperNailerHeight);
+        v.Lnh = take(r.LowerNailerHeight);
+        return v;
+    }
+    v.Ah = take(r.ApronHeight);
+    v.Kh = take(r.KickHeight);
+    v.Kd = take(r.KickDepth);
+    v.Cs = take(r.CornerStileWidth);
+    v.Dh = take(r.DrawerOpeningHeight);
+    v.Dt = take(r.DrawerMaterialThickness);
+    v.Nh = take(r.NailerHeight);
+    v.Tt = take(r.CounterTopThickness);
+    v.Dsc = take(r.DrawerSideClearance);
+    v.Dhc = take(r.DrawerHeightClearance);
+    v.Fot = take(r.DrawerFrontOverlayTop);
+    v.Fob = take(r.DrawerFrontOverlayBottom);
+    v.Dd = take(r.DrawerBoxDepth);
+    v.Ft = take(r.FaceMaterialThickness);
+    v.Brh = take(r.BottomRailHeight);
+    v.Dv = take(r.DovetailDepth);
+    v.Ff = take(r.FloorThickness);
+    v.Bd = take(r.BottomDrawerHeight);
+    v.P = orbeny::Trimmed(r.DrawerPosition.Raw());
+    v.Lw = take(r.OcLeftEndWidth);
+    v.Rw = take(r.OcRightEndWidth);
     return v;
 }
 
@@ -100,13 +134,13 @@ DrawerSizes DrawerSizesFor(const Values& v, double openingWidth)
     return s;
 }
 
-void FillDrawerSizes(DrawerBoxPartRow& row, const Values& v, const DrawerSizes& s)
+void FillDrawerSizes(DrawerBoxPartRow& row, const Values& v, const DrawerSizes& s, Listing& l)
 {
-    row.DrawerBoxSideLength = Cell(v.Dd);
-    row.DrawerBoxWidth = Cell(s.DW);
-    row.DrawerBoxEndLength = Cell(s.DE);
-    row.DrawerBoxBottomWidth = Cell(s.DBW);
-    row.DrawerBoxBottomLength = Cell(s.DBL);
+    row.DrawerBoxSideLength = l.Cell(v.Dd);
+    row.DrawerBoxWidth = l.Cell(s.DW);
+    row.DrawerBoxEndLength = l.Cell(s.DE);
+    row.DrawerBoxBottomWidth = l.Cell(s.DBW);
+    row.DrawerBoxBottomLength = l.Cell(s.DBL);
 }
 
 // End width: the back thickness comes off only when the back overlays the
@@ -116,6 +150,14 @@ double EndWidth(const Values& v)
     return v.Bo == v.Bt ? Stored((v.D - v.Ft) - v.Bk) : Stored(v.D - v.Ft);
 }
 
+// Short partitions and top supports reach from the face frame past the box
+// side to the back (to the far side of an outside corner, which has no
+// back): the cabinet's own cut list lists its runner supports so.
+double RunnerLength(const Values& v, double depth, double back)
+{
+    return Stored(((depth - v.Ft) - v.Bt) - back);
+}
+
 // Height of the door opening, below the drawer and its rail when there is one.
 double DoorHeight(const Values& v, double SL)
 {
@@ -123,7 +165,7 @@ double DoorHeight(const Values& v, double SL)
     return Stored(DOH + v.Dot + v.Dob);
 }
 
-std::optional<CabinetParts> StackedDrawer(const Values& v)
+std::optional<CabinetParts> StackedDrawer(const Values& v, Listing& l)
 {
     const bool top = v.Dh > 0;
     const bool bottom = v.Bd > 0;
@@ -164,7 +206,7 @@ std::optional<CabinetParts> StackedDrawer(const Values& v)
     const double fT = Stored(v.Dh + v.Fob + v.Fot);
     const double fR = Stored(hR + v.Dhc + v.Fob + v.Fot);
     const double fB = v.Brh == 0 ? Stored(hB + v.Dhc + v.Fot) : Stored(hB + v.Dhc + v.Fob + v.Fot);
-    const double ND = Stored((v.D - v.Ft) - v.Nt);
+    const double ND = RunnerLength(v, v.D, v.Bk);
     const double FW = Stored(v.W - 2 * v.Bt);
     const double BH = Stored((v.H - v.Tt) - KL);
     const double BW = Stored(FW + 2 * v.Bo);
@@ -176,59 +218,59 @@ std::optional<CabinetParts> StackedDrawer(const Values& v)
     // Nailers and short partitions carry the drawer runners only where the
     // stile stands out past the box side.
     if (v.Sw > v.Bt) {
-        box.BoxNailerQty = Cell(Count(top ? v.N + 1 : v.N));
-        box.BoxShortPartitionQty = Cell(Count(top ? 2 * v.N + 2 : 2 * v.N));
-        box.BoxShortPartitionHeight = 4;
-        box.BoxShortPartitionLength = Cell(ND);
+        box.BoxNailerQty = l.Cell(Count(top ? v.N + 1 : v.N));
+        box.BoxShortPartitionQty = l.Cell(Count(top ? 2 * v.N + 2 : 2 * v.N));
+        box.BoxShortPartitionHeight = l.Cell(v.Nh);
+        box.BoxShortPartitionLength = l.Cell(ND);
     } else {
         box.BoxNailerQty = 1;
     }
     box.BoxTopSupportQty = 2;
-    box.BoxEndWidth = Cell(EW);
-    box.BoxEndHeight = Cell(EH);
-    box.BoxFloorWidth = Cell(FW);
-    box.BoxNailerHeight = Cell(v.Nh);
-    box.BoxKickHeight = Cell(KL);
-    box.BoxKickLength = Cell(v.W);
-    box.BoxBackWidth = Cell(BW);
-    box.BoxBackHeight = Cell(BH);
-    box.BoxTopSupportLength = Cell(ND);
+    box.BoxEndWidth = l.Cell(EW);
+    box.BoxEndHeight = l.Cell(EH);
+    box.BoxFloorWidth = l.Cell(FW);
+    box.BoxNailerHeight = l.Cell(v.Nh);
+    box.BoxKickHeight = l.Cell(KL);
+    box.BoxKickLength = l.Cell(v.W);
+    box.BoxBackWidth = l.Cell(BW);
+    box.BoxBackHeight = l.Cell(BH);
+    box.BoxTopSupportLength = l.Cell(ND);
     box.BoxBackQty = v.BackQty();
 
     FaceFramePartRow& frame = parts.frame;
     frame.FrameStileQty = 2;
-    frame.FrameRailQty = Cell(Count(v.N));
-    frame.FrameStileWidth = Cell(v.Sw);
-    frame.FrameStileLength = Cell(SL);
-    frame.FrameApronWidth = Cell(v.Ah);
-    frame.FrameApronLength = Cell(A);
-    frame.FrameRailWidth = Cell(v.Cw);
-    frame.FrameRailLength = Cell(OW);
-    frame.FrameBottomRailWidth = Cell(v.Brh);
-    frame.FrameBottomRailLength = Cell(OW);
+    frame.FrameRailQty = l.Cell(Count(v.N));
+    frame.FrameStileWidth = l.Cell(v.Sw);
+    frame.FrameStileLength = l.Cell(SL);
+    frame.FrameApronWidth = l.Cell(v.Ah);
+    frame.FrameApronLength = l.Cell(A);
+    frame.FrameRailWidth = l.Cell(v.Cw);
+    frame.FrameRailLength = l.Cell(OW);
+    frame.FrameBottomRailWidth = l.Cell(v.Brh);
+    frame.FrameBottomRailLength = l.Cell(OW);
 
     DrawerBoxPartRow& boxes = parts.drawerBoxes;
-    FillDrawerSizes(boxes, v, drawer);
-    boxes.DrawerBoxCountA = Cell(cT);
-    boxes.DrawerBoxCountB = Cell(cR);
-    boxes.DrawerBoxCountC = Cell(cB);
-    boxes.DrawerBoxHeightA = Cell(hT);
-    boxes.DrawerBoxHeightB = cR > 0 ? Cell(hR) : 0;
-    boxes.DrawerBoxHeightC = Cell(hB);
+    FillDrawerSizes(boxes, v, drawer, l);
+    boxes.DrawerBoxCountA = l.Cell(cT);
+    boxes.DrawerBoxCountB = l.Cell(cR);
+    boxes.DrawerBoxCountC = l.Cell(cB);
+    boxes.DrawerBoxHeightA = l.Cell(hT);
+    boxes.DrawerBoxHeightB = cR > 0 ? l.Cell(hR) : 0;
+    boxes.DrawerBoxHeightC = l.Cell(hB);
 
     DoorFrontPartRow& fronts = parts.doorsAndFronts;
-    fronts.FrontCountA = Cell(cT);
-    fronts.FrontCountB = Cell(cR);
-    fronts.FrontCountC = Cell(cB);
-    fronts.FrontWidthA = fronts.FrontWidthB = fronts.FrontWidthC = Cell(X);
-    fronts.FrontHeightA = Cell(fT);
-    fronts.FrontHeightB = Cell(fR);
-    fronts.FrontHeightC = Cell(fB);
+    fronts.FrontCountA = l.Cell(cT);
+    fronts.FrontCountB = l.Cell(cR);
+    fronts.FrontCountC = l.Cell(cB);
+    fronts.FrontWidthA = fronts.FrontWidthB = fronts.FrontWidthC = l.Cell(X);
+    fronts.FrontHeightA = l.Cell(fT);
+    fronts.FrontHeightB = l.Cell(fR);
+    fronts.FrontHeightC = l.Cell(fB);
     return parts;
 }
 
 // N holds the right side depth and D the left side depth.
-CabinetParts OutsideCorner(const Values& v)
+CabinetParts OutsideCorner(const Values& v, Listing& l)
 {
     const bool drawer = v.HasDrawers();
     const bool placed = v.P == orbeny::kSideLeft || v.P == orbeny::kSideRight;
@@ -246,13 +288,14 @@ CabinetParts OutsideCorner(const Values& v)
     const double K2 = Stored(v.D - v.Kd);
     const double fT = Stored(v.Dh + v.Fob + v.Fot);
     const double hT = Stored(v.Dh - v.Dhc);
-    double ND = Stored((v.D - v.Ft) - v.Nt);
+    // The runners run along the side the drawer is on.
+    double ND = RunnerLength(v, v.D, 0);
     DrawerSizes drawerSizes;
     if (v.P == orbeny::kSideLeft) {
         drawerSizes = DrawerSizesFor(v, F1);
     } else if (v.P == orbeny::kSideRight) {
         drawerSizes = DrawerSizesFor(v, F2);
-        ND = Stored((v.N - v.Ft) - v.Nt);
+        ND = RunnerLength(v, v.N, 0);
     }
     const double floorDepth = Stored((v.D - v.Ft) - v.Bt);
     const double FL1 = v.Lw >= v.Rw ? v.Rw : floorDepth;
@@ -263,50 +306,50 @@ CabinetParts OutsideCorner(const Values& v)
     box.HasBox = true;
     box.BoxShortPartitionQty = drawer ? 2 : 0;
     box.BoxTopSupportQty = 2;
-    box.BoxEndWidth = Cell(v.Lw);
-    box.BoxEndHeight = Cell(EH);
-    box.BoxShortPartitionHeight = drawer ? Cell(SH) : 0;
-    box.BoxShortPartitionLength = drawer ? Cell(ND) : 0;
-    box.BoxKickHeight = Cell(KL);
-    box.BoxKickLength = Cell(K1);
-    box.BoxSecondKickLength = Cell(K2);
-    box.BoxCornerFloorWidth = Cell(FL1);
-    box.BoxCornerFloorLength = Cell(FL2);
-    box.BoxSecondEndWidth = Cell(v.Rw);
-    box.BoxTopSupportLength = Cell(ND);
+    box.BoxEndWidth = l.Cell(v.Lw);
+    box.BoxEndHeight = l.Cell(EH);
+    box.BoxShortPartitionHeight = drawer ? l.Cell(SH) : 0;
+    box.BoxShortPartitionLength = drawer ? l.Cell(ND) : 0;
+    box.BoxKickHeight = l.Cell(KL);
+    box.BoxKickLength = l.Cell(K1);
+    box.BoxSecondKickLength = l.Cell(K2);
+    box.BoxCornerFloorWidth = l.Cell(FL1);
+    box.BoxCornerFloorLength = l.Cell(FL2);
+    box.BoxSecondEndWidth = l.Cell(v.Rw);
+    box.BoxTopSupportLength = l.Cell(ND);
 
     FaceFramePartRow& frame = parts.frame;
     frame.FrameStileQty = 4;
     frame.FrameRailQty = drawer ? 1 : 0;
-    frame.FrameStileWidth = Cell(v.Sw);
-    frame.FrameStileLength = Cell(SL);
-    frame.FrameApronWidth = Cell(v.Ah);
-    frame.FrameRailWidth = Cell(v.Cw);
-    frame.FrameBottomRailWidth = Cell(v.Brh);
-    frame.FrameApronLength = frame.FrameRailLength = frame.FrameBottomRailLength = Cell(F1);
-    frame.FrameSecondApronLength = frame.FrameSecondRailLength = frame.FrameSecondBottomRailLength = Cell(F2);
+    frame.FrameStileWidth = l.Cell(v.Sw);
+    frame.FrameStileLength = l.Cell(SL);
+    frame.FrameApronWidth = l.Cell(v.Ah);
+    frame.FrameRailWidth = l.Cell(v.Cw);
+    frame.FrameBottomRailWidth = l.Cell(v.Brh);
+    frame.FrameApronLength = frame.FrameRailLength = frame.FrameBottomRailLength = l.Cell(F1);
+    frame.FrameSecondApronLength = frame.FrameSecondRailLength = frame.FrameSecondBottomRailLength = l.Cell(F2);
 
     // The drawer sits on the side the drawer position names; with no side
     // named there is no drawer to make.
     const bool hasDrawer = drawer && placed;
     if (hasDrawer && v.HasDrawerBoxes()) {
         DrawerBoxPartRow& boxes = parts.drawerBoxes;
-        FillDrawerSizes(boxes, v, drawerSizes);
+        FillDrawerSizes(boxes, v, drawerSizes, l);
         boxes.DrawerBoxCountA = 1;
-        boxes.DrawerBoxHeightA = Cell(hT);
+        boxes.DrawerBoxHeightA = l.Cell(hT);
     }
 
     DoorFrontPartRow& fronts = parts.doorsAndFronts;
     fronts.DoorCountA = fronts.DoorCountB = v.HasDoors() ? 1 : 0;
     fronts.FrontCountA = fronts.FrontCountB = hasDrawer ? 1 : 0;
-    fronts.DoorWidthA = fronts.FrontWidthA = Cell(X1);
-    fronts.DoorWidthB = fronts.FrontWidthB = Cell(X2);
-    fronts.DoorHeightA = fronts.DoorHeightB = Cell(DHt);
-    fronts.FrontHeightA = fronts.FrontHeightB = Cell(fT);
+    fronts.DoorWidthA = fronts.FrontWidthA = l.Cell(X1);
+    fronts.DoorWidthB = fronts.FrontWidthB = l.Cell(X2);
+    fronts.DoorHeightA = fronts.DoorHeightB = l.Cell(DHt);
+    fronts.FrontHeightA = fronts.FrontHeightB = l.Cell(fT);
     return parts;
 }
 
-std::optional<CabinetParts> OtherBase(const Values& v, const std::string& type)
+std::optional<CabinetParts> OtherBase(const Values& v, const std::string& type, Listing& l)
 {
     if (v.N == 0)
         return std::nullopt;
@@ -321,7 +364,7 @@ std::optional<CabinetParts> OtherBase(const Values& v, const std::string& type)
     const double KL = Stored(v.Kh + (v.Brh - v.Ff));
     const double BH = Stored((v.H - v.Tt) - KL);
     const double DHt = DoorHeight(v, SL);
-    const double ND = Stored((v.D - v.Ft) - v.Nt);
+    const double ND = RunnerLength(v, v.D, v.Bk);
     const double EW = EndWidth(v);
     const double PD = Stored((v.D - v.Ft) - v.Bk);
     const double EH = Stored(v.H - v.Tt);
@@ -374,61 +417,63 @@ std::optional<CabinetParts> OtherBase(const Values& v, const std::string& type)
     CabinetParts parts;
     BoxPartRow& box = parts.box;
     box.HasBox = v.HasBaseBox();
-    box.BoxPartitionQty = Cell(p);
-    box.BoxShortPartitionQty = drawer ? Cell(Count(shortPartitions)) : 0;
-    box.BoxTopSupportQty = Cell(2 + p);
+    box.BoxPartitionQty = l.Cell(p);
+    box.BoxShortPartitionQty = drawer ? l.Cell(Count(shortPartitions)) : 0;
+    box.BoxTopSupportQty = l.Cell(2 + p);
     box.BoxNailerQty = 1;
-    box.BoxEndWidth = Cell(EW);
-    box.BoxEndHeight = Cell(EH);
-    box.BoxPartitionHeight = Cell(PH);
-    box.BoxShortPartitionHeight = drawer ? Cell(SH) : 0;
-    box.BoxShortPartitionLength = drawer ? Cell(ND) : 0;
-    box.BoxFloorWidth = Cell(FW);
-    box.BoxNailerHeight = Cell(v.Nh);
-    box.BoxKickHeight = Cell(KL);
-    box.BoxKickLength = Cell(KLen);
-    box.BoxPartitionDepth = Cell(PD);
-    box.BoxBackWidth = Cell(BW);
-    box.BoxBackHeight = Cell(BH);
-    box.BoxTopSupportLength = Cell(ND);
+    box.BoxEndWidth = l.Cell(EW);
+    box.BoxEndHeight = l.Cell(EH);
+    box.BoxPartitionHeight = l.Cell(PH);
+    box.BoxShortPartitionHeight = drawer ? l.Cell(SH) : 0;
+    box.BoxShortPartitionLength = drawer ? l.Cell(ND) : 0;
+    box.BoxFloorWidth = l.Cell(FW);
+    box.BoxNailerHeight = l.Cell(v.Nh);
+    box.BoxKickHeight = l.Cell(KL);
+    box.BoxKickLength = l.Cell(KLen);
+    box.BoxPartitionDepth = l.Cell(PD);
+    box.BoxBackWidth = l.Cell(BW);
+    box.BoxBackHeight = l.Cell(BH);
+    box.BoxTopSupportLength = l.Cell(ND);
     box.BoxBackQty = v.BackQty();
 
     FaceFramePartRow& frame = parts.frame;
-    frame.FrameStileQty = corner || cornerBlindEnd ? 1 : 2;
-    frame.FrameCenterStileQty = Cell(Count(v.N - 1));
-    frame.FrameRailQty = drawer ? Cell(Count(v.N)) : 0;
-    frame.FrameStileWidth = Cell(v.Sw);
-    frame.FrameStileLength = Cell(SL);
-    frame.FrameCenterStileWidth = Cell(v.Cw);
-    frame.FrameCenterStileLength = Cell(CL);
-    frame.FrameBlindEndStileWidth = blindEnd || cornerBlindEnd ? Cell(BSW) : 0;
-    frame.FrameBlindEndStileLength = Cell(CL);
-    frame.FrameCornerStileWidth = corner || cornerBlindEnd ? Cell(v.Cs) : 0;
-    frame.FrameCornerStileLength = Cell(CL);
-    frame.FrameApronWidth = Cell(v.Ah);
-    frame.FrameApronLength = Cell(A);
-    frame.FrameRailWidth = Cell(v.Cw);
-    frame.FrameRailLength = Cell(OW);
-    frame.FrameBottomRailWidth = Cell(v.Brh);
-    frame.FrameBottomRailLength = Cell(A);
+    // The corner stile takes the place of one stile, the blind-end stiles
+    // that of the other.
+    frame.FrameStileQty = cornerBlindEnd ? 0 : corner || blindEnd ? 1 : 2;
+    frame.FrameCenterStileQty = l.Cell(Count(v.N - 1));
+    frame.FrameRailQty = drawer ? l.Cell(Count(v.N)) : 0;
+    frame.FrameStileWidth = l.Cell(v.Sw);
+    frame.FrameStileLength = l.Cell(SL);
+    frame.FrameCenterStileWidth = l.Cell(v.Cw);
+    frame.FrameCenterStileLength = l.Cell(CL);
+    frame.FrameBlindEndStileWidth = blindEnd || cornerBlindEnd ? l.Cell(BSW) : 0;
+    frame.FrameBlindEndStileLength = l.Cell(CL);
+    frame.FrameCornerStileWidth = corner || cornerBlindEnd ? l.Cell(v.Cs) : 0;
+    frame.FrameCornerStileLength = l.Cell(CL);
+    frame.FrameApronWidth = l.Cell(v.Ah);
+    frame.FrameApronLength = l.Cell(A);
+    frame.FrameRailWidth = l.Cell(v.Cw);
+    frame.FrameRailLength = l.Cell(OW);
+    frame.FrameBottomRailWidth = l.Cell(v.Brh);
+    frame.FrameBottomRailLength = l.Cell(A);
 
-    if (drawer && v.HasDrawerBoxes()) {
+    if (drawer && v.HasDrawerBoxes() && v.HasBaseBox()) {
         DrawerBoxPartRow& boxes = parts.drawerBoxes;
-        FillDrawerSizes(boxes, v, drawerSizes);
-        boxes.DrawerBoxCountA = Cell(Count(v.N));
-        boxes.DrawerBoxHeightA = boxes.DrawerBoxCountA > 0 ? Cell(hT) : 0;
+        FillDrawerSizes(boxes, v, drawerSizes, l);
+        boxes.DrawerBoxCountA = l.Cell(Count(v.N));
+        boxes.DrawerBoxHeightA = boxes.DrawerBoxCountA > 0 ? l.Cell(hT) : 0;
     }
 
     DoorFrontPartRow& fronts = parts.doorsAndFronts;
-    fronts.DoorCountA = v.HasDoors() ? Cell(Count(v.N)) : 0;
-    fronts.FrontCountA = drawer ? Cell(Count(v.N)) : 0;
-    fronts.DoorWidthA = fronts.FrontWidthA = Cell(X);
-    fronts.DoorHeightA = Cell(DHt);
-    fronts.FrontHeightA = Cell(fT);
+    fronts.DoorCountA = v.HasDoors() ? l.Cell(Count(v.N)) : 0;
+    fronts.FrontCountA = drawer ? l.Cell(Count(v.N)) : 0;
+    fronts.DoorWidthA = fronts.FrontWidthA = l.Cell(X);
+    fronts.DoorHeightA = l.Cell(DHt);
+    fronts.FrontHeightA = l.Cell(fT);
     return parts;
 }
 
-std::optional<CabinetParts> Overhead(const Values& v, const std::string& type)
+std::optional<CabinetParts> Overhead(const Values& v, const std::string& type, Listing& l)
 {
     if (v.N == 0)
         return std::nullopt;
@@ -479,38 +524,38 @@ std::optional<CabinetParts> Overhead(const Values& v, const std::string& type)
     CabinetParts parts;
     BoxPartRow& box = parts.box;
     box.HasBox = v.HasOverheadBox();
-    box.BoxPartitionQty = Cell(p);
-    box.BoxEndWidth = Cell(EW);
-    box.BoxEndHeight = Cell(EH);
-    box.BoxPartitionHeight = Cell(PH);
-    box.BoxFloorWidth = Cell(TW);
-    box.BoxNailerHeight = Cell(v.Unh);
-    box.BoxLowerNailerHeight = Cell(v.Lnh);
-    box.BoxPartitionDepth = Cell(PD);
-    box.BoxBackWidth = Cell(BW);
+    box.BoxPartitionQty = l.Cell(p);
+    box.BoxEndWidth = l.Cell(EW);
+    box.BoxEndHeight = l.Cell(EH);
+    box.BoxPartitionHeight = l.Cell(PH);
+    box.BoxFloorWidth = l.Cell(TW);
+    box.BoxNailerHeight = l.Cell(v.Unh);
+    box.BoxLowerNailerHeight = l.Cell(v.Lnh);
+    box.BoxPartitionDepth = l.Cell(PD);
+    box.BoxBackWidth = l.Cell(BW);
     box.BoxBackQty = v.BackQty();
 
     FaceFramePartRow& frame = parts.frame;
     frame.FrameStileQty = corner ? 1 : 2;
-    frame.FrameCenterStileQty = Cell(Count(v.N - 1));
-    frame.FrameStileWidth = Cell(v.Sw);
-    frame.FrameStileLength = Cell(SL);
-    frame.FrameCenterStileWidth = Cell(v.Cw);
-    frame.FrameCenterStileLength = Cell(CL);
-    frame.FrameBlindEndStileWidth = blindEnd ? Cell(BSW) : 0;
-    frame.FrameBlindEndStileLength = Cell(CL);
-    frame.FrameCornerStileWidth = corner ? Cell(v.CsO) : 0;
-    frame.FrameCornerStileLength = Cell(CL);
-    frame.FrameApronWidth = Cell(v.Trh);
-    frame.FrameApronLength = Cell(RL);
-    frame.FrameRailWidth = Cell(v.BrhO);
-    frame.FrameRailLength = Cell(RL);
+    frame.FrameCenterStileQty = l.Cell(Count(v.N - 1));
+    frame.FrameStileWidth = l.Cell(v.Sw);
+    frame.FrameStileLength = l.Cell(SL);
+    frame.FrameCenterStileWidth = l.Cell(v.Cw);
+    frame.FrameCenterStileLength = l.Cell(CL);
+    frame.FrameBlindEndStileWidth = blindEnd ? l.Cell(BSW) : 0;
+    frame.FrameBlindEndStileLength = l.Cell(CL);
+    frame.FrameCornerStileWidth = corner ? l.Cell(v.CsO) : 0;
+    frame.FrameCornerStileLength = l.Cell(CL);
+    frame.FrameApronWidth = l.Cell(v.Trh);
+    frame.FrameApronLength = l.Cell(RL);
+    frame.FrameRailWidth = l.Cell(v.BrhO);
+    frame.FrameRailLength = l.Cell(RL);
 
     // Wall cabinets have doors only.
     DoorFrontPartRow& fronts = parts.doorsAndFronts;
-    fronts.DoorCountA = v.HasOverheadDoors() ? Cell(Count(v.N)) : 0;
-    fronts.DoorWidthA = Cell(X);
-    fronts.DoorHeightA = Cell(DHt);
+    fronts.DoorCountA = v.HasDoors() ? l.Cell(Count(v.N)) : 0;
+    fronts.DoorWidthA = l.Cell(X);
+    fronts.DoorHeightA = l.Cell(DHt);
     return parts;
 }
 
@@ -522,17 +567,22 @@ std::optional<CabinetParts> DeriveCabinetParts(const orbeny::CabinetFileRecord& 
                      orbeny::SelectionTypeFromStored(record.CabinetType.Raw())};
     const bool base = kind.Orientation == orbeny::kOrientationBase;
     const bool overhead = kind.Orientation == orbeny::kOrientationOverhead;
+    const bool stacked = kind.Type == orbeny::kTypeStackedDrawer;
+    Listing listing;
+    const Values values =
+        ReadValues(record, overhead && !stacked, kind.Type == orbeny::kTypeOutsideCorner, listing);
     std::optional<CabinetParts> parts;
-    if (kind.Type == orbeny::kTypeStackedDrawer)
-        parts = StackedDrawer(ReadValues(record, false));
+    if (stacked)
+        parts = StackedDrawer(values, listing);
     else if (base && kind.Type == orbeny::kTypeOutsideCorner)
-        parts = OutsideCorner(ReadValues(record, false));
+        parts = OutsideCorner(values, listing);
     else if (base)
-        parts = OtherBase(ReadValues(record, false), kind.Type);
+        parts = OtherBase(values, kind.Type, listing);
     else if (overhead)
-        parts = Overhead(ReadValues(record, true), kind.Type);
-    if (parts)
-        parts->kind = std::move(kind);
+        parts = Overhead(values, kind.Type, listing);
+    if (!parts || !listing.AllListable())
+        return std::nullopt;
+    parts->kind = std::move(kind);
     return parts;
 }
 

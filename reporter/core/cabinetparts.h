@@ -12,8 +12,9 @@
 // own cut list leaves them out: no doors without a door overlay (overhead:
 // above 0), no back without a back thickness, no drawers without a drawer
 // height above 0, no drawer boxes without drawer material (stacked drawers
-// always have theirs), no cabinet box without box material (overhead: above
-// 0; outside corners and stacked drawers always have theirs).
+// always have theirs), no cabinet box and no drawer boxes without box
+// material (overhead: above 0; outside corners and stacked drawers always
+// have theirs).
 
 #include <optional>
 #include <string>
@@ -146,7 +147,9 @@ struct CabinetParts {
 
 // The parts of a saved cabinet (orbeny::IsSavedCabinet holds for it). Empty
 // when its sizes cannot be worked out: a number of openings (of remaining
-// drawers) of 0 where the opening width (drawer height) divides by it.
+// drawers) of 0 where the opening width (drawer height) divides by it, or a
+// value read from the record or a part's size or count that no list can
+// show (orbeny::Listable).
 std::optional<CabinetParts> DeriveCabinetParts(const orbeny::CabinetFileRecord& record);
 
 }  // namespace tallycut

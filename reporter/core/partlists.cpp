@@ -106,6 +106,9 @@ void FillSection(Lists& lists, bool& seeded, std::span<const CabinetKind> kinds,
 
 // ---- Face frames ----------------------------------------------------------
 
+// The width of the blind stile beside a base cabinet's blind-end stile.
+constexpr float kBlindStileWidth = 2;
+
 struct BaseFrameLists {
     List stiles, centerStiles, blindEndStiles, cornerStiles, aprons, rails, bottomRails;
 };
@@ -121,6 +124,9 @@ void AddBaseFrame(BaseFrameLists& l, const CabinetKind& k, const FaceFramePartRo
     Offer(l.centerStiles, !outsideCorner && !IsStackedDrawer(k), seed, r.FrameCenterStileQty,
           {r.FrameCenterStileWidth, r.FrameCenterStileLength});
     Offer(l.blindEndStiles, HasBlindEndStile(k), seed, 1, {r.FrameBlindEndStileWidth, r.FrameBlindEndStileLength});
+    // Beside it a blind stile of the same length, counted with the others.
+    if (HasBlindEndStile(k))
+        l.blindEndStiles.MergeBySize(1, {kBlindStileWidth, r.FrameBlindEndStileLength});
     Offer(l.cornerStiles, HasCornerStile(k), seed, 1, {r.FrameCornerStileWidth, r.FrameCornerStileLength});
     // An outside corner has an apron, rails and a bottom rail on each face.
     l.aprons.MergeBySize(1, {r.FrameApronWidth, r.FrameApronLength});

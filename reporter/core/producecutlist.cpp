@@ -20,14 +20,18 @@ bool EndsInCabinetExtension(const std::string& path)
                                                   std::tolower(static_cast<unsigned char>(b)); });
 }
 
-std::optional<CabinetParts> ReadCabinet(const std::string& path)
+// The parts of the cabinet a listed line names, or the line's refusal.
+std::variant<CabinetParts, Refusal> ReadCabinet(const std::string& line, std::size_t row)
 {
-    if (!EndsInCabinetExtension(path))
-        return std::nullopt;
-    const auto record = orbeny::ReadSavedCabinet(path);
-    if (!record)
-        return std::nullopt;
-    return DeriveCabinetParts(*record);
+    if (!EndsInCabinetExtension(line))
+        return orbeny::NotASavedCabinet(line, row);
+    std::variant<orbeny::CabinetFileRecord, Refusal> read = orbeny::ReadListedCabinet(line, row);
+    if (auto* refusal = std::get_if<Refusal>(&read))
+        return std::move(*refusal);
+    std::optional<CabinetParts> parts = DeriveCabinetParts(std::get<orbeny::CabinetFileRecord>(read));
+    if (!parts)
+        return orbeny::NotASavedCabinet(line, row);
+    return std::move(*parts);
 }
 
 // One row per listed cabinet; only the table of the chosen kind is kept.
@@ -73,10 +77,10 @@ ProduceResult ProduceCutList(const std::vector<std::string>& listed, std::option
     PartTables tables;
     tables.CabinetKindTable.reserve(listed.size());
     for (std::size_t row = 0; row < listed.size(); ++row) {
-        std::optional<CabinetParts> parts = ReadCabinet(listed[row]);
-        if (!parts)
-            return orbeny::NotASavedCabinet(listed[row], row);
-        tables.Add(std::move(*parts), *kind);
+        std::variant<CabinetParts, Refusal> read = ReadCabinet(listed[row], row);
+        if (auto* refusal = std::get_if<Refusal>(&read))
+            return std::move(*refusal);
+        tables.Add(std::move(std::get<CabinetParts>(read)), *kind);
     }
     return tables.Build(*kind);
 }

@@ -33,8 +33,9 @@ using ProduceResult = std::variant<std::vector<std::string>, Refusal>;
 // list kind is selected. Refuses, before reading anything, an empty list
 // ("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.") and a missing kind
 // ("YOU MUST SELECT A CUTLIST TYPE."); then, before building anything, the
-// first listed file that is no readable saved cabinet or whose sizes cannot
-// be worked out ("THE FILE <line> IS NOT A SAVED CABINET."). Title "DATA ERROR".
+// first listed file that cannot be opened or read ("THE FILE <line> COULD
+// NOT BE READ.") or holds no saved cabinet whose sizes can be worked out and
+// listed ("THE FILE <line> IS NOT A SAVED CABINET."). Title "DATA ERROR".
 ProduceResult ProduceCutList(const std::vector<std::string>& listed, std::optional<ListKind> kind);
 
 }  // namespace tallycut

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -111,11 +112,18 @@ void ExpectParts(const CabinetFileRecord& record, const Expected& want)
     }
 }
 
-// The standards with every term of the formulas above 0.
+// The standards with every term of the formulas above 0, and a nailer
+// thickness, which no formula reads (a save stores 0 there).
 CabinetFileRecord WithAllTerms(CabinetFileRecord r)
 {
     r.NailerThickness = 0.75f;
     r.DovetailDepth = 0.25f;
+    return r;
+}
+
+CabinetFileRecord Changed(CabinetFileRecord r, float CabinetFileRecord::*member, float value)
+{
+    r.*member = value;
     return r;
 }
 
@@ -131,14 +139,15 @@ TEST(CabinetParts, StandardBase)
     // W 36, N 2: apron 36 - 3 = 33, opening (33 - 1.5) / 2 = 15.75, no
     // partitions (Int(1) - 1), floor 36 - 1.5 = 34.5, back 34.5 + 1 = 35.5,
     // door 15.75 + 1 = 16.75; drawer 15.75 - 1 = 14.75 wide, end
-    // (15.75 - 2) + .5 = 14.25, bottom 14.25 + .4375.
+    // (15.75 - 2) + .5 = 14.25, bottom 14.25 + .4375; short partitions and
+    // top supports 24 - .75 - .75 - .25 = 22.25.
     ExpectParts(WithAllTerms(savedcabinets::BaseCabinet("S", 36, 2)),
                 {{"B", "S"},
                  {.BoxPartitionQty = 0, .BoxShortPartitionQty = 4, .BoxTopSupportQty = 2, .BoxNailerQty = 1,
                   .BoxEndWidth = 23.25f, .BoxEndHeight = 33, .BoxPartitionHeight = 27.5f,
-                  .BoxShortPartitionHeight = 7, .BoxShortPartitionLength = 22.5f, .BoxFloorWidth = 34.5f,
+                  .BoxShortPartitionHeight = 7, .BoxShortPartitionLength = 22.25f, .BoxFloorWidth = 34.5f,
                   .BoxNailerHeight = 3.5f, .BoxKickHeight = 4.75f, .BoxKickLength = 36, .BoxPartitionDepth = 23,
-                  .BoxBackWidth = 35.5f, .BoxBackHeight = 28.25f, .BoxTopSupportLength = 22.5f, .BoxBackQty = 1,
+                  .BoxBackWidth = 35.5f, .BoxBackHeight = 28.25f, .BoxTopSupportLength = 22.25f, .BoxBackQty = 1,
                   .HasBox = true},
                  {.FrameStileQty = 2, .FrameCenterStileQty = 1, .FrameRailQty = 2, .FrameStileWidth = 1.5f,
                   .FrameStileLength = 29, .FrameCenterStileWidth = 1.5f, .FrameCenterStileLength = 26,
@@ -194,23 +203,24 @@ TEST(CabinetParts, OtherBaseTypes)
           {.DrawerBoxCountA = 3, .DrawerBoxWidth = 9, .DrawerBoxEndLength = 8.5f, .DrawerBoxBottomWidth = 8.9375f},
           {.DoorCountA = 3, .FrontCountA = 3, .DoorWidthA = 11, .FrontWidthA = 11}}},
         // BE, W 42.5, N 2, corner depth 24: W' = 42, apron 40.5, opening
-        // (42 - (24 + 3 + 1.5 + 1.5)) / 2 = 6, kick 42, floor 40.5, blind-end stile 3 + 3.
+        // (42 - (24 + 3 + 1.5 + 1.5)) / 2 = 6, kick 42, floor 40.5; one
+        // stile and a blind-end stile 3 + 3.
         {"BE", 42.5f, 2, 24,
          {{"B", "BE"},
           {.BoxPartitionQty = 0, .BoxShortPartitionQty = 4, .BoxTopSupportQty = 2, .BoxFloorWidth = 40.5f,
            .BoxKickLength = 42, .BoxBackWidth = 41.5f},
-          {.FrameStileQty = 2, .FrameCenterStileQty = 1, .FrameRailQty = 2, .FrameBlindEndStileWidth = 6,
+          {.FrameStileQty = 1, .FrameCenterStileQty = 1, .FrameRailQty = 2, .FrameBlindEndStileWidth = 6,
            .FrameApronLength = 40.5f, .FrameRailLength = 6, .FrameBottomRailLength = 40.5f},
           {.DrawerBoxCountA = 2, .DrawerBoxWidth = 5, .DrawerBoxEndLength = 4.5f, .DrawerBoxBottomWidth = 4.9375f},
           {.DoorCountA = 2, .FrontCountA = 2, .DoorWidthA = 7, .FrontWidthA = 7}}},
         // CBE (stored "CB"), W 50.5, N 2, corner depth 24: W' = 50 is the
         // apron, opening (50 - (24 + 6 + 1.5)) / 2 = 9.25, kick 50 + 3, floor
-        // 48.5; one stile, a corner and a blind-end stile; 4 - 1 short partitions.
+        // 48.5; no stile, a corner and a blind-end stile; 4 - 1 short partitions.
         {"CBE", 50.5f, 2, 24,
          {{"B", "CBE"},
           {.BoxPartitionQty = 0, .BoxShortPartitionQty = 3, .BoxTopSupportQty = 2, .BoxFloorWidth = 48.5f,
            .BoxKickLength = 53, .BoxBackWidth = 49.5f},
-          {.FrameStileQty = 1, .FrameCenterStileQty = 1, .FrameRailQty = 2, .FrameBlindEndStileWidth = 6,
+          {.FrameStileQty = 0, .FrameCenterStileQty = 1, .FrameRailQty = 2, .FrameBlindEndStileWidth = 6,
            .FrameCornerStileWidth = 3, .FrameApronLength = 50, .FrameRailLength = 9.25f,
            .FrameBottomRailLength = 50},
           {.DrawerBoxCountA = 2, .DrawerBoxWidth = 8.25f, .DrawerBoxEndLength = 7.75f,
@@ -223,9 +233,9 @@ TEST(CabinetParts, OtherBaseTypes)
         BoxPartRow& box = c.want.box;
         box.BoxNailerQty = 1;
         box.BoxEndWidth = 23.25f, box.BoxEndHeight = 33, box.BoxPartitionHeight = 27.5f;
-        box.BoxShortPartitionHeight = 7, box.BoxShortPartitionLength = 22.5f, box.BoxNailerHeight = 3.5f;
+        box.BoxShortPartitionHeight = 7, box.BoxShortPartitionLength = 22.25f, box.BoxNailerHeight = 3.5f;
         box.BoxKickHeight = 4.75f, box.BoxPartitionDepth = 23, box.BoxBackHeight = 28.25f;
-        box.BoxTopSupportLength = 22.5f, box.BoxBackQty = 1, box.HasBox = true;
+        box.BoxTopSupportLength = 22.25f, box.BoxBackQty = 1, box.HasBox = true;
         FaceFramePartRow& frame = c.want.frame;
         frame.FrameStileWidth = 1.5f, frame.FrameStileLength = 29, frame.FrameCenterStileWidth = 1.5f;
         frame.FrameCenterStileLength = frame.FrameBlindEndStileLength = frame.FrameCornerStileLength = 26;
@@ -244,7 +254,7 @@ TEST(CabinetParts, OutsideCorner)
     // 34.5; face spans 36 - 3 = 33 and 24 - 3 = 21, doors 34 and 22; kicks
     // 36 - 3 and 24 - 3; the left end is the narrower, so the corner floor is
     // (24 - .75) - .75 = 22.5 by 34.5; drawer on the left: 33 - 1 wide, end
-    // (33 - 2) + .5.
+    // (33 - 2) + .5; its runners reach along the left side, (24 - .75) - .75.
     ExpectParts(WithAllTerms(savedcabinets::OutsideCornerCabinet(24, 36, "L")),
                 {{"B", "OC"},
                  {.BoxShortPartitionQty = 2, .BoxTopSupportQty = 2, .BoxEndWidth = 23.25f, .BoxEndHeight = 33,
@@ -316,13 +326,15 @@ TEST(CabinetParts, StackedDrawer)
     // / 3) - 1 = 4; top drawer 5.5; opening 18 - 3 = 15; kick line
     // 4 + (1.5 - .75); floor 18 - 1.5 = 16.5; fronts 6.5 + .75, 4 + 1 + .75
     // and, for the absent bottom drawer, 0 + 1 + .75, all 15 + 1 wide; the
-    // stile is wider than the box material: 4 nailers, 8 short partitions of 4.
+    // stile is wider than the box material: 4 nailers, 8 short partitions as
+    // high as the nailers, 3.5; short partitions and top supports 24 - .75 -
+    // .75 - .25 = 22.25.
     ExpectParts(WithAllTerms(savedcabinets::StackedDrawerCabinet(18, 3, 6.5f, 0)),
                 {{"B", "SD"},
                  {.BoxShortPartitionQty = 8, .BoxTopSupportQty = 2, .BoxNailerQty = 4, .BoxEndWidth = 23.25f,
-                  .BoxEndHeight = 33, .BoxShortPartitionHeight = 4, .BoxShortPartitionLength = 22.5f,
+                  .BoxEndHeight = 33, .BoxShortPartitionHeight = 3.5f, .BoxShortPartitionLength = 22.25f,
                   .BoxFloorWidth = 16.5f, .BoxNailerHeight = 3.5f, .BoxKickHeight = 4.75f, .BoxKickLength = 18,
-                  .BoxBackWidth = 17.5f, .BoxBackHeight = 28.25f, .BoxTopSupportLength = 22.5f, .BoxBackQty = 1,
+                  .BoxBackWidth = 17.5f, .BoxBackHeight = 28.25f, .BoxTopSupportLength = 22.25f, .BoxBackQty = 1,
                   .HasBox = true},
                  {.FrameStileQty = 2, .FrameRailQty = 3, .FrameStileWidth = 1.5f, .FrameStileLength = 29,
                   .FrameApronWidth = 1.5f, .FrameApronLength = 15, .FrameRailWidth = 1.5f, .FrameRailLength = 15,
@@ -387,7 +399,7 @@ TEST(CabinetParts, StackedDrawerCases)
     EXPECT_EQ(box.BoxShortPartitionQty, 0);
     EXPECT_EQ(box.BoxShortPartitionHeight, 0);
     EXPECT_EQ(box.BoxShortPartitionLength, 0);
-    EXPECT_EQ(box.BoxTopSupportLength, 22.5f);
+    EXPECT_EQ(box.BoxTopSupportLength, 22.25f);
 }
 
 TEST(CabinetParts, Overhead)
@@ -511,7 +523,7 @@ TEST(CabinetParts, ZeroLeavesPartsOut)
     EXPECT_EQ(p.box.BoxShortPartitionQty, 0);
     EXPECT_EQ(p.box.BoxShortPartitionHeight, 0);
     EXPECT_EQ(p.box.BoxShortPartitionLength, 0);
-    EXPECT_EQ(p.box.BoxTopSupportLength, 22.5f);
+    EXPECT_EQ(p.box.BoxTopSupportLength, 22.25f);
     EXPECT_EQ(p.box.BoxTopSupportQty, 2);
 
     // A negative number of openings gives no parts to count.
@@ -528,17 +540,18 @@ TEST(CabinetParts, ZeroLeavesPartsOut)
 
 TEST(CabinetParts, ZeroRuleAsEachCabinetKindListsIt)
 {
-    // Only the standard base cabinet's list leaves its box out, and only for
-    // a box thickness of exactly 0; an overhead cabinet's for 0 or less. The
-    // outside corner and the stacked drawer list their box whatever the
-    // thickness, and a stacked drawer its drawer boxes whatever the drawer
-    // material. Base doors go with an overlay that is not 0, overhead doors
-    // with one above 0.
+    // Only the standard base cabinet's list leaves its box out, and with it
+    // its drawer boxes, and only for a box thickness of exactly 0; an
+    // overhead cabinet's for 0 or less. The outside corner and the stacked
+    // drawer list their box and drawer boxes whatever the thickness, and a
+    // stacked drawer its drawer boxes whatever the drawer material. Base
+    // doors go with an overlay that is not 0, overhead doors with one above 0.
     struct Case {
         const char* name;
         CabinetFileRecord record;
         bool hasBox;
         float doors;
+        float drawerBoxes;
     };
     const auto with = [](CabinetFileRecord r, float CabinetFileRecord::*member, float value) {
         r.*member = value;
@@ -551,21 +564,23 @@ TEST(CabinetParts, ZeroRuleAsEachCabinetKindListsIt)
     const CabinetFileRecord stack = savedcabinets::StackedDrawerCabinet(18, 3, 6.5f, 0);
     const CabinetFileRecord wall = OverheadCabinet("S", 30, 2, 30);
     const Case cases[] = {
-        {"base, box 0", with(base, &CabinetFileRecord::BoxMaterialThickness, 0), false, 2},
-        {"base, box below 0", with(base, &CabinetFileRecord::BoxMaterialThickness, -0.75f), true, 2},
-        {"base, overlay below 0", with(base, &CabinetFileRecord::DoorOverlaySides, -0.5f), true, 2},
-        {"base, overlay 0", with(base, &CabinetFileRecord::DoorOverlaySides, 0), true, 0},
-        {"outside corner, box 0", with(corner, &CabinetFileRecord::BoxMaterialThickness, 0), true, 1},
-        {"stacked drawer, box 0", with(stack, &CabinetFileRecord::BoxMaterialThickness, 0), true, 0},
-        {"overhead, box 0", with(wall, &CabinetFileRecord::OverheadBoxMaterialThickness, 0), false, 2},
-        {"overhead, box below 0", with(wall, &CabinetFileRecord::OverheadBoxMaterialThickness, -0.75f), false, 2},
-        {"overhead, overlay below 0", with(wall, &CabinetFileRecord::OverheadDoorOverlaySides, -0.5f), true, 0},
+        {"base, box 0", with(base, &CabinetFileRecord::BoxMaterialThickness, 0), false, 2, 0},
+        {"base, box below 0", with(base, &CabinetFileRecord::BoxMaterialThickness, -0.75f), true, 2, 2},
+        {"base, overlay below 0", with(base, &CabinetFileRecord::DoorOverlaySides, -0.5f), true, 2, 2},
+        {"base, overlay 0", with(base, &CabinetFileRecord::DoorOverlaySides, 0), true, 0, 2},
+        {"outside corner, box 0", with(corner, &CabinetFileRecord::BoxMaterialThickness, 0), true, 1, 1},
+        {"stacked drawer, box 0", with(stack, &CabinetFileRecord::BoxMaterialThickness, 0), true, 0, 4},
+        {"overhead, box 0", with(wall, &CabinetFileRecord::OverheadBoxMaterialThickness, 0), false, 2, 0},
+        {"overhead, box below 0", with(wall, &CabinetFileRecord::OverheadBoxMaterialThickness, -0.75f), false, 2, 0},
+        {"overhead, overlay below 0", with(wall, &CabinetFileRecord::OverheadDoorOverlaySides, -0.5f), true, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CabinetParts p = Parts(c.record);
         EXPECT_EQ(p.box.HasBox, c.hasBox);
         EXPECT_EQ(p.doorsAndFronts.DoorCountA, c.doors);
+        const DrawerBoxPartRow& d = p.drawerBoxes;
+        EXPECT_EQ(d.DrawerBoxCountA + d.DrawerBoxCountB + d.DrawerBoxCountC, c.drawerBoxes);
     }
 
     // Drawer material 0: a stacked drawer keeps its drawer boxes, 18 - 3 - 1
@@ -586,6 +601,46 @@ TEST(CabinetParts, EndWidthDropsTheBackOnlyWhenItOverlapsByTheBox)
     EXPECT_EQ(Parts(r).box.BoxEndWidth, 23);
     r.BackOverlayEnds = std::nextafter(0.75f, 1.0f);
     EXPECT_EQ(Parts(r).box.BoxEndWidth, 23.25f);
+}
+
+TEST(CabinetParts, SizesNoListCanShowGiveNoParts)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinite = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        CabinetFileRecord record;
+        float CabinetFileRecord::*member;
+        float value;
+        bool listed;
+    };
+    using savedcabinets::BaseCabinet;
+    const CabinetFileRecord base = WithAllTerms(BaseCabinet("S", 36, 2));
+    const CabinetFileRecord stack = savedcabinets::StackedDrawerCabinet(18, 3, 6.5f, 0);
+    const CabinetFileRecord wall = savedcabinets::OverheadCabinet("S", 30, 2, 30);
+    const Case cases[] = {
+        {"length not a number", base, &CabinetFileRecord::CabinetLength, nan, false},
+        {"length 1e38", base, &CabinetFileRecord::CabinetLength, 1e38f, false},
+        {"depth infinite", base, &CabinetFileRecord::CabinetDepth, -infinite, false},
+        // Read even where no size shows it: a bottom drawer height that is not
+        // above 0 is no bottom drawer, a drawer material no drawer box.
+        {"bottom drawer not a number", stack, &CabinetFileRecord::BottomDrawerHeight, nan, false},
+        {"drawer material not a number", base, &CabinetFileRecord::DrawerMaterialThickness, nan, false},
+        // Each value can be listed, but not the apron between the two stiles.
+        {"apron longer than any list", Changed(base, &CabinetFileRecord::CabinetLength, 9e17f),
+         &CabinetFileRecord::StileWidth, -9e17f, false},
+        {"overhead height not a number", wall, &CabinetFileRecord::OverheadCabinetHeight, nan, false},
+        // Large, negative and the members of the other kind stay as they are.
+        {"length 9e17", base, &CabinetFileRecord::CabinetLength, 9e17f, true},
+        {"negative length", base, &CabinetFileRecord::CabinetLength, -30, true},
+        {"base with a broken overhead member", base, &CabinetFileRecord::OverheadCabinetHeight, nan, true},
+        {"overhead with a broken base member", wall, &CabinetFileRecord::DrawerBoxDepth, nan, true},
+    };
+    for (const Case& c : cases) {
+        CabinetFileRecord r = c.record;
+        r.*c.member = c.value;
+        EXPECT_EQ(DeriveCabinetParts(r).has_value(), c.listed) << c.name;
+    }
 }
 
 TEST(CabinetParts, CountsThatWouldDivideByZeroHaveNoSizes)

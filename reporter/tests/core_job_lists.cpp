@@ -13,15 +13,18 @@
 //   B1, B2: apron 33, opening 15.75, door 16.75 x 19.75, front 6.25 x 16.75,
 //           drawer 4.5 high, 14.75 wide, end 13.75, bottom 14.1875 x 20.4375;
 //           ends 23.25 x 33, floor 23 x 34.5, kick 4.75 x 36, back
-//           28.25 x 35.5, short partitions 4 of 7 x 23.25, top supports 2.
+//           28.25 x 35.5, short partitions 4 of 7 x 22.25 (24 - .75 - .75 -
+//           .25), top supports 2.
 //   B3:     apron 36, opening 10, one stile, corner stile 3 x 26; door
 //           11 x 19.75, drawer 9 wide, end 8, bottom 8.4375; floor 23 x 36,
 //           kick 4.75 x 40.5, back 28.25 x 37, 5 short partitions.
 //   B4:     spans 33 and 21, doors 34 and 22, drawer 32 wide, end 31, bottom
-//           31.4375; ends 23.25 and 34.5, kicks 33 and 21, floor 22.5 x 34.5.
+//           31.4375; ends 23.25 and 34.5, kicks 33 and 21, floor 22.5 x 34.5;
+//           short partitions and top supports (24 - .75) - .75 = 22.5.
 //   B5:     opening 15; drawers 1 of 5.5, 3 of 4, fronts 7.25 and 5.75 x 16;
 //           drawer 14 wide, end 13, bottom 13.4375; floor width 16.5, kick
-//           4.75 x 18, back 28.25 x 17.5, 4 nailers, 8 short partitions of 4.
+//           4.75 x 18, back 28.25 x 17.5, 4 nailers, 8 short partitions of
+//           3.5 (the nailer height) x 22.25.
 //   W1, W3: ends 11.25 x 30, tops 11 x 28.5, nailers 3 and 2.5, back
 //           30 x 29.5, rails 27, center stile 26.5, door 13.75 x 27.25.
 //   W2:     tops 34.5, back 30 x 35.5, rails 34.5, no center stile, blind-end
@@ -162,8 +165,9 @@ TEST_F(JobLists, CabinetBoxes)
         "",
         // No cabinet has a partition: the entry of quantity 0 is the last and
         // is not written, so no empty line follows.
-        Row(" 15", " 7", " 23 1/4 ", "Short Partitions"),
-        Row(" 8", " 4", " 23 1/4 ", "Short Partitions"),
+        Row(" 13", " 7", " 22 1/4 ", "Short Partitions"),
+        Row(" 2", " 7", " 22 1/2 ", "Short Partitions"),
+        Row(" 8", " 3 1/2 ", " 22 1/4 ", "Short Partitions"),
         "",
         Row(" 2", " 23", " 34 1/2 ", "Floors"),
         Row(" 1", " 23", " 36", "Floors"),
@@ -183,7 +187,8 @@ TEST_F(JobLists, CabinetBoxes)
         Row(" 1", " 3 1/2 ", " 36", "Nailers"),
         Row(" 4", " 3 1/2 ", " 16 1/2 ", "Nailers"),
         "",
-        Row(" 10", " 3", " 23 1/4 ", "Top Supports"),
+        Row(" 8", " 3", " 22 1/4 ", "Top Supports"),
+        Row(" 2", " 3", " 22 1/2 ", "Top Supports"),
         "",
         Row(" 2", " 28 1/4 ", " 35 1/2 ", "Backs"),
         Row(" 1", " 28 1/4 ", " 37", "Backs"),
@@ -268,7 +273,8 @@ TEST_F(JobLists, OneLineInFull)
 //   V3  overhead SC, 24 wide, 1 door, 30 high
 // Per cabinet, worked out from the standards as in the first job:
 //   K1: W' 50 is the apron and bottom rail; opening (50 - (24 + 6 + 1.5)) / 2
-//       = 9.25; one stile, corner stile 3 x 26, blind-end stile 6 x 26; door
+//       = 9.25; no stile, corner stile 3 x 26, blind-end stile 6 x 26 and
+//       blind stile 2 x 26; door
 //       10.25, drawer 8.25 wide, end 7.25, bottom 7.6875; floor 48.5, kick
 //       53, back 49.5; 3 short partitions.
 //   K2: apron 45, opening (45 - 4.5) / 4 = 10.125; door 11.125, drawer
@@ -277,21 +283,23 @@ TEST_F(JobLists, OneLineInFull)
 //   K3: apron and opening 27, center stile of quantity 0; door 28, drawer 26,
 //       end 25, bottom 25.4375; floor 30 - 2.25 = 27.75, kick 30, back 28.75;
 //       1 short partition.
-//   K4: W' 42: apron 40.5, opening (42 - 30) / 2 = 6, blind-end stile 6 x 26;
+//   K4: W' 42: apron 40.5, opening (42 - 30) / 2 = 6, one stile, blind-end
+//       stile 6 x 26 and blind stile 2 x 26;
 //       door 7, drawer 5, end 4, bottom 4.4375; floor 40.5, kick 42, back
 //       41.5; 4 short partitions.
 //   K5: opening 15; drawers 0 of height 0, 2 of ((27.5 - 14.5) / 2) - 1 =
 //       5.5, 1 of 10 - 1 = 9; fronts 0 of .75, 2 of 7.25, 1 of 10.75, all 16
 //       wide; drawer 14 wide, end 13, bottom 13.4375; 3 nailers, 6 short
-//       partitions of 4.
+//       partitions of 3.5.
 //   K6: drawers 1 of 5.5, 2 of ((27.5 - 22.5) / 2) - 1 = 1.5, 1 of 9; fronts
-//       7.25, 3.25 and 10.75; 4 nailers, 8 short partitions of 4.
+//       7.25, 3.25 and 10.75; 4 nailers, 8 short partitions of 3.5.
 //   K7: spans 21 and 33, doors and fronts 22 and 34; ends 35.25 and 22.5;
 //       kicks 21 and 33; floor 22.5 x 34.5; drawer on the 33 face: 32 wide,
-//       end 31, bottom 31.4375.
+//       end 31, bottom 31.4375; runners along the right side, (24 - .75) -
+//       .75 = 22.5.
 //   K8: spans 21 and 21, doors 22 and 22; ends 23.25 and 22.5; kicks 21 and
 //       21; floor 22.5 x 22.5; rails and short partitions of its drawer
-//       opening, but no drawer box and no front.
+//       opening, but no drawer box and no front; runners 22.5 as on the left.
 //   V1: one stile, corner stile 2 x 26.5; tops (26 - .75) - 2 = 23.25, back
 //       24.25; rails 24.5; door (26 - 5) / 2 + 1 = 11.5.
 //   V2: tops and rails 27, back 28, door 13.75.
@@ -324,14 +332,16 @@ TEST_F(SecondJob, FaceFrames)
     const std::vector<std::string> expected{
         Title("MASTER CUTLIST FOR BASE CABINET FACE FRAMES"),
         Underline(43),
-        // 1 + 2 + 2 + 2 + 2 + 2 + 4 + 4.
-        Row(" 19", " 1 1/2 ", " 29", "Stiles"),
+        // 0 + 2 + 2 + 1 + 2 + 2 + 4 + 4.
+        Row(" 17", " 1 1/2 ", " 29", "Stiles"),
         "",
         // 1 + 3 + 0 + 1.
         Row(" 5", " 1 1/2 ", " 26", "Center Stiles"),
         "",
-        // The seed's blind-end and corner stiles are entries 0.
+        // The seed's blind-end and corner stiles are entries 0; each blind
+        // stile follows its blind-end stile.
         Row(" 2", " 6", " 26", "Blind-end Stiles"),
+        Row(" 2", " 2", " 26", "Blind-end Stiles"),
         "",
         Row(" 1", " 3", " 26", "Corner Stiles"),
         "",
@@ -425,9 +435,10 @@ TEST_F(SecondJob, CabinetBoxes)
         // The seed's entry of quantity 0 raised by K2.
         Row(" 1", " 23", " 27 1/2 ", "Partitions"),
         "",
-        // 3 + 5 + 1 + 4 + 2 + 2, then 6 + 8.
-        Row(" 17", " 7", " 23 1/4 ", "Short Partitions"),
-        Row(" 14", " 4", " 23 1/4 ", "Short Partitions"),
+        // 3 + 5 + 1 + 4, then 6 + 8, then 2 + 2.
+        Row(" 13", " 7", " 22 1/4 ", "Short Partitions"),
+        Row(" 14", " 3 1/2 ", " 22 1/4 ", "Short Partitions"),
+        Row(" 4", " 7", " 22 1/2 ", "Short Partitions"),
         "",
         Row(" 1", " 23", " 48 1/2 ", "Floors"),
         Row(" 1", " 23", " 45", "Floors"),
@@ -456,8 +467,9 @@ TEST_F(SecondJob, CabinetBoxes)
         Row(" 1", " 3 1/2 ", " 40 1/2 ", "Nailers"),
         Row(" 7", " 3 1/2 ", " 16 1/2 ", "Nailers"),
         "",
-        // 2 + 3 + 2 + 2 + 2 + 2 + 2 + 2.
-        Row(" 17", " 3", " 23 1/4 ", "Top Supports"),
+        // 2 + 3 + 2 + 2 + 2 + 2, then 2 + 2 of the outside corners.
+        Row(" 13", " 3", " 22 1/4 ", "Top Supports"),
+        Row(" 4", " 3", " 22 1/2 ", "Top Supports"),
         "",
         Row(" 1", " 28 1/4 ", " 49 1/2 ", "Backs"),
         Row(" 1", " 28 1/4 ", " 46", "Backs"),

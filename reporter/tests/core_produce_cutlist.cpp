@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -50,6 +54,11 @@ TEST_F(ProduceCutListTest, AnyFileThatIsNoSavedCabinetStopsTheRun)
         std::ofstream(folder_ / name, std::ios::binary) << content;
         return Listed(name);
     };
+    const auto changed = [](float orbeny::CabinetFileRecord::*member, float value) {
+        orbeny::CabinetFileRecord r = BaseCabinet("S", 36, 2);
+        r.*member = value;
+        return r;
+    };
     orbeny::CabinetFileRecord sideways = BaseCabinet("S", 36, 2);
     sideways.CabinetOrientation = "X";
     orbeny::CabinetFileRecord overheadStack = savedcabinets::OverheadCabinet("S", 30, 2, 30);
@@ -57,29 +66,60 @@ TEST_F(ProduceCutListTest, AnyFileThatIsNoSavedCabinetStopsTheRun)
     orbeny::CabinetFileRecord unknownType = BaseCabinet("S", 36, 2);
     unknownType.CabinetType = "ZZ";
     fs::create_directory(folder_ / "FOLDER.cbd");
+    ASSERT_EQ(::mkfifo((folder_ / "PIPE.cbd").c_str(), 0600), 0);
     Add("lower.cbd", BaseCabinet("S", 36, 2));
 
-    const std::string bad[] = {
-        Listed("MISSING.cbd"),
-        put("SHORT.cbd", record.substr(0, 335)),
-        Add("SIDEWAYS.cbd", sideways),
-        Add("OVERSTACK.cbd", overheadStack),
-        Add("UNKNOWN.cbd", unknownType),
-        Add("NOOPENINGS.cbd", BaseCabinet("S", 36, 0)),
-        put("RECORD.txt", record),
-        Listed("FOLDER.cbd"),
-        // Opened as listed: on this system "lower.cbd" is another name.
-        Listed("LOWER.cbd"),
+    const std::string notRead = " COULD NOT BE READ.";
+    const std::string notACabinet = " IS NOT A SAVED CABINET.";
+    const std::pair<std::string, std::string> bad[] = {
+        // Deleted since it was listed, not a regular file, or opened as
+        // listed: on this system "lower.cbd" is another name.
+        {Listed("MISSING.cbd"), notRead},
+        {Listed("FOLDER.cbd"), notRead},
+        {Listed("PIPE.cbd"), notRead},
+        {Listed("LOWER.cbd"), notRead},
+        {put("SHORT.cbd", record.substr(0, 335)), notACabinet},
+        {Add("SIDEWAYS.cbd", sideways), notACabinet},
+        {Add("OVERSTACK.cbd", overheadStack), notACabinet},
+        {Add("UNKNOWN.cbd", unknownType), notACabinet},
+        {Add("NOOPENINGS.cbd", BaseCabinet("S", 36, 0)), notACabinet},
+        {put("RECORD.txt", record), notACabinet},
+        // Sizes no list can show: a NaN would give an empty list without a
+        // title, 1e38 a size of 39 digits running past the list.
+        {Add("NAN.cbd", changed(&orbeny::CabinetFileRecord::CabinetLength, std::nanf(""))), notACabinet},
+        {Add("HUGE.cbd", changed(&orbeny::CabinetFileRecord::CabinetDepth, 1e38f)), notACabinet},
     };
-    for (const std::string& line : bad) {
+    for (const auto& [line, what] : bad) {
         SCOPED_TRACE(line);
         for (ListKind kind : kAllKinds)
             EXPECT_EQ(Refused(ProduceCutList({good, line, good}, kind)),
-                      (Refusal{"DATA ERROR", "THE FILE " + line + " IS NOT A SAVED CABINET.", 1}));
+                      (Refusal{"DATA ERROR", "THE FILE " + line + what, 1}));
     }
     // Reading never creates a file.
     EXPECT_FALSE(fs::exists(folder_ / "MISSING.cbd"));
     EXPECT_FALSE(fs::exists(folder_ / "LOWER.cbd"));
+}
+
+TEST_F(ProduceCutListTest, AFileTheUserMayNotReadCouldNotBeRead)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every file";
+    const std::string good = Add("GOOD.cbd", savedcabinets::BaseCabinet("S", 36, 2));
+    const std::string locked = Add("LOCKED.cbd", savedcabinets::BaseCabinet("S", 36, 2));
+    fs::permissions(locked, fs::perms::none);
+    EXPECT_EQ(Refused(ProduceCutList({good, locked}, ListKind::FaceFrames)),
+              (Refusal{"DATA ERROR", "THE FILE " + locked + " COULD NOT BE READ.", 1}));
+    fs::permissions(locked, fs::perms::owner_all);
+}
+
+TEST_F(ProduceCutListTest, NegativeValuesAreNoRefusal)
+{
+    orbeny::CabinetFileRecord r = savedcabinets::BaseCabinet("S", 36, 2);
+    r.DoorOverlaySides = -0.5f;  // doors narrower than their openings: 15.75 - 1
+    const ProduceResult result = ProduceCutList({Add("K1.cbd", r)}, ListKind::DoorsAndFronts);
+    const auto* lines = std::get_if<std::vector<std::string>>(&result);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->at(2), listlines::Row(" 2", " 14 3/4 ", " 19 3/4 ", "Doors"));
 }
 
 TEST_F(ProduceCutListTest, ReadsEveryListedFileInOrder)

@@ -12,6 +12,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/printer.h"
 #include "common/tests/pdfpages.h"
+#include "common/tests/printerfailures.h"
 #include "reporter/masterlistwindow.h"
 #include "reporter/tallycutprogram.h"
 #include "reporter/tests/listlines.h"
@@ -198,6 +199,14 @@ private slots:
         for (int i = 1; i <= 79; ++i)
             expected[i <= 59 ? 0 : 1] << QStringLiteral("1 23 1/2 X 4 1/2 FACE FRAME RAIL %1").arg(i);
         QCOMPARE(pages, expected);
+    }
+
+    void aFailedPrintoutIsReportedOnce()
+    {
+        QWidget* list = produceDoorList();
+        printerfailures::ReportsThePrinterErrorOnce(printer, [list] { Click(list, "PRINT"); });
+        QVERIFY(Shown("CUTLIST"));
+        QCOMPARE(Items(list, "MCUTLIST"), kDoorList);
     }
 
     void savesTheListAsText()

@@ -11,6 +11,7 @@
 #include "common/ui/folderpicker.h"
 #include "common/ui/scaling.h"
 #include "reporter/tallycutprogram.h"
+#include "reporter/tests/savedcabinets.h"
 #include "common/tests/uitestutil.h"
 
 using namespace uitest;
@@ -177,6 +178,68 @@ private slots:
         QCOMPARE(FocusName(window), QStringLiteral("AUTOMATIC"));
     }
 
+    // The user's click into the file list or the To Be Processed list while
+    // another window is active gives the list the focus, and the buttons follow.
+    void listClickedFromAnotherWindowEnablesItsButtons()
+    {
+        Click(window, "SSCommand1");
+        QVERIFY(QTest::qWaitForWindowActive(Shown("REPTEXT")));
+        QVERIFY(!window->isActiveWindow());
+        ClickItem(window, "File1", "K03.Cbd");
+        QCOMPARE(Enabled(window), QStringLiteral("1100"));
+        Click(window, "ADDSINGLE");
+        QCOMPARE(Items(window, "TOPROCESS"), QStringList{Q(job) + "/K03.Cbd"});
+
+        Shown("REPTEXT")->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Shown("REPTEXT")));
+        ClickItem(window, "TOPROCESS", Q(job) + "/K03.Cbd");
+        QCOMPARE(Enabled(window), QStringLiteral("0011"));
+        Click(window, "REMSINGLE");
+        QCOMPARE(Items(window, "TOPROCESS"), QStringList());
+    }
+
+    // With the keyboard alone: Tab to the file list, a file, Enter adds it as ADD does.
+    void enterOnAFileAddsIt()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(FocusName(window), QStringLiteral("Dir1"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(window), QStringLiteral("File1"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        const QString added = Items(window, "TOPROCESS").value(0);
+        QVERIFY2(added == Q(job) + "/K01.cbd" || added == Q(job) + "/k02.CBD", qPrintable(added));
+        QCOMPARE(FocusName(window), QStringLiteral("Dir1"));  // as after ADD
+        QCOMPARE(Enabled(window), QStringLiteral("0000"));
+        // A double click adds too.
+        DoubleClickItem(window, "File1", "K03.Cbd");
+        QCOMPARE(Items(window, "TOPROCESS"), (QStringList{added, Q(job) + "/K03.Cbd"}));
+    }
+
+    // Two files of one deep folder: the list shows each line shortened (by
+    // ElidedPathLine), its tooltip the whole line.
+    void deepFolderLinesShowTheirFileNames()
+    {
+        fs::path deep = job;
+        for (const char* part : {"CUSTOMER ORDERS 2026", "SMITH RESIDENCE REMODEL", "KITCHEN AND PANTRY CABINETS"})
+            deep /= part;
+        fs::create_directories(deep);
+        for (const char* name : {"K01.cbd", "K02.cbd"})
+            WriteBytes(deep / name, std::string(336, '\0'));
+        DoubleClickItem(window, "Dir1", "SMITH");  // reads the folder again
+        for (const char* part : {"CUSTOMER ORDERS 2026", "SMITH RESIDENCE REMODEL", "KITCHEN AND PANTRY CABINETS"})
+            DoubleClickItem(window, "Dir1", part);
+        ClickItem(window, "File1", "K01.cbd");
+        Click(window, "ADDALL");
+
+        auto* list = Child<QListWidget>(window, "TOPROCESS");
+        const QStringList lines{Q(deep / "K01.cbd"), Q(deep / "K02.cbd")};
+        QCOMPARE(Items(window, "TOPROCESS"), lines);
+        QVERIFY(list->fontMetrics().horizontalAdvance(lines[0]) > list->viewport()->width());
+        for (int row = 0; row < 2; ++row)
+            QCOMPARE(list->item(row)->toolTip(), lines[row]);
+    }
+
     void jobNameTakesTheFirstKeyRule()
     {
         auto* box = Child<QLineEdit>(window, "NEWJOBNAME");
@@ -192,6 +255,10 @@ private slots:
         TypeInto(window, "NEWJOBNAME", "\r");
         QCOMPARE(box->text(), QString());
         QCOMPARE(FocusName(window), QStringLiteral("Dir1"));
+        // Characters the list's text file cannot hold are not taken as typed.
+        TypeInto(window, "NEWJOBNAME", QString::fromUtf8("M\u00FCller \u65E5\u672C \u20AC\r"));
+        QCOMPARE(box->text(), QString::fromUtf8("M\u00FCller  \u20AC"));
+        QCOMPARE(static_cast<tallycut::SelectionWindow*>(window)->jobName(), std::string("M\xFCller  \x80"));
     }
 
     void captionsInvertTheirListKind()
@@ -210,33 +277,59 @@ private slots:
         QCOMPARE(CheckedOptions(window), QStringLiteral("AUTOOPT"));
         Click(window, "DOOROPT");
         QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT"));
-        // DOOROPT inverts itself when the keyboard brings the focus onto it.
-        Child<QWidget>(window, "DOOROPT2")->setFocus(Qt::TabFocusReason);
+    }
+
+    // Tab all round the window: the focus passes every option and changes
+    // none; Space selects the focused one.
+    void movingTheFocusKeepsTheListKind()
+    {
+        const TabRound round = TabAllRound(window, [this] { return CheckedOptions(window); });
+        QCOMPARE(round.states, QStringList{"DOOROPT"});
+        for (const char* option : {"AUTOOPT", "DOOROPT2", "DOOROPT", "Option1"})
+            QVERIFY2(round.passed.contains(QLatin1String(option)), option);
+        Child<QWidget>(window, "Command2")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-        QCOMPARE(FocusName(window), QStringLiteral("DOOROPT"));
-        QCOMPARE(CheckedOptions(window), QString());
+        QCOMPARE(FocusName(window), QStringLiteral("Option1"));
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Space);
+        QCOMPARE(CheckedOptions(window), QStringLiteral("Option1"));
     }
 
     void produceCutListRefusals_data()
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<bool>("clearKind");
+        QTest::addColumn<QString>("change");  // done to the listed K01.cbd before PRODUCE CUTLIST
         QTest::addColumn<QString>("text");
-        QTest::newRow("no cabinet") << QStringList() << false
+        QTest::newRow("no cabinet") << QStringList() << false << QString()
                                     << QStringLiteral("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.");
-        QTest::newRow("no list kind") << QStringList{"K01.cbd"} << true << QStringLiteral("YOU MUST SELECT A CUTLIST TYPE.");
+        QTest::newRow("no list kind") << QStringList{"K01.cbd"} << true << QString()
+                                      << QStringLiteral("YOU MUST SELECT A CUTLIST TYPE.");
         // K01.cbd holds zero bytes: no orientation, no type.
-        QTest::newRow("not a cabinet") << QStringList{"K01.cbd"} << false << QStringLiteral("THE FILE %1/K01.cbd IS NOT A SAVED CABINET.");
+        QTest::newRow("not a cabinet") << QStringList{"K01.cbd"} << false << QString()
+                                       << QStringLiteral("THE FILE %1/K01.cbd IS NOT A SAVED CABINET.");
+        QTest::newRow("deleted since listed") << QStringList{"K01.cbd"} << false << QStringLiteral("delete")
+                                              << QStringLiteral("THE FILE %1/K01.cbd COULD NOT BE READ.");
+        QTest::newRow("a size no list can show") << QStringList{"K01.cbd"} << false << QStringLiteral("huge")
+                                                 << QStringLiteral("THE FILE %1/K01.cbd IS NOT A SAVED CABINET.");
     }
 
     void produceCutListRefusals()
     {
         QFETCH(QStringList, files);
         QFETCH(bool, clearKind);
+        QFETCH(QString, change);
         QFETCH(QString, text);
         for (const QString& file : files) {
             ClickItem(window, "File1", file);
             Click(window, "ADDSINGLE");
+        }
+        if (change == "delete") {
+            fs::remove(job / "K01.cbd");
+        } else if (change == "huge") {
+            orbeny::CabinetFileRecord cabinet = savedcabinets::BaseCabinet("S", 36, 2);
+            cabinet.CabinetLength = 1e38f;
+            savedcabinets::WriteCabinet(job / "K01.cbd", cabinet);
         }
         if (clearKind)
             Click(window, "DOORS");
@@ -310,27 +403,31 @@ private slots:
         QCOMPARE(finished.count(), 1);
     }
 
-    void closedWindowComesBackFresh()
+    void closedWindowComesBackAsItWas()
     {
         ClickItem(window, "File1", "K01.cbd");
         Click(window, "ADDSINGLE");
         Click(window, "DOORS2");
+        TypeInto(window, "NEWJOBNAME", "SMITH\r");
+        DoubleClickItem(window, "Dir1", "SUB");
         QSignalSpy finished(program.get(), &tallycut::TallycutProgram::finished);
 
-        // The close box asks too; the closed window is gone.
-        QVERIFY(CloseBox(window));
+        // The close box asks as EXIT does; the window leaves the screen.
+        CloseBox(window);
         QVERIFY(Shown("UNIDILG"));
         QVERIFY(!Shown("REPSELECT"));
         Click(Shown("UNIDILG"), "CANCEL");
         QTRY_VERIFY(!Shown("UNIDILG"));
-        window = Shown("REPSELECT");
-        QVERIFY(window);
-        QCOMPARE(Items(window, "TOPROCESS"), QStringList());
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT"));
+        // Cancel: the same window, its list, kind, job name and folder kept.
+        QCOMPARE(Shown("REPSELECT"), window);
+        QCOMPARE(Items(window, "TOPROCESS"), QStringList{Q(job) + "/K01.cbd"});
+        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT2"));
+        QCOMPARE(Child<QLineEdit>(window, "NEWJOBNAME")->text(), QStringLiteral("SMITH"));
+        QCOMPARE(Caption(window, "DIRPATH"), Q(job / "SUB") + "/");
         QCOMPARE(FocusName(window), QStringLiteral("NEWJOBNAME"));
 
         // Closing both windows leaves none: the program ends.
-        QVERIFY(CloseBox(window));
+        CloseBox(window);
         QVERIFY(CloseBox(Shown("UNIDILG")));
         QCOMPARE(finished.count(), 1);
     }

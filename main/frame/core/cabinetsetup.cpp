@@ -75,6 +75,14 @@ void TakeStandards(ProgramState& s, const CabinetFileRecord& b, const CabinetFil
 
 void TakeCustomStandards(ProgramState& s, const CabinetFileRecord& b, const CabinetFileRecord* overhead)
 {
+    // The values the screen's boxes keep start at 0, as their boxes start
+    // empty: a box the user leaves blank means 0, never the previous cabinet's.
+    s.ApronHeight = 0;
+    s.DrawerOpeningHeight = 0;
+    s.BoxMaterialThickness = 0;
+    s.TopRailHeight = 0;
+    s.OverheadBottomRailHeight = 0;
+    s.OverheadCornerDepth = 0;
     if (s.CabinetOrientation == orbeny::Orientation::Base) {
         s.NailerHeight = b.NailerHeight;
         s.CounterTopThickness = b.CounterTopThickness;

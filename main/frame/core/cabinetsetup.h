@@ -18,7 +18,9 @@ namespace vlwin {
 // file; for an overhead cabinet the overhead table on top of that.
 void TakeStandards(ProgramState& s, const orbeny::CabinetFileRecord& base,
                    const orbeny::CabinetFileRecord* overhead);
-// Custom path: only the values that have no box on the input screen.
+// Custom path: only the values that have no box on the input screen; the
+// values that a box keeps (apron, drawer opening, box material, top and bottom
+// rail, corner depth) start at 0 with their empty boxes.
 void TakeCustomStandards(ProgramState& s, const orbeny::CabinetFileRecord& base,
                          const orbeny::CabinetFileRecord* overhead);
 

@@ -11,18 +11,11 @@
 
 namespace vlwin {
 
-// Beyond this an inch text has no whole-inch part that a list can show; far
-// beyond any cabinet, reached only through damaged files.
-inline constexpr double kLargestListable = 1e18;
 // More than the 9 characters a box takes when typed.
 inline constexpr double kLargestTypeable = 1e9;
 
 // A size (or count) that a list can show once stored as a single.
-inline bool Listable(double value)
-{
-    const float stored = Single(value);
-    return std::isfinite(stored) && std::fabs(stored) < kLargestListable;
-}
+using orbeny::Listable;
 
 // A box number no one could have typed into the box.
 inline bool Untypeable(double boxValue) { return std::fabs(boxValue) >= kLargestTypeable; }

@@ -1,0 +1,61 @@
+#pragma once
+// What a cabinet typed into an input screen gives the user: its cut list, its
+// elevation and its saved file, so that one cabinet entered in two runs can
+// be compared.
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStringList>
+#include <QTest>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "basecabinettestutil.h"
+#include "main/frame/elevationwindow.h"
+
+namespace cabinetoutcome {
+
+using namespace basecabtest;
+
+struct Outcome {
+    QStringList list;
+    QImage elevation;
+    std::string saved;
+};
+
+// Each named box clicked with the mouse and its text typed; the boxes not
+// named are passed over.
+inline void TypeIntoBoxes(QWidget* screen, std::initializer_list<std::pair<const char*, const char*>> typed)
+{
+    for (const auto& [box, text] : typed) {
+        auto* b = Child<QLineEdit>(screen, box);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTest::keyClicks(b, QString::fromLatin1(text));
+    }
+}
+
+// Produce Cutlist, View Elevation and Save Cabinet into `file` on the screen,
+// each window left with RETURN.
+inline Outcome ListViewAndSave(vlwin::Frame& frame, orbeny::ScriptedFileDialogs& dialogs, QWidget* screen,
+                               const fs::path& file)
+{
+    Outcome out;
+    Click(screen, "PRDCLIST");
+    vlwin::CutListWindow* cut = frame.cutListWindow();
+    auto* list = Child<QListWidget>(cut, "CUTLIST2");
+    for (int i = 0; i < list->count(); ++i) out.list << list->item(i)->text();
+    Click(cut, "RETURN");
+    Click(screen, "VIEWELEV");
+    vlwin::ElevationWindow* elevation = frame.elevationWindow();
+    out.elevation = elevation->picture()->image();
+    Click(elevation, "RETURN");
+    dialogs.answer(QString::fromStdString(file.string()));
+    if (!MakeActive(screen)) qWarning("%s not active", qPrintable(screen->objectName()));
+    Click(screen, "SAVECAB");
+    out.saved = ReadBytes(file);
+    return out;
+}
+
+} // namespace cabinetoutcome

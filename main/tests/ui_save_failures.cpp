@@ -1,0 +1,92 @@
+// A save that fails says why: the cabinet, each standards file and the cut
+// list as text show their own first line and, on a second line, the disk's
+// reason (full, write protected, no permission). The file system's answer
+// for the existing target is put in by the test; the target keeps its bytes.
+#include <QTest>
+
+#include <cerrno>
+#include <memory>
+
+#include "basecabinettestutil.h"
+#include "common/core/safefile.h"
+#include "common/ui/messages.h"
+#include "main/frame/standardseditors.h"
+
+using namespace basecabtest;
+using vlwin::Frame;
+
+class SaveFailuresTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Frame> frame;
+    orbeny::ScriptedFileDialogs dialogs;
+
+private slots:
+    void init() { StartSession(frame, dialogs); }
+    void cleanup()
+    {
+        orbeny::SetWriteAccessForTesting({});
+        EndSession(frame);
+    }
+
+    void eachSaveSaysWhy_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("disk full") << ENOSPC << "THE DISK IS FULL.";
+        QTest::newRow("write protected") << EROFS << "THE DISK IS WRITE PROTECTED.";
+        QTest::newRow("no permission") << EACCES << "YOU DO NOT HAVE PERMISSION TO WRITE THERE.";
+    }
+
+    void eachSaveSaysWhy()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        orbeny::MessageRecorder messages;
+        const fs::path cabinet = ProgramDir() / "B1.cbd";
+        const fs::path text = ProgramDir() / "B1.txt";
+        const fs::path overhead = ProgramDir() / "OHSTNDRD.DAT";
+        WriteBytes(cabinet, "OLD CABINET");
+        WriteBytes(text, "OLD LIST");
+        WriteBytes(overhead, "OLD OVERHEAD");
+        const std::string base = ReadBytes(ProgramDir() / "BSSTNDRD.DAT");
+        // Every file there may be read but not written.
+        orbeny::SetWriteAccessForTesting([error](const fs::path&) { return error; });
+
+        vlwin::BaseScreen* screen = AcceptStandards(*frame, "S");
+        QVERIFY(EnterTypedCabinet(screen, "S"));
+        dialogs.answer(QString::fromStdString(cabinet.string()));
+        QVERIFY(MakeActive(screen));
+        Click(screen, "SAVECAB");
+
+        Click(screen, "PRDCLIST");
+        vlwin::CutListWindow* list = frame->cutListWindow();
+        QVERIFY(!list->isHidden());
+        dialogs.answer(QString::fromStdString(text.string()));
+        Click(list, "Command2");  // SAVE AS TEXT
+        Click(list, "RETURN");
+        Click(screen, "NEWCAB");
+
+        vlwin::SelectionScreen* sel = frame->selectionScreen();
+        QVERIFY(!sel->isHidden());
+        Click(sel, "STANEDIT");
+        vlwin::BaseStandardsEditor* baseEditor = frame->baseStandards();
+        QVERIFY(!baseEditor->isHidden());
+        Click(baseEditor, "SAVE");
+        Click(baseEditor, "OHSTDS");
+        Click(frame->overheadStandards(), "SAVE");
+
+        QCOMPARE(messages.texts(), (QStringList{"THE CABINET COULD NOT BE SAVED.\n" + reason,
+                                                 "THE CUTLIST COULD NOT BE SAVED.\n" + reason,
+                                                 "THE STANDARDS FILE COULD NOT BE SAVED.\n" + reason,
+                                                 "THE STANDARDS FILE COULD NOT BE SAVED.\n" + reason}));
+        QCOMPARE(ReadBytes(cabinet), std::string("OLD CABINET"));
+        QCOMPARE(ReadBytes(text), std::string("OLD LIST"));
+        QCOMPARE(ReadBytes(overhead), std::string("OLD OVERHEAD"));
+        QVERIFY(ReadBytes(ProgramDir() / "BSSTNDRD.DAT") == base);
+    }
+};
+
+QTEST_MAIN(SaveFailuresTest)
+#include "ui_save_failures.moc"
