@@ -6,6 +6,7 @@
 
 #include "common/core/cp1252.h"
 #include "common/core/numbertext.h"
+#include "main/base/core/basecutlist.h"
 #include "main/frame/core/programstate.h"
 
 namespace vlwin {
@@ -180,7 +181,8 @@ const InputScreenLayout kLayout{
 
 } // namespace
 
-BaseScreen::BaseScreen(Frame& frame) : InputScreen(frame, OwningScreenKind::Base, kLayout)
+BaseScreen::BaseScreen(Frame& frame)
+    : InputScreen(frame, OwningScreenKind::Base, kLayout, ScreenBoxNames(BaseBoxes()))
 {
     // The Enter order and the length box's meaning of the cabinet on screen.
     updateEntryRules();

@@ -14,25 +14,7 @@
 
 namespace vlwin {
 
-BaseBoxTexts BaseScreen::boxTexts() const
-{
-    BaseBoxTexts b;
-    b.CABID = boxText(QStringLiteral("CABID"));
-    b.CABLGTH = boxText(QStringLiteral("CABLGTH"));
-    b.CABHGT = boxText(QStringLiteral("CABHGT"));
-    b.CABDPTH = boxText(QStringLiteral("CABDPTH"));
-    b.NUMOPENS = boxText(QStringLiteral("NUMOPENS"));
-    b.SWIDTH = boxText(QStringLiteral("SWIDTH"));
-    b.CSWIDTH = boxText(QStringLiteral("CSWIDTH"));
-    b.APRONHGT = boxText(QStringLiteral("APRONHGT"));
-    b.BRHGT = boxText(QStringLiteral("BRHGT"));
-    b.KICKHGT = boxText(QStringLiteral("KICKHGT"));
-    b.DOHGT = boxText(QStringLiteral("DOHGT"));
-    b.BMATTHCK = boxText(QStringLiteral("BMATTHCK"));
-    b.DOOROVLY = boxText(QStringLiteral("DOOROVLY"));
-    b.CCDPTH = boxText(QStringLiteral("CCDPTH"));
-    return b;
-}
+BaseBoxTexts BaseScreen::boxTexts() const { return readBoxTexts(BaseBoxes()); }
 
 // ---- Produce Cutlist ------------------------------------------------------------
 

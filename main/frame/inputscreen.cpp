@@ -101,9 +101,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
 }
 
 // The names of a table cell: objectNames separated by blanks.
+QStringList Names(const QString& text)
+{
+    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 QStringList Names(const char* text)
 {
-    return QString::fromLatin1(text ? text : "").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return Names(QString::fromLatin1(text ? text : ""));
 }
 
 // The chains of an Enter list, each a list of names.
@@ -150,8 +155,9 @@ QPixmap ManualPicture()
 
 // ---- building ---------------------------------------------------------------
 
-InputScreen::InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenLayout& layout)
-    : QWidget(nullptr), frame_(frame), kind_(kind), layout_(layout)
+InputScreen::InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenLayout& layout,
+                         std::vector<std::string> readBoxes)
+    : QWidget(nullptr), frame_(frame), kind_(kind), layout_(layout), readBoxes_(std::move(readBoxes))
 {
     setObjectName(QString::fromLatin1(layout.name));
     setWindowFlag(Qt::Window);
@@ -165,13 +171,14 @@ InputScreen::InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenL
     buildPicture();
     buildButtons();
 
+    // A table that names a control the window does not have is a fault of
+    // the program: it stops here, at the window's load, naming it.
+    if (const QStringList missing = unresolvedNames(); !missing.isEmpty())
+        qFatal("%s: the tables name no control %s", layout.name, qPrintable(missing.join(QLatin1String(", "))));
+
     const QStringList order = QString::fromLatin1(layout.tabOrder).split(QLatin1Char('|'));
-    for (const QString& name : order.value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        tabSequence_ << controls_.find(name.toStdString());
-    for (const QString& name : order.value(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        tabTail_ << controls_.find(name.toStdString());
-    tabSequence_.removeAll(nullptr);
-    tabTail_.removeAll(nullptr);
+    for (const QString& name : Names(order.value(0))) tabSequence_ << control(name.toStdString());
+    for (const QString& name : Names(order.value(1))) tabTail_ << control(name.toStdString());
     applyTabSequence();
 
     orbeny::OnActivate(this, [this] { onActivate(); });
@@ -278,7 +285,7 @@ void InputScreen::buildBoxes()
             connect(box, &orbeny::NumericEntryBox::left, this, [this] { setPartsLit(nullptr, false); });
         }
     }
-    orbeny::WireEntryBoxes(controls_, wiring);
+    unwiredBoxes_ = orbeny::WireEntryBoxes(controls_, wiring);
 }
 
 void InputScreen::buildPlacement()
@@ -398,22 +405,27 @@ ProgramState& InputScreen::state() { return frame_.state(); }
 
 std::string InputScreen::todayText() { return orbeny::ToCp1252(orbeny::ShortDateText()); }
 
-orbeny::NumericEntryBox* InputScreen::box(const QString& objectName) const
+QWidget* InputScreen::control(const std::string& objectName) const
 {
-    return controls_.get<orbeny::NumericEntryBox>(objectName.toStdString());
+    QWidget* found = controls_.find(objectName);
+    if (!found) qFatal("%s: no control %s", layout_.name, objectName.c_str());
+    return found;
 }
 
-std::string InputScreen::boxText(const QString& objectName) const
+orbeny::NumericEntryBox* InputScreen::box(const QString& objectName) const
 {
-    const orbeny::NumericEntryBox* b = box(objectName);
-    return b ? b->cpText() : std::string();
+    auto* found = controls_.get<orbeny::NumericEntryBox>(objectName.toStdString());
+    if (!found) qFatal("%s: no box %s", layout_.name, qPrintable(objectName));
+    return found;
 }
+
+std::string InputScreen::boxText(const QString& objectName) const { return box(objectName)->cpText(); }
 
 std::string InputScreen::cabinetIdText() const { return cabinetId_->cpText(); }
 
 void InputScreen::setBoxText(const QString& objectName, const std::string& text)
 {
-    if (orbeny::NumericEntryBox* b = box(objectName)) b->setText(orbeny::FromCp1252(text));
+    box(objectName)->setText(orbeny::FromCp1252(text));
 }
 
 void InputScreen::clearBoxes()
@@ -466,11 +478,10 @@ void InputScreen::setPlacement(bool left, bool right)
 
 void InputScreen::showCornerDepth(bool shown)
 {
-    if (QWidget* label = control("CORNLABEL")) label->setHidden(!shown);
-    if (QWidget* depth = control("CCDPTH")) {
-        depth->setHidden(!shown);
-        depth->setEnabled(shown);
-    }
+    control("CORNLABEL")->setHidden(!shown);
+    QWidget* depth = control("CCDPTH");
+    depth->setHidden(!shown);
+    depth->setEnabled(shown);
 }
 
 void InputScreen::useAlternateCaptions(bool alternate)
@@ -529,10 +540,9 @@ void InputScreen::moveTabHead(const EnterList& list)
 {
     const QStringList head = Chains(list.chains).value(0);
     for (int position = 1; position < head.size(); ++position) {
-        QWidget* control = controls_.find(head[position].toStdString());
-        if (!control) continue;
-        tabSequence_.removeAll(control);
-        tabSequence_.insert(qBound(0, position, int(tabSequence_.size())), control);
+        QWidget* moved = control(head[position].toStdString());
+        tabSequence_.removeAll(moved);
+        tabSequence_.insert(qBound(0, position, int(tabSequence_.size())), moved);
     }
     applyTabSequence();
 }
@@ -562,8 +572,7 @@ void InputScreen::setPartsLit(const BoxRow* row, bool lit)
     if (!lit || !row) return;
     const char* parts = alternateLayout() && row->altHighlight ? row->altHighlight : row->highlight;
     for (const QString& name : Names(parts)) {
-        QWidget* part = controls_.find(name.toStdString());
-        if (!part) continue;
+        QWidget* part = control(name.toStdString());
         apply(part, true);
         lit_ << part;
     }
@@ -577,6 +586,41 @@ QStringList InputScreen::litParts() const
     for (const DimensionLine* line : lines_)
         if (lit_.contains(const_cast<DimensionLine*>(line))) names << line->objectName();
     return names;
+}
+
+QStringList InputScreen::unresolvedNames() const
+{
+    QStringList missing;
+    auto need = [&missing](const QString& name, bool resolves) {
+        if (!resolves && !missing.contains(name)) missing << name;
+    };
+    auto isBox = [this](const QString& name) {
+        return controls_.get<orbeny::NumericEntryBox>(name.toStdString()) != nullptr;
+    };
+    // A face-frame part or dimension line of the picture.
+    auto isPart = [this](const QString& name) {
+        for (const PartRow& part : layout_.parts)
+            if (name == QLatin1String(part.name)) return true;
+        for (const LineRow& line : layout_.lines)
+            if (name == QLatin1String(line.name)) return true;
+        return false;
+    };
+    auto isControl = [this](const QString& name) { return controls_.find(name.toStdString()) != nullptr; };
+
+    for (const QString& name : unwiredBoxes_) need(name, false);
+    for (const char* mark : {layout_.printMark, layout_.saveMark})
+        need(QString::fromLatin1(mark), isPart(QString::fromLatin1(mark)));
+    for (const BoxRow& row : layout_.boxes)
+        for (const char* parts : {row.highlight, row.altHighlight})
+            for (const QString& name : Names(parts)) need(name, isPart(name));
+    for (const QString& name : Names(QString::fromLatin1(layout_.tabOrder).remove(QLatin1Char('|'))))
+        need(name, isControl(name));
+    for (const EnterList& list : layout_.enterLists)
+        for (const QStringList& chain : Chains(list.chains))
+            for (const QString& name : chain) need(name, isControl(name));
+    for (const QString& name : Names(layout_.sourceDependentBoxes)) need(name, isBox(name));
+    for (const std::string& name : readBoxes_) need(QString::fromStdString(name), isBox(QString::fromStdString(name)));
+    return missing;
 }
 
 // ---- activation, requests, buttons ----------------------------------------------
@@ -675,8 +719,7 @@ void InputScreen::newCabinet()
 void InputScreen::showRefusal(const CheckFailure& refusal)
 {
     orbeny::ShowMessage(this, orbeny::FromCp1252(refusal.message), orbeny::FromCp1252(refusal.title));
-    if (!refusal.focusBox.empty())
-        if (QWidget* focus = controls_.find(refusal.focusBox)) orbeny::GiveFocus(focus);
+    if (!refusal.focusBox.empty()) orbeny::GiveFocus(control(refusal.focusBox));
 }
 
 void InputScreen::startCutList()

@@ -41,6 +41,12 @@
 //      updateEntryRules(), alternateLayout().
 //   3. Plug it into the frame: one line in Frame::Frame() that registers the
 //      screen's kind with its factory (main/frame/frame.cpp).
+//
+// Every name in a screen's tables (and in the table of the boxes its
+// computation reads) must name a control of the right kind: a screen whose
+// tables name anything else stops the program when it is loaded, naming it
+// (unresolvedNames()). Names looked up while the program runs (a refusal's
+// box, a box the screen's code names) stop it the same way.
 
 #include <QList>
 #include <QRgb>
@@ -62,6 +68,7 @@
 #include "main/frame/core/printitems.h"
 #include "main/frame/core/programstate.h"
 #include "main/frame/core/refusal.h"
+#include "main/frame/core/screenboxes.h"
 
 class QCheckBox;
 class QLabel;
@@ -260,8 +267,9 @@ public:
     std::optional<ElevationDrawing> drawElevation(ElevationOutput output);
 
     // ---- the screen's controls ----------------------------------------------------
+    // The box of that name (the program stops on a name of none).
     orbeny::NumericEntryBox* box(const QString& objectName) const;
-    // A box's text as windows-1252 bytes, as it stands (empty for another name).
+    // A box's text as windows-1252 bytes, as it stands.
     std::string boxText(const QString& objectName) const;
     QCheckBox* leftCheck() const { return leftCheck_; }
     QCheckBox* rightCheck() const { return rightCheck_; }
@@ -270,6 +278,10 @@ public:
     // The face-frame parts and dimension lines lit now, by objectName, in
     // layout order.
     QStringList litParts() const;
+
+    // The names in the screen's tables that name no control of the kind the
+    // table needs, each once, in table order; empty when every one resolves.
+    QStringList unresolvedNames() const;
 
 signals:
     // Produce Cutlist: the cut-list window takes the screen's window state
@@ -290,7 +302,10 @@ signals:
     void cutListListRestored();
 
 protected:
-    InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenLayout& layout);
+    // `readBoxes`: the names of the boxes the screen's computation reads (its
+    // core's table).
+    InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenLayout& layout,
+                std::vector<std::string> readBoxes);
 
     // ---- what each screen computes -----------------------------------------------
     // PRDCLIST: the checks and the list, through startCutList(),
@@ -328,7 +343,16 @@ protected:
     // Today's date as short date text (windows-1252), as the printouts and
     // elevations show it.
     static std::string todayText();
-    QWidget* control(const char* objectName) const { return controls_.find(objectName); }
+    // The control of that name (the program stops on a name of none).
+    QWidget* control(const std::string& objectName) const;
+    // The texts of the boxes of the screen's table, as they stand.
+    template <class Texts, std::size_t N>
+    Texts readBoxTexts(const std::array<ScreenBox<Texts>, N>& boxes) const
+    {
+        Texts texts;
+        for (const ScreenBox<Texts>& b : boxes) texts.*b.text = boxText(QString::fromLatin1(b.name));
+        return texts;
+    }
     // Ticks the placement boxes as a click would (a tick unticks the other).
     void setPlacement(bool left, bool right);
     // The corner-depth box and its caption shown (and the box enabled) or hidden.
@@ -377,6 +401,8 @@ private:
     Frame& frame_;
     const OwningScreenKind kind_; // the frame keeps the screen's saved record under it
     const InputScreenLayout& layout_;
+    const std::vector<std::string> readBoxes_;
+    QStringList unwiredBoxes_; // the rows of the box table the numeric entry could not wire
     orbeny::ControlIndex controls_;
     QList<orbeny::NumericEntryBox*> boxes_;         // layout order
     QList<QLabel*> boxLabels_;                       // the same order

@@ -159,7 +159,8 @@ bool HasPlacement(Type type) { return type == Type::Corner || type == Type::Blin
 
 } // namespace
 
-OverheadScreen::OverheadScreen(Frame& frame) : InputScreen(frame, OwningScreenKind::Overhead, kLayout)
+OverheadScreen::OverheadScreen(Frame& frame)
+    : InputScreen(frame, OwningScreenKind::Overhead, kLayout, ScreenBoxNames(OverheadBoxes()))
 {
     updateEntryRules();
 }
@@ -169,7 +170,7 @@ void OverheadScreen::updateEntryRules()
     const ProgramState& s = state();
     for (const BoxRow& row : kBoxes) {
         const std::string next = OverheadEnterSuccessor(s.DataSource, s.CabinetType, row.name);
-        box(QString::fromLatin1(row.name))->setSuccessor(next.empty() ? nullptr : control(next.c_str()));
+        box(QString::fromLatin1(row.name))->setSuccessor(next.empty() ? nullptr : control(next));
     }
 }
 

@@ -19,19 +19,7 @@ OverheadInput OverheadScreen::input() const
 {
     const ProgramState& s = state();
     OverheadInput in;
-    OverheadBoxTexts& b = in.boxes;
-    b.CABID = boxText(QStringLiteral("CABID"));
-    b.CABLGTH = boxText(QStringLiteral("CABLGTH"));
-    b.CABHGT = boxText(QStringLiteral("CABHGT"));
-    b.CABDPTH = boxText(QStringLiteral("CABDPTH"));
-    b.NUMOPENS = boxText(QStringLiteral("NUMOPENS"));
-    b.SWIDTH = boxText(QStringLiteral("SWIDTH"));
-    b.CSWIDTH = boxText(QStringLiteral("CSWIDTH"));
-    b.TRHGT = boxText(QStringLiteral("TRHGT"));
-    b.BRHGT = boxText(QStringLiteral("BRHGT"));
-    b.BMATTHCK = boxText(QStringLiteral("BMATTHCK"));
-    b.DOOROVLY = boxText(QStringLiteral("DOOROVLY"));
-    b.CCDPTH = boxText(QStringLiteral("CCDPTH"));
+    in.boxes = readBoxTexts(OverheadBoxes());
     in.LEFTCHECK = leftCheck()->isChecked();
     in.RIGHTCHECK = rightCheck()->isChecked();
     in.CabinetOrientation = s.CabinetOrientation;

@@ -2,6 +2,7 @@
 
 #include "main/frame/core/programstate.h"
 #include "main/frame/frame.h"
+#include "main/stackeddrawer/core/sdrules.h"
 
 namespace vlwin {
 
@@ -160,7 +161,7 @@ const InputScreenLayout kLayout{
 } // namespace
 
 StackedDrawerScreen::StackedDrawerScreen(Frame& frame)
-    : InputScreen(frame, OwningScreenKind::StackedDrawer, kLayout)
+    : InputScreen(frame, OwningScreenKind::StackedDrawer, kLayout, ScreenBoxNames(StackedDrawerBoxes()))
 {
     updateEntryRules();
 }

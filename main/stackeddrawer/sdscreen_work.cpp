@@ -13,12 +13,7 @@
 
 namespace vlwin {
 
-StackedDrawerBoxTexts StackedDrawerScreen::boxTexts() const
-{
-    StackedDrawerBoxTexts b;
-    for (const StackedDrawerBox& box : StackedDrawerBoxes()) b.*box.text = boxText(QString::fromLatin1(box.name));
-    return b;
-}
+StackedDrawerBoxTexts StackedDrawerScreen::boxTexts() const { return readBoxTexts(StackedDrawerBoxes()); }
 
 // ---- Produce Cutlist ------------------------------------------------------------
 

@@ -19,22 +19,10 @@ using orbeny::Side;
 // The top supports' width as both lists write it.
 constexpr const char* kTopSupportWidthText = " 3";
 
-const std::string* BoxText(const BaseBoxTexts& boxes, const std::string& name)
+// The text of the box of this name (one of the table's).
+const std::string& BoxText(const BaseBoxTexts& boxes, const std::string& name)
 {
-    if (name == "CABLGTH") return &boxes.CABLGTH;
-    if (name == "CABHGT") return &boxes.CABHGT;
-    if (name == "CABDPTH") return &boxes.CABDPTH;
-    if (name == "NUMOPENS") return &boxes.NUMOPENS;
-    if (name == "SWIDTH") return &boxes.SWIDTH;
-    if (name == "CSWIDTH") return &boxes.CSWIDTH;
-    if (name == "APRONHGT") return &boxes.APRONHGT;
-    if (name == "BRHGT") return &boxes.BRHGT;
-    if (name == "KICKHGT") return &boxes.KICKHGT;
-    if (name == "DOHGT") return &boxes.DOHGT;
-    if (name == "BMATTHCK") return &boxes.BMATTHCK;
-    if (name == "DOOROVLY") return &boxes.DOOROVLY;
-    if (name == "CCDPTH") return &boxes.CCDPTH;
-    return nullptr;
+    return boxes.*FindScreenBox(BaseBoxes(), name)->text;
 }
 
 // One run's computation. Values go into a scratch copy of the work values, so
@@ -403,12 +391,25 @@ std::string OversizedBox(const BaseCutListInput& input, Type type)
 {
     for (const std::string& name : BaseEnterOrder(input.DataSource, type)) {
         if (type == Type::OutsideCorner && name == "CABLGTH") continue;
-        if (Untypeable(BoxValue(*BoxText(input.boxes, name)))) return name;
+        if (Untypeable(BoxValue(BoxText(input.boxes, name)))) return name;
     }
     return {};
 }
 
 } // namespace
+
+const std::array<ScreenBox<BaseBoxTexts>, 14>& BaseBoxes()
+{
+    using T = BaseBoxTexts;
+    static constexpr std::array<ScreenBox<T>, 14> boxes{{
+        {"CABID", &T::CABID},     {"CABLGTH", &T::CABLGTH},   {"CABHGT", &T::CABHGT},
+        {"CABDPTH", &T::CABDPTH}, {"NUMOPENS", &T::NUMOPENS}, {"SWIDTH", &T::SWIDTH},
+        {"CSWIDTH", &T::CSWIDTH}, {"APRONHGT", &T::APRONHGT}, {"BRHGT", &T::BRHGT},
+        {"KICKHGT", &T::KICKHGT}, {"DOHGT", &T::DOHGT},       {"BMATTHCK", &T::BMATTHCK},
+        {"DOOROVLY", &T::DOOROVLY}, {"CCDPTH", &T::CCDPTH},
+    }};
+    return boxes;
+}
 
 std::vector<std::string> BaseEnterOrder(orbeny::DataSource dataSource, orbeny::CabinetType type)
 {
@@ -444,7 +445,7 @@ BaseCutListResult ProduceBaseCutList(const BaseCutListInput& input, BaseWorkValu
     }
     for (const std::string& name : BaseEnterOrder(input.DataSource, type)) {
         if (outsideCorner && name == "CABLGTH") continue; // the drawer position
-        if (HoldsNoValue(*BoxText(boxes, name))) return DataError(kEmptyBoxText, name);
+        if (HoldsNoValue(BoxText(boxes, name))) return DataError(kEmptyBoxText, name);
     }
 
     BaseComputation run(input, work);

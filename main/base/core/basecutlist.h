@@ -8,6 +8,7 @@
 // Formulas run in double precision; a value is rounded to a 32-bit float where it
 // is stored. Texts are windows-1252 bytes.
 
+#include <array>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "main/base/core/baserules.h"
 #include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/refusal.h"
+#include "main/frame/core/screenboxes.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
 
@@ -38,6 +40,9 @@ struct BaseBoxTexts {
     std::string DOOROVLY;
     std::string CCDPTH;
 };
+
+// The fourteen boxes in screen order, CABID first.
+const std::array<ScreenBox<BaseBoxTexts>, 14>& BaseBoxes();
 
 // Everything the cut list reads: the boxes, the selection and the
 // construction standards (as the LostFocus handlers of APRONHGT, DOHGT and

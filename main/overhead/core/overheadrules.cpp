@@ -13,15 +13,10 @@ namespace {
 
 using Type = orbeny::CabinetType;
 
-// The dimension boxes in screen (design tab) order.
-constexpr std::array<const char*, 11> kScreenOrder = {
-    "CABLGTH", "CABHGT", "CABDPTH", "NUMOPENS", "SWIDTH", "CSWIDTH",
-    "TRHGT",   "BRHGT",  "BMATTHCK", "DOOROVLY", "CCDPTH",
-};
-
-bool IsBox(const std::string& control)
+// A dimension box: a box of the screen other than the cabinet ID.
+bool IsDimensionBox(const std::string& control)
 {
-    return std::find(kScreenOrder.begin(), kScreenOrder.end(), control) != kScreenOrder.end();
+    return control != "CABID" && FindScreenBox(OverheadBoxes(), control);
 }
 
 // The boxes a routine reads as a number (NUMOPENS has a check of its own).
@@ -35,20 +30,22 @@ bool ReadsAsNumber(const std::string& box, Type type, OverheadRoutine routine)
 
 } // namespace
 
+const std::array<ScreenBox<OverheadBoxTexts>, 12>& OverheadBoxes()
+{
+    using T = OverheadBoxTexts;
+    static constexpr std::array<ScreenBox<T>, 12> boxes{{
+        {"CABID", &T::CABID},       {"CABLGTH", &T::CABLGTH}, {"CABHGT", &T::CABHGT},
+        {"CABDPTH", &T::CABDPTH},   {"NUMOPENS", &T::NUMOPENS}, {"SWIDTH", &T::SWIDTH},
+        {"CSWIDTH", &T::CSWIDTH},   {"TRHGT", &T::TRHGT},     {"BRHGT", &T::BRHGT},
+        {"BMATTHCK", &T::BMATTHCK}, {"DOOROVLY", &T::DOOROVLY}, {"CCDPTH", &T::CCDPTH},
+    }};
+    return boxes;
+}
+
 const std::string& OverheadBoxText(const OverheadBoxTexts& b, const std::string& name)
 {
-    if (name == "CABLGTH") return b.CABLGTH;
-    if (name == "CABHGT") return b.CABHGT;
-    if (name == "CABDPTH") return b.CABDPTH;
-    if (name == "NUMOPENS") return b.NUMOPENS;
-    if (name == "SWIDTH") return b.SWIDTH;
-    if (name == "CSWIDTH") return b.CSWIDTH;
-    if (name == "TRHGT") return b.TRHGT;
-    if (name == "BRHGT") return b.BRHGT;
-    if (name == "BMATTHCK") return b.BMATTHCK;
-    if (name == "DOOROVLY") return b.DOOROVLY;
-    if (name == "CCDPTH") return b.CCDPTH;
-    return b.CABID;
+    const ScreenBox<OverheadBoxTexts>* box = FindScreenBox(OverheadBoxes(), name);
+    return box ? b.*box->text : b.CABID;
 }
 
 std::string OverheadEnterSuccessor(orbeny::DataSource dataSource, Type type, const std::string& control)
@@ -79,11 +76,13 @@ std::vector<std::string> OverheadEnterOrder(orbeny::DataSource dataSource, Type 
 {
     std::vector<std::string> order;
     for (std::string box = OverheadEnterSuccessor(dataSource, cabinetType, "CABID");
-         IsBox(box) && std::find(order.begin(), order.end(), box) == order.end();
+         IsDimensionBox(box) && std::find(order.begin(), order.end(), box) == order.end();
          box = OverheadEnterSuccessor(dataSource, cabinetType, box))
         order.push_back(box);
-    for (const char* box : kScreenOrder) {
-        if (std::string(box) == "CCDPTH" && cabinetType != Type::BlindEnd) continue;
+    // The rest in screen order.
+    for (const ScreenBox<OverheadBoxTexts>& row : OverheadBoxes()) {
+        const std::string box = row.name;
+        if (!IsDimensionBox(box) || (box == "CCDPTH" && cabinetType != Type::BlindEnd)) continue;
         if (std::find(order.begin(), order.end(), box) == order.end()) order.push_back(box);
     }
     return order;

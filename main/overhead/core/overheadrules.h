@@ -8,12 +8,14 @@
 // Formulas run in double precision; a value is rounded to a 32-bit float where
 // it is stored. Texts are windows-1252 bytes.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/core/selectioncodes.h"
 #include "main/frame/core/refusal.h"
+#include "main/frame/core/screenboxes.h"
 #include "main/frame/core/standards.h"
 
 namespace vlwin {
@@ -47,6 +49,9 @@ struct OverheadInput {
     std::string JobName;                    // as held, not trimmed
     std::string DateText;                   // today's date as short date text
 };
+
+// The twelve boxes in screen order, CABID first.
+const std::array<ScreenBox<OverheadBoxTexts>, 12>& OverheadBoxes();
 
 // The text of the box of this name; CABID's for a name that is no box.
 const std::string& OverheadBoxText(const OverheadBoxTexts& boxes, const std::string& name);

@@ -20,6 +20,7 @@
 
 #include "common/core/selectioncodes.h"
 #include "main/frame/core/refusal.h"
+#include "main/frame/core/screenboxes.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
 
@@ -44,10 +45,7 @@ struct StackedDrawerBoxTexts {
 };
 
 // One box of SDSCRN: its objectName and its text in StackedDrawerBoxTexts.
-struct StackedDrawerBox {
-    const char* name;
-    std::string StackedDrawerBoxTexts::*text;
-};
+using StackedDrawerBox = ScreenBox<StackedDrawerBoxTexts>;
 
 // The fourteen boxes in screen order (their design tab order), CABID first.
 const std::array<StackedDrawerBox, 14>& StackedDrawerBoxes();
