@@ -242,9 +242,10 @@ public:
     // Loading a saved cabinet: the boxes from the fill column, the cabinet-ID
     // box the loaded ID; then the screen's set-up for the type.
     void loadCabinet();
-    // The activation work: the cut-list window's list visible, with the standards the tab order of the data source and type,
-    // the screen's own activation. Runs on every activation of the window; the
-    // frame also calls it right after showing the screen; twice is harmless.
+    // The activation work: the cut-list window's list visible, with the
+    // standards the tab order of the data source and type, the screen's own
+    // activation. Runs on every activation of the window; the frame also calls
+    // it right after showing the screen; twice is harmless.
     void onActivate();
     // Every entry box empty, shown or hidden, enabled or not.
     void clearBoxes();
