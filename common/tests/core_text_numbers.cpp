@@ -1,7 +1,6 @@
 // Number text of boxes, reading a box's text, one-character texts.
 
 #include "common/core/numbertext.h"
-#include "common/core/onechar.h"
 #include "common/core/textrules.h"
 
 #include <gtest/gtest.h>
@@ -114,30 +113,6 @@ TEST(NumericBox, LeavingABoxRewritesItsText)
     }
     EXPECT_EQ(NumberTextDigits(TextValue(KeepAllowedChars("0.123456789", NumericBoxChars)), 15),
               " .123456789");
-}
-
-TEST(OneCharText, HoldsExactlyOneCharacter)
-{
-    OneCharText flag;
-    EXPECT_EQ(flag.value(), '\0');
-    EXPECT_EQ(flag.str(), std::string(1, '\0'));
-    EXPECT_FALSE(flag == "");
-    EXPECT_FALSE(flag == " ");
-
-    flag = "";
-    EXPECT_EQ(flag.str(), " ");
-    EXPECT_TRUE(flag == " ");
-    EXPECT_TRUE(flag != "");
-
-    flag = "Yes";
-    EXPECT_EQ(flag.str(), "Y");
-    EXPECT_TRUE(flag == "Y");
-    EXPECT_FALSE(flag == "Yes");
-
-    flag = std::string("N");
-    EXPECT_EQ(flag.value(), 'N');
-    OneCharText other("N");
-    EXPECT_TRUE(flag == other);
 }
 
 } // namespace

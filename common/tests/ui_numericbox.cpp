@@ -12,7 +12,7 @@
 #include <cctype>
 #include <memory>
 
-#include "common/core/onechar.h"
+#include "common/core/selectioncodes.h"
 #include "common/tests/uitestutil.h"
 #include "common/ui/focus.h"
 #include "common/ui/numericbox.h"
@@ -414,11 +414,11 @@ void NumericBoxTest::customCharacterSet()
     const Row rows[] = {{"r", "R", 'R'}, {"xR", "R", 'R'}, {"LR", "L", 'L'}, {"7", "", ' '}};
 
     Screen s;
-    OneCharText drawerPosition;
+    Side drawerPosition{};
     std::string kept;
     s.cablgth->setCustomMode("LlRr", &kept, [&](const std::string& letters) {
-        drawerPosition = letters.empty() ? std::string() : std::string(1, char(std::toupper(letters[0])));
-        return drawerPosition == " " ? std::string() : drawerPosition.str();
+        drawerPosition = letters.empty() ? Side::None : ParseSide(std::string(1, char(std::toupper(letters[0]))));
+        return drawerPosition == Side::None ? std::string() : CodeText(drawerPosition);
     });
     QVERIFY(s.showActive());
     for (const Row& row : rows) {
@@ -427,7 +427,7 @@ void NumericBoxTest::customCharacterSet()
         QTest::keyClick(s.cablgth, Qt::Key_Return);
         QVERIFY(s.cabhgt->hasFocus());
         QCOMPARE(s.cablgth->text(), QString(row.shown));
-        QCOMPARE(drawerPosition.value(), row.side);
+        QCOMPARE(char(drawerPosition), row.side);
         QCOMPARE(kept, std::string(row.shown));
     }
 }

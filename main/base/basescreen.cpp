@@ -6,11 +6,15 @@
 
 #include "common/core/cp1252.h"
 #include "common/core/numbertext.h"
+#include "main/base/core/basecutlist.h"
 #include "main/frame/core/programstate.h"
 
 namespace vlwin {
 
 namespace {
+
+using Source = orbeny::DataSource;
+using Type = orbeny::CabinetType;
 
 using namespace screencolour;
 constexpr QRgb kPanelGrey = qRgb(224, 224, 224);
@@ -129,25 +133,25 @@ const ButtonRow kButtons[] = {
 // with the mouse go on as with custom data. With custom data Enter walks
 // every box top to bottom.
 const EnterList kEnterLists[] = {
-    {"S", "OC",
+    {Source::Standards, {Type::OutsideCorner},
      "CABID CABLGTH PRDCLIST | CABHGT CABDPTH NUMOPENS PRDCLIST"
      " | SWIDTH CSWIDTH APRONHGT BRHGT KICKHGT DOHGT BMATTHCK DOOROVLY PRDCLIST | CCDPTH LEFTCHECK"},
-    {"S", "C",
+    {Source::Standards, {Type::Corner},
      "CABID CABLGTH NUMOPENS LEFTCHECK RIGHTCHECK PRDCLIST VIEWELEV SAVECAB NEWCAB | CABHGT CABDPTH NUMOPENS"
      " | SWIDTH CSWIDTH APRONHGT BRHGT KICKHGT DOHGT BMATTHCK DOOROVLY LEFTCHECK | CCDPTH LEFTCHECK"},
-    {"S", "BE CBE CB",
+    {Source::Standards, {Type::BlindEnd, Type::CornerBlindEnd},
      "CABID CABLGTH NUMOPENS CCDPTH LEFTCHECK RIGHTCHECK PRDCLIST VIEWELEV SAVECAB NEWCAB"
      " | CABHGT CABDPTH NUMOPENS | SWIDTH CSWIDTH APRONHGT BRHGT KICKHGT DOHGT BMATTHCK DOOROVLY CCDPTH"},
-    {"S", "",
+    {Source::Standards, {},
      "CABID CABLGTH NUMOPENS PRDCLIST VIEWELEV SAVECAB NEWCAB | CABHGT CABDPTH NUMOPENS"
      " | SWIDTH CSWIDTH APRONHGT BRHGT KICKHGT DOHGT BMATTHCK DOOROVLY PRDCLIST | CCDPTH LEFTCHECK"},
-    {"C", "C",
+    {Source::Custom, {Type::Corner},
      "CABID CABLGTH CABHGT CABDPTH NUMOPENS SWIDTH CSWIDTH APRONHGT BRHGT KICKHGT DOHGT BMATTHCK DOOROVLY"
      " LEFTCHECK | CCDPTH LEFTCHECK"},
-    {"C", "BE CBE CB",
+    {Source::Custom, {Type::BlindEnd, Type::CornerBlindEnd},
      "CABID CABLGTH CABHGT CABDPTH NUMOPENS SWIDTH CSWIDTH APRONHGT BRHGT KICKHGT DOHGT BMATTHCK DOOROVLY"
      " CCDPTH LEFTCHECK"},
-    {"C", "",
+    {Source::Custom, {},
      "CABID CABLGTH CABHGT CABDPTH NUMOPENS SWIDTH CSWIDTH APRONHGT BRHGT KICKHGT DOHGT BMATTHCK DOOROVLY"
      " PRDCLIST | CCDPTH LEFTCHECK"},
 };
@@ -175,17 +179,16 @@ const InputScreenLayout kLayout{
     .sourceDependentBoxes = "CABLGTH NUMOPENS",
 };
 
-bool IsBlindEnd(const std::string& type) { return type == "BE" || type == "CBE" || type == "CB"; }
-
 } // namespace
 
-BaseScreen::BaseScreen(Frame& frame) : InputScreen(frame, OwningScreenKind::Base, kLayout)
+BaseScreen::BaseScreen(Frame& frame)
+    : InputScreen(frame, OwningScreenKind::Base, kLayout, ScreenBoxNames(BaseBoxes()))
 {
     // The Enter order and the length box's meaning of the cabinet on screen.
     updateEntryRules();
 }
 
-bool BaseScreen::alternateLayout() const { return state().CabinetType == "OC"; }
+bool BaseScreen::alternateLayout() const { return state().CabinetType == Type::OutsideCorner; }
 
 void BaseScreen::updateEntryRules()
 {
@@ -197,10 +200,11 @@ void BaseScreen::updateEntryRules()
     if (alternateLayout()) {
         // The length box holds the drawer side: the first L or R typed, upper-cased.
         length->setCustomMode("LlRr", nullptr, [this](const std::string& kept) {
-            ProgramState& s = state();
-            s.DrawerPosition = kept.empty() ? std::string(" ")
-                                            : std::string(1, char(std::toupper(static_cast<unsigned char>(kept[0]))));
-            return s.DrawerPosition == " " ? std::string() : s.DrawerPosition.str();
+            orbeny::Side& side = state().DrawerPosition;
+            side = kept.empty() ? orbeny::Side::None
+                   : std::toupper(static_cast<unsigned char>(kept[0])) == 'L' ? orbeny::Side::Left
+                                                                              : orbeny::Side::Right;
+            return side == orbeny::Side::None ? std::string() : orbeny::CodeText(side);
         });
     } else if (length->mode() != orbeny::NumericEntryBox::Mode::Float) {
         length->setFloatMode();
@@ -209,15 +213,15 @@ void BaseScreen::updateEntryRules()
 
 void BaseScreen::onStartCabinet(bool standards)
 {
-    const std::string& type = state().CabinetType;
-    if (type == "C") {
+    const Type type = state().CabinetType;
+    if (type == Type::Corner) {
         setPlacement(true, false);
         showCornerDepth(false);
-    } else if (type == "BE" || type == "CBE") {
+    } else if (orbeny::IsBlindEnd(type)) {
         setPlacement(true, false);
         setBoxText(QStringLiteral("CCDPTH"), std::string());
         showCornerDepth(true);
-    } else if (type == "OC") {
+    } else if (type == Type::OutsideCorner) {
         showCornerDepth(false);
         useAlternateCaptions(true);
         if (standards) setBoxText(QStringLiteral("NUMOPENS"), orbeny::NumberText(state().CabinetDepth));
@@ -227,17 +231,18 @@ void BaseScreen::onStartCabinet(bool standards)
 void BaseScreen::onLoadCabinet()
 {
     const ProgramState& s = state();
-    const std::string& type = s.CabinetType;
-    const bool left = s.CornerPlacement == "L", right = s.CornerPlacement == "R";
-    if (type == "C") {
+    const Type type = s.CabinetType;
+    const bool left = s.CornerPlacement == orbeny::Side::Left, right = s.CornerPlacement == orbeny::Side::Right;
+    if (type == Type::Corner) {
         setPlacement(left, right);
-    } else if (type == "BE" || type == "CBE") {
+    } else if (orbeny::IsBlindEnd(type)) {
         setPlacement(left, right);
         setBoxText(QStringLiteral("CCDPTH"), orbeny::NumberText(s.BaseCornerDepth));
         showCornerDepth(true);
-    } else if (type == "OC") {
+    } else if (type == Type::OutsideCorner) {
         useAlternateCaptions(true);
-        setBoxText(QStringLiteral("CABLGTH"), orbeny::TextUpToZero(s.DrawerPosition.str()));
+        // The drawer side as it was stored, one character (none for a zero byte).
+        setBoxText(QStringLiteral("CABLGTH"), orbeny::TextUpToZero(orbeny::CodeText(s.DrawerPosition)));
         setBoxText(QStringLiteral("CABDPTH"), orbeny::NumberText(s.CabinetDepth));
         setBoxText(QStringLiteral("NUMOPENS"), orbeny::NumberText(s.OpeningCount));
     }
@@ -245,10 +250,11 @@ void BaseScreen::onLoadCabinet()
 
 void BaseScreen::activateForCabinet()
 {
-    const std::string& type = state().CabinetType;
-    if (type == "C" || IsBlindEnd(type))
-        showPlacementRow(true, type == "BE" ? QStringLiteral("BLIND-END PLACEMENT") : QStringLiteral("CORNER PLACEMENT"));
-    else if (type == "OC")
+    const Type type = state().CabinetType;
+    if (type == Type::Corner || orbeny::IsBlindEnd(type))
+        showPlacementRow(true, type == Type::BlindEnd ? QStringLiteral("BLIND-END PLACEMENT")
+                                                      : QStringLiteral("CORNER PLACEMENT"));
+    else if (type == Type::OutsideCorner)
         showPlacementRow(false);
 }
 

@@ -18,14 +18,13 @@ class BaseScreen : public InputScreen {
 public:
     explicit BaseScreen(Frame& frame);
 
-    void viewElevation() override;
-
     // The boxes' texts as they stand.
     BaseBoxTexts boxTexts() const;
 
 protected:
     void produceCutList() override;
-    std::vector<orbeny::PrintItem> cutListPrintout() override;
+    std::vector<orbeny::PrintItem> cutListPrintout(const std::vector<std::string>& lines) override;
+    ElevationResult elevationFor(const ElevationTarget& target) override;
     std::optional<CheckFailure> prepareSave() override;
     void fillSavedRecord(orbeny::CabinetFileRecord& record, const std::string& jobName) override;
 

@@ -11,37 +11,17 @@
 #include "main/base/core/baseprintout.h"
 #include "main/base/core/basesave.h"
 #include "main/base/core/elevationbase.h"
-#include "main/frame/cutlistwindow.h"
-#include "main/frame/frame.h"
 
 namespace vlwin {
 
-BaseBoxTexts BaseScreen::boxTexts() const
-{
-    BaseBoxTexts b;
-    b.CABID = boxText(QStringLiteral("CABID"));
-    b.CABLGTH = boxText(QStringLiteral("CABLGTH"));
-    b.CABHGT = boxText(QStringLiteral("CABHGT"));
-    b.CABDPTH = boxText(QStringLiteral("CABDPTH"));
-    b.NUMOPENS = boxText(QStringLiteral("NUMOPENS"));
-    b.SWIDTH = boxText(QStringLiteral("SWIDTH"));
-    b.CSWIDTH = boxText(QStringLiteral("CSWIDTH"));
-    b.APRONHGT = boxText(QStringLiteral("APRONHGT"));
-    b.BRHGT = boxText(QStringLiteral("BRHGT"));
-    b.KICKHGT = boxText(QStringLiteral("KICKHGT"));
-    b.DOHGT = boxText(QStringLiteral("DOHGT"));
-    b.BMATTHCK = boxText(QStringLiteral("BMATTHCK"));
-    b.DOOROVLY = boxText(QStringLiteral("DOOROVLY"));
-    b.CCDPTH = boxText(QStringLiteral("CCDPTH"));
-    return b;
-}
+BaseBoxTexts BaseScreen::boxTexts() const { return readBoxTexts(BaseBoxes()); }
 
 // ---- Produce Cutlist ------------------------------------------------------------
 
 void BaseScreen::produceCutList()
 {
     ProgramState& s = state();
-    CutListWindow* cutList = prepareCutListWindow();
+    startCutList();
 
     BaseCutListInput in;
     in.standards() = s.standards();
@@ -58,18 +38,17 @@ void BaseScreen::produceCutList()
 
     if (const auto* refused = std::get_if<CheckFailure>(&result)) {
         if (!refused->cornerDepthText.empty()) setBoxText(QStringLiteral("CCDPTH"), refused->cornerDepthText);
-        if (refused->clearsList) cutList->clearList();
-        showRefusal(*refused);
+        refuseCutList(*refused);
         return;
     }
     const BaseCutList& list = std::get<BaseCutList>(result);
     if (!list.cornerDepthText.empty()) setBoxText(QStringLiteral("CCDPTH"), list.cornerDepthText);
-    handOverCutList(cutList, list);
+    handOverCutList(list);
 }
 
 // ---- the print request ----------------------------------------------------------
 
-std::vector<orbeny::PrintItem> BaseScreen::cutListPrintout()
+std::vector<orbeny::PrintItem> BaseScreen::cutListPrintout(const std::vector<std::string>& lines)
 {
     const ProgramState& s = state();
     BasePrintInput in;
@@ -78,7 +57,7 @@ std::vector<orbeny::PrintItem> BaseScreen::cutListPrintout()
     in.CabinetType = s.CabinetType;
     in.dateText = todayText();
     in.boxes = boxTexts();
-    if (frame().isLoaded(Frame::Window::CutList)) in.lines = frame().cutListWindow()->lines();
+    in.lines = lines;
     return BaseCutListPrintout(in);
 }
 
@@ -118,14 +97,9 @@ void BaseScreen::fillSavedRecord(orbeny::CabinetFileRecord& record, const std::s
 
 // ---- View Elevation -------------------------------------------------------------
 
-void BaseScreen::viewElevation()
+ElevationResult BaseScreen::elevationFor(const ElevationTarget& target)
 {
     ProgramState& s = state();
-    // The elevation window takes the screen's window state before anything
-    // is checked, so a refused request still passes it on.
-    ElevationWindow* window = prepareElevationWindow();
-    const ElevationTarget target = elevationTarget();
-
     ElevationInput in;
     in.standards() = s.standards();
     in.boxes = boxTexts();
@@ -135,9 +109,10 @@ void BaseScreen::viewElevation()
     in.JobName = s.JobName;
     in.DateText = todayText();
     const BaseElevationResult result = DrawBaseElevation(in, s.Elevation, s.Work, target);
-    if (const auto* drawing = std::get_if<BaseElevation>(&result); drawing && !drawing->cornerDepthText.empty())
-        setBoxText(QStringLiteral("CCDPTH"), drawing->cornerDepthText);
-    handOverElevation(window, target, result);
+    if (const auto* refusal = std::get_if<CheckFailure>(&result)) return *refusal;
+    const BaseElevation& drawing = std::get<BaseElevation>(result);
+    if (!drawing.cornerDepthText.empty()) setBoxText(QStringLiteral("CCDPTH"), drawing.cornerDepthText);
+    return ElevationDrawing(drawing);
 }
 
 } // namespace vlwin

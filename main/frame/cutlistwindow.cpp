@@ -12,8 +12,6 @@
 #include "common/core/cutlisttext.h"
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
-#include "main/frame/frame.h"
-#include "main/frame/inputscreen.h"
 #include "common/ui/filedialogs.h"
 #include "common/ui/focus.h"
 #include "common/ui/fonts.h"
@@ -21,6 +19,7 @@
 #include "common/ui/scaling.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 namespace vlwin {
 
@@ -40,9 +39,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& r, const QFont
 }
 } // namespace
 
-CutListWindow::CutListWindow(Frame& frame)
+CutListWindow::CutListWindow(const std::string& jobName)
     : QWidget(nullptr)
-    , frame_(frame)
+    , programJobName_(jobName)
 {
     setObjectName("CUTLIST");
     setWindowTitle("CABINET CUTLIST");
@@ -108,42 +107,40 @@ std::vector<std::string> CutListWindow::lines() const
 void CutListWindow::clearList() { list_->clear(); }
 
 void CutListWindow::setJobName(const std::string& jobName) { jobLabel_->setText(orbeny::FromCp1252(jobName)); }
-void CutListWindow::setCabinetId(const std::string& cabinetId) { cabinetIdLabel_->setText(orbeny::FromCp1252(cabinetId)); }
+void CutListWindow::setCabinetId(const std::string& cabinetId)
+{
+    cabinetId_ = cabinetId;
+    cabinetIdLabel_->setText(orbeny::FromCp1252(cabinetId));
+}
 void CutListWindow::setDate(const QString& date) { dateLabel_->setText(date); }
 QString CutListWindow::dateText() const { return dateLabel_->text(); }
 void CutListWindow::setListVisible(bool visible) { list_->setHidden(!visible); }
 
 void CutListWindow::open()
 {
-    Frame::showAndFocus(this);
+    orbeny::ShowAndActivate(this);
     orbeny::GiveFocus(print_);
 }
 
 void CutListWindow::paintEvent(QPaintEvent* event)
 {
     // Every repaint shows the job name of the moment.
-    const QString job = orbeny::FromCp1252(frame_.state().JobName);
+    const QString job = orbeny::FromCp1252(programJobName_);
     if (jobLabel_->text() != job)
         jobLabel_->setText(job);
     QWidget::paintEvent(event);
 }
 
-std::string CutListWindow::owningCabinetIdText() const
-{
-    return frame_.owningScreen()->cabinetIdText();
-}
-
 std::string CutListWindow::textFileContents() const
 {
     // The job name as JOBNAME shows it: the program-wide one.
-    return orbeny::CabinetCutListTextFile(frame_.state().JobName, owningCabinetIdText(), orbeny::ToCp1252(dateLabel_->text()),
-                           lines());
+    return orbeny::CabinetCutListTextFile(programJobName_, cabinetId_, orbeny::ToCp1252(dateLabel_->text()), lines());
 }
 
 void CutListWindow::saveAsText()
 {
     const std::string contents = textFileContents();
-    const QString proposed = orbeny::FromCp1252(orbeny::ProposedTextFileName(owningCabinetIdText()));
+    const QString proposed = orbeny::FromCp1252(orbeny::ProposedTextFileName(cabinetId_));
     QString startDir = lastSaveFolder_;
     if (startDir.isEmpty() || !QDir(startDir).exists())
         startDir = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
@@ -160,32 +157,24 @@ void CutListWindow::saveAsText()
 
 void CutListWindow::printCutList()
 {
-    InputScreen* screen = frame_.owningScreen();
-    screen->printMark()->setBorderWidth(2);
-    screen->show();
-    screen->onActivate();
-    orbeny::GiveFocus(screen);
-    // The cabinet-ID box's focus work prints the list and lowers the mark.
-    orbeny::GiveFocus(screen->cabinetIdBox());
+    emit printRequested();
     hide();
 }
 
 void CutListWindow::returnToScreen()
 {
     list_->clear();
-    frame_.showScreen(frame_.owningScreen());
+    emit returned();
     hide();
-    frame_.state().ScreenChanging = false;
 }
 
 void CutListWindow::closeEvent(QCloseEvent* event)
 {
-    if (frame_.endOnQuitRequest(event))
-        return;
-    frame_.showScreen(frame_.owningScreen());
-    frame_.state().ScreenChanging = false;
     event->accept();
-    frame_.unload(Frame::Window::CutList);
+    if (orbeny::IsQuitRequest(*event))
+        emit quitRequested();
+    else
+        emit closed();
 }
 
 } // namespace vlwin

@@ -1,9 +1,10 @@
 #pragma once
 // CUTLIST ("CABINET CUTLIST"): the cut list of the cabinet on the owning input
-// screen. The input screens' Produce Cutlist fills it (setList, setJobName,
-// setCabinetId, setDate) and shows it with open(); PRINT CUTLIST
-// hands the printing back to the owning screen (print mark + focus on CABID),
-// SAVE AS TEXT writes the cabinet form of the cut-list text file.
+// screen. The frame fills it from the screen's list (setList, setJobName,
+// setCabinetId, setDate) and shows it with open(); PRINT CUTLIST asks the
+// frame to have the owning screen print it (printRequested), RETURN and the
+// close box to show that screen again; SAVE AS TEXT writes the cabinet form of
+// the cut-list text file.
 
 #include <QWidget>
 
@@ -16,18 +17,18 @@ class QPushButton;
 
 namespace vlwin {
 
-class Frame;
-
 class CutListWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CutListWindow(Frame& frame);
+    // `jobName` is the program's job name, which JOBNAME shows at every repaint.
+    explicit CutListWindow(const std::string& jobName);
 
     // The list CUTLIST2: lines in windows-1252 bytes, replacing what it held.
     void setList(const std::vector<std::string>& lines);
     std::vector<std::string> lines() const;
     void clearList();
-    // The labels JOBNAME, CABINETID and DATE above the list.
+    // The labels JOBNAME, CABINETID and DATE above the list. The cabinet ID
+    // is also the one SAVE AS TEXT writes and proposes as the file name.
     void setJobName(const std::string& jobName);
     void setCabinetId(const std::string& cabinetId);
     void setDate(const QString& date);
@@ -48,14 +49,24 @@ public:
     void returnToScreen();
     void saveAsText();
 
+signals:
+    // PRINT CUTLIST: the owning screen prints the list (the window hides
+    // itself once it has).
+    void printRequested();
+    // RETURN (the list emptied, the window hidden) and the close box (the
+    // window closed): the owning screen comes back.
+    void returned();
+    void closed();
+    // The desktop asks the program to end (orbeny::IsQuitRequest).
+    void quitRequested();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::string owningCabinetIdText() const;
-
-    Frame& frame_;
+    const std::string& programJobName_;
+    std::string cabinetId_; // as the owning screen's CABID box holds it
     QListWidget* list_;
     QPushButton* print_;
     QLabel* jobLabel_;

@@ -6,9 +6,6 @@
 #include <QPushButton>
 
 #include "main/frame/elevationsurface.h"
-#include "main/frame/frame.h"
-#include "main/frame/inputscreen.h"
-#include "main/frame/core/programstate.h"
 #include "common/ui/focus.h"
 #include "common/ui/fonts.h"
 #include "common/ui/messages.h"
@@ -16,6 +13,7 @@
 #include "common/ui/scaling.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 namespace vlwin {
 
@@ -92,9 +90,8 @@ void ElevationPicture::paintEvent(QPaintEvent*)
 
 // ---- BASEELVN ---------------------------------------------------------------
 
-ElevationWindow::ElevationWindow(Frame& frame)
+ElevationWindow::ElevationWindow(const std::string& jobName)
     : QWidget(nullptr)
-    , frame_(frame)
 {
     setObjectName(QStringLiteral("BASEELVN"));
     setWindowFlag(Qt::Window);
@@ -155,41 +152,34 @@ ElevationWindow::ElevationWindow(Frame& frame)
 
     // Until the first hand-over writes the trimmed name, JOBNAME shows the job
     // name as stored.
-    setJobName(frame_.state().JobName);
+    jobName_->setText(orbeny::FromCp1252(jobName));
 }
 
 ElevationWindow::~ElevationWindow() = default;
 
-void ElevationWindow::setJobName(const std::string& text) { jobName_->setText(orbeny::FromCp1252(text)); }
-void ElevationWindow::setCabinetId(const std::string& text) { cabinetId_->setText(orbeny::FromCp1252(text)); }
-void ElevationWindow::setDate(const QString& text) { date_->setText(text); }
-
-void ElevationWindow::drawElevation(const std::vector<DrawOp>& ops, bool onPrinter)
+void ElevationWindow::setCaptions(const ElevationDrawing& drawing)
 {
-    if (onPrinter) {
-        PrinterSurface printer(orbeny::ThePrinter());
-        ReplayElevation(ops, printer);
-        if (printer.failed())
-            printFailed_ = true;
-        return;
-    }
-    // A cabinet too large for its screen scale is drawn smaller, whole.
-    ReplayElevation(FitToPicture(ops, picture_->width(), picture_->height()), picture_->surface());
-    picture_->update();
+    jobName_->setText(orbeny::FromCp1252(drawing.jobNameCaption));
+    cabinetId_->setText(orbeny::FromCp1252(drawing.cabinetIdCaption));
+    date_->setText(orbeny::FromCp1252(drawing.dateCaption));
 }
 
-void ElevationWindow::callOwningScreenElevation()
+void ElevationWindow::showDrawing(const ElevationDrawing& drawing)
 {
-    // Orientation "B" and type other than "SD": BASESCRN; "B" and "SD": SDSCRN;
-    // otherwise OVHDSCRN.
-    frame_.owningScreen()->viewElevation();
+    setCaptions(drawing);
+    // A cabinet too large for its screen scale is drawn smaller, whole.
+    ReplayElevation(FitToPicture(drawing.ops, picture_->width(), picture_->height()), picture_->surface());
+    picture_->update();
 }
 
 void ElevationWindow::printElevation()
 {
+    emit printRequested();
+}
+
+void ElevationWindow::print(const PrinterDrawing& drawForPrinter)
+{
     orbeny::Printer& printer = orbeny::ThePrinter();
-    ProgramState& state = frame_.state();
-    printFailed_ = false;
 
     // Every elevation printout sets its own page: landscape, in pixels, in the
     // font whose 102 columns the header is centred on.
@@ -197,28 +187,21 @@ void ElevationWindow::printElevation()
     ok = printer.setPixelScale() && ok;
     ok = printer.setFont(QStringLiteral("COURIER NEW"), 12) && ok;
 
-    state.ElevationOutputMode = 1.0f;
-    if (ok)
-        callOwningScreenElevation();
-    state.ElevationOutputMode = 2.0f;
+    if (ok) {
+        if (const std::optional<ElevationDrawing> drawing = drawForPrinter()) {
+            // The print repeats the hand-over: the captions, the window shown.
+            setCaptions(*drawing);
+            orbeny::ShowAndActivate(this);
+            PrinterSurface surface(printer);
+            ReplayElevation(drawing->ops, surface);
+            ok = !surface.failed();
+        }
+    }
     printer.setDocumentName(QStringLiteral("elevation"), cabinetId_->text());
 
     // The document is ended whatever happened, so nothing is left half open.
-    ok = !printFailed_ && ok;
     ok = printer.endDoc() && ok;
-    printFailed_ = false;
-    if (!ok) {
-        state.MessageTitle = orbeny::kPrinterErrorTitle;
-        state.MessageText = orbeny::kPrinterErrorText;
-        orbeny::ShowPrinterError(this);
-    }
-}
-
-void ElevationWindow::showOwningScreen()
-{
-    InputScreen* screen = frame_.owningScreen();
-    frame_.showScreen(screen);
-    orbeny::GiveFocus(screen->focusWidget() ? screen->focusWidget() : screen);
+    if (!ok) orbeny::ShowPrinterError(this);
 }
 
 void ElevationWindow::returnToScreen()
@@ -227,18 +210,17 @@ void ElevationWindow::returnToScreen()
     // The cut-list printout sets its own orientation too; a failure here
     // has nothing to report.
     orbeny::ThePrinter().setOrientation(orbeny::PageOrientation::Portrait);
-    showOwningScreen();
-    frame_.state().ScreenChanging = false;
+    emit returned();
     picture_->clear();
 }
 
 void ElevationWindow::closeEvent(QCloseEvent* event)
 {
-    if (frame_.endOnQuitRequest(event))
-        return;
-    showOwningScreen();
-    frame_.state().ScreenChanging = false;
     event->accept();
+    if (orbeny::IsQuitRequest(*event))
+        emit quitRequested();
+    else
+        emit closed();
 }
 
 } // namespace vlwin

@@ -1,10 +1,11 @@
 #pragma once
 // BASEELVN ("BASE ELEVATION"): the front elevation of the cabinet on the
 // owning input screen (BASESCRN, SDSCRN or OVHDSCRN by the owning-screen
-// rule). The screen's public VIEWELEV_Click draws into the picture box
-// BELEVATN (or on the printer) through drawElevation() and fills the labels
-// JOBNAME, CABINETID and DATE; PRINT ELEVATION calls that procedure again with
-// the printer as target; RETURN and the close box go back to the screen.
+// rule). The frame hands it the screen's drawing for the picture box BELEVATN
+// with its captions JOBNAME, CABINETID and DATE (showDrawing); PRINT ELEVATION
+// asks the frame to print (printRequested), and print() asks the screen for
+// the drawing for the printer's page; RETURN and the close box go back to the
+// screen.
 //
 // Loaded on first use through Frame::elevationWindow(); the close box unloads
 // it (its drawing goes with it).
@@ -12,7 +13,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,6 @@ class QPushButton;
 
 namespace vlwin {
 
-class Frame;
 class PictureSurface;
 
 // BELEVATN: a white picture of fixed size that keeps its drawing across
@@ -50,19 +52,21 @@ private:
 class ElevationWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ElevationWindow(Frame& frame);
+    // JOBNAME shows `jobName` as stored until the first drawing comes.
+    explicit ElevationWindow(const std::string& jobName);
     ~ElevationWindow() override;
 
-    // Replays a drawing on its target: the picture box (ElevationOutputMode
-    // 2.0; made to fit it, FitToPicture) or the printer (1.0; the print
-    // routine ends the document). A failed printer call stops the drawing and
-    // is reported once by the print routine.
-    void drawElevation(const std::vector<DrawOp>& ops, bool onPrinter);
+    // The screen's drawing for the picture box with its captions; a cabinet
+    // too large for its screen scale is drawn smaller, whole (FitToPicture).
+    void showDrawing(const ElevationDrawing& drawing);
 
-    // The captions the elevation hand-over fills (texts in windows-1252 bytes).
-    void setJobName(const std::string& text);
-    void setCabinetId(const std::string& text);
-    void setDate(const QString& text);
+    // The screen's drawing for the printer, asked for once the page is set up
+    // (landscape, pixels, the header's font); nothing when a check refused it.
+    using PrinterDrawing = std::function<std::optional<ElevationDrawing>()>;
+    // The elevation print: the page set up, the drawing's captions shown
+    // again and the drawing printed, the document ended. A failure at any
+    // step is reported once, as a printer error.
+    void print(const PrinterDrawing& drawForPrinter);
 
     ElevationPicture* picture() const { return picture_; }
 
@@ -70,23 +74,28 @@ public:
     void printElevation();
     void returnToScreen();
 
+signals:
+    // PRINT ELEVATION: the frame prints the owning screen's elevation (print()).
+    void printRequested();
+    // RETURN (the window hidden, the printer back to portrait, the picture
+    // cleared) and the close box (the window closed): the owning screen comes back.
+    void returned();
+    void closed();
+    // The desktop asks the program to end (orbeny::IsQuitRequest).
+    void quitRequested();
+
 protected:
-    // The close box: back to the owning screen; the window unloads.
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The owning screen's VIEWELEV_Click, as the owning-screen rule picks it.
-    void callOwningScreenElevation();
-    void showOwningScreen();
+    void setCaptions(const ElevationDrawing& drawing);
 
-    Frame& frame_;
     ElevationPicture* picture_ = nullptr;
     QLabel* jobName_ = nullptr;
     QLabel* cabinetId_ = nullptr;
     QLabel* date_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* return_ = nullptr;
-    bool printFailed_ = false;
 };
 
 } // namespace vlwin

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "common/core/programfolder.h"
+#include "common/ui/clock.h"
 #include "common/ui/focus.h"
 #include "common/ui/messages.h"
 #include "common/ui/programstarter.h"
@@ -39,19 +40,100 @@ Frame::Frame()
     , quit_([this] { return new QuitDialog(*this); })
     // vlwin325's manual: MANUAL.TXT with the viewer's own captions.
     , manual_([] { return new orbeny::HelpTextViewer(orbeny::HelpViewerSettings{}); })
-    , cutList_([this] { return new CutListWindow(*this); })
-    , jobName_([this] { return new JobNameDialog(*this); })
+    , cutList_([this] { return wireCutList(new CutListWindow(state_.JobName)); })
+    , jobName_([] { return new JobNameDialog; })
     , baseStds_([this] { return new BaseStandardsEditor(*this); })
     , ovhdStds_([this] { return new OverheadStandardsEditor(*this); })
-    , elevation_([this] { return new ElevationWindow(*this); })
+    , elevation_([this] { return wireElevation(new ElevationWindow(state_.JobName)); })
 {
     // The input screens, one line per kind.
-    screens_.try_emplace(OwningScreenKind::Base, [this] { return new BaseScreen(*this); });
-    screens_.try_emplace(OwningScreenKind::StackedDrawer, [this] { return new StackedDrawerScreen(*this); });
-    screens_.try_emplace(OwningScreenKind::Overhead, [this] { return new OverheadScreen(*this); });
+    screens_.try_emplace(OwningScreenKind::Base, [this] { return wireScreen(new BaseScreen(*this)); });
+    screens_.try_emplace(OwningScreenKind::StackedDrawer,
+                         [this] { return wireScreen(new StackedDrawerScreen(*this)); });
+    screens_.try_emplace(OwningScreenKind::Overhead, [this] { return wireScreen(new OverheadScreen(*this)); });
 }
 
 Frame::~Frame() = default;
+
+// ---- how the input screens and the shared windows talk -------------------------
+// Each window is wired here as it is loaded. An input screen hands its cut
+// list and its elevation over through its signals; the shared windows ask for
+// printing and for the way back through theirs, and the frame passes each
+// request on to the owning screen of the moment (state().OwningScreen()).
+
+InputScreen* Frame::wireScreen(InputScreen* screen)
+{
+    connect(screen, &InputScreen::cutListStarted, this,
+            [this](Qt::WindowStates windowState) { cutListWindow()->setWindowState(windowState); });
+    connect(screen, &InputScreen::cutListCleared, this, [this] { cutListWindow()->clearList(); });
+    connect(screen, &InputScreen::cutListProduced, this,
+            [this, screen](const ProducedCutList& list) { showCutList(screen, list); });
+    connect(screen, &InputScreen::cutListListRestored, this, [this] {
+        if (CutListWindow* window = cutList_.loaded()) window->setListVisible(true);
+    });
+    connect(screen, &InputScreen::elevationStarted, this,
+            [this](Qt::WindowStates windowState) { elevationWindow()->setWindowState(windowState); });
+    connect(screen, &InputScreen::elevationDrawn, this,
+            [this, screen](const ElevationDrawing& drawing) { showElevation(screen, drawing); });
+    return screen;
+}
+
+CutListWindow* Frame::wireCutList(CutListWindow* window)
+{
+    connect(window, &CutListWindow::printRequested, this, [this, window] {
+        InputScreen* screen = owningScreen();
+        showScreen(screen);
+        screen->requestPrint(window->lines());
+    });
+    connect(window, &CutListWindow::returned, this, [this] { showScreen(owningScreen()); });
+    connect(window, &CutListWindow::closed, this, [this] {
+        showScreen(owningScreen());
+        unload(Window::CutList);
+    });
+    connect(window, &CutListWindow::quitRequested, this, &Frame::endProgram);
+    return window;
+}
+
+ElevationWindow* Frame::wireElevation(ElevationWindow* window)
+{
+    connect(window, &ElevationWindow::printRequested, this, [this, window] {
+        InputScreen* screen = owningScreen();
+        window->print([screen] { return screen->drawElevation(ElevationOutput::Printer); });
+    });
+    connect(window, &ElevationWindow::returned, this, &Frame::returnFromElevation);
+    connect(window, &ElevationWindow::closed, this, &Frame::returnFromElevation);
+    connect(window, &ElevationWindow::quitRequested, this, &Frame::endProgram);
+    return window;
+}
+
+void Frame::showCutList(InputScreen* screen, const ProducedCutList& list)
+{
+    CutListWindow* window = cutListWindow();
+    window->setList(list.lines);
+    window->setJobName(list.jobName);
+    window->setCabinetId(list.cabinetId);
+    window->setDate(orbeny::ShortDateText());
+    const HandOver handOver = beginHandOver();
+    window->show();
+    screen->hide();
+    window->open();
+}
+
+void Frame::showElevation(InputScreen* screen, const ElevationDrawing& drawing)
+{
+    ElevationWindow* window = elevationWindow();
+    const HandOver handOver = beginHandOver();
+    screen->hide();
+    showAndFocus(window);
+    window->showDrawing(drawing);
+}
+
+void Frame::returnFromElevation()
+{
+    InputScreen* screen = owningScreen();
+    showScreen(screen);
+    orbeny::GiveFocus(screen->focusWidget() ? screen->focusWidget() : screen);
+}
 
 void Frame::start()
 {
@@ -124,6 +206,7 @@ void Frame::unload(Window w)
 
 void Frame::handOverTo(InputScreen* target, QWidget* from)
 {
+    const HandOver handOver = beginHandOver();
     target->show();
     target->onActivate();
     if (from)
@@ -133,6 +216,7 @@ void Frame::handOverTo(InputScreen* target, QWidget* from)
 
 void Frame::showScreen(InputScreen* screen)
 {
+    const HandOver handOver = beginHandOver();
     showAndFocus(screen);
     screen->onActivate();
 }
@@ -166,8 +250,9 @@ static void StartFromProgramFolder(const char* program)
 void Frame::startCalculator() { StartFromProgramFolder("VLCALC.EXE"); }
 void Frame::startAccessories() { StartFromProgramFolder("ACCESS.EXE"); }
 
-void Frame::returnToSelection(QWidget* from)
+void Frame::showSelection(QWidget* from)
 {
+    const HandOver handOver = beginHandOver();
     SelectionScreen* selection = selectionScreen();
     if (from) {
         selection->setWindowState(from->windowState());

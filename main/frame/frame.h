@@ -5,8 +5,11 @@
 // (the user's close box: WA_DeleteOnClose); the next use loads it afresh.
 //
 // The input screens (main/frame/inputscreen.h) are registered in the
-// constructor, one line per kind of screen; the frame and its shared windows
-// reach them only through InputScreen's typed calls.
+// constructor, one line per kind of screen. The frame wires every screen and
+// the shared windows (cut-list window, elevation window) as they are loaded:
+// their signals come here, and the frame answers through typed calls on the
+// owning screen and the shared windows (frame.cpp, "how the input screens and
+// the shared windows talk").
 
 #include <QObject>
 #include <QString>
@@ -19,6 +22,8 @@
 #include "common/core/cabinetrecord.h"
 #include "common/ui/helpviewer.h"
 #include "common/ui/windows.h"
+#include "main/frame/core/cutlistlines.h"
+#include "main/frame/core/elevation.h"
 #include "main/frame/core/programstate.h"
 
 class QCloseEvent;
@@ -100,12 +105,29 @@ public:
     // loop; its next use loads a fresh one.
     void unload(Window w);
 
+    // ---- hand-overs ------------------------------------------------------------
+    // While the program itself switches windows (a hand-over), the main
+    // screens' close handlers ask no quit question. A hand-over lasts as long
+    // as its guard; hand-overs may nest.
+    class HandOver {
+    public:
+        explicit HandOver(Frame& frame) : frame_(frame) { ++frame_.handOvers_; }
+        ~HandOver() { --frame_.handOvers_; }
+        HandOver(const HandOver&) = delete;
+        HandOver& operator=(const HandOver&) = delete;
+
+    private:
+        Frame& frame_;
+    };
+    [[nodiscard]] HandOver beginHandOver() { return HandOver(*this); }
+    bool handingOver() const { return handOvers_ > 0; }
+
     // ---- hooks for the windows -----------------------------------------------
     // EXIT buttons: the quit question, modal over the calling window;
     // QuitAskedByScreen is not touched, so NO returns to the caller as it was.
     // YES ends the program.
     void askQuitModal();
-    // Close handlers of the main screens (unless ScreenChanging):
+    // Close handlers of the main screens (unless handing over):
     // QuitAskedByScreen raised, the quit question shown without being modal, with focus.
     void askQuitFromCloseHandler();
     // The manual viewer TXTFILE shown (not modal) and given the focus.
@@ -113,9 +135,11 @@ public:
     // "VLCALC.EXE" / "ACCESS.EXE" from the program folder; failures are passed over.
     void startCalculator();
     void startAccessories();
-    // New Cabinet: the selection screen takes `from`'s window state, `from` is
-    // hidden, the selection screen shown and given the focus.
-    void returnToSelection(QWidget* from);
+    // A hand-over to the selection screen (the splash's end, New Cabinet):
+    // the selection screen takes `from`'s window state, `from` is hidden, the
+    // selection screen shown and given the focus. Without `from` it is only
+    // shown.
+    void showSelection(QWidget* from);
     // Shows `w`, raises it and makes it the program's active window.
     static void showAndFocus(QWidget* w) { orbeny::ShowAndActivate(w); }
     // Ends the program at once (QUITDILG's YES).
@@ -135,8 +159,8 @@ public:
     // A hand-over to an input screen: `target` shown with its activation work,
     // `from` hidden.
     void handOverTo(InputScreen* target, QWidget* from);
-    // An input screen shown again by a shared window (cut list, elevation):
-    // shown, activated, its activation work run.
+    // A hand-over back to an input screen from a shared window (cut list,
+    // elevation): shown, activated, its activation work run.
     void showScreen(InputScreen* screen);
 
     // Set by tests: what endProgram() does instead of quitting the application.
@@ -145,6 +169,19 @@ public:
 private:
     template <class T>
     using Slot = orbeny::WindowSlot<T>;
+
+    // Each window's signals connected as it is loaded.
+    InputScreen* wireScreen(InputScreen* screen);
+    CutListWindow* wireCutList(CutListWindow* window);
+    ElevationWindow* wireElevation(ElevationWindow* window);
+    // The hand-over of a screen's list to the cut-list window and of its
+    // drawing to the elevation window: the shared window shown with it, the
+    // screen hidden.
+    void showCutList(InputScreen* screen, const ProducedCutList& list);
+    void showElevation(InputScreen* screen, const ElevationDrawing& drawing);
+    // RETURN and the close box of the elevation window: the owning screen
+    // shown again, the focus where it was.
+    void returnFromElevation();
 
     ProgramState state_;
     Slot<SplashScreen> splash_;
@@ -159,6 +196,7 @@ private:
     std::map<OwningScreenKind, Slot<InputScreen>> screens_;
     std::map<OwningScreenKind, orbeny::CabinetFileRecord> savedRecords_;
     std::function<void()> endProgramHandler_;
+    int handOvers_ = 0;
 };
 
 } // namespace vlwin

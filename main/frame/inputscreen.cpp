@@ -23,8 +23,6 @@
 #include "common/ui/text.h"
 #include "common/ui/windows.h"
 #include "main/frame/core/cabinetsave.h"
-#include "main/frame/cutlistwindow.h"
-#include "main/frame/elevationwindow.h"
 #include "main/frame/frame.h"
 #include "main/frame/jobnamedialog.h"
 
@@ -103,9 +101,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
 }
 
 // The names of a table cell: objectNames separated by blanks.
+QStringList Names(const QString& text)
+{
+    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 QStringList Names(const char* text)
 {
-    return QString::fromLatin1(text ? text : "").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return Names(QString::fromLatin1(text ? text : ""));
 }
 
 // The chains of an Enter list, each a list of names.
@@ -152,8 +155,9 @@ QPixmap ManualPicture()
 
 // ---- building ---------------------------------------------------------------
 
-InputScreen::InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenLayout& layout)
-    : QWidget(nullptr), frame_(frame), kind_(kind), layout_(layout)
+InputScreen::InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenLayout& layout,
+                         std::vector<std::string> readBoxes)
+    : QWidget(nullptr), frame_(frame), kind_(kind), layout_(layout), readBoxes_(std::move(readBoxes))
 {
     setObjectName(QString::fromLatin1(layout.name));
     setWindowFlag(Qt::Window);
@@ -167,13 +171,14 @@ InputScreen::InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenL
     buildPicture();
     buildButtons();
 
+    // A table that names a control the window does not have is a fault of
+    // the program: it stops here, at the window's load, naming it.
+    if (const QStringList missing = unresolvedNames(); !missing.isEmpty())
+        qFatal("%s: the tables name no control %s", layout.name, qPrintable(missing.join(QLatin1String(", "))));
+
     const QStringList order = QString::fromLatin1(layout.tabOrder).split(QLatin1Char('|'));
-    for (const QString& name : order.value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        tabSequence_ << controls_.find(name.toStdString());
-    for (const QString& name : order.value(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        tabTail_ << controls_.find(name.toStdString());
-    tabSequence_.removeAll(nullptr);
-    tabTail_.removeAll(nullptr);
+    for (const QString& name : Names(order.value(0))) tabSequence_ << control(name.toStdString());
+    for (const QString& name : Names(order.value(1))) tabTail_ << control(name.toStdString());
     applyTabSequence();
 
     orbeny::OnActivate(this, [this] { onActivate(); });
@@ -272,7 +277,6 @@ void InputScreen::buildBoxes()
         if (id) {
             cabinetId_ = box;
             connect(box, &orbeny::NumericEntryBox::focusGained, this, [this] { updateEntryRules(); });
-            orbeny::OnFocusGained(box, [this] { cabinetIdGotFocus(); });
         } else {
             connect(box, &orbeny::NumericEntryBox::focusGained, this, [this, &row] {
                 updateEntryRules();
@@ -281,7 +285,7 @@ void InputScreen::buildBoxes()
             connect(box, &orbeny::NumericEntryBox::left, this, [this] { setPartsLit(nullptr, false); });
         }
     }
-    orbeny::WireEntryBoxes(controls_, wiring);
+    unwiredBoxes_ = orbeny::WireEntryBoxes(controls_, wiring);
 }
 
 void InputScreen::buildPlacement()
@@ -401,22 +405,27 @@ ProgramState& InputScreen::state() { return frame_.state(); }
 
 std::string InputScreen::todayText() { return orbeny::ToCp1252(orbeny::ShortDateText()); }
 
-orbeny::NumericEntryBox* InputScreen::box(const QString& objectName) const
+QWidget* InputScreen::control(const std::string& objectName) const
 {
-    return controls_.get<orbeny::NumericEntryBox>(objectName.toStdString());
+    QWidget* found = controls_.find(objectName);
+    if (!found) qFatal("%s: no control %s", layout_.name, objectName.c_str());
+    return found;
 }
 
-std::string InputScreen::boxText(const QString& objectName) const
+orbeny::NumericEntryBox* InputScreen::box(const QString& objectName) const
 {
-    const orbeny::NumericEntryBox* b = box(objectName);
-    return b ? b->cpText() : std::string();
+    auto* found = controls_.get<orbeny::NumericEntryBox>(objectName.toStdString());
+    if (!found) qFatal("%s: no box %s", layout_.name, qPrintable(objectName));
+    return found;
 }
+
+std::string InputScreen::boxText(const QString& objectName) const { return box(objectName)->cpText(); }
 
 std::string InputScreen::cabinetIdText() const { return cabinetId_->cpText(); }
 
 void InputScreen::setBoxText(const QString& objectName, const std::string& text)
 {
-    if (orbeny::NumericEntryBox* b = box(objectName)) b->setText(orbeny::FromCp1252(text));
+    box(objectName)->setText(orbeny::FromCp1252(text));
 }
 
 void InputScreen::clearBoxes()
@@ -469,11 +478,10 @@ void InputScreen::setPlacement(bool left, bool right)
 
 void InputScreen::showCornerDepth(bool shown)
 {
-    if (QWidget* label = control("CORNLABEL")) label->setHidden(!shown);
-    if (QWidget* depth = control("CCDPTH")) {
-        depth->setHidden(!shown);
-        depth->setEnabled(shown);
-    }
+    control("CORNLABEL")->setHidden(!shown);
+    QWidget* depth = control("CCDPTH");
+    depth->setHidden(!shown);
+    depth->setEnabled(shown);
 }
 
 void InputScreen::useAlternateCaptions(bool alternate)
@@ -495,14 +503,11 @@ void InputScreen::showPlacementRow(bool shown, const QString& caption)
 
 // ---- Enter and tab orders, highlight --------------------------------------------
 
-const EnterList* InputScreen::enterList(const char* source) const
+const EnterList* InputScreen::enterList(orbeny::DataSource source) const
 {
-    const std::string& type = state().CabinetType;
-    for (const EnterList& list : layout_.enterLists) {
-        if (QLatin1String(list.source) != QLatin1String(source)) continue;
-        const QStringList types = Names(list.types);
-        if (types.isEmpty() || types.contains(QString::fromStdString(type))) return &list;
-    }
+    const orbeny::CabinetType type = state().CabinetType;
+    for (const EnterList& list : layout_.enterLists)
+        if (list.source == source && (list.types.empty() || list.types.contains(type))) return &list;
     return nullptr;
 }
 
@@ -521,23 +526,23 @@ void InputScreen::applyEnterList(const EnterList* list, bool sourceDependentStay
 
 void InputScreen::updateEntryRules()
 {
-    const ProgramState& s = state();
-    if (s.DataSource == "S")
-        applyEnterList(enterList("S"), false);
+    using orbeny::DataSource;
+    const DataSource source = state().DataSource;
+    if (source == DataSource::Standards)
+        applyEnterList(enterList(DataSource::Standards), false);
     else
-        // A data source other than "S" and "C" keeps the custom order but leaves
-        // the focus in the boxes whose Enter depends on the source.
-        applyEnterList(enterList("C"), !(s.DataSource == "C"));
+        // A data source other than standards and custom keeps the custom order
+        // but leaves the focus in the boxes whose Enter depends on the source.
+        applyEnterList(enterList(DataSource::Custom), source != DataSource::Custom);
 }
 
 void InputScreen::moveTabHead(const EnterList& list)
 {
     const QStringList head = Chains(list.chains).value(0);
     for (int position = 1; position < head.size(); ++position) {
-        QWidget* control = controls_.find(head[position].toStdString());
-        if (!control) continue;
-        tabSequence_.removeAll(control);
-        tabSequence_.insert(qBound(0, position, int(tabSequence_.size())), control);
+        QWidget* moved = control(head[position].toStdString());
+        tabSequence_.removeAll(moved);
+        tabSequence_.insert(qBound(0, position, int(tabSequence_.size())), moved);
     }
     applyTabSequence();
 }
@@ -567,8 +572,7 @@ void InputScreen::setPartsLit(const BoxRow* row, bool lit)
     if (!lit || !row) return;
     const char* parts = alternateLayout() && row->altHighlight ? row->altHighlight : row->highlight;
     for (const QString& name : Names(parts)) {
-        QWidget* part = controls_.find(name.toStdString());
-        if (!part) continue;
+        QWidget* part = control(name.toStdString());
         apply(part, true);
         lit_ << part;
     }
@@ -584,41 +588,60 @@ QStringList InputScreen::litParts() const
     return names;
 }
 
+QStringList InputScreen::unresolvedNames() const
+{
+    QStringList missing;
+    auto need = [&missing](const QString& name, bool resolves) {
+        if (!resolves && !missing.contains(name)) missing << name;
+    };
+    auto isBox = [this](const QString& name) {
+        return controls_.get<orbeny::NumericEntryBox>(name.toStdString()) != nullptr;
+    };
+    // A face-frame part or dimension line of the picture.
+    auto isPart = [this](const QString& name) {
+        for (const PartRow& part : layout_.parts)
+            if (name == QLatin1String(part.name)) return true;
+        for (const LineRow& line : layout_.lines)
+            if (name == QLatin1String(line.name)) return true;
+        return false;
+    };
+    auto isControl = [this](const QString& name) { return controls_.find(name.toStdString()) != nullptr; };
+
+    for (const QString& name : unwiredBoxes_) need(name, false);
+    for (const char* mark : {layout_.printMark, layout_.saveMark})
+        need(QString::fromLatin1(mark), isPart(QString::fromLatin1(mark)));
+    for (const BoxRow& row : layout_.boxes)
+        for (const char* parts : {row.highlight, row.altHighlight})
+            for (const QString& name : Names(parts)) need(name, isPart(name));
+    for (const QString& name : Names(QString::fromLatin1(layout_.tabOrder).remove(QLatin1Char('|'))))
+        need(name, isControl(name));
+    for (const EnterList& list : layout_.enterLists)
+        for (const QStringList& chain : Chains(list.chains))
+            for (const QString& name : chain) need(name, isControl(name));
+    for (const QString& name : Names(layout_.sourceDependentBoxes)) need(name, isBox(name));
+    for (const std::string& name : readBoxes_) need(QString::fromStdString(name), isBox(QString::fromStdString(name)));
+    return missing;
+}
+
 // ---- activation, requests, buttons ----------------------------------------------
 
 void InputScreen::onActivate()
 {
-    ProgramState& s = state();
-    s.ScreenChanging = false;
-    if (frame_.isLoaded(Frame::Window::CutList)) frame_.cutListWindow()->setListVisible(true);
-    if (s.DataSource == "S")
-        if (const EnterList* list = enterList("S")) moveTabHead(*list);
+    const ProgramState& s = state();
+    emit cutListListRestored();
+    if (s.DataSource == orbeny::DataSource::Standards)
+        if (const EnterList* list = enterList(orbeny::DataSource::Standards)) moveTabHead(*list);
     activateForCabinet();
     updateEntryRules();
 }
 
-void InputScreen::cabinetIdGotFocus()
+void InputScreen::requestPrint(const std::vector<std::string>& lines)
 {
-    state().ElevationOutputMode = 2.0f;
-    // A printout or save may show a modal question or message; the focus that
-    // comes back to the cabinet-ID box afterwards is not a new request.
-    if (servingRequests_) return;
-    servingRequests_ = true;
-    if (printMark_->borderWidth() == 2) {
-        if (printRequest_)
-            printRequest_();
-        else
-            sendPrintout(cutListPrintout());
-        printMark_->setBorderWidth(1);
-    }
-    if (saveMark_->borderWidth() == 2) {
-        if (saveRequest_)
-            saveRequest_();
-        else
-            writeSavedCabinet();
-        saveMark_->setBorderWidth(1);
-    }
-    servingRequests_ = false;
+    // The mark shows while the list prints, as the user has always seen it.
+    printMark_->setBorderWidth(2);
+    orbeny::GiveFocus(cabinetId_);
+    sendPrintout(cutListPrintout(lines));
+    printMark_->setBorderWidth(1);
 }
 
 void InputScreen::sendPrintout(const std::vector<orbeny::PrintItem>& items)
@@ -644,12 +667,18 @@ void InputScreen::saveCabinetClick()
         orbeny::GiveFocus(saveCabinet_);
         return;
     }
-    saveFileName_ = *chosen;
-    saveMark_->setBorderWidth(2);
-    orbeny::GiveFocus(cabinetId_);
+    requestSave(*chosen);
 }
 
-void InputScreen::writeSavedCabinet()
+void InputScreen::requestSave(const QString& fileName)
+{
+    saveMark_->setBorderWidth(2);
+    orbeny::GiveFocus(cabinetId_);
+    writeSavedCabinet(fileName);
+    saveMark_->setBorderWidth(1);
+}
+
+void InputScreen::writeSavedCabinet(const QString& fileName)
 {
     ProgramState& s = state();
     if (s.LoadedFromFile && frame_.jobNameDialog()->ask() == JobNameDialog::Answer::Cancelled)
@@ -672,7 +701,7 @@ void InputScreen::writeSavedCabinet()
     fillSavedRecord(record, jobName);
 
     const orbeny::FileResult written = orbeny::WriteCabinetRecord(
-        std::filesystem::path(QFile::encodeName(saveFileName_).toStdString()), record);
+        std::filesystem::path(QFile::encodeName(fileName).toStdString()), record);
     if (!written.ok) {
         orbeny::ShowMessage(this, orbeny::WithDiskTrouble(QString::fromLatin1(kNotSaved), written.errorNumber));
         return;
@@ -683,81 +712,63 @@ void InputScreen::writeSavedCabinet()
 
 void InputScreen::newCabinet()
 {
-    ProgramState& s = state();
-    s.ScreenChanging = true;
-    if (frame_.isLoaded(Frame::Window::CutList)) frame_.cutListWindow()->setListVisible(true);
-    frame_.returnToSelection(this);
-    s.ScreenChanging = false;
+    emit cutListListRestored();
+    frame_.showSelection(this);
 }
 
 void InputScreen::showRefusal(const CheckFailure& refusal)
 {
-    ProgramState& s = state();
-    s.MessageTitle = refusal.title;
-    s.MessageText = refusal.message;
     orbeny::ShowMessage(this, orbeny::FromCp1252(refusal.message), orbeny::FromCp1252(refusal.title));
-    if (!refusal.focusBox.empty())
-        if (QWidget* focus = controls_.find(refusal.focusBox)) orbeny::GiveFocus(focus);
+    if (!refusal.focusBox.empty()) orbeny::GiveFocus(control(refusal.focusBox));
 }
 
-CutListWindow* InputScreen::prepareCutListWindow()
+void InputScreen::startCutList()
 {
-    CutListWindow* cutList = frame_.cutListWindow();
     // Minimised or maximised like the screen; being active is not a state to copy.
-    cutList->setWindowState(windowState() & ~Qt::WindowActive);
-    return cutList;
+    emit cutListStarted(windowState() & ~Qt::WindowActive);
 }
 
-void InputScreen::handOverCutList(CutListWindow* cutList, const ProducedCutList& list)
+void InputScreen::refuseCutList(const CheckFailure& refusal)
 {
-    cutList->setList(list.lines);
-    cutList->setJobName(list.jobName);
-    cutList->setCabinetId(list.cabinetId);
-    cutList->setDate(orbeny::ShortDateText());
-    cutList->show();
-    state().ScreenChanging = true;
-    hide();
-    cutList->open();
+    if (refusal.clearsList) emit cutListCleared();
+    showRefusal(refusal);
 }
 
-ElevationWindow* InputScreen::prepareElevationWindow()
+void InputScreen::handOverCutList(const ProducedCutList& list)
 {
-    ElevationWindow* window = frame_.elevationWindow();
-    window->setWindowState(windowState());
-    return window;
+    emit cutListProduced(list);
 }
 
-ElevationTarget InputScreen::elevationTarget() const
+void InputScreen::viewElevation()
+{
+    // Before anything is checked, so a refused request still passes it on.
+    emit elevationStarted(windowState());
+    if (const std::optional<ElevationDrawing> drawing = drawElevation(ElevationOutput::Screen))
+        emit elevationDrawn(*drawing);
+}
+
+std::optional<ElevationDrawing> InputScreen::drawElevation(ElevationOutput output)
 {
     ElevationTarget target;
-    target.ElevationOutputMode = state().ElevationOutputMode;
+    target.output = output;
     if (target.isPrinter()) {
         const orbeny::Printer& printer = orbeny::ThePrinter();
         target.ScaleWidth = printer.scaleWidth();
         target.ScaleHeight = printer.scaleHeight();
     }
-    return target;
-}
-
-void InputScreen::handOverDrawing(ElevationWindow* window, const ElevationTarget& target,
-                                  const ElevationDrawing& drawing)
-{
-    window->setJobName(drawing.jobNameCaption);
-    window->setCabinetId(drawing.cabinetIdCaption);
-    window->setDate(orbeny::FromCp1252(drawing.dateCaption));
-    state().ScreenChanging = true;
-    hide();
-    Frame::showAndFocus(window);
-    window->drawElevation(drawing.ops, target.isPrinter());
+    ElevationResult result = elevationFor(target);
+    if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
+        showRefusal(*refusal);
+        return std::nullopt;
+    }
+    return std::get<ElevationDrawing>(std::move(result));
 }
 
 void InputScreen::closeEvent(QCloseEvent* event)
 {
     if (frame_.endOnQuitRequest(event))
         return;
-    ProgramState& s = state();
-    if (!s.ScreenChanging) frame_.askQuitFromCloseHandler();
-    s.ScreenChanging = false;
+    if (!frame_.handingOver()) frame_.askQuitFromCloseHandler();
     event->accept();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // InputScreen: what the three input screens of vlwin325 (BASESCRN, SDSCRN,
 // OVHDSCRN) have in common, and the one builder that lays each of them out
-// from its tables. The frame and its shared windows (selection screen,
-// cut-list window, job-name question, elevation window) reach a screen only
-// through the typed calls of this class; objectNames are for tests and users'
-// scripts.
+// from its tables. The frame wires a screen to the shared windows (cut-list
+// window, elevation window): the screen's signals hand its lists and drawings
+// over, and the frame passes the shared windows' requests on through the typed
+// calls of this class. objectNames are for tests and users' scripts.
 //
 // What the base class does for every screen
 //   - builds the window from an InputScreenLayout: decoration, entry boxes and
@@ -13,12 +13,12 @@
 //     the focused box, Enter and Tab orders, exclusive placement boxes (Enter
 //     on a button presses it, as on every window: orbeny::InitApplication);
 //   - ACCEPT and loading (startCabinet, loadCabinet: the boxes from the table's
-//     fill column, then the screen's own set-up), activation, the cabinet-ID
-//     box whose focus serves the print request and then the save request (the
-//     marks named in the layout), the close box, EXIT, calculator, manual and
-//     New Cabinet;
-//   - the shared halves of the screen's work: the hand-over of a cut list to
-//     the cut-list window and of an elevation to the elevation window, sending
+//     fill column, then the screen's own set-up), activation, the print
+//     request and the save request (each shows its mark, named in the layout,
+//     while it is served), the close box, EXIT, calculator, manual and New
+//     Cabinet;
+//   - the shared halves of the screen's work: the hand-over of a cut list and
+//     of an elevation (signals the frame wires to the shared windows), sending
 //     a printout to the printer, the save dialog, the job-name question, the
 //     template read and the writing of the record, the showing of a refusal.
 //
@@ -28,19 +28,25 @@
 //      keeps, what ACCEPT's standards path and loading put in it, the parts it
 //      lights), the placement row if it has one, the face-frame parts with the
 //      names of the print mark and the save mark, the dimension lines, the
-//      buttons, the design tab order, and one Enter list per data source ("S",
-//      "C") and type set (the first chain of an "S" list is also the tab order
-//      activation sets).
+//      buttons, the design tab order, and one Enter list per data source
+//      (standards, custom) and type set (the first chain of a standards list is
+//      also the tab order activation sets).
 //   2. Derive from InputScreen (passing the screen's kind, under which the
 //      frame keeps the record its saves build on) and implement its
 //      computation through the pure virtual calls: produceCutList(),
-//      viewElevation(), cutListPrintout(), prepareSave() and
+//      elevationFor(), cutListPrintout(), prepareSave() and
 //      fillSavedRecord(); override the hooks it needs: onStartCabinet(),
 //      onLoadCabinet(), activateForCabinet(), newCabinet() (with
 //      Frame::reloadScreen() where New Cabinet loads the window afresh),
 //      updateEntryRules(), alternateLayout().
 //   3. Plug it into the frame: one line in Frame::Frame() that registers the
 //      screen's kind with its factory (main/frame/frame.cpp).
+//
+// Every name in a screen's tables (and in the table of the boxes its
+// computation reads) must name a control of the right kind: a screen whose
+// tables name anything else stops the program when it is loaded, naming it
+// (unresolvedNames()). Names looked up while the program runs (a refusal's
+// box, a box the screen's code names) stop it the same way.
 
 #include <QList>
 #include <QRgb>
@@ -48,7 +54,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -63,6 +68,7 @@
 #include "main/frame/core/printitems.h"
 #include "main/frame/core/programstate.h"
 #include "main/frame/core/refusal.h"
+#include "main/frame/core/screenboxes.h"
 
 class QCheckBox;
 class QLabel;
@@ -70,9 +76,7 @@ class QPushButton;
 
 namespace vlwin {
 
-class CutListWindow;
 class DimensionLine;
-class ElevationWindow;
 class Frame;
 
 // ---- the tables (positions in twips as laid out at 15 twips per pixel) --------
@@ -190,8 +194,8 @@ struct ButtonRow {
 // separated by " | ". The first chain of a standards list is also the head of
 // the tab order that activation sets.
 struct EnterList {
-    const char* source; // "S" or "C"
-    const char* types;  // type codes separated by blanks; "" : every other type
+    orbeny::DataSource source;    // standards or custom
+    orbeny::CabinetTypeSet types; // empty: every other type
     const char* chains;
 };
 
@@ -213,12 +217,15 @@ struct InputScreenLayout {
     // after " | " the controls that follow it and never move.
     const char* tabOrder;
     std::span<const EnterList> enterLists;
-    // The boxes whose Enter depends on the data source: with neither "S" nor
-    // "C" the focus stays in them.
+    // The boxes whose Enter depends on the data source: with neither standards
+    // nor custom data the focus stays in them.
     const char* sourceDependentBoxes;
 };
 
 // ---- the screen ----------------------------------------------------------------
+
+// A screen's elevation: a refused check or the drawing with its captions.
+using ElevationResult = std::variant<CheckFailure, ElevationDrawing>;
 
 class InputScreen : public QWidget {
     Q_OBJECT
@@ -235,30 +242,35 @@ public:
     // Loading a saved cabinet: the boxes from the fill column, the cabinet-ID
     // box the loaded ID; then the screen's set-up for the type.
     void loadCabinet();
-    // The activation work: ScreenChanging lowered, the cut-list window's list
-    // visible, with the standards the tab order of the data source and type,
-    // the screen's own activation. Runs on every activation of the window; the
-    // frame also calls it right after showing the screen; twice is harmless.
+    // The activation work: the cut-list window's list visible, with the
+    // standards the tab order of the data source and type, the screen's own
+    // activation. Runs on every activation of the window; the frame also calls
+    // it right after showing the screen; twice is harmless.
     void onActivate();
     // Every entry box empty, shown or hidden, enabled or not.
     void clearBoxes();
 
     orbeny::NumericEntryBox* cabinetIdBox() const { return cabinetId_; }
-    std::string cabinetIdText() const;
     QPushButton* produceCutListButton() const { return produceCutList_; }
-    // The print request and the save request: a border width of 2 on these
-    // shapes, followed by the focus on the cabinet-ID box.
-    orbeny::Shape* printMark() const { return printMark_; }
-    orbeny::Shape* saveMark() const { return saveMark_; }
 
-    // The screen's public elevation procedure (VIEWELEV): draws on the
-    // elevation window's picture box, or with ElevationOutputMode 1.0 on the
-    // printer without ending the document, and hands over to that window.
-    virtual void viewElevation() = 0;
+    // The cut-list window's print request: the print mark raised, the focus on
+    // the cabinet-ID box, `lines` (the cut-list window's list) printed with the
+    // entered data, the mark lowered.
+    void requestPrint(const std::vector<std::string>& lines);
+
+    // VIEWELEV: the elevation window takes the screen's window state (also
+    // when a check refuses), then the drawing for the picture box is handed
+    // over (elevationDrawn).
+    void viewElevation();
+    // The elevation of the cabinet on the screen, drawn for the picture box or
+    // for the printer's page as it is set up now. A refused check is shown
+    // (its message, the focus on its box) and gives nothing.
+    std::optional<ElevationDrawing> drawElevation(ElevationOutput output);
 
     // ---- the screen's controls ----------------------------------------------------
+    // The box of that name (the program stops on a name of none).
     orbeny::NumericEntryBox* box(const QString& objectName) const;
-    // A box's text as windows-1252 bytes, as it stands (empty for another name).
+    // A box's text as windows-1252 bytes, as it stands.
     std::string boxText(const QString& objectName) const;
     QCheckBox* leftCheck() const { return leftCheck_; }
     QCheckBox* rightCheck() const { return rightCheck_; }
@@ -268,20 +280,43 @@ public:
     // layout order.
     QStringList litParts() const;
 
-    // Serves the print request (or the save request) with this work instead
-    // of the screen's own, for a caller that watches the requests.
-    using Handler = std::function<void()>;
-    void setPrintRequestHandler(Handler handler) { printRequest_ = std::move(handler); }
-    void setSaveRequestHandler(Handler handler) { saveRequest_ = std::move(handler); }
+    // The names in the screen's tables that name no control of the kind the
+    // table needs, each once, in table order; empty when every one resolves.
+    QStringList unresolvedNames() const;
+
+signals:
+    // Produce Cutlist: the cut-list window takes the screen's window state
+    // (where a screen does so before its checks, a refused list still passes
+    // it on).
+    void cutListStarted(Qt::WindowStates windowState);
+    // A refused list that came after the list was cleared: the cut-list
+    // window's list is emptied.
+    void cutListCleared();
+    // The list is made: the cut-list window shows it and takes over from the screen.
+    void cutListProduced(const vlwin::ProducedCutList& list);
+    // View Elevation: the elevation window takes the screen's window state.
+    void elevationStarted(Qt::WindowStates windowState);
+    // The elevation is drawn for the picture box: the elevation window shows
+    // it and takes over from the screen.
+    void elevationDrawn(const vlwin::ElevationDrawing& drawing);
+    // Activation and New Cabinet: the cut-list window's list is made visible.
+    void cutListListRestored();
 
 protected:
-    InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenLayout& layout);
+    // `readBoxes`: the names of the boxes the screen's computation reads (its
+    // core's table).
+    InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenLayout& layout,
+                std::vector<std::string> readBoxes);
 
     // ---- what each screen computes -----------------------------------------------
-    // PRDCLIST: the checks, the list and its hand-over (handOverCutList).
+    // PRDCLIST: the checks and the list, through startCutList(),
+    // refuseCutList() and handOverCutList().
     virtual void produceCutList() = 0;
-    // The print request's printout of the list the cut-list window holds.
-    virtual std::vector<orbeny::PrintItem> cutListPrintout() = 0;
+    // The print request's printout of `lines`, the list of the cut-list window.
+    virtual std::vector<orbeny::PrintItem> cutListPrintout(const std::vector<std::string>& lines) = 0;
+    // View Elevation for a target: the checks and the drawing (the screen's
+    // own box work done, like the corner depth's text).
+    virtual ElevationResult elevationFor(const ElevationTarget& target) = 0;
     // SAVECAB before the save dialog: the checks and the values the record
     // will carry; a refusal stops the save.
     virtual std::optional<CheckFailure> prepareSave() = 0;
@@ -309,7 +344,16 @@ protected:
     // Today's date as short date text (windows-1252), as the printouts and
     // elevations show it.
     static std::string todayText();
-    QWidget* control(const char* objectName) const { return controls_.find(objectName); }
+    // The control of that name (the program stops on a name of none).
+    QWidget* control(const std::string& objectName) const;
+    // The texts of the boxes of the screen's table, as they stand.
+    template <class Texts, std::size_t N>
+    Texts readBoxTexts(const std::array<ScreenBox<Texts>, N>& boxes) const
+    {
+        Texts texts;
+        for (const ScreenBox<Texts>& b : boxes) texts.*b.text = boxText(QString::fromLatin1(b.name));
+        return texts;
+    }
     // Ticks the placement boxes as a click would (a tick unticks the other).
     void setPlacement(bool left, bool right);
     // The corner-depth box and its caption shown (and the box enabled) or hidden.
@@ -322,27 +366,12 @@ protected:
 
     // The refusal's title and text in a message box, the focus on its box.
     void showRefusal(const CheckFailure& refusal);
-    // The cut-list window loaded and given this window's state (before the
-    // checks, so a refused list still passes it on).
-    CutListWindow* prepareCutListWindow();
-    // The list shown in the cut-list window, which takes over from the screen.
-    void handOverCutList(CutListWindow* cutList, const ProducedCutList& list);
-    // The elevation window loaded and given this window's state.
-    ElevationWindow* prepareElevationWindow();
-    // Where the elevation goes now (ElevationOutputMode), with the printer's page.
-    ElevationTarget elevationTarget() const;
-    // The end of View Elevation: a refusal shown, or the elevation handed
-    // over (the captions, the screen hidden, the window shown, then the
-    // drawing on its target).
-    template <class Drawing>
-    void handOverElevation(ElevationWindow* window, const ElevationTarget& target,
-                           const std::variant<CheckFailure, Drawing>& result)
-    {
-        if (const auto* refusal = std::get_if<CheckFailure>(&result))
-            showRefusal(*refusal);
-        else
-            handOverDrawing(window, target, std::get<Drawing>(result));
-    }
+    // Produce Cutlist's steps: the cut-list window takes this window's state;
+    // a refusal shown (and the list emptied where it says so); the list
+    // handed over to the cut-list window.
+    void startCutList();
+    void refuseCutList(const CheckFailure& refusal);
+    void handOverCutList(const ProducedCutList& list);
 
     // The close box: the quit question (not modal) unless the program itself is
     // switching windows; the frame unloads the window.
@@ -355,13 +384,16 @@ private:
     void buildPicture();
     void buildButtons();
     void run(ScreenAction action);
+    std::string cabinetIdText() const;
     void fillBoxes(bool loaded);
-    void cabinetIdGotFocus();
     void saveCabinetClick();
     void sendPrintout(const std::vector<orbeny::PrintItem>& items);
-    void handOverDrawing(ElevationWindow* window, const ElevationTarget& target, const ElevationDrawing& drawing);
-    void writeSavedCabinet();
-    const EnterList* enterList(const char* source) const;
+    // The save request for the file the save dialog returned: the save mark
+    // raised, the focus on the cabinet-ID box, the record written, the mark
+    // lowered.
+    void requestSave(const QString& fileName);
+    void writeSavedCabinet(const QString& fileName);
+    const EnterList* enterList(orbeny::DataSource source) const;
     void applyEnterList(const EnterList* list, bool sourceDependentStay);
     void setPartsLit(const BoxRow* row, bool lit);
     void moveTabHead(const EnterList& list);
@@ -370,6 +402,8 @@ private:
     Frame& frame_;
     const OwningScreenKind kind_; // the frame keeps the screen's saved record under it
     const InputScreenLayout& layout_;
+    const std::vector<std::string> readBoxes_;
+    QStringList unwiredBoxes_; // the rows of the box table the numeric entry could not wire
     orbeny::ControlIndex controls_;
     QList<orbeny::NumericEntryBox*> boxes_;         // layout order
     QList<QLabel*> boxLabels_;                       // the same order
@@ -387,14 +421,6 @@ private:
     QPushButton* saveCabinet_ = nullptr;
     QList<QWidget*> tabSequence_;
     QList<QWidget*> tabTail_;
-    bool servingRequests_ = false;
-
-    // The file the save dialog returned. The record of the screen's last save
-    // outlives the window: the frame keeps it (Frame::savedRecord).
-    QString saveFileName_;
-
-    Handler printRequest_;
-    Handler saveRequest_;
 };
 
 } // namespace vlwin

@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "main/frame/frame.h"
-#include "main/frame/inputscreen.h"
 #include "common/ui/focus.h"
 #include "common/ui/fonts.h"
 #include "common/ui/scaling.h"
@@ -15,10 +13,9 @@ namespace vlwin {
 
 using orbeny::TwipsRect;
 
-JobNameDialog::JobNameDialog(Frame& frame)
+JobNameDialog::JobNameDialog()
     : ModalDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , frame_(frame)
 {
     setObjectName("OLDJOB");
     setWindowTitle("USE ORIGINAL OR CURRENT JOB NAME?");
@@ -50,7 +47,6 @@ JobNameDialog::JobNameDialog(Frame& frame)
 
 void JobNameDialog::answer(bool original)
 {
-    frame_.owningScreen()->saveMark()->setBorderWidth(2);
     keepsOriginal_ = original;
     last_ = original ? Answer::Original : Answer::Current;
     finish(QDialog::Accepted);

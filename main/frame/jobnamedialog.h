@@ -2,8 +2,8 @@
 // OLDJOB: asked by a cabinet save when the cabinet came from a file — keep the
 // job name stored with the loaded cabinet or take the current one.
 // ask() shows the question modally and returns the answer:
-//   Original: keep the stored job name; the save mark is raised.
-//   Current:  take the current job name; the save mark is raised.
+//   Original: keep the stored job name.
+//   Current:  take the current job name.
 //   Cancelled: CANCEL or the close box — the save that asked must write nothing.
 // keepsOriginalJobName() is the last ORIGINAL/CURRENT answer (false when the
 // dialog is loaded afresh); every save reads it, asked or not.
@@ -12,14 +12,12 @@
 
 namespace vlwin {
 
-class Frame;
-
 class JobNameDialog : public orbeny::ModalDialog {
     Q_OBJECT
 public:
     enum class Answer { Original, Current, Cancelled };
 
-    explicit JobNameDialog(Frame& frame);
+    JobNameDialog();
 
     Answer ask();
     bool keepsOriginalJobName() const { return keepsOriginal_; }
@@ -30,7 +28,6 @@ protected:
 private:
     void answer(bool original);
 
-    Frame& frame_;
     bool keepsOriginal_ = false;
     Answer last_ = Answer::Cancelled;
 };

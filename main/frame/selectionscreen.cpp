@@ -40,19 +40,26 @@ constexpr int kFrameTwips = 75;
 constexpr int kOptionWidth = 2700;
 constexpr int kOptionHeight = 375;
 
-const char* TypeCode(SelectionScreen::Option o)
+orbeny::CabinetType TypeOf(SelectionScreen::Option o)
 {
+    using Type = orbeny::CabinetType;
     switch (o) {
-    case SelectionScreen::TypeS: return "S";
-    case SelectionScreen::TypeSC: return "SC";
-    case SelectionScreen::TypeSS: return "SS";
-    case SelectionScreen::TypeC: return "C";
-    case SelectionScreen::TypeBE: return "BE";
-    case SelectionScreen::TypeOC: return "OC";
-    case SelectionScreen::TypeCBE: return "CBE";
-    case SelectionScreen::TypeSD: return "SD";
-    default: return "";
+    case SelectionScreen::TypeS: return Type::Standard;
+    case SelectionScreen::TypeSC: return Type::StandardCorner;
+    case SelectionScreen::TypeSS: return Type::StandardSlideIn;
+    case SelectionScreen::TypeC: return Type::Corner;
+    case SelectionScreen::TypeBE: return Type::BlindEnd;
+    case SelectionScreen::TypeOC: return Type::OutsideCorner;
+    case SelectionScreen::TypeCBE: return Type::CornerBlindEnd;
+    case SelectionScreen::TypeSD: return Type::StackedDrawer;
+    default: return Type::None;
     }
+}
+
+// OUTSIDE CORNER, CORNER/BLIND-END and STACKED DRAWER: base cabinets only.
+bool IsBaseOnly(SelectionScreen::Option option)
+{
+    return option == SelectionScreen::TypeOC || option == SelectionScreen::TypeCBE || option == SelectionScreen::TypeSD;
 }
 
 } // namespace
@@ -137,6 +144,8 @@ SelectionScreen::SelectionScreen(Frame& frame)
     manual->setAutoDefault(false);
     orbeny::TakeFocusOnClick(manual);
     connect(manual, &QPushButton::clicked, this, &SelectionScreen::manualClicked);
+
+    showOptions();
 }
 
 void SelectionScreen::buildOption(Option option, const char* buttonName, const char* caption, const char* litName,
@@ -151,7 +160,6 @@ void SelectionScreen::buildOption(Option option, const char* buttonName, const c
     c.lit->setBackColor(QColor(255, 255, 0));
     c.lit->setBorderColor(QColor(255, 128, 0));
     c.lit->setOpaque(true);
-    c.lit->hide();
     c.unlit = new orbeny::Shape(this);
     c.unlit->setObjectName(unlitName);
     c.unlit->setGeometry(frameRect);
@@ -167,38 +175,23 @@ void SelectionScreen::buildOption(Option option, const char* buttonName, const c
     connect(c.button, &QPushButton::clicked, this, [this, option] { optionClicked(option); });
 }
 
-bool SelectionScreen::isLit(Option option) const
+bool SelectionScreen::isLit(Option option) const { return lit_[option]; }
+
+void SelectionScreen::setBaseOnlyHidden(bool hidden)
 {
-    // Lit: the lit picture is shown and not covered by the unlit one.
-    return options_[option].unlit->isHidden() && !options_[option].lit->isHidden();
+    // Shown again or hidden, the base-only types are unlit.
+    baseOnlyHidden_ = hidden;
+    for (Option o : {TypeOC, TypeCBE, TypeSD}) lit_.reset(o);
 }
 
-void SelectionScreen::light(Option option)
+void SelectionScreen::showOptions()
 {
-    options_[option].unlit->hide();
-    options_[option].lit->show();
-}
-
-void SelectionScreen::unlight(Option option)
-{
-    options_[option].lit->hide();
-    options_[option].unlit->show();
-}
-
-void SelectionScreen::showBaseOnlyUnlit()
-{
-    for (Option o : {TypeOC, TypeCBE, TypeSD}) {
-        options_[o].button->show();
-        unlight(o);
-    }
-}
-
-void SelectionScreen::hideBaseOnly()
-{
-    for (Option o : {TypeOC, TypeCBE, TypeSD}) {
-        options_[o].button->hide();
-        options_[o].lit->hide();
-        options_[o].unlit->hide();
+    for (int i = 0; i < OptionCount; ++i) {
+        const OptionControls& c = options_[i];
+        const bool hidden = baseOnlyHidden_ && IsBaseOnly(Option(i));
+        c.button->setHidden(hidden);
+        c.lit->setHidden(hidden || !lit_[i]);
+        c.unlit->setHidden(hidden || lit_[i]);
     }
 }
 
@@ -206,60 +199,55 @@ void SelectionScreen::setCode(Option option, bool lit)
 {
     ProgramState& s = frame_.state();
     switch (option) {
-    case Standard: s.DataSource = lit ? "S" : ""; break;
-    case Custom: s.DataSource = lit ? "C" : ""; break;
-    case Base: s.CabinetOrientation = lit ? "B" : ""; break;
-    case Overhead: s.CabinetOrientation = lit ? "O" : ""; break;
-    default: s.CabinetType = lit ? TypeCode(option) : ""; break;
+    case Standard: s.DataSource = lit ? orbeny::DataSource::Standards : orbeny::DataSource::None; break;
+    case Custom: s.DataSource = lit ? orbeny::DataSource::Custom : orbeny::DataSource::None; break;
+    case Base: s.CabinetOrientation = lit ? orbeny::Orientation::Base : orbeny::Orientation::None; break;
+    case Overhead: s.CabinetOrientation = lit ? orbeny::Orientation::Overhead : orbeny::Orientation::None; break;
+    default: s.CabinetType = lit ? TypeOf(option) : orbeny::CabinetType::None; break;
     }
 }
 
 void SelectionScreen::optionClicked(Option option)
 {
-    // The unlit picture shown means the option is not chosen.
-    if (options_[option].unlit->isHidden()) {
-        unlight(option);
+    if (lit_[option]) {
+        lit_.reset(option);
         setCode(option, false);
-        if (option == Overhead)
-            showBaseOnlyUnlit();
+        if (option == Overhead) setBaseOnlyHidden(false);
+        showOptions();
         return;
     }
-    light(option);
+    lit_.set(option);
     setCode(option, true);
-    const bool base = frame_.state().CabinetOrientation == "B";
+    const bool base = frame_.state().CabinetOrientation == orbeny::Orientation::Base;
     switch (option) {
-    case Standard: unlight(Custom); break;
-    case Custom: unlight(Standard); break;
+    case Standard: lit_.reset(Custom); break;
+    case Custom: lit_.reset(Standard); break;
     case Base:
-        unlight(Overhead);
-        showBaseOnlyUnlit();
+        lit_.reset(Overhead);
+        setBaseOnlyHidden(false);
         break;
     case Overhead:
-        unlight(Base);
-        hideBaseOnly();
+        lit_.reset(Base);
+        setBaseOnlyHidden(true);
         break;
     default:
         // Lighting a type unlights the other common types, and the other
         // base-only types too while the orientation is base.
         for (int i = TypeS; i <= TypeBE; ++i)
-            if (i != option)
-                unlight(Option(i));
+            if (i != option) lit_.reset(i);
         if (base)
             for (int i = TypeOC; i <= TypeSD; ++i)
-                if (i != option)
-                    unlight(Option(i));
+                if (i != option) lit_.reset(i);
         break;
     }
+    showOptions();
 }
 
 void SelectionScreen::resetOptions()
 {
-    for (auto& c : options_) {
-        c.lit->hide();
-        c.unlit->show();
-    }
-    for (Option o : {TypeOC, TypeSD, TypeCBE})
-        options_[o].button->show();
+    lit_.reset();
+    baseOnlyHidden_ = false;
+    showOptions();
 }
 
 void SelectionScreen::acceptClicked()
@@ -282,14 +270,14 @@ void SelectionScreen::acceptClicked()
             ++litTypes;
             litType = Option(i);
         }
-    if (litTypes != 1 || s.CabinetType != TypeCode(litType)) {
+    if (litTypes != 1 || s.CabinetType != TypeOf(litType)) {
         orbeny::ShowMessage(this, kMissingType);
         return;
     }
 
     // Both files are read before anything changes.
-    const bool base = s.CabinetOrientation == "B";
-    const bool standards = s.DataSource == "S";
+    const bool base = s.CabinetOrientation == orbeny::Orientation::Base;
+    const bool standards = s.DataSource == orbeny::DataSource::Standards;
     orbeny::CabinetRecordResult baseStds, overheadStds;
     if (base || standards) {
         baseStds = orbeny::ReadCabinetRecord(orbeny::BaseStandardsPath(), orbeny::CreateIfMissing::Yes);
@@ -307,8 +295,6 @@ void SelectionScreen::acceptClicked()
     }
 
     s.LoadedFromFile = false;
-    s.ScreenChanging = true;
-    s.ElevationOutputMode = 2.0f;
     QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
     if (standards)
         TakeStandards(s, baseStds.record, base ? nullptr : &overheadStds.record);
@@ -352,7 +338,6 @@ void SelectionScreen::loadSavedCabinetClicked()
     }
 
     s.LoadedFromFile = true;
-    s.ScreenChanging = true;
     TakeSavedCabinet(s, read.record);
 
     InputScreen* target = frame_.screenFor(s.OwningScreen());
@@ -389,14 +374,12 @@ void SelectionScreen::closeEvent(QCloseEvent* event)
 {
     if (frame_.endOnQuitRequest(event))
         return;
-    ProgramState& s = frame_.state();
-    if (!s.ScreenChanging) {
+    if (!frame_.handingOver()) {
         for (auto kind : {OwningScreenKind::Base, OwningScreenKind::StackedDrawer, OwningScreenKind::Overhead})
             if (InputScreen* screen = frame_.loadedScreen(kind))
                 screen->hide();
         frame_.askQuitFromCloseHandler();
     }
-    s.ScreenChanging = false;
     event->accept();
     frame_.unload(Frame::Window::Selection);
 }

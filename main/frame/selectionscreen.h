@@ -4,12 +4,14 @@
 // cabinet, LOADCAB loads a saved one, STANEDIT opens the standards editors.
 //
 // Each option is a button framed by two pictures at the same place: the lit
-// one (...BUTTON) behind the unlit one (...BUTTOFF). An option is lit exactly
-// when its unlit picture is hidden.
+// one (...BUTTON) behind the unlit one (...BUTTOFF). Which options are lit,
+// and whether the base-only types are hidden, is the screen's own state; the
+// pictures show it and are never read back.
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <bitset>
 
 class QPushButton;
 
@@ -53,14 +55,15 @@ private:
     };
     void buildOption(Option option, const char* buttonName, const char* caption, const char* litName,
                      const char* unlitName, int left, int top);
-    void light(Option option);
-    void unlight(Option option);
-    void showBaseOnlyUnlit();
-    void hideBaseOnly();
+    void setBaseOnlyHidden(bool hidden);
     void setCode(Option option, bool lit);
+    // The pictures and the base-only buttons as the state says.
+    void showOptions();
 
     Frame& frame_;
     std::array<OptionControls, OptionCount> options_{};
+    std::bitset<OptionCount> lit_;
+    bool baseOnlyHidden_ = false; // OVERHEAD hides OCCAB, CBECAB and SDCAB
     QString lastCabinetFile_ = "default";
 };
 

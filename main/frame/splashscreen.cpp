@@ -67,11 +67,7 @@ void SplashScreen::timerTick()
         return;
     handedOver_ = true;
     timer_->stop();
-    ProgramState& s = frame_.state();
-    s.ScreenChanging = true;
-    QWidget* selection = frame_.selectionScreen();
-    Frame::showAndFocus(selection);
-    s.ScreenChanging = false;
+    frame_.showSelection(nullptr);
     frame_.unload(Frame::Window::Splash);
 }
 

@@ -7,6 +7,9 @@ namespace vlwin {
 
 namespace {
 
+using Source = orbeny::DataSource;
+using Type = orbeny::CabinetType;
+
 using namespace screencolour;
 constexpr QRgb kGrey = qRgb(128, 128, 128);
 constexpr QRgb kDarkGrey = qRgb(64, 64, 64);
@@ -122,9 +125,11 @@ const ButtonRow kButtons[] = {
 // of the tab order. Enter itself follows the overhead computation's order
 // (updateEntryRules), which also decides which empty box a refusal names.
 const EnterList kTabHeads[] = {
-    {"S", "BE", "CABID CABLGTH NUMOPENS CCDPTH LEFTCHECK RIGHTCHECK PRDCLIST VIEWELEV SAVECAB NEWCAB"},
-    {"S", "C", "CABID CABLGTH NUMOPENS LEFTCHECK RIGHTCHECK PRDCLIST VIEWELEV SAVECAB NEWCAB"},
-    {"S", "", "CABID CABLGTH NUMOPENS PRDCLIST VIEWELEV SAVECAB NEWCAB"},
+    {Source::Standards, {Type::BlindEnd},
+     "CABID CABLGTH NUMOPENS CCDPTH LEFTCHECK RIGHTCHECK PRDCLIST VIEWELEV SAVECAB NEWCAB"},
+    {Source::Standards, {Type::Corner},
+     "CABID CABLGTH NUMOPENS LEFTCHECK RIGHTCHECK PRDCLIST VIEWELEV SAVECAB NEWCAB"},
+    {Source::Standards, {}, "CABID CABLGTH NUMOPENS PRDCLIST VIEWELEV SAVECAB NEWCAB"},
 };
 
 const InputScreenLayout kLayout{
@@ -150,11 +155,12 @@ const InputScreenLayout kLayout{
     .sourceDependentBoxes = "",
 };
 
-bool HasPlacement(const std::string& type) { return type == "C" || type == "BE"; }
+bool HasPlacement(Type type) { return type == Type::Corner || type == Type::BlindEnd; }
 
 } // namespace
 
-OverheadScreen::OverheadScreen(Frame& frame) : InputScreen(frame, OwningScreenKind::Overhead, kLayout)
+OverheadScreen::OverheadScreen(Frame& frame)
+    : InputScreen(frame, OwningScreenKind::Overhead, kLayout, ScreenBoxNames(OverheadBoxes()))
 {
     updateEntryRules();
 }
@@ -164,16 +170,16 @@ void OverheadScreen::updateEntryRules()
     const ProgramState& s = state();
     for (const BoxRow& row : kBoxes) {
         const std::string next = OverheadEnterSuccessor(s.DataSource, s.CabinetType, row.name);
-        box(QString::fromLatin1(row.name))->setSuccessor(next.empty() ? nullptr : control(next.c_str()));
+        box(QString::fromLatin1(row.name))->setSuccessor(next.empty() ? nullptr : control(next));
     }
 }
 
 void OverheadScreen::setUpForType()
 {
     const ProgramState& s = state();
-    showCornerDepth(s.CabinetType == "BE");
-    if (s.CornerPlacement == "L" || s.CornerPlacement == "R")
-        setPlacement(s.CornerPlacement == "L", s.CornerPlacement == "R");
+    showCornerDepth(s.CabinetType == Type::BlindEnd);
+    const bool left = s.CornerPlacement == orbeny::Side::Left, right = s.CornerPlacement == orbeny::Side::Right;
+    if (left || right) setPlacement(left, right);
 }
 
 void OverheadScreen::onStartCabinet(bool)
@@ -193,10 +199,10 @@ void OverheadScreen::onLoadCabinet()
 void OverheadScreen::activateForCabinet()
 {
     // The ticks stay as the user left them: the save writes what he ticked.
-    const std::string& type = state().CabinetType;
-    if (type == "C")
+    const Type type = state().CabinetType;
+    if (type == Type::Corner)
         showPlacementRow(true, QStringLiteral("CORNER PLACEMENT"));
-    else if (type == "BE")
+    else if (type == Type::BlindEnd)
         showPlacementRow(true, QStringLiteral("BLIND-END PLACEMENT"));
     else
         showPlacementRow(false);
@@ -206,14 +212,12 @@ void OverheadScreen::newCabinet()
 {
     // The window is unloaded and loaded again, empty and as laid out; the
     // selection screen takes the fresh window's (normal) state.
-    ProgramState& s = state();
     Frame& f = frame();
-    s.ScreenChanging = true;
+    const Frame::HandOver handOver = f.beginHandOver();
     InputScreen* fresh = f.reloadScreen(OwningScreenKind::Overhead);
     fresh->clearBoxes();
     f.resetSelectionOptions();
-    f.returnToSelection(fresh);
-    s.ScreenChanging = false;
+    f.showSelection(fresh);
 }
 
 } // namespace vlwin

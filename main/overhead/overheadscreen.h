@@ -18,11 +18,10 @@ class OverheadScreen : public InputScreen {
 public:
     explicit OverheadScreen(Frame& frame);
 
-    void viewElevation() override;
-
 protected:
     void produceCutList() override;
-    std::vector<orbeny::PrintItem> cutListPrintout() override;
+    std::vector<orbeny::PrintItem> cutListPrintout(const std::vector<std::string>& lines) override;
+    ElevationResult elevationFor(const ElevationTarget& target) override;
     std::optional<CheckFailure> prepareSave() override;
     void fillSavedRecord(orbeny::CabinetFileRecord& record, const std::string& jobName) override;
 

@@ -7,8 +7,6 @@
 
 #include <variant>
 
-#include "main/frame/cutlistwindow.h"
-#include "main/frame/frame.h"
 #include "main/overhead/core/overheadcutlist.h"
 #include "main/overhead/core/overheadelevation.h"
 #include "main/overhead/core/overheadprintout.h"
@@ -21,19 +19,7 @@ OverheadInput OverheadScreen::input() const
 {
     const ProgramState& s = state();
     OverheadInput in;
-    OverheadBoxTexts& b = in.boxes;
-    b.CABID = boxText(QStringLiteral("CABID"));
-    b.CABLGTH = boxText(QStringLiteral("CABLGTH"));
-    b.CABHGT = boxText(QStringLiteral("CABHGT"));
-    b.CABDPTH = boxText(QStringLiteral("CABDPTH"));
-    b.NUMOPENS = boxText(QStringLiteral("NUMOPENS"));
-    b.SWIDTH = boxText(QStringLiteral("SWIDTH"));
-    b.CSWIDTH = boxText(QStringLiteral("CSWIDTH"));
-    b.TRHGT = boxText(QStringLiteral("TRHGT"));
-    b.BRHGT = boxText(QStringLiteral("BRHGT"));
-    b.BMATTHCK = boxText(QStringLiteral("BMATTHCK"));
-    b.DOOROVLY = boxText(QStringLiteral("DOOROVLY"));
-    b.CCDPTH = boxText(QStringLiteral("CCDPTH"));
+    in.boxes = readBoxTexts(OverheadBoxes());
     in.LEFTCHECK = leftCheck()->isChecked();
     in.RIGHTCHECK = rightCheck()->isChecked();
     in.CabinetOrientation = s.CabinetOrientation;
@@ -47,21 +33,17 @@ OverheadInput OverheadScreen::input() const
 void OverheadScreen::produceCutList()
 {
     ProgramState& s = state();
-    CutListWindow* cutList = prepareCutListWindow();
+    startCutList();
     const OverheadCutListResult result = ProduceOverheadCutList(input(), s.standards(), s.Work);
     if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
-        if (refusal->clearsList) cutList->clearList();
-        showRefusal(*refusal);
+        refuseCutList(*refusal);
         return;
     }
-    const OverheadCutList& list = std::get<OverheadCutList>(result);
-    handOverCutList(cutList, list);
+    handOverCutList(std::get<OverheadCutList>(result));
 }
 
-std::vector<orbeny::PrintItem> OverheadScreen::cutListPrintout()
+std::vector<orbeny::PrintItem> OverheadScreen::cutListPrintout(const std::vector<std::string>& lines)
 {
-    std::vector<std::string> lines;
-    if (frame().isLoaded(Frame::Window::CutList)) lines = frame().cutListWindow()->lines();
     return OverheadCutListPrintout(input(), state().standards(), lines);
 }
 
@@ -77,14 +59,10 @@ void OverheadScreen::fillSavedRecord(orbeny::CabinetFileRecord& record, const st
     WriteOverheadSaveMembers(record, input(), s.standards(), s.Work, jobName, s.CornerPlacement);
 }
 
-void OverheadScreen::viewElevation()
+ElevationResult OverheadScreen::elevationFor(const ElevationTarget& target)
 {
     ProgramState& s = state();
-    // The elevation window takes the screen's window state before anything
-    // is checked, so a refused request still passes it on.
-    ElevationWindow* window = prepareElevationWindow();
-    const ElevationTarget target = elevationTarget();
-    handOverElevation(window, target, DrawOverheadElevation(input(), s.standards(), s.Elevation, target));
+    return DrawOverheadElevation(input(), s.standards(), s.Elevation, target);
 }
 
 } // namespace vlwin

@@ -2,10 +2,13 @@
 
 #include "main/frame/core/programstate.h"
 #include "main/frame/frame.h"
+#include "main/stackeddrawer/core/sdrules.h"
 
 namespace vlwin {
 
 namespace {
+
+using Source = orbeny::DataSource;
 
 using namespace screencolour;
 constexpr QRgb kDarkGrey = qRgb(64, 64, 64);
@@ -124,10 +127,10 @@ const ButtonRow kButtons[] = {
 // reached with the mouse go on down the screen. With custom data Enter walks
 // every box top to bottom.
 const EnterList kEnterLists[] = {
-    {"S", "",
+    {Source::Standards, {},
      "CABID CABLGTH NUMOPENS BDH PRDCLIST VIEWELEV SAVECAB NEWCAB | CABHGT CABDPTH DOHGT NUMOPENS"
      " | SWIDTH APRONHGT CSWIDTH BRHGT KICKHGT BMATTHCK DOOROVLY PRDCLIST"},
-    {"C", "",
+    {Source::Custom, {},
      "CABID CABLGTH CABHGT CABDPTH DOHGT NUMOPENS BDH SWIDTH APRONHGT CSWIDTH BRHGT KICKHGT BMATTHCK"
      " DOOROVLY PRDCLIST"},
 };
@@ -158,7 +161,7 @@ const InputScreenLayout kLayout{
 } // namespace
 
 StackedDrawerScreen::StackedDrawerScreen(Frame& frame)
-    : InputScreen(frame, OwningScreenKind::StackedDrawer, kLayout)
+    : InputScreen(frame, OwningScreenKind::StackedDrawer, kLayout, ScreenBoxNames(StackedDrawerBoxes()))
 {
     updateEntryRules();
 }
@@ -168,7 +171,7 @@ void StackedDrawerScreen::newCabinet()
     clearBoxes();
     // With the standards the window goes back to its design state (its tab
     // order above all) until the selection screen fills it again.
-    const bool reload = state().DataSource == "S";
+    const bool reload = state().DataSource == Source::Standards;
     InputScreen::newCabinet();
     if (reload) frame().reloadScreen(OwningScreenKind::StackedDrawer);
 }

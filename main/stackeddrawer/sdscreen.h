@@ -17,14 +17,13 @@ class StackedDrawerScreen : public InputScreen {
 public:
     explicit StackedDrawerScreen(Frame& frame);
 
-    void viewElevation() override;
-
     // The boxes' texts as they stand.
     StackedDrawerBoxTexts boxTexts() const;
 
 protected:
     void produceCutList() override;
-    std::vector<orbeny::PrintItem> cutListPrintout() override;
+    std::vector<orbeny::PrintItem> cutListPrintout(const std::vector<std::string>& lines) override;
+    ElevationResult elevationFor(const ElevationTarget& target) override;
     std::optional<CheckFailure> prepareSave() override;
     void fillSavedRecord(orbeny::CabinetFileRecord& record, const std::string& jobName) override;
 

@@ -5,8 +5,6 @@
 // InputScreen.
 #include <variant>
 
-#include "main/frame/cutlistwindow.h"
-#include "main/frame/frame.h"
 #include "main/stackeddrawer/core/sdcutlist.h"
 #include "main/stackeddrawer/core/sdelevation.h"
 #include "main/stackeddrawer/core/sdprintout.h"
@@ -15,12 +13,7 @@
 
 namespace vlwin {
 
-StackedDrawerBoxTexts StackedDrawerScreen::boxTexts() const
-{
-    StackedDrawerBoxTexts b;
-    for (const StackedDrawerBox& box : StackedDrawerBoxes()) b.*box.text = boxText(QString::fromLatin1(box.name));
-    return b;
-}
+StackedDrawerBoxTexts StackedDrawerScreen::boxTexts() const { return readBoxTexts(StackedDrawerBoxes()); }
 
 // ---- Produce Cutlist ------------------------------------------------------------
 
@@ -36,16 +29,16 @@ void StackedDrawerScreen::produceCutList()
 
     // A refused list leaves the cut-list window as it was, its state included.
     if (const auto* refused = std::get_if<CheckFailure>(&result)) {
-        showRefusal(*refused);
+        refuseCutList(*refused);
         return;
     }
-    const StackedDrawerCutList& list = std::get<StackedDrawerCutList>(result);
-    handOverCutList(prepareCutListWindow(), list);
+    startCutList();
+    handOverCutList(std::get<StackedDrawerCutList>(result));
 }
 
 // ---- the print request ----------------------------------------------------------
 
-std::vector<orbeny::PrintItem> StackedDrawerScreen::cutListPrintout()
+std::vector<orbeny::PrintItem> StackedDrawerScreen::cutListPrintout(const std::vector<std::string>& lines)
 {
     const ProgramState& s = state();
     StackedDrawerPrintInput in;
@@ -53,7 +46,7 @@ std::vector<orbeny::PrintItem> StackedDrawerScreen::cutListPrintout()
     in.JobName = s.JobName;
     in.dateText = todayText();
     in.boxes = boxTexts();
-    if (frame().isLoaded(Frame::Window::CutList)) in.lines = frame().cutListWindow()->lines();
+    in.lines = lines;
     in.RemainingDrawerOpeningText = s.Work.RemainingDrawerOpeningText;
     return StackedDrawerCutListPrintout(in);
 }
@@ -91,21 +84,16 @@ void StackedDrawerScreen::fillSavedRecord(orbeny::CabinetFileRecord& record, con
 
 // ---- View Elevation -------------------------------------------------------------
 
-void StackedDrawerScreen::viewElevation()
+ElevationResult StackedDrawerScreen::elevationFor(const ElevationTarget& target)
 {
     ProgramState& s = state();
-    // The elevation window takes the screen's window state before anything
-    // is checked, so a refused request still passes it on.
-    ElevationWindow* window = prepareElevationWindow();
-    const ElevationTarget target = elevationTarget();
-
     StackedDrawerElevationInput in;
     in.standards() = s.standards();
     in.boxes = boxTexts();
     in.DataSource = s.DataSource;
     in.JobName = s.JobName;
     in.DateText = todayText();
-    handOverElevation(window, target, DrawStackedDrawerElevation(in, s.Elevation, s.Work, target));
+    return DrawStackedDrawerElevation(in, s.Elevation, s.Work, target);
 }
 
 } // namespace vlwin

@@ -62,8 +62,8 @@ void SetShopStandards(Input& in)
 inline vlwin::BaseCutListInput StandardCutListInput()
 {
     vlwin::BaseCutListInput in;
-    in.CabinetType = "S";
-    in.DataSource = "S";
+    in.CabinetType = orbeny::CabinetType::Standard;
+    in.DataSource = orbeny::DataSource::Standards;
     in.JobName = "SMITH KITCHEN       ";
     in.boxes = StandardBoxes();
     SetShopStandards(in);

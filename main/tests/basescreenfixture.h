@@ -37,10 +37,9 @@ T* Child(QWidget* window, const char* name)
 inline vlwin::BaseScreen* OpenScreen(vlwin::Frame& frame, const char* source, const std::string& type)
 {
     vlwin::ProgramState& s = frame.state();
-    s.CabinetOrientation = "B";
-    s.DataSource = source;
-    s.CabinetType = type;
-    s.ScreenChanging = true;
+    s.CabinetOrientation = orbeny::Orientation::Base;
+    s.DataSource = orbeny::ParseDataSource(source);
+    s.CabinetType = orbeny::ParseCabinetType(type);
     vlwin::BaseScreen* screen = frame.baseScreen();
     const bool cornerDepth = type == "BE" || type == "CBE";
     Child(screen, "CCDPTH")->setHidden(!cornerDepth);

@@ -93,7 +93,7 @@ TEST(BaseCutListWorkValues, ByType)
     };
     for (const Case& c : cases) {
         BaseCutListInput in = StandardCabinet();
-        in.CabinetType = c.type;
+        in.CabinetType = orbeny::ParseCabinetType(c.type);
         in.boxes.NUMOPENS = c.openings;
         in.boxes.CCDPTH = " 24";
         BaseWorkValues work;
@@ -121,9 +121,9 @@ TEST(BaseCutListWorkValues, PartitionCountByOpenings)
 TEST(BaseCutListWorkValues, OutsideCornerSidesFloorAndDrawerSide)
 {
     BaseCutListInput in = StandardCabinet();
-    in.CabinetType = "OC";
+    in.CabinetType = orbeny::CabinetType::OutsideCorner;
     in.boxes.CABLGTH = "R";
-    in.DrawerPosition = "R";
+    in.DrawerPosition = orbeny::Side::Right;
     in.boxes.NUMOPENS = " 24"; // right side depth; the left one is CABDPTH 24
     BaseWorkValues work = EarlierValues();
     ASSERT_TRUE(std::holds_alternative<BaseCutList>(ProduceBaseCutList(in, work)));
@@ -162,9 +162,9 @@ TEST(BaseCutListWorkValues, CornerDepthBoxShowsZeroExceptForBlindEnds)
         {"S", "0"}, {"C", "0"}, {"OC", "0"}, {"BE", ""}, {"CBE", ""}};
     for (const auto& [type, text] : cases) {
         BaseCutListInput in = StandardCabinet();
-        in.CabinetType = type;
+        in.CabinetType = orbeny::ParseCabinetType(type);
         in.boxes.CABLGTH = std::string(type) == "OC" ? "L" : " 36";
-        in.DrawerPosition = "L";
+        in.DrawerPosition = orbeny::Side::Left;
         in.boxes.CCDPTH = " 24";
         BaseWorkValues work;
         const auto list = std::get<BaseCutList>(ProduceBaseCutList(in, work));
@@ -207,9 +207,9 @@ constexpr const char* kTooLarge = "A DIMENSION OR STANDARD IS TOO LARGE TO BE LI
 
 void OutsideCornerLeft(BaseCutListInput& in)
 {
-    in.CabinetType = "OC";
+    in.CabinetType = orbeny::CabinetType::OutsideCorner;
     in.boxes.CABLGTH = "L";
-    in.DrawerPosition = "L";
+    in.DrawerPosition = orbeny::Side::Left;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,14 +237,14 @@ INSTANTIATE_TEST_SUITE_P(
                   kOpenings, "NUMOPENS"},
         CheckCase{"OpeningsBeforeEmptyBoxes",
                   [](BaseCutListInput& in) {
-                      in.DataSource = "C";
+                      in.DataSource = orbeny::DataSource::Custom;
                       in.boxes.CABLGTH = "";
                       in.boxes.NUMOPENS = "";
                   },
                   kOpenings, "NUMOPENS"},
         CheckCase{"CustomFirstEmptyBoxTopDown",
                   [](BaseCutListInput& in) {
-                      in.DataSource = "C";
+                      in.DataSource = orbeny::DataSource::Custom;
                       in.boxes.KICKHGT = "";
                       in.boxes.CABHGT = "";
                   },
@@ -252,21 +252,21 @@ INSTANTIATE_TEST_SUITE_P(
         // The apron variable may still hold a standard; the empty box is what the user sees.
         CheckCase{"EmptyApronBox",
                   [](BaseCutListInput& in) {
-                      in.DataSource = "C";
+                      in.DataSource = orbeny::DataSource::Custom;
                       in.boxes.APRONHGT = "";
                   },
                   kEveryDimension, "APRONHGT"},
         CheckCase{"StandardsBlindEndCornerDepthFirst",
                   [](BaseCutListInput& in) {
-                      in.CabinetType = "BE";
+                      in.CabinetType = orbeny::CabinetType::BlindEnd;
                       in.boxes.CABHGT = "";
                       in.boxes.CCDPTH = "";
                   },
                   kEveryDimension, "CCDPTH"},
         CheckCase{"CustomBlindEndCornerDepthLast",
                   [](BaseCutListInput& in) {
-                      in.DataSource = "C";
-                      in.CabinetType = "CBE";
+                      in.DataSource = orbeny::DataSource::Custom;
+                      in.CabinetType = orbeny::CabinetType::CornerBlindEnd;
                       in.boxes.DOOROVLY = "";
                       in.boxes.CCDPTH = "";
                   },
@@ -295,7 +295,7 @@ TEST(BaseCutListFramesOnly, RefusedForEveryTypeButStandard)
         {"SS", "0"}, {"SC", "0"}, {"C", "0"}, {"BE", ""}, {"CBE", ""}};
     for (const auto& [type, cornerDepth] : cases) {
         BaseCutListInput in = StandardCabinet();
-        in.CabinetType = type;
+        in.CabinetType = orbeny::ParseCabinetType(type);
         in.boxes.CCDPTH = " 24";
         in.boxes.BMATTHCK = " 0";
         in.BoxMaterialThickness = 0;
@@ -319,7 +319,7 @@ TEST(BaseCutListFramesOnly, RefusedForEveryTypeButStandard)
 TEST(BaseCutListFramesOnly, OnlyExactlyZeroSelectsIt)
 {
     BaseCutListInput in = StandardCabinet();
-    in.CabinetType = "SS";
+    in.CabinetType = orbeny::CabinetType::StandardSlideIn;
     in.boxes.BMATTHCK = " .0001";
     in.BoxMaterialThickness = 0.0001f;
     BaseWorkValues work;

@@ -25,9 +25,9 @@ void NoDrawer(BaseCutListInput& in)
 BaseCutListInput OutsideCorner()
 {
     BaseCutListInput in = StandardCabinet();
-    in.CabinetType = "OC";
+    in.CabinetType = orbeny::CabinetType::OutsideCorner;
     in.boxes.CABLGTH = "L";
-    in.DrawerPosition = "L";
+    in.DrawerPosition = orbeny::Side::Left;
     in.boxes.CABDPTH = " 20";
     in.boxes.NUMOPENS = " 24";
     return in;
@@ -52,7 +52,7 @@ const std::vector<ListCase>& ListCases()
         {"SlideInTwentyTwoOpenings",
          [] {
              BaseCutListInput in = StandardCabinet();
-             in.CabinetType = "SS";
+             in.CabinetType = orbeny::CabinetType::StandardSlideIn;
              in.boxes.CABLGTH = " 240";
              in.boxes.NUMOPENS = " 22";
              in.boxes.DOOROVLY = " 0";
@@ -82,7 +82,7 @@ const std::vector<ListCase>& ListCases()
         {"StandardCornerFourOpenings",
          [] {
              BaseCutListInput in = StandardCabinet();
-             in.CabinetType = "SC";
+             in.CabinetType = orbeny::CabinetType::StandardCorner;
              in.boxes.NUMOPENS = " 4";
              return in;
          },
@@ -115,7 +115,7 @@ const std::vector<ListCase>& ListCases()
         {"CornerOddSixtyFourths",
          [] {
              BaseCutListInput in = StandardCabinet();
-             in.CabinetType = "C";
+             in.CabinetType = orbeny::CabinetType::Corner;
              in.boxes.CABLGTH = " 30.3";
              in.boxes.NUMOPENS = " 1";
              return in;
@@ -149,7 +149,7 @@ const std::vector<ListCase>& ListCases()
         {"BlindEnd",
          [] {
              BaseCutListInput in = StandardCabinet();
-             in.CabinetType = "BE";
+             in.CabinetType = orbeny::CabinetType::BlindEnd;
              in.boxes.NUMOPENS = " 1";
              in.boxes.CCDPTH = " 24";
              in.boxes.DOOROVLY = " 0";
@@ -182,8 +182,8 @@ const std::vector<ListCase>& ListCases()
         {"CornerBlindEndAsLoaded",
          [] {
              BaseCutListInput in = StandardCabinet();
-             in.CabinetType = "CB";
-             in.DataSource = "C";
+             in.CabinetType = orbeny::CabinetType::CornerBlindEnd;
+             in.DataSource = orbeny::DataSource::Custom;
              in.boxes.CCDPTH = " 24";
              return in;
          },
@@ -340,7 +340,7 @@ const std::vector<ListCase>& ListCases()
          [] {
              BaseCutListInput in = OutsideCorner();
              in.boxes.CABLGTH = "R";
-             in.DrawerPosition = "R";
+             in.DrawerPosition = orbeny::Side::Right;
              in.boxes.BMATTHCK = " 0";
              in.BoxMaterialThickness = 0;
              in.boxes.DOOROVLY = " 0";
@@ -430,7 +430,7 @@ TEST(BaseCutList, SlideInAndStandardCornerBoxWidths)
     };
     for (const auto& c : cases) {
         BaseCutListInput in = StandardCabinet();
-        in.CabinetType = c.type;
+        in.CabinetType = orbeny::ParseCabinetType(c.type);
         BaseWorkValues work;
         const auto list = std::get<BaseCutList>(ProduceBaseCutList(in, work));
         EXPECT_EQ(list.lines.at(2), c.floorLine) << c.type;

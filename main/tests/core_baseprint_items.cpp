@@ -17,7 +17,7 @@ BasePrintInput Standard()
 {
     BasePrintInput in;
     in.JobName = "SMITH KITCHEN       "; // 20 characters: from column 30
-    in.CabinetType = "S";
+    in.CabinetType = orbeny::CabinetType::Standard;
     in.dateText = "12/17/26";
     // The shared standard cabinet, a few boxes changed so that each printed
     // value is told apart.
@@ -95,7 +95,7 @@ TEST(BasePrintout, DataBlockByType)
     };
     for (const Case& c : cases) {
         BasePrintInput in = Standard();
-        in.CabinetType = c.type;
+        in.CabinetType = orbeny::ParseCabinetType(c.type);
         const std::vector<std::string> lines = Lines(BaseCutListPrintout(in));
         SCOPED_TRACE(c.type);
         ASSERT_GE(lines.size(), 30u);

@@ -15,9 +15,9 @@ namespace {
 BaseSaveInput StandardCabinet()
 {
     BaseSaveInput in;
-    in.CabinetType = "S";
-    in.CabinetOrientation = "B";
-    in.DataSource = "S";
+    in.CabinetType = orbeny::CabinetType::Standard;
+    in.CabinetOrientation = orbeny::Orientation::Base;
+    in.DataSource = orbeny::DataSource::Standards;
     in.boxes = basecabdata::StandardBoxes();
     in.boxes.CCDPTH = "0";
     basecabdata::SetShopStandards(in);
@@ -68,7 +68,7 @@ TEST(BaseSaveChecks, BoxesWithoutANumberAndNoOpeningsAreRefused)
     };
     for (const Case& c : cases) {
         BaseSaveInput in = StandardCabinet();
-        in.CabinetType = c.type;
+        in.CabinetType = orbeny::ParseCabinetType(c.type);
         in.boxes.CCDPTH = " 24";
         in.boxes.*c.member = c.text;
         const auto refusal = CheckBaseSaveBoxes(in);
@@ -113,7 +113,7 @@ TEST(BaseSaveSizes, DoorAndDrawerFrontSizesByType)
     };
     for (const SizeCase& c : cases) {
         BaseSaveInput in = StandardCabinet();
-        in.CabinetType = c.type;
+        in.CabinetType = orbeny::ParseCabinetType(c.type);
         in.boxes.CABLGTH = c.length;
         in.boxes.NUMOPENS = c.openings;
         in.boxes.CABDPTH = c.depth;
@@ -148,7 +148,7 @@ TEST(BaseSaveSizes, NoDrawerLeavesTheRailOut)
 TEST(BaseSaveSizes, OutsideCornerSidesAndDoors)
 {
     BaseSaveInput in = StandardCabinet();
-    in.CabinetType = "OC";
+    in.CabinetType = orbeny::CabinetType::OutsideCorner;
     in.boxes.CABLGTH = "L";
     in.boxes.CABDPTH = " 20"; // left side depth
     in.boxes.NUMOPENS = " 24"; // right side depth
@@ -242,7 +242,7 @@ TEST(BaseSaveRecord, TypeDependentMembers)
     // Blind end, ticked right: the corner depth goes into 34 and 47.
     {
         BaseSaveInput in = StandardCabinet();
-        in.CabinetType = "CBE";
+        in.CabinetType = orbeny::CabinetType::CornerBlindEnd;
         in.boxes.CCDPTH = " 24.5";
         in.rightTicked = true;
         orbeny::CabinetFileRecord r = Template();
@@ -257,9 +257,9 @@ TEST(BaseSaveRecord, TypeDependentMembers)
     // Outside corner: drawer side and end widths; the length stays.
     {
         BaseSaveInput in = StandardCabinet();
-        in.CabinetType = "OC";
+        in.CabinetType = orbeny::CabinetType::OutsideCorner;
         in.boxes.CABLGTH = "L";
-        in.DrawerPosition = "L";
+        in.DrawerPosition = orbeny::Side::Left;
         in.leftTicked = true; // left over from an earlier corner cabinet
         BaseWorkValues w;
         w.OcLeftEndWidth = 19.25f;

@@ -144,7 +144,7 @@ TEST(ElevationCorner, RightHand)
                                                 {303, 134.5, 390, 134.5},
                                             })));
     EXPECT_EQ(d.work.DoorOpeningWidth, 14.5f);
-    EXPECT_EQ(d.vars.ElevationPlacement, "R");
+    EXPECT_EQ(d.vars.ElevationPlacement, orbeny::Side::Right);
 }
 
 TEST(ElevationCorner, LeftHand)
@@ -170,7 +170,7 @@ TEST(ElevationCorner, LeftHand)
                                                 {309, 122.5, 396, 122.5},
                                                 {309, 134.5, 396, 134.5},
                                             })));
-    EXPECT_EQ(d.vars.ElevationPlacement, "L");
+    EXPECT_EQ(d.vars.ElevationPlacement, orbeny::Side::Left);
 }
 
 // "BE": 36.5 long, drawn over 36 (216 wide, 192..408); corner cabinet depth
@@ -297,7 +297,7 @@ TEST(ElevationCornerBlindEnd, LoadedTypeCodeCBDrawsAsCornerBlindEnd)
     auto in = SmallCabinet("CBE");
     in.RIGHTCHECK = true;
     auto loaded = in;
-    loaded.CabinetType = "CB";
+    loaded.CabinetType = orbeny::CabinetType::CornerBlindEnd;
     EXPECT_EQ(Draw(loaded, Screen()).elevation.ops, Draw(in, Screen()).elevation.ops);
 }
 
@@ -439,7 +439,7 @@ TEST(ElevationPicture, DrawingThatFitsIsLeftAsItIs)
     nearlyFull.boxes.CABHGT = "57";
     for (const ElevationInput& in : {SmallCabinet("S"), SmallCabinet("OC"), nearlyFull}) {
         const auto ops = Draw(in, Screen()).elevation.ops;
-        EXPECT_EQ(FitToPicture(ops, kPictureWidth, kPictureHeight), ops) << in.CabinetType << " " << in.boxes.CABHGT;
+        EXPECT_EQ(FitToPicture(ops, kPictureWidth, kPictureHeight), ops) << orbeny::StoredTypeCode(in.CabinetType) << " " << in.boxes.CABHGT;
     }
 }
 

@@ -38,7 +38,7 @@ struct Earlier {
         vars.ElevationScale = 3;
         vars.FrameLeft = 11;
         vars.StileDrawWidth = 22;
-        vars.ElevationPlacement = "L";
+        vars.ElevationPlacement = orbeny::Side::Left;
         work.DoorOpeningWidth = 7.25f;
     }
     void expectUnchanged() const
@@ -46,7 +46,7 @@ struct Earlier {
         EXPECT_EQ(vars.ElevationScale, 3);
         EXPECT_EQ(vars.FrameLeft, 11.0f);
         EXPECT_EQ(vars.StileDrawWidth, 22.0f);
-        EXPECT_EQ(vars.ElevationPlacement, "L");
+        EXPECT_EQ(vars.ElevationPlacement, orbeny::Side::Left);
         EXPECT_EQ(work.DoorOpeningWidth, 7.25f);
     }
 };
@@ -94,18 +94,18 @@ TEST(ElevationChecks, BothPlacementsTickedMeansRight)
     auto both = Placed("C");
     both.LEFTCHECK = true;
     const auto d = Draw(both, Screen());
-    EXPECT_EQ(d.vars.ElevationPlacement, "R");
+    EXPECT_EQ(d.vars.ElevationPlacement, orbeny::Side::Right);
     EXPECT_EQ(d.elevation.ops, Draw(Placed("C", true), Screen()).elevation.ops);
 }
 
 TEST(ElevationChecks, StandardTypeKeepsThePlacementItHad)
 {
     ElevationVariables vars;
-    vars.ElevationPlacement = "L";
+    vars.ElevationPlacement = orbeny::Side::Left;
     BaseWorkValues work;
     ASSERT_TRUE(std::holds_alternative<BaseElevation>(
         DrawBaseElevation(SmallCabinet("S"), vars, work, Screen())));
-    EXPECT_EQ(vars.ElevationPlacement, "L");
+    EXPECT_EQ(vars.ElevationPlacement, orbeny::Side::Left);
 }
 
 TEST(ElevationChecks, OutsideCornerNeedsADrawerPositionNotOpenings)

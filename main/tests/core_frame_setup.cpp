@@ -75,7 +75,7 @@ CabinetFileRecord OverheadStandards()
 TEST(StartCabinet, StandardsPathTakesTheBaseStandards)
 {
     ProgramState s;
-    s.CabinetOrientation = "B";
+    s.CabinetOrientation = orbeny::Orientation::Base;
     s.CabinetLength = 99; // no standard: keeps what it held
     s.OpeningCount = 7;
     TakeStandards(s, BaseStandards(), nullptr);
@@ -97,7 +97,7 @@ TEST(StartCabinet, StandardsPathTakesTheBaseStandards)
 TEST(StartCabinet, StandardsPathForOverheadPutsTheOverheadValuesInTheBaseNames)
 {
     ProgramState s;
-    s.CabinetOrientation = "O";
+    s.CabinetOrientation = orbeny::Orientation::Overhead;
     s.ApronHeight = 9;   // not in the overhead table: kept
     s.KickHeight = 8;
     const CabinetFileRecord overhead = OverheadStandards();
@@ -123,7 +123,7 @@ TEST(StartCabinet, StandardsPathForOverheadPutsTheOverheadValuesInTheBaseNames)
 TEST(StartCabinet, CustomPathTakesOnlyTheValuesWithoutABox)
 {
     ProgramState s;
-    s.CabinetOrientation = "B";
+    s.CabinetOrientation = orbeny::Orientation::Base;
     s.JobName = "EARLIER";
     s.CabinetHeight = 31;
     TakeCustomStandards(s, BaseStandards(), nullptr);
@@ -138,7 +138,7 @@ TEST(StartCabinet, CustomPathTakesOnlyTheValuesWithoutABox)
     EXPECT_EQ(s.BackThickness, 0.25f);
 
     ProgramState o;
-    o.CabinetOrientation = "O";
+    o.CabinetOrientation = orbeny::Orientation::Overhead;
     const CabinetFileRecord overhead = OverheadStandards();
     TakeCustomStandards(o, BaseStandards(), &overhead);
     EXPECT_EQ(o.UpperNailerHeight, 2.75f);
@@ -156,7 +156,7 @@ TEST(StartCabinet, CustomPathStartsTheValuesThatBoxesKeepAtZero)
     // What an earlier cabinet's boxes left, base and overhead alike.
     for (const char* orientation : {"B", "O"}) {
         ProgramState s;
-        s.CabinetOrientation = orientation;
+        s.CabinetOrientation = orbeny::ParseOrientation(orientation);
         s.ApronHeight = 2;
         s.DrawerOpeningHeight = 5.5f;
         s.BoxMaterialThickness = 0.75f;
@@ -202,16 +202,15 @@ TEST(LoadCabinet, TakesTheSelectionTrimmedAndTheDimensions)
     TakeSavedCabinet(s, SavedCabinet("B", "S "));
     EXPECT_EQ(s.JobName, "JONES BATH");
     EXPECT_EQ(s.LoadedCabinetId, "K12");
-    EXPECT_EQ(s.CabinetOrientation, "B");
-    EXPECT_EQ(s.CabinetType, "S");
-    EXPECT_EQ(s.DataSource, "C");
+    EXPECT_EQ(s.CabinetOrientation, orbeny::Orientation::Base);
+    EXPECT_EQ(s.CabinetType, orbeny::CabinetType::Standard);
+    EXPECT_EQ(s.DataSource, orbeny::DataSource::Custom);
     EXPECT_EQ(s.CabinetLength, 36.0f);
     EXPECT_EQ(s.OpeningCount, 2.0f);
     EXPECT_EQ(s.CabinetDepth, 24.0f);
     EXPECT_EQ(s.BaseCornerDepth, 24.0f);
-    EXPECT_EQ(s.CornerPlacement, " "); // the sides as stored
-    EXPECT_EQ(s.DrawerPosition, "L");
-    EXPECT_EQ(s.ElevationOutputMode, 2.0f);
+    EXPECT_EQ(s.CornerPlacement, orbeny::Side::None); // the sides as stored
+    EXPECT_EQ(s.DrawerPosition, orbeny::Side::Left);
     EXPECT_EQ(s.BottomDrawerHeight, 0.0f);
     EXPECT_EQ(s.OverheadCornerDepth, 0.0f);
 }
@@ -220,7 +219,7 @@ TEST(LoadCabinet, ByType)
 {
     ProgramState cbe;
     TakeSavedCabinet(cbe, SavedCabinet("B", "CB"));
-    EXPECT_EQ(cbe.CabinetType, "CBE");
+    EXPECT_EQ(cbe.CabinetType, orbeny::CabinetType::CornerBlindEnd);
 
     ProgramState oc;
     oc.CabinetLength = 48;
@@ -287,15 +286,15 @@ TEST(FaceFrameElevation, ScaleByTargetAndSize)
         double height, length;
         int scale;
     };
-    const ElevationTarget screen{2.0f, 0, 0};
+    const ElevationTarget screen{ElevationOutput::Screen, 0, 0};
     const Case cases[] = {
         {screen, 60, 73, 6},
         {screen, 60.25, 73, 3},
         {screen, 60, 73.5, 3},
-        {{1.0f, 6600, 5100}, 72, 120, 50},
-        {{1.0f, 6600, 5100}, 30, 121, 38},   // 37.5 to the even 38
-        {{1.0f, 3432, 2600}, 72.5, 30, 20},  // 26 x 0.75 = 19.5 -> 20
-        {{1.0f, 3960, 3000}, 30, 130, 22},   // 30 x 0.75 = 22.5 -> 22
+        {{ElevationOutput::Printer, 6600, 5100}, 72, 120, 50},
+        {{ElevationOutput::Printer, 6600, 5100}, 30, 121, 38},   // 37.5 to the even 38
+        {{ElevationOutput::Printer, 3432, 2600}, 72.5, 30, 20},  // 26 x 0.75 = 19.5 -> 20
+        {{ElevationOutput::Printer, 3960, 3000}, 30, 130, 22},   // 30 x 0.75 = 22.5 -> 22
     };
     for (const Case& c : cases)
         EXPECT_EQ(FaceFrameElevationScale(c.target, c.height, c.length), c.scale)
@@ -307,13 +306,13 @@ TEST(FaceFrameElevation, FrameCentredOnTheTarget)
     ElevationVariables v;
     v.FrameDrawWidth = 438; // 73 long at 6
     v.FrameDrawHeight = 360;
-    CentreFrame(v, ElevationTarget{2.0f, 0, 0});
+    CentreFrame(v, ElevationTarget{ElevationOutput::Screen, 0, 0});
     EXPECT_EQ(v.FrameLeft, 81.0f);
     EXPECT_EQ(v.FrameTop, -8.0f);
     EXPECT_EQ(v.FrameRight, 519.0f);
     EXPECT_EQ(v.FrameBottom, 352.0f);
 
-    CentreFrame(v, ElevationTarget{1.0f, 6600, 5100});
+    CentreFrame(v, ElevationTarget{ElevationOutput::Printer, 6600, 5100});
     EXPECT_EQ(v.FrameLeft, 3081.0f);
     EXPECT_EQ(v.FrameTop, 2370.0f);
 }

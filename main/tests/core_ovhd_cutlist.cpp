@@ -35,7 +35,7 @@ Cabinet Standard(const std::string& type = "S")
 Cabinet Custom(const std::string& type, const OverheadBoxTexts& boxes, float boxMaterial)
 {
     Cabinet c = Standard(type);
-    c.in.DataSource = "C";
+    c.in.DataSource = orbeny::DataSource::Custom;
     c.in.boxes = boxes;
     c.standards.BoxMaterialThickness = boxMaterial;
     return c;
@@ -493,14 +493,14 @@ TEST(OverheadEnterOrder, SuccessorByDataSourceAndType)
         {"S", "C", "LEFTCHECK", ""},
     };
     for (const Case& t : cases)
-        EXPECT_EQ(OverheadEnterSuccessor(orbeny::OneCharText(t.source), t.type, t.from), t.to)
+        EXPECT_EQ(OverheadEnterSuccessor(orbeny::ParseDataSource(t.source), orbeny::ParseCabinetType(t.type), t.from), t.to)
             << t.source << ' ' << t.type << ' ' << t.from;
 
     using Order = std::vector<std::string>;
-    EXPECT_EQ(OverheadEnterOrder(orbeny::OneCharText("S"), "BE"),
+    EXPECT_EQ(OverheadEnterOrder(orbeny::DataSource::Standards, orbeny::CabinetType::BlindEnd),
               (Order{"CABLGTH", "NUMOPENS", "CCDPTH", "CABHGT", "CABDPTH", "SWIDTH", "CSWIDTH",
                      "TRHGT", "BRHGT", "BMATTHCK", "DOOROVLY"}));
-    EXPECT_EQ(OverheadEnterOrder(orbeny::OneCharText("C"), "C"),
+    EXPECT_EQ(OverheadEnterOrder(orbeny::DataSource::Custom, orbeny::CabinetType::Corner),
               (Order{"CABLGTH", "CABHGT", "CABDPTH", "NUMOPENS", "SWIDTH", "CSWIDTH", "TRHGT",
                      "BRHGT", "BMATTHCK", "DOOROVLY"}));
 }
@@ -570,7 +570,7 @@ TEST(OverheadCutListChecks, EmptyBoxesReadAsNumbers)
     };
     for (const Case& t : cases) {
         Cabinet c = Standard(t.type);
-        c.in.DataSource = t.source;
+        c.in.DataSource = orbeny::ParseDataSource(t.source);
         c.in.boxes.CCDPTH = " 12";
         for (const auto& [member, text] : t.texts) c.in.boxes.*member = text;
         WorkValues work;

@@ -103,7 +103,7 @@ TEST(OverheadElevationDrawing, CornerOnEitherSide)
                                                 {210, 91, 381, 91},
                                                 {210, 250, 381, 250},
                                             })));
-    EXPECT_EQ(l.vars.ElevationPlacement, "L");
+    EXPECT_EQ(l.vars.ElevationPlacement, orbeny::Side::Left);
 
     OverheadInput right = StandardCabinet("C");
     right.RIGHTCHECK = true;
@@ -120,7 +120,7 @@ TEST(OverheadElevationDrawing, CornerOnEitherSide)
                                                 {219, 91, 390, 91},
                                                 {219, 250, 390, 250},
                                             })));
-    EXPECT_EQ(r.vars.ElevationPlacement, "R");
+    EXPECT_EQ(r.vars.ElevationPlacement, orbeny::Side::Right);
 }
 
 // Blind end 48 1/2 long, corner depth 24 (144), corner stile 3 (18), on the

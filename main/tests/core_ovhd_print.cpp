@@ -76,12 +76,12 @@ TEST(OverheadPrintout, OtherTypesEndWithTheDoorOverlay)
 
 TEST(OverheadPrintout, PrintNames)
 {
-    EXPECT_EQ(OverheadPrintName("S"), "Standard Overhead");
-    EXPECT_EQ(OverheadPrintName("SS"), "Standard Overhead Slide-in");
-    EXPECT_EQ(OverheadPrintName("SC"), "Standard Overhead Corner");
-    EXPECT_EQ(OverheadPrintName("C"), "Corner Overhead");
-    EXPECT_EQ(OverheadPrintName("BE"), "Blind-end Overhead");
-    EXPECT_EQ(OverheadPrintName("OC"), "");
+    EXPECT_EQ(OverheadPrintName(orbeny::CabinetType::Standard), "Standard Overhead");
+    EXPECT_EQ(OverheadPrintName(orbeny::CabinetType::StandardSlideIn), "Standard Overhead Slide-in");
+    EXPECT_EQ(OverheadPrintName(orbeny::CabinetType::StandardCorner), "Standard Overhead Corner");
+    EXPECT_EQ(OverheadPrintName(orbeny::CabinetType::Corner), "Corner Overhead");
+    EXPECT_EQ(OverheadPrintName(orbeny::CabinetType::BlindEnd), "Blind-end Overhead");
+    EXPECT_EQ(OverheadPrintName(orbeny::CabinetType::OutsideCorner), "");
 }
 
 } // namespace

@@ -21,7 +21,7 @@ using ovhdcabdata::StandardCabinet;
 struct SaveRun {
     ConstructionStandards standards = OverheadStandards();
     WorkValues work;
-    orbeny::OneCharText cornerPlacement; // a zero character until first set
+    orbeny::Side cornerPlacement{}; // a zero byte until first set
 };
 
 TEST(OverheadSaveChecks, RefusalsInOrder)
@@ -65,7 +65,7 @@ TEST(OverheadSaveChecks, RefusalsInOrder)
         EXPECT_EQ(refusal->message, t.message);
         EXPECT_EQ(refusal->focusBox, t.focus);
         // Nothing taken but the corner depth, which is a blind end's alone.
-        EXPECT_EQ(run.cornerPlacement, std::string_view("\0", 1)) << t.focus;
+        EXPECT_EQ(run.cornerPlacement, orbeny::Side{}) << t.focus;
         EXPECT_EQ(run.standards.TopRailHeight, 9) << t.focus;
         EXPECT_EQ(run.work.DoorWidth, 99) << t.focus;
         EXPECT_EQ(run.standards.OverheadCornerDepth, t.type == std::string("BE") ? 24 : 0);
@@ -119,9 +119,9 @@ TEST(OverheadSaveValues, TheSideIsWhatTheUserTicked)
         in.LEFTCHECK = t.left;
         in.RIGHTCHECK = t.right;
         SaveRun run;
-        run.cornerPlacement = t.before;
+        run.cornerPlacement = orbeny::ParseSide(t.before);
         ASSERT_FALSE(PrepareOverheadSave(in, run.standards, run.work, run.cornerPlacement));
-        EXPECT_EQ(run.cornerPlacement, t.after) << t.left << t.right << t.before;
+        EXPECT_EQ(run.cornerPlacement, orbeny::ParseSide(t.after)) << t.left << t.right << t.before;
     }
 }
 
@@ -267,7 +267,7 @@ TEST(OverheadSaveRecord, TwoCabinetsOfARunByteForByte)
     // W2: typed in custom after New Cabinet; the window's record and job name
     // kept (answer ORIGINAL).
     OverheadInput w2 = StandardCabinet("BE");
-    w2.DataSource = "C";
+    w2.DataSource = orbeny::DataSource::Custom;
     w2.boxes = OverheadBoxTexts{"W2 BLIND", " 36.5", " 36", " 13", " 1", " 1.75", " 1.5", " 2.25",
                                 " 1.25", " .625", " .375", " 24"};
     w2.RIGHTCHECK = true;
@@ -324,10 +324,10 @@ TEST(OverheadSaveRecord, SavedCabinetsLoadBack)
     {
         ProgramState s;
         TakeSavedCabinet(s, orbeny::DecodeCabinetRecord(CornerW1Left().bytes));
-        EXPECT_EQ(s.CabinetOrientation, "O");
-        EXPECT_EQ(s.CabinetType, "C");
-        EXPECT_EQ(s.DataSource, "S");
-        EXPECT_EQ(s.CornerPlacement, "L");
+        EXPECT_EQ(s.CabinetOrientation, orbeny::Orientation::Overhead);
+        EXPECT_EQ(s.CabinetType, orbeny::CabinetType::Corner);
+        EXPECT_EQ(s.DataSource, orbeny::DataSource::Standards);
+        EXPECT_EQ(s.CornerPlacement, orbeny::Side::Left);
         EXPECT_EQ(s.OverheadCornerDepth, 0);
         EXPECT_EQ(s.LoadedCabinetId, "W1");
         EXPECT_EQ(s.CabinetLength, 30);
@@ -336,12 +336,12 @@ TEST(OverheadSaveRecord, SavedCabinetsLoadBack)
     }
     ProgramState s;
     TakeSavedCabinet(s, orbeny::DecodeCabinetRecord(BlindEndW2Right().bytes));
-    EXPECT_EQ(s.CabinetOrientation, "O");
-    EXPECT_EQ(s.CabinetType, "BE");
-    EXPECT_EQ(s.DataSource, "C");
+    EXPECT_EQ(s.CabinetOrientation, orbeny::Orientation::Overhead);
+    EXPECT_EQ(s.CabinetType, orbeny::CabinetType::BlindEnd);
+    EXPECT_EQ(s.DataSource, orbeny::DataSource::Custom);
     EXPECT_EQ(s.JobName, "SMITH KITCHEN");
     EXPECT_EQ(s.LoadedCabinetId, "W2 BLIND");
-    EXPECT_EQ(s.CornerPlacement, "R");
+    EXPECT_EQ(s.CornerPlacement, orbeny::Side::Right);
     // What the boxes show again.
     EXPECT_EQ(s.CabinetLength, 36.5f);
     EXPECT_EQ(s.CabinetHeight, 36);

@@ -46,10 +46,10 @@ TEST(StackedDrawerEntry, EnterSuccessorsByDataSource)
     auto text = [](const char* s) { return std::string(s ? s : "<stays>"); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
-        EXPECT_EQ(text(StackedDrawerEnterSuccessor(c.box, orbeny::OneCharText("S"))), text(c.standards));
-        EXPECT_EQ(text(StackedDrawerEnterSuccessor(c.box, orbeny::OneCharText("C"))), text(c.custom));
-        EXPECT_EQ(text(StackedDrawerEnterSuccessor(c.box, orbeny::OneCharText(" "))), text(c.other));
-        EXPECT_EQ(text(StackedDrawerEnterSuccessor(c.box, orbeny::OneCharText())), text(c.other));
+        EXPECT_EQ(text(StackedDrawerEnterSuccessor(c.box, orbeny::DataSource::Standards)), text(c.standards));
+        EXPECT_EQ(text(StackedDrawerEnterSuccessor(c.box, orbeny::DataSource::Custom)), text(c.custom));
+        EXPECT_EQ(text(StackedDrawerEnterSuccessor(c.box, orbeny::DataSource::None)), text(c.other));
+        EXPECT_EQ(text(StackedDrawerEnterSuccessor(c.box, orbeny::DataSource{})), text(c.other));
     }
     for (const char* box : {"CABLGTH", "NUMOPENS", "BDH"})
         EXPECT_TRUE(StackedDrawerTabFollowsEnter(box)) << box;
@@ -65,9 +65,9 @@ TEST(StackedDrawerEntry, EnterOrderThenTheSkippedBoxesInScreenOrder)
     const std::vector<std::string> screen = {
         "CABLGTH", "CABHGT",  "CABDPTH", "DOHGT",   "NUMOPENS", "BDH",     "SWIDTH",
         "APRONHGT", "CSWIDTH", "BRHGT",  "KICKHGT", "BMATTHCK", "DOOROVLY"};
-    EXPECT_EQ(StackedDrawerEnterOrder(orbeny::OneCharText("S")), standards);
-    EXPECT_EQ(StackedDrawerEnterOrder(orbeny::OneCharText("C")), screen);
-    EXPECT_EQ(StackedDrawerEnterOrder(orbeny::OneCharText(" ")), screen);
+    EXPECT_EQ(StackedDrawerEnterOrder(orbeny::DataSource::Standards), standards);
+    EXPECT_EQ(StackedDrawerEnterOrder(orbeny::DataSource::Custom), screen);
+    EXPECT_EQ(StackedDrawerEnterOrder(orbeny::DataSource::None), screen);
 }
 
 TEST(StackedDrawerEntry, BoxTableNamesEachText)
@@ -248,7 +248,7 @@ TEST(StackedDrawerRefusals, SizesTooLargeToList)
     WorkValues work;
     StackedDrawerCutListInput in = Cabinet<StackedDrawerCutListInput>(boxes);
     for (const auto& [source, focus] : {std::pair{"S", "NUMOPENS"}, std::pair{"C", "CABHGT"}}) {
-        in.DataSource = source;
+        in.DataSource = orbeny::ParseDataSource(source);
         const auto refusal = ListRefusal(in, work);
         ASSERT_TRUE(refusal.has_value()) << source;
         EXPECT_EQ(refusal->message, kTooLargeToList);

@@ -272,9 +272,9 @@ TEST(StackedDrawerLists, CustomStartWithEveryBoxTyped)
     shop.CabinetHeight = 99;      // has a box: not taken on the custom path
     shop.ApronHeight = 99;
     ProgramState state;
-    state.CabinetOrientation = "B";
-    state.CabinetType = "SD";
-    state.DataSource = "C";
+    state.CabinetOrientation = orbeny::Orientation::Base;
+    state.CabinetType = orbeny::CabinetType::StackedDrawer;
+    state.DataSource = orbeny::DataSource::Custom;
     TakeCustomStandards(state, shop, nullptr);
     // What leaving DOHGT, APRONHGT and BMATTHCK stored.
     state.DrawerOpeningHeight = 5;

@@ -19,8 +19,8 @@ using frametest::RecordBytes;
 StackedDrawerSaveInput TopDrawer()
 {
     StackedDrawerSaveInput in = sdcabdata::TopDrawerCabinet<StackedDrawerSaveInput>();
-    in.CabinetOrientation = "B";
-    in.CabinetType = "SD";
+    in.CabinetOrientation = orbeny::Orientation::Base;
+    in.CabinetType = orbeny::CabinetType::StackedDrawer;
     return in;
 }
 
@@ -236,8 +236,8 @@ TEST(StackedDrawerSaveRecord, TwoCabinetsByteForByteAndLoadedBack)
     second.boxes.CABID = "SD2";
     second.boxes.CABLGTH = " 21";
     second.boxes.BDH = " 10";
-    second.DataSource = "C";
-    second.DrawerPosition = "R";
+    second.DataSource = orbeny::DataSource::Custom;
+    second.DrawerPosition = orbeny::Side::Right;
     second.KickDepth = 3.5f;
     second.DrawerBoxDepth = 18;
     work.OcLeftEndWidth = 19.25f;
@@ -253,9 +253,9 @@ TEST(StackedDrawerSaveRecord, TwoCabinetsByteForByteAndLoadedBack)
     TakeSavedCabinet(s, orbeny::DecodeCabinetRecord(FirstCabinetBytes()));
     EXPECT_EQ(s.JobName, "SMITH KITCHEN");
     EXPECT_EQ(s.LoadedCabinetId, "SD1");
-    EXPECT_TRUE(s.CabinetOrientation == "B");
-    EXPECT_EQ(s.CabinetType, "SD");
-    EXPECT_TRUE(s.DataSource == "S");
+    EXPECT_EQ(s.CabinetOrientation, orbeny::Orientation::Base);
+    EXPECT_EQ(s.CabinetType, orbeny::CabinetType::StackedDrawer);
+    EXPECT_EQ(s.DataSource, orbeny::DataSource::Standards);
     EXPECT_EQ(s.OwningScreen(), OwningScreenKind::StackedDrawer);
     EXPECT_EQ(s.CabinetLength, 18);
     EXPECT_EQ(s.OpeningCount, 3);
@@ -265,7 +265,7 @@ TEST(StackedDrawerSaveRecord, TwoCabinetsByteForByteAndLoadedBack)
     TakeSavedCabinet(s, orbeny::DecodeCabinetRecord(SecondCabinetBytes()));
     EXPECT_EQ(s.JobName, "JONES BATH");
     EXPECT_EQ(s.LoadedCabinetId, "SD2");
-    EXPECT_TRUE(s.DataSource == "C");
+    EXPECT_EQ(s.DataSource, orbeny::DataSource::Custom);
     EXPECT_EQ(s.CabinetLength, 21);
     EXPECT_EQ(s.CabinetHeight, 34.5f);
     EXPECT_EQ(s.CabinetDepth, 24);
@@ -281,7 +281,7 @@ TEST(StackedDrawerSaveRecord, TwoCabinetsByteForByteAndLoadedBack)
     EXPECT_EQ(s.DoorOverlaySides, 0.5f);
     EXPECT_EQ(s.KickDepth, 3.5f);
     EXPECT_EQ(s.DrawerBoxDepth, 18);
-    EXPECT_TRUE(s.DrawerPosition == "R");
+    EXPECT_EQ(s.DrawerPosition, orbeny::Side::Right);
 }
 
 TEST(StackedDrawerSaveRecord, LongIdIsCutAndProposedWhole)

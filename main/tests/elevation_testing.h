@@ -67,7 +67,7 @@ inline std::vector<DrawOp> OnlyLines(const std::vector<DrawOp>& ops)
 inline ElevationInput SmallCabinet(const std::string& type)
 {
     ElevationInput in;
-    in.CabinetType = type;
+    in.CabinetType = orbeny::ParseCabinetType(type);
     in.boxes.CABID = "B1";
     in.boxes.CABLGTH = (type == "BE" || type == "CBE") ? "36.5" : "36";
     in.boxes.CABHGT = "34.5";
@@ -91,11 +91,11 @@ inline ElevationInput SmallCabinet(const std::string& type)
     return in;
 }
 
-inline ElevationTarget Screen() { return ElevationTarget{2.0f, 0, 0}; }
+inline ElevationTarget Screen() { return ElevationTarget{ElevationOutput::Screen, 0, 0}; }
 
 inline ElevationTarget Printer(double width = 6336, double height = 4800)
 {
-    return ElevationTarget{1.0f, width, height};
+    return ElevationTarget{ElevationOutput::Printer, width, height};
 }
 
 struct Drawn {

@@ -33,9 +33,9 @@ inline vlwin::ConstructionStandards OverheadStandards()
 inline vlwin::OverheadInput StandardCabinet(const std::string& type = "S")
 {
     vlwin::OverheadInput in;
-    in.CabinetOrientation = "O";
-    in.CabinetType = type;
-    in.DataSource = "S";
+    in.CabinetOrientation = orbeny::Orientation::Overhead;
+    in.CabinetType = orbeny::ParseCabinetType(type);
+    in.DataSource = orbeny::DataSource::Standards;
     in.JobName = "SMITH KITCHEN";
     in.DateText = "12/17/2026";
     vlwin::OverheadBoxTexts& b = in.boxes;

@@ -64,7 +64,7 @@ Input TopDrawerCabinet()
 {
     Input in;
     in.boxes = TopDrawerBoxes();
-    in.DataSource = "S";
+    in.DataSource = orbeny::DataSource::Standards;
     SetShopStandards(in);
     return in;
 }

@@ -69,7 +69,7 @@ private slots:
         QVERIFY(screen->isHidden());
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(cut));
         QCOMPARE(FocusName(), QString("PRINT"));
-        QCOMPARE(frame->state().ScreenChanging, true);
+        QVERIFY(!frame->handingOver());
         // Every type but the blind ends shows 0 as the corner depth afterwards.
         QCOMPARE(Child<QLineEdit>(screen, "CCDPTH")->text(), QString("0"));
 
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(Child<QLineEdit>(screen, "CABID")->text(), QString("B1"));
         QCOMPARE(Child<QLineEdit>(screen, "NUMOPENS")->text(), QString(" 2"));
         QCOMPARE(ListOf(cut), QStringList());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
 
         // Every hand-over opens the window with PRINT CUTLIST focused, whatever
         // was used last, and no row of the list looks chosen.

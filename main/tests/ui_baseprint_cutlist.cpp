@@ -1,9 +1,10 @@
-// PRINT CUTLIST for base cabinets: the print request served by CABID's focus
-// handler, the printout of each type (written by hand), the page set-up,
-// printer failures, the save request in the same serve, and no printer.
+// PRINT CUTLIST for base cabinets: the print request the base screen serves,
+// the printout of each type (written by hand), the page set-up, printer
+// failures, the marks of the print and save requests, and no printer.
 #include <QDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "basecabinettestutil.h"
@@ -81,14 +82,13 @@ QStringList DataBlock(const QString& type)
     return out;
 }
 
-// A printer that notes, at the end of each document, whether a file exists.
+// A printer that runs a check at the end of each document.
 class WatchingPrinter : public orbeny::RecordingPrinter {
 public:
-    fs::path watched;
-    QList<bool> existedAtEndDoc;
+    std::function<void()> atEndDoc;
     bool endDoc() override
     {
-        existedAtEndDoc << fs::exists(watched);
+        if (atEndDoc) atEndDoc();
         return RecordingPrinter::endDoc();
     }
 };
@@ -124,7 +124,7 @@ private slots:
         printer.clear();
         printer.failAtStep(0);
         printer.failAlways(false);
-        printer.existedAtEndDoc.clear();
+        printer.atEndDoc = nullptr;
         orbeny::SetPrinterForTesting(&printer);
         StartSession(frame, dialogs);
     }
@@ -218,24 +218,39 @@ private slots:
         QCOMPARE(messages.count(), 1);
     }
 
-    void printComesBeforeTheSaveInOneServe()
+    void eachRequestShowsItsMarkWhileServed()
     {
+        // The print request: LSTILE's border is 2 and the focus in CABID
+        // while the list prints.
         vlwin::CutListWindow* cut = cabinetWithList("S");
-        Click(cut, "RETURN");
-        // A print request still pending when Save Cabinet raises its own.
-        frame->cutListWindow()->setList({"         2      23 1/4       X    33           Ends"});
-        Child<orbeny::Shape>(screen(), "LSTILE")->setBorderWidth(2);
+        QStringList seen;
+        printer.atEndDoc = [&] {
+            seen << QStringLiteral("print %1 %2 %3")
+                        .arg(printMark())
+                        .arg(saveMark())
+                        .arg(screen()->focusWidget()->objectName());
+        };
+        Click(cut, "PRINT");
+        QCOMPARE(seen, QStringList{"print 2 1 CABID"});
+        QCOMPARE(printMark(), 1);
+
+        // The save request of a loaded cabinet: APRON's border is 2 and the
+        // focus in CABID while the job-name question is asked; nothing prints.
+        frame->state().LoadedFromFile = true;
         const fs::path target = ProgramDir() / "B1.cbd";
-        printer.watched = target;
-        printer.clear();
         dialogs.answer(QString::fromStdString(target.string()));
+        OnNextModal([&](QWidget* question) {
+            seen << QStringLiteral("save %1 %2 %3")
+                        .arg(printMark())
+                        .arg(saveMark())
+                        .arg(screen()->focusWidget()->objectName());
+            Click(question, "CURRENT");
+        });
         MakeActive(screen());
         Click(screen(), "SAVECAB");
-
-        QCOMPARE(printer.endDocCount(), 1);
-        QCOMPARE(printer.existedAtEndDoc, QList<bool>({false}));
+        QCOMPARE(seen, (QStringList{"print 2 1 CABID", "save 1 2 CABID"}));
         QVERIFY(fs::exists(target));
-        QCOMPARE(printMark(), 1);
+        QCOMPARE(printer.endDocCount(), 1);
         QCOMPARE(saveMark(), 1);
     }
 

@@ -73,7 +73,7 @@ void BaseScreenEntryTest::enterStaysWithoutDataSource()
 {
     vlwin::Frame frame;
     vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
-    frame.state().DataSource = "";  // a blank: neither standards nor custom
+    frame.state().DataSource = orbeny::DataSource::None;  // a blank: neither standards nor custom
     orbeny::GiveFocus(Child(screen, "CABLGTH"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(FocusName(), QStringLiteral("CABLGTH"));
@@ -287,7 +287,7 @@ void BaseScreenEntryTest::drawerPositionForOutsideCorner()
 
     vlwin::Frame frame;
     vlwin::BaseScreen* screen = OpenScreen(frame, "S", "OC");
-    frame.state().DrawerPosition = "L";
+    frame.state().DrawerPosition = orbeny::Side::Left;
     auto* length = Child<QLineEdit>(screen, "CABLGTH");
     length->setText("L");
     orbeny::GiveFocus(length);
@@ -296,7 +296,7 @@ void BaseScreenEntryTest::drawerPositionForOutsideCorner()
     QTest::keyClick(length, Qt::Key_Return);  // on to Produce Cutlist
     QCOMPARE(FocusName(), QStringLiteral("PRDCLIST"));
     QCOMPARE(length->text(), shown);
-    QCOMPARE(QString::fromStdString(frame.state().DrawerPosition.str()), position);
+    QCOMPARE(QString::fromStdString(orbeny::CodeText(frame.state().DrawerPosition)), position);
 
     // NUMOPENS holds the right side depth here: it takes a depth's keys.
     auto* openings = Child<QLineEdit>(screen, "NUMOPENS");

@@ -1,6 +1,6 @@
 // BASESCRN as a window: the placement row and relabelling per cabinet type,
 // the face-frame highlight, New Cabinet, EXIT, the close box, the calculator
-// and manual buttons, and the print and save requests its CABID box serves.
+// and manual buttons, and the print request that brings it back.
 #include <QtTest>
 
 #include <QTimer>
@@ -10,6 +10,7 @@
 #include "main/frame/cutlistwindow.h"
 #include "main/frame/selectionscreen.h"
 #include "common/ui/messages.h"
+#include "common/ui/printer.h"
 #include "common/ui/programstarter.h"
 
 using namespace basescreentest;
@@ -59,7 +60,7 @@ private slots:
     void acceptSetsUpScreenForType();
     void highlightFollowsFocusedBox_data();
     void highlightFollowsFocusedBox();
-    void activationLowersFlagAndShowsList();
+    void activationShowsTheList();
     void newCabinetRestoresCaptionsForOutsideCorner();
     void newCabinetLeavesCaptionsOfOtherTypes();
     void exitAsksModally();
@@ -67,9 +68,8 @@ private slots:
     void closeBoxDuringHandOverAsksNothing();
     void calculatorStartsVlcalc();
     void manualButtonShowsManual();
-    void cabinetIdServesPrintThenSave();
-    void printCutListComesBackThroughCabinetId();
-    void cabinetIdFocusWithoutRequests();
+    void printCutListComesBackToCabinetId();
+    void marksAreNoRequests();
 };
 
 void BaseScreenWindowTest::laidOut()
@@ -182,7 +182,7 @@ void BaseScreenWindowTest::acceptSetsUpScreenForType()
     Accept(frame, options);
     vlwin::BaseScreen* screen = frame.baseScreen();
     QVERIFY(orbeny::IsShown(screen));
-    QCOMPARE(frame.state().ScreenChanging, false);
+    QVERIFY(!frame.handingOver());
     QCOMPARE(orbeny::IsShown(Child(screen, "CCDPTH")), cornerDepth);
     QCOMPARE(Child(screen, "CCDPTH")->isEnabled(), cornerDepth);
     QCOMPARE(orbeny::IsShown(Child(screen, "CORNLABEL")), cornerDepth);
@@ -251,13 +251,13 @@ void BaseScreenWindowTest::highlightFollowsFocusedBox()
     }
 }
 
-void BaseScreenWindowTest::activationLowersFlagAndShowsList()
+void BaseScreenWindowTest::activationShowsTheList()
 {
     vlwin::Frame frame;
     vlwin::CutListWindow* list = frame.cutListWindow();
     list->setListVisible(false);
     OpenScreen(frame, "S", "S");
-    QCOMPARE(frame.state().ScreenChanging, false);
+    QVERIFY(!frame.handingOver());
     QVERIFY(orbeny::IsShown(Child(list, "CUTLIST2")));
 }
 
@@ -273,7 +273,7 @@ void BaseScreenWindowTest::newCabinetRestoresCaptionsForOutsideCorner()
     QCOMPARE(Captions(screen), kStandardCaptions);
     QVERIFY(screen->isHidden());
     QVERIFY(orbeny::IsShown(frame.selectionScreen()));
-    QCOMPARE(frame.state().ScreenChanging, false);
+    QVERIFY(!frame.handingOver());
     QCOMPARE(Child<QLineEdit>(screen, "CABID")->text(), QStringLiteral("K12"));  // boxes keep their texts
 }
 
@@ -310,7 +310,7 @@ void BaseScreenWindowTest::closeBoxAsksWithoutModality()
     QPointer<vlwin::BaseScreen> screen = OpenScreen(frame, "S", "S");
     QVERIFY(frametest::CloseBox(screen));
     QCOMPARE(frame.state().QuitAskedByScreen, true);
-    QCOMPARE(frame.state().ScreenChanging, false);
+    QVERIFY(!frame.handingOver());
     QWidget* quit = TopLevel("QUITDILG");
     QVERIFY(quit && orbeny::IsShown(quit));
     QVERIFY(!quit->isModal());
@@ -322,10 +322,11 @@ void BaseScreenWindowTest::closeBoxDuringHandOverAsksNothing()
 {
     vlwin::Frame frame;
     QPointer<vlwin::BaseScreen> screen = OpenScreen(frame, "S", "S");
-    frame.state().ScreenChanging = true;
     frame.state().QuitAskedByScreen = false;
-    QVERIFY(frametest::CloseBox(screen));
-    QCOMPARE(frame.state().ScreenChanging, false);
+    {
+        const vlwin::Frame::HandOver handOver = frame.beginHandOver();
+        QVERIFY(frametest::CloseBox(screen));
+    }
     QCOMPARE(frame.state().QuitAskedByScreen, false);
     QWidget* quit = TopLevel("QUITDILG");
     QVERIFY(!quit || quit->isHidden());
@@ -361,72 +362,49 @@ void BaseScreenWindowTest::manualButtonShowsManual()
     QVERIFY(!manual->isModal());
 }
 
-void BaseScreenWindowTest::cabinetIdServesPrintThenSave()
+void BaseScreenWindowTest::printCutListComesBackToCabinetId()
 {
+    orbeny::RecordingPrinter printer;
+    orbeny::SetPrinterForTesting(&printer);
     vlwin::Frame frame;
     vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
-    QStringList served;
-    screen->setPrintRequestHandler([&] {
-        served << QStringLiteral("print");
-        QCOMPARE(frame.state().ElevationOutputMode, 2.0f);
-    });
-    screen->setSaveRequestHandler([&] { served << QStringLiteral("save"); });
-
-    frame.state().ElevationOutputMode = 1.0f;
-    orbeny::GiveFocus(Child(screen, "DOOROVLY"));
-    Child<orbeny::Shape>(screen, "LSTILE")->setBorderWidth(2);
-    Child<orbeny::Shape>(screen, "APRON")->setBorderWidth(2);
-    orbeny::GiveFocus(Child(screen, "CABID"));
-    QCOMPARE(served, (QStringList{"print", "save"}));
-    QCOMPARE(Child<orbeny::Shape>(screen, "LSTILE")->borderWidth(), 1);
-    QCOMPARE(Child<orbeny::Shape>(screen, "APRON")->borderWidth(), 1);
-    QCOMPARE(frame.state().ElevationOutputMode, 2.0f);
-
-    // A save alone is served alone.
-    served.clear();
-    orbeny::GiveFocus(Child(screen, "DOOROVLY"));
-    Child<orbeny::Shape>(screen, "APRON")->setBorderWidth(2);
-    orbeny::GiveFocus(Child(screen, "CABID"));
-    QCOMPARE(served, QStringList{"save"});
-}
-
-void BaseScreenWindowTest::printCutListComesBackThroughCabinetId()
-{
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
-    int printed = 0;
-    screen->setPrintRequestHandler([&] { ++printed; });
 
     // The cut-list window is up and the screen hidden, as after Produce Cutlist.
     vlwin::CutListWindow* list = frame.cutListWindow();
     list->setList({"         1     24          X   30          FACE FRAME"});
-    frame.state().ScreenChanging = true;
     screen->hide();
     vlwin::Frame::showAndFocus(list);
     QVERIFY(QTest::qWaitForWindowActive(list));
 
     QTest::mouseClick(Child(list, "PRINT"), Qt::LeftButton);
     QTRY_VERIFY(orbeny::IsShown(screen));
-    QCOMPARE(printed, 1);
+    QVERIFY(list->isHidden());
+    QCOMPARE(printer.endDocCount(), 1);
     QCOMPARE(Child<orbeny::Shape>(screen, "LSTILE")->borderWidth(), 1);
     QCOMPARE(FocusIn(screen), QStringLiteral("CABID"));
     // Later focus events (the window's own activation) print nothing more.
     QVERIFY(QTest::qWaitForWindowActive(screen));
-    QCOMPARE(printed, 1);
+    QCOMPARE(printer.endDocCount(), 1);
+    orbeny::SetPrinterForTesting(nullptr);
 }
 
-void BaseScreenWindowTest::cabinetIdFocusWithoutRequests()
+void BaseScreenWindowTest::marksAreNoRequests()
 {
+    // The print and save marks only show a request being served: raised by
+    // anything else, the focus on CABID prints and saves nothing.
+    orbeny::RecordingPrinter printer;
+    orbeny::SetPrinterForTesting(&printer);
     vlwin::Frame frame;
     vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
-    int served = 0;
-    screen->setPrintRequestHandler([&] { ++served; });
-    screen->setSaveRequestHandler([&] { ++served; });
-    frame.state().ElevationOutputMode = 1.0f;
+    frame.cutListWindow()->setList({"         1     24          X   30          FACE FRAME"});
+    Child<orbeny::Shape>(screen, "LSTILE")->setBorderWidth(2);
+    Child<orbeny::Shape>(screen, "APRON")->setBorderWidth(2);
     QTest::mouseClick(Child(screen, "DOOROVLY"), Qt::LeftButton);
     QTest::mouseClick(Child(screen, "CABID"), Qt::LeftButton);
-    QCOMPARE(served, 0);
-    QCOMPARE(frame.state().ElevationOutputMode, 2.0f);
+    QCOMPARE(FocusIn(screen), QStringLiteral("CABID"));
+    QCOMPARE(printer.calls(), QStringList());
+    QVERIFY(!frame.isLoaded(vlwin::Frame::Window::JobName));
+    orbeny::SetPrinterForTesting(nullptr);
 }
 
 QTEST_MAIN(BaseScreenWindowTest)

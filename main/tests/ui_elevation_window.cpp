@@ -42,7 +42,6 @@ void Fill(vlwin::Frame& frame, vlwin::BaseScreen* screen, const Cabinet& c)
     s.DrawerOpeningHeight = 6;
     s.CornerStileWidth = 3;
     s.KickDepth = 3;
-    s.ElevationOutputMode = 2.0f;
     const std::pair<const char*, QString> boxes[] = {
         {"CABID", "B1"},
         {"CABLGTH", c.length},
@@ -120,7 +119,7 @@ private slots:
     void init()
     {
         frame = std::make_unique<vlwin::Frame>();
-        frame->state().CabinetOrientation = "B";
+        frame->state().CabinetOrientation = orbeny::Orientation::Base;
         printer.clear();
         orbeny::SetPrinterForTesting(&printer);
         orbeny::SetDateForTesting(QDate(2026, 12, 17));
@@ -192,7 +191,7 @@ private slots:
         QVERIFY(window);
         QVERIFY(!window->isHidden());
         QVERIFY(screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, true);
+        QVERIFY(!frame->handingOver());
         QCOMPARE(Child<QLabel>(window, "JOBNAME")->text(), QStringLiteral("SMITH KITCHEN"));
         QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QStringLiteral("B1"));
         QCOMPARE(Child<QLabel>(window, "DATE")->text(), orbeny::ShortDateText());
@@ -306,7 +305,6 @@ private slots:
         Child<QCheckBox>(screen, "LEFTCHECK")->setChecked(side == "L");
         Child<QCheckBox>(screen, "RIGHTCHECK")->setChecked(false);
         Child<QLineEdit>(screen, "NUMOPENS")->setText(openings);
-        frame->state().ScreenChanging = false;
         screen->setWindowState(Qt::WindowMaximized);
 
         orbeny::MessageRecorder messages;
@@ -319,7 +317,7 @@ private slots:
         vlwin::ElevationWindow* window = frame->elevationWindow();
         QVERIFY(window->isHidden());
         QVERIFY(window->picture()->isBlank());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
         // Even a refused request passes the screen's window state on.
         QVERIFY(window->windowState() & Qt::WindowMaximized);
     }
@@ -394,12 +392,18 @@ private slots:
         // of the 3 drawer openings.
         QCOMPARE(LineCalls(calls), 19);
 
-        QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
         // The screen keeps its drawing; the hand-over wrote the labels again.
         QCOMPARE(window->picture()->image(), onScreen);
         QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QStringLiteral("B1"));
         QVERIFY(!window->isHidden());
         QVERIFY(screen->isHidden());
+
+        // The screen's next View Elevation draws in the picture box again.
+        QTest::mouseClick(Child(window, "RETURN"), Qt::LeftButton);
+        printer.clear();
+        ClickViewElevation(screen);
+        QCOMPARE(printer.calls(), QStringList());
+        QCOMPARE(window->picture()->image(), onScreen);
     }
 
     void longCabinetIdPushesTheDateToTheNextLine()
@@ -476,9 +480,6 @@ private slots:
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.messages().front().title, QString::fromLatin1(orbeny::kPrinterErrorTitle));
         QCOMPARE(messages.messages().front().text, QString::fromLatin1(orbeny::kPrinterErrorText));
-        QCOMPARE(frame->state().MessageTitle, std::string("PRINTER ERROR"));
-        QCOMPARE(frame->state().MessageText, std::string("A PRINTER ERROR HAS OCCURED!"));
-        QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
 
         // The document is ended in any case; nothing is drawn after a failure.
         const QStringList calls = printer.calls();
@@ -502,7 +503,7 @@ private slots:
         QTest::mouseClick(Child(window, "RETURN"), Qt::LeftButton);
         QVERIFY(window->isHidden());
         QVERIFY(!screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
         QVERIFY(window->picture()->isBlank());
         QVERIFY(DrawnArea(window->picture()->image()).isNull());
         QCOMPARE(printer.orientation(), orbeny::PageOrientation::Portrait);
@@ -523,7 +524,7 @@ private slots:
         QVERIFY(frametest::CloseBox(window));
         QVERIFY(window->isHidden());
         QVERIFY(!screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
         // The close box leaves the page as it was.
         QCOMPARE(printer.orientation(), orbeny::PageOrientation::Landscape);
 

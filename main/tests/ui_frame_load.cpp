@@ -134,17 +134,16 @@ private slots:
         QVERIFY(!sel->isLit(SelectionScreen::Base));
 
         const vlwin::ProgramState& s = frame->state();
-        QCOMPARE(s.CabinetType, type.toStdString());
-        QVERIFY(s.CabinetOrientation == "B");
-        QVERIFY(s.DataSource == "S");
+        QCOMPARE(s.CabinetType, orbeny::ParseCabinetType(type.toStdString()));
+        QCOMPARE(s.CabinetOrientation, orbeny::Orientation::Base);
+        QCOMPARE(s.DataSource, orbeny::DataSource::Standards);
         QCOMPARE(s.LoadedFromFile, true);
         QCOMPARE(s.JobName, std::string("JONES BATH"));
         QCOMPARE(s.LoadedCabinetId, std::string("K12"));
-        QCOMPARE(s.ElevationOutputMode, 2.0f);
         QCOMPARE(s.DrawerBoxDepth, 20.0f);
         QCOMPARE(s.FloorThickness, 0.625f);
-        QCOMPARE(s.CornerPlacement.value(), side);
-        QCOMPARE(s.ScreenChanging, false);
+        QCOMPARE(char(s.CornerPlacement), side);
+        QVERIFY(!frame->handingOver());
 
         const bool oc = type == "OC";
         QCOMPARE(Text(screen, "CABID"), QString("K12"));
@@ -208,9 +207,8 @@ private slots:
             WriteBytes(path, bytes.toStdString());
         vlwin::ProgramState& s = frame->state();
         s.JobName = "KEEP";
-        s.CabinetType = "SS";
-        s.CabinetOrientation = "B";
-        s.ScreenChanging = false;
+        s.CabinetType = orbeny::CabinetType::StandardSlideIn;
+        s.CabinetOrientation = orbeny::Orientation::Base;
         s.CabinetHeight = 30.0f;
 
         dialogs.answer(QString::fromStdString(path.string()));
@@ -222,11 +220,16 @@ private slots:
         QVERIFY(sel->isVisible());
         QVERIFY(sel->isLit(SelectionScreen::Standard));
         QCOMPARE(s.JobName, std::string("KEEP"));
-        QCOMPARE(s.CabinetType, std::string("SS"));
+        QCOMPARE(s.CabinetType, orbeny::CabinetType::StandardSlideIn);
         QCOMPARE(s.CabinetHeight, 30.0f);
         QCOMPARE(s.LoadedFromFile, false);
-        QCOMPARE(s.ScreenChanging, false);
         QVERIFY(!frame->isLoaded(Frame::Window::Base));
+        // Nothing was handed over: the selection screen's close box asks the
+        // quit question.
+        QVERIFY(!frame->handingOver());
+        QVERIFY(CloseBox(sel));
+        QWidget* quit = frame->loadedWindow(Frame::Window::Quit);
+        QVERIFY(quit && !quit->isHidden());
     }
 
     void cancelChangesNothing()
@@ -252,7 +255,7 @@ private slots:
         dialogs.answer(QString::fromStdString(file.string()));
         SelectionScreen* sel = openSelection();
         Click(sel, "LOADCAB");
-        frame->returnToSelection(frame->baseScreen());
+        frame->showSelection(frame->baseScreen());
         dialogs.cancel();
         Click(sel, "LOADCAB");
         QCOMPARE(dialogs.requests().size(), 2);

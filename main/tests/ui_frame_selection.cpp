@@ -175,7 +175,7 @@ private slots:
         QVERIFY(sel->isVisible());
         QCOMPARE(sel->windowTitle(), QString("Cabinet Selection Screen"));
         QVERIFY(!frame->isLoaded(Frame::Window::Splash));
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
 
         // Closing the selection screen right after start-up asks the quit question.
         QVERIFY(CloseBox(sel));
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(frame->state().QuitAskedByScreen, false);
         QVERIFY(!ended);
         // The codes survive the fresh screen.
-        QVERIFY(frame->state().CabinetOrientation == "B");
+        QCOMPARE(frame->state().CabinetOrientation, orbeny::Orientation::Base);
 
         QVERIFY(CloseBox(fresh));
         Click(frame->quitDialog(), "YES");
@@ -251,13 +251,14 @@ private slots:
         QVERIFY(ended);
     }
 
-    void closingWhileScreenChangingAsksNothing()
+    void closingDuringHandOverAsksNothing()
     {
         SelectionScreen* sel = openSelection();
-        frame->state().ScreenChanging = true;
-        QVERIFY(CloseBox(sel));
+        {
+            const Frame::HandOver handOver = frame->beginHandOver();
+            QVERIFY(CloseBox(sel));
+        }
         QVERIFY(!frame->isLoaded(Frame::Window::Quit));
-        QCOMPARE(frame->state().ScreenChanging, false);
     }
 
     void exitAsksModallyOverVisibleScreen()
@@ -380,9 +381,9 @@ private slots:
         lit.sort();
         QCOMPARE(got, lit);
         const vlwin::ProgramState& s = frame->state();
-        QCOMPARE(QString(QChar(s.CabinetOrientation.value())), orientation);
-        QCOMPARE(QString(QChar(s.DataSource.value())), source);
-        QCOMPARE(QString::fromStdString(s.CabinetType), type);
+        QCOMPARE(QString(QChar(char(s.CabinetOrientation))), orientation);
+        QCOMPARE(QString(QChar(char(s.DataSource))), source);
+        QCOMPARE(s.CabinetType, orbeny::ParseCabinetType(type.toStdString()));
         for (const char* b : {"OCCAB", "CBECAB", "SDCAB"})
             QCOMPARE(!Child(sel, b)->isHidden(), baseOnlyShown);
     }
@@ -395,9 +396,9 @@ private slots:
         QVERIFY(litOptions(sel).isEmpty());
         for (const char* b : {"OCCAB", "CBECAB", "SDCAB"})
             QVERIFY(!Child(sel, b)->isHidden());
-        QVERIFY(frame->state().CabinetOrientation == "O");
-        QVERIFY(frame->state().DataSource == "C");
-        QCOMPARE(frame->state().CabinetType, std::string("BE"));
+        QCOMPARE(frame->state().CabinetOrientation, orbeny::Orientation::Overhead);
+        QCOMPARE(frame->state().DataSource, orbeny::DataSource::Custom);
+        QCOMPARE(frame->state().CabinetType, orbeny::CabinetType::BlindEnd);
     }
 
     void acceptChecks_data()
@@ -454,7 +455,6 @@ private slots:
         WriteBytes(ProgramDir() / "BSSTNDRD.DAT", BaseStandardsBytes());
         orbeny::MessageRecorder messages;
         SelectionScreen* sel = openSelection();
-        frame->state().ElevationOutputMode = 1.0f;
         frame->state().LoadedFromFile = true;  // as a loaded cabinet leaves it
         clickAll(sel, {"BASE", "STANDARD", typeButton});
         Click(sel, "ACCEPT");
@@ -481,13 +481,12 @@ private slots:
 
         const vlwin::ProgramState& s = frame->state();
         QCOMPARE(s.JobName, std::string("SMITH KITCHEN"));
-        QCOMPARE(s.CabinetType, type.toStdString());
+        QCOMPARE(s.CabinetType, orbeny::ParseCabinetType(type.toStdString()));
         QCOMPARE(s.LoadedFromFile, false);
-        QCOMPARE(s.ElevationOutputMode, 2.0f);
         QCOMPARE(s.CabinetHeight, 34.5f);
         QCOMPARE(s.DrawerBoxDepth, 21.0f);
         QCOMPARE(s.BackOverlayEnds, 0.5f);
-        QCOMPARE(s.ScreenChanging, false);  // lowered by the screen's activation
+        QVERIFY(!frame->handingOver());  // the hand-over is over
 
         const bool cornerDepth = type == "BE" || type == "CBE";
         if (type == "C" || cornerDepth) {
@@ -620,7 +619,7 @@ private slots:
 
         // The custom path to the base screen keeps the screen's own state.
         frame->baseScreen()->setWindowState(Qt::WindowNoState);
-        frame->returnToSelection(frame->baseScreen());
+        frame->showSelection(frame->baseScreen());
         sel->setWindowState(Qt::WindowMaximized);
         clickAll(sel, {"BASE", "CUSTOM", "SCAB"});
         Click(sel, "ACCEPT");

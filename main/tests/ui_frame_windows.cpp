@@ -39,9 +39,9 @@ private:
     vlwin::CutListWindow* showCutList(const std::string& cabinetId, const std::vector<std::string>& lines)
     {
         vlwin::ProgramState& s = frame->state();
-        s.CabinetOrientation = "B";
-        s.CabinetType = "S";
-        s.DataSource = "S";
+        s.CabinetOrientation = orbeny::Orientation::Base;
+        s.CabinetType = orbeny::CabinetType::Standard;
+        s.DataSource = orbeny::DataSource::Standards;
         s.JobName = "SMITH KITCHEN";
         vlwin::BaseScreen* screen = frame->baseScreen();
         Child<QLineEdit>(screen, "CABID")->setText(QString::fromLatin1(cabinetId.c_str()));
@@ -50,7 +50,6 @@ private:
         list->setJobName(s.JobName);
         list->setCabinetId(cabinetId);
         list->setDate("12/17/2026");
-        s.ScreenChanging = true;
         Frame::showAndFocus(list);
         if (!QTest::qWaitForWindowExposed(list))
             qWarning("window not shown");
@@ -161,12 +160,12 @@ private slots:
         QVERIFY(list->isHidden());
         QCOMPARE(list_count(list), 0);
         QVERIFY(frame->baseScreen()->isVisible());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
 
         list = showCutList("K1", {"line"});
         QVERIFY(CloseBox(list));
         QVERIFY(frame->baseScreen()->isVisible());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
         QTRY_VERIFY(!frame->isLoaded(Frame::Window::CutList));
     }
 
@@ -174,33 +173,25 @@ private slots:
     {
         vlwin::CutListWindow* list = showCutList("K1", {"line one", "line two"});
         vlwin::BaseScreen* screen = frame->baseScreen();
-        int served = 0;
-        int markSeen = 0;
-        screen->setPrintRequestHandler([&] {
-            ++served;
-            markSeen = Child<orbeny::Shape>(screen, "LSTILE")->borderWidth();
-        });
-        frame->state().ElevationOutputMode = 1.0f;
+        orbeny::MessageRecorder messages;
         Click(list, "PRINT");
-        QCOMPARE(served, 1);
-        QCOMPARE(markSeen, 2);
+        // The screen printed the list once, its print mark down again.
+        QCOMPARE(printer.endDocCount(), 1);
+        QVERIFY(printer.printedLines().contains("line one"));
         QCOMPARE(Child<orbeny::Shape>(screen, "LSTILE")->borderWidth(), 1);
-        QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
         QVERIFY(list->isHidden());
         QVERIFY(screen->isVisible());
+        QCOMPARE(FocusIn(screen), QString("CABID"));
         QCOMPARE(list->lines().size(), std::size_t(2));  // kept for the printout
         // The window system's activation of the screen, and its focus event,
-        // serve nothing more.
+        // print nothing more.
         QVERIFY(QTest::qWaitForWindowActive(screen));
-        QCOMPARE(served, 1);
+        QCOMPARE(printer.endDocCount(), 1);
+        QCOMPARE(messages.count(), 0);
     }
 
     void jobNameQuestion()
     {
-        frame->state().CabinetOrientation = "B";
-        frame->state().CabinetType = "S";
-        vlwin::BaseScreen* screen = frame->baseScreen();
-        auto* apron = Child<orbeny::Shape>(screen, "APRON");
         vlwin::JobNameDialog* question = frame->jobNameDialog();
         QCOMPARE(question->keepsOriginalJobName(), false);
         QCOMPARE(question->windowTitle(), QString("USE ORIGINAL OR CURRENT JOB NAME?"));
@@ -208,20 +199,15 @@ private slots:
         OnNextModal([](QWidget* modal) { Click(modal, "OVERWRIT"); });
         QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Original);
         QCOMPARE(question->keepsOriginalJobName(), true);
-        QCOMPARE(apron->borderWidth(), 2);
-        apron->setBorderWidth(1);
 
         // CANCEL abandons the save and keeps the last answer.
         OnNextModal([](QWidget* modal) { Click(modal, "CANCEL"); });
         QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Cancelled);
         QCOMPARE(question->keepsOriginalJobName(), true);
-        QCOMPARE(apron->borderWidth(), 1);
 
         OnNextModal([](QWidget* modal) { Click(modal, "CURRENT"); });
         QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Current);
         QCOMPARE(question->keepsOriginalJobName(), false);
-        QCOMPARE(apron->borderWidth(), 2);
-        apron->setBorderWidth(1);
 
         // The close box: cancelled, and the next question starts from CURRENT.
         OnNextModal([](QWidget* modal) { Click(modal, "OVERWRIT"); });

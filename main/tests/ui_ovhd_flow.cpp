@@ -74,13 +74,13 @@ private slots:
         QCOMPARE(Child<QLabel>(cut, "DATE")->text(), orbeny::ShortDateText());
         QVERIFY(!cut->isHidden());
         QVERIFY(screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, true);
+        QVERIFY(!frame->handingOver());
 
         Click(cut, "RETURN");
         QVERIFY(cut->isHidden());
         QVERIFY(!screen->isHidden());
         QCOMPARE(ListOf(cut), QStringList());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
 
         const fs::path target = ProgramDir() / "W1.cbd";
         dialogs.answer(QString::fromStdString(target.string()));
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(sel->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized), Qt::WindowNoState);
         QVERIFY(!sel->isLit(vlwin::SelectionScreen::Overhead));
         QVERIFY(!sel->isLit(vlwin::SelectionScreen::TypeS));
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
         QTRY_VERIFY(old.isNull());
         vlwin::OverheadScreen* fresh = Screen(*frame);
         QVERIFY(fresh);

@@ -363,12 +363,11 @@ private slots:
         QCOMPARE(printed.value(0), Pad(43) + "SMITH KITCHEN");
         QCOMPARE(printed.value(1), QString("   Cabinet: W1").leftJustified(82, ' ') + "Date: " + orbeny::ShortDateText());
         QCOMPARE(printer.endDocCount(), 1);
-        QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
 
         Click(window, "RETURN");
         QVERIFY(window->isHidden());
         QVERIFY(!screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
     }
 
     void calculatorAndManualButtons()

@@ -125,7 +125,7 @@ private slots:
         Click(cut, "RETURN");
         QVERIFY(cut->isHidden());
         QVERIFY(!screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
 
         const fs::path file = ProgramDir() / "sd1.cbd";
         QString proposed;
@@ -187,7 +187,6 @@ private slots:
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(buttons, 1);
         QCOMPARE(ok, QString("OK"));
-        QCOMPARE(frame->state().MessageTitle, std::string("DATA ERROR"));
         // The first empty box in the Enter order: CABHGT, left without a
         // number, holds 0.
         QCOMPARE(Child<QLineEdit>(screen, "CABHGT")->text(), QString(" 0"));
@@ -335,7 +334,7 @@ private slots:
         vlwin::SelectionScreen* sel = frame->selectionScreen();
         QVERIFY(!sel->isHidden());
         QVERIFY(sel->windowState() & Qt::WindowMaximized);
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // With the standards the old window is gone and a new one waits,

@@ -216,7 +216,7 @@ private slots:
         vlwin::ElevationWindow* window = frame->elevationWindow();
         QVERIFY(!window->isHidden());
         QVERIFY(screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, true);
+        QVERIFY(!frame->handingOver());
         QCOMPARE(Child<QLabel>(window, "JOBNAME")->text(), QString("SMITH KITCHEN"));
         QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QString("SD1"));
         QCOMPARE(Child<QLabel>(window, "DATE")->text(), orbeny::ShortDateText());
@@ -248,12 +248,11 @@ private slots:
             QVERIFY2(calls.contains(QLatin1String(line)), line);
         QCOMPARE(LineCalls(calls), 9 + 6);
         QCOMPARE(printer.endDocCount(), 1);
-        QCOMPARE(frame->state().ElevationOutputMode, 2.0f);
 
         Click(window, "RETURN");
         QVERIFY(window->isHidden());
         QVERIFY(!screen->isHidden());
-        QCOMPARE(frame->state().ScreenChanging, false);
+        QVERIFY(!frame->handingOver());
         QVERIFY(window->picture()->isBlank());
         QVERIFY(messages.texts().isEmpty());
     }

@@ -237,7 +237,7 @@ orbeny::CabinetFileRecord OverheadStandardsFile()
 vlwin::ConstructionStandards Standards(const char* orientation)
 {
     vlwin::ProgramState state;
-    state.CabinetOrientation = orientation;
+    state.CabinetOrientation = orbeny::ParseOrientation(orientation);
     const orbeny::CabinetFileRecord overhead = OverheadStandardsFile();
     vlwin::TakeStandards(state, BaseStandardsFile(), &overhead);
     return state.standards();
@@ -266,8 +266,8 @@ Entered Base(const std::string& type, const std::function<void(vlwin::BaseCutLis
 {
     vlwin::BaseCutListInput in;
     in.standards() = Standards("B");
-    in.CabinetType = type;
-    in.DataSource = "S";
+    in.CabinetType = orbeny::ParseCabinetType(type);
+    in.DataSource = orbeny::DataSource::Standards;
     in.JobName = "SMITH KITCHEN";
     vlwin::BaseBoxTexts& b = in.boxes;
     b.CABID = "K1";
@@ -283,15 +283,15 @@ Entered Base(const std::string& type, const std::function<void(vlwin::BaseCutLis
     b.DOHGT = " 5.5";
     b.BMATTHCK = " .75";
     b.DOOROVLY = " .5";
-    b.CCDPTH = vlwin::IsBlindEndType(vlwin::NormalizedBaseType(type)) ? " 24" : " 0";
+    b.CCDPTH = orbeny::IsBlindEnd(in.CabinetType) ? " 24" : " 0";
     if (change)
         change(in);
     // Leaving these boxes keeps their numbers program-wide.
     in.ApronHeight = vlwin::BoxSingle(b.APRONHGT);
     in.DrawerOpeningHeight = vlwin::BoxSingle(b.DOHGT);
     in.BoxMaterialThickness = vlwin::BoxSingle(b.BMATTHCK);
-    if (type == "OC")
-        in.DrawerPosition = b.CABLGTH;
+    if (in.CabinetType == orbeny::CabinetType::OutsideCorner)
+        in.DrawerPosition = orbeny::ParseSide(b.CABLGTH);
 
     Entered e;
     vlwin::BaseWorkValues work;
@@ -300,8 +300,8 @@ Entered Base(const std::string& type, const std::function<void(vlwin::BaseCutLis
     vlwin::BaseSaveInput save;
     save.standards() = in.standards();
     save.boxes = b;
-    save.CabinetType = type;
-    save.CabinetOrientation = "B";
+    save.CabinetType = in.CabinetType;
+    save.CabinetOrientation = orbeny::Orientation::Base;
     save.DataSource = in.DataSource;
     save.DrawerPosition = in.DrawerPosition;
     EXPECT_FALSE(vlwin::CheckBaseSaveBoxes(save));
@@ -331,7 +331,7 @@ Entered Stacked(const char* topDrawer, const char* bottomDrawer)
 {
     vlwin::StackedDrawerCutListInput in;
     in.standards() = Standards("B");
-    in.DataSource = "S";
+    in.DataSource = orbeny::DataSource::Standards;
     in.JobName = "SMITH KITCHEN";
     vlwin::StackedDrawerBoxTexts& b = in.boxes;
     b.CABID = "SD1";
@@ -360,8 +360,8 @@ Entered Stacked(const char* topDrawer, const char* bottomDrawer)
     vlwin::StackedDrawerSaveInput save;
     save.standards() = in.standards();
     save.boxes = b;
-    save.CabinetOrientation = "B";
-    save.CabinetType = "SD";
+    save.CabinetOrientation = orbeny::Orientation::Base;
+    save.CabinetType = orbeny::CabinetType::StackedDrawer;
     save.DataSource = in.DataSource;
     EXPECT_FALSE(vlwin::CheckStackedDrawerSave(save));
     vlwin::ComputeStackedDrawerSaveSizes(save, work);
@@ -374,9 +374,9 @@ Entered Stacked(const char* topDrawer, const char* bottomDrawer)
 Entered Overhead(const std::string& type, const std::function<void(vlwin::OverheadInput&)>& change = {})
 {
     vlwin::OverheadInput in;
-    in.CabinetOrientation = "O";
-    in.CabinetType = type;
-    in.DataSource = "S";
+    in.CabinetOrientation = orbeny::Orientation::Overhead;
+    in.CabinetType = orbeny::ParseCabinetType(type);
+    in.DataSource = orbeny::DataSource::Standards;
     in.JobName = "SMITH KITCHEN";
     vlwin::OverheadBoxTexts& b = in.boxes;
     b.CABID = "W1";
@@ -403,7 +403,7 @@ Entered Overhead(const std::string& type, const std::function<void(vlwin::Overhe
     e.cutList = ListedLines<vlwin::OverheadCutListResult, vlwin::OverheadCutList>(
         vlwin::ProduceOverheadCutList(in, standards, work));
 
-    orbeny::OneCharText placement;
+    orbeny::Side placement{};
     EXPECT_FALSE(vlwin::PrepareOverheadSave(in, standards, work, placement));
     e.saved = BaseStandardsFile();
     vlwin::WriteOverheadSaveMembers(e.saved, in, standards, work, in.JobName, placement);

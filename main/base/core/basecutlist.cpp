@@ -13,25 +13,16 @@ namespace vlwin {
 
 namespace {
 
+using Type = orbeny::CabinetType;
+using orbeny::Side;
+
 // The top supports' width as both lists write it.
 constexpr const char* kTopSupportWidthText = " 3";
 
-const std::string* BoxText(const BaseBoxTexts& boxes, const std::string& name)
+// The text of the box of this name (one of the table's).
+const std::string& BoxText(const BaseBoxTexts& boxes, const std::string& name)
 {
-    if (name == "CABLGTH") return &boxes.CABLGTH;
-    if (name == "CABHGT") return &boxes.CABHGT;
-    if (name == "CABDPTH") return &boxes.CABDPTH;
-    if (name == "NUMOPENS") return &boxes.NUMOPENS;
-    if (name == "SWIDTH") return &boxes.SWIDTH;
-    if (name == "CSWIDTH") return &boxes.CSWIDTH;
-    if (name == "APRONHGT") return &boxes.APRONHGT;
-    if (name == "BRHGT") return &boxes.BRHGT;
-    if (name == "KICKHGT") return &boxes.KICKHGT;
-    if (name == "DOHGT") return &boxes.DOHGT;
-    if (name == "BMATTHCK") return &boxes.BMATTHCK;
-    if (name == "DOOROVLY") return &boxes.DOOROVLY;
-    if (name == "CCDPTH") return &boxes.CCDPTH;
-    return nullptr;
+    return boxes.*FindScreenBox(BaseBoxes(), name)->text;
 }
 
 // One run's computation. Values go into a scratch copy of the work values, so
@@ -39,7 +30,7 @@ const std::string* BoxText(const BaseBoxTexts& boxes, const std::string& name)
 class BaseComputation {
 public:
     BaseComputation(const BaseCutListInput& input, const BaseWorkValues& previous)
-        : in(input), w(previous), type(NormalizedBaseType(input.CabinetType))
+        : in(input), w(previous), type(input.CabinetType)
     {
         const BaseBoxTexts& b = in.boxes;
         L = BoxValue(b.CABLGTH);
@@ -65,7 +56,7 @@ public:
 
     const BaseCutListInput& in;
     BaseWorkValues w;
-    const std::string type;
+    const Type type;
 
 private:
     void Put(float& target, double value)
@@ -130,15 +121,15 @@ void BaseComputation::TypeValues()
     };
     auto doorHeight = [&] { Put(w.DoorHeight, BaseDoorHeightOf(w.DoorOpeningHeight, in)); };
 
-    if (type == "OC") {
+    if (type == Type::OutsideCorner) {
         // CABDPTH holds the left side depth, NUMOPENS the right one.
         Put(w.OcLeftOpeningWidth, BetweenStilesOf(N, SW));
         Put(w.OcRightOpeningWidth, BetweenStilesOf(D, SW));
         drawerFront();
-        if (in.DrawerPosition == "L") {
+        if (in.DrawerPosition == Side::Left) {
             DrawerValues(w.OcLeftOpeningWidth);
             Put(w.RunnerSupportLength, D - face - BMT);
-        } else if (in.DrawerPosition == "R") {
+        } else if (in.DrawerPosition == Side::Right) {
             DrawerValues(w.OcRightOpeningWidth);
             Put(w.RunnerSupportLength, N - face - BMT);
         }
@@ -165,18 +156,18 @@ void BaseComputation::TypeValues()
     const BaseFrameSizes frame{L, N, SW, CSW, CCD, corner};
     Put(w.InsideFrameWidth, BaseInsideFrameWidth(type, frame));
     Put(w.DoorOpeningWidth, BaseDoorOpeningWidth(type, frame));
-    if (IsBlindEndType(type)) {
+    if (orbeny::IsBlindEnd(type)) {
         Put(w.BlindEndLength, L - kBlindEndAllowance);
-        Put(w.KickLength, type == "BE" ? w.BlindEndLength : w.BlindEndLength + double(in.KickDepth));
+        Put(w.KickLength, type == Type::BlindEnd ? w.BlindEndLength : w.BlindEndLength + double(in.KickDepth));
         Put(w.BackOpeningWidth, InsideBoxWidthOf(w.BlindEndLength, in));
-    } else if (type == "C") {
+    } else if (type == Type::Corner) {
         Put(w.KickLength, L + double(in.KickDepth));
         Put(w.BackOpeningWidth, InsideBoxWidthOf(L, in));
     } else {
         Put(w.KickLength, L);
-        if (type == "SC")
+        if (type == Type::StandardCorner)
             Put(w.BackOpeningWidth, L - (SW + boxMaterial));
-        else if (type == "SS")
+        else if (type == Type::StandardSlideIn)
             Put(w.BackOpeningWidth, L - (SW + SW));
         else
             Put(w.BackOpeningWidth, InsideBoxWidthOf(L, in));
@@ -259,7 +250,8 @@ std::vector<std::string> BaseComputation::FullList() const
     const double n = N;
     const double partitions = w.PartitionCount;
     const bool drawer = in.DrawerOpeningHeight > 0;
-    const bool corner = type == "C", blindEnd = type == "BE", cornerBlindEnd = type == "CBE";
+    const bool corner = type == Type::Corner, blindEnd = type == Type::BlindEnd,
+               cornerBlindEnd = type == Type::CornerBlindEnd;
     CutListLines list;
 
     list.Row(FixedQuantity(2), w.EndDepthText, w.EndHeightText, "Ends");
@@ -375,13 +367,13 @@ std::vector<std::string> BaseComputation::OutsideCornerList() const
     }
     if (drawer) {
         list.Empty();
-        if (in.DrawerPosition == "L") {
+        if (in.DrawerPosition == Side::Left) {
             list.Row(FixedQuantity(1), w.DrawerFrontHeightText, w.OcLeftDoorWidthText,
                      "Left Drawer Front");
             list.Row(FixedQuantity(1), w.DrawerFrontHeightText, w.OcRightDoorWidthText,
                      "Right False Front");
         }
-        if (in.DrawerPosition == "R") {
+        if (in.DrawerPosition == Side::Right) {
             list.Row(FixedQuantity(1), w.DrawerFrontHeightText, w.OcLeftDoorWidthText,
                      "Left False Front");
             list.Row(FixedQuantity(1), w.DrawerFrontHeightText, w.OcRightDoorWidthText,
@@ -395,32 +387,43 @@ std::vector<std::string> BaseComputation::OutsideCornerList() const
 
 // The box to blame for a size without an inch text: the first (in Enter order)
 // whose number no one could have typed; none when the cause is a standard.
-std::string OversizedBox(const BaseCutListInput& input, const std::string& type)
+std::string OversizedBox(const BaseCutListInput& input, Type type)
 {
     for (const std::string& name : BaseEnterOrder(input.DataSource, type)) {
-        if (type == "OC" && name == "CABLGTH") continue;
-        if (Untypeable(BoxValue(*BoxText(input.boxes, name)))) return name;
+        if (type == Type::OutsideCorner && name == "CABLGTH") continue;
+        if (Untypeable(BoxValue(BoxText(input.boxes, name)))) return name;
     }
     return {};
 }
 
 } // namespace
 
-std::vector<std::string> BaseEnterOrder(const orbeny::OneCharText& dataSource,
-                                        const std::string& cabinetType)
+const std::array<ScreenBox<BaseBoxTexts>, 14>& BaseBoxes()
 {
-    const std::string type = NormalizedBaseType(cabinetType);
-    const bool cornerDepth = IsBlindEndType(type);
+    using T = BaseBoxTexts;
+    static constexpr std::array<ScreenBox<T>, 14> boxes{{
+        {"CABID", &T::CABID},     {"CABLGTH", &T::CABLGTH},   {"CABHGT", &T::CABHGT},
+        {"CABDPTH", &T::CABDPTH}, {"NUMOPENS", &T::NUMOPENS}, {"SWIDTH", &T::SWIDTH},
+        {"CSWIDTH", &T::CSWIDTH}, {"APRONHGT", &T::APRONHGT}, {"BRHGT", &T::BRHGT},
+        {"KICKHGT", &T::KICKHGT}, {"DOHGT", &T::DOHGT},       {"BMATTHCK", &T::BMATTHCK},
+        {"DOOROVLY", &T::DOOROVLY}, {"CCDPTH", &T::CCDPTH},
+    }};
+    return boxes;
+}
+
+std::vector<std::string> BaseEnterOrder(orbeny::DataSource dataSource, orbeny::CabinetType type)
+{
+    const bool cornerDepth = orbeny::IsBlindEnd(type);
     std::vector<std::string> layout = {"CABLGTH", "CABHGT",  "CABDPTH", "NUMOPENS", "SWIDTH",
                                        "CSWIDTH", "APRONHGT", "BRHGT",  "KICKHGT",  "DOHGT",
                                        "BMATTHCK", "DOOROVLY"};
     if (cornerDepth) layout.push_back("CCDPTH");
-    if (!(dataSource == "S")) return layout;
+    if (dataSource != orbeny::DataSource::Standards) return layout;
 
     // With the standards Enter goes from the length (drawer position) to the
     // openings and the corner depth; the other boxes follow in screen order.
     std::vector<std::string> walk = {"CABLGTH"};
-    if (type != "OC") {
+    if (type != Type::OutsideCorner) {
         walk.push_back("NUMOPENS");
         if (cornerDepth) walk.push_back("CCDPTH");
     }
@@ -431,8 +434,8 @@ std::vector<std::string> BaseEnterOrder(const orbeny::OneCharText& dataSource,
 
 BaseCutListResult ProduceBaseCutList(const BaseCutListInput& input, BaseWorkValues& work)
 {
-    const std::string type = NormalizedBaseType(input.CabinetType);
-    const bool outsideCorner = type == "OC";
+    const Type type = input.CabinetType;
+    const bool outsideCorner = type == Type::OutsideCorner;
     const BaseBoxTexts& boxes = input.boxes;
 
     if (outsideCorner && orbeny::Trimmed(boxes.CABLGTH).empty())
@@ -442,7 +445,7 @@ BaseCutListResult ProduceBaseCutList(const BaseCutListInput& input, BaseWorkValu
     }
     for (const std::string& name : BaseEnterOrder(input.DataSource, type)) {
         if (outsideCorner && name == "CABLGTH") continue; // the drawer position
-        if (HoldsNoValue(*BoxText(boxes, name))) return DataError(kEmptyBoxText, name);
+        if (HoldsNoValue(BoxText(boxes, name))) return DataError(kEmptyBoxText, name);
     }
 
     BaseComputation run(input, work);
@@ -453,13 +456,13 @@ BaseCutListResult ProduceBaseCutList(const BaseCutListInput& input, BaseWorkValu
         return DataError(kTooLargeToListText, OversizedBox(input, type));
 
     work = run.w;
-    const std::string cornerDepthText = IsBlindEndType(type) ? "" : "0";
+    const std::string cornerDepthText = orbeny::IsBlindEnd(type) ? "" : "0";
 
     std::vector<std::string> lines;
     if (outsideCorner) {
         lines = run.OutsideCornerList();
     } else if (input.BoxMaterialThickness == 0) {
-        if (type != "S") {
+        if (type != Type::Standard) {
             CheckFailure refusal = Refusal(kFramesTitle, kFramesOnlyStandardText, "");
             refusal.clearsList = true;
             refusal.cornerDepthText = cornerDepthText;

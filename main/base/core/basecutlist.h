@@ -8,14 +8,16 @@
 // Formulas run in double precision; a value is rounded to a 32-bit float where it
 // is stored. Texts are windows-1252 bytes.
 
+#include <array>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "common/core/onechar.h"
+#include "common/core/selectioncodes.h"
 #include "main/base/core/baserules.h"
 #include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/refusal.h"
+#include "main/frame/core/screenboxes.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
 
@@ -39,15 +41,18 @@ struct BaseBoxTexts {
     std::string CCDPTH;
 };
 
+// The fourteen boxes in screen order, CABID first.
+const std::array<ScreenBox<BaseBoxTexts>, 14>& BaseBoxes();
+
 // Everything the cut list reads: the boxes, the selection and the
 // construction standards (as the LostFocus handlers of APRONHGT, DOHGT and
 // BMATTHCK last stored the box values among them).
 struct BaseCutListInput : ConstructionStandards {
     BaseBoxTexts boxes;
 
-    std::string CabinetType;          // "S", "SS", "SC", "C", "BE", "CBE" (or "CB" as loaded), "OC"
-    orbeny::OneCharText DataSource;   // "S" or "C": decides the Enter order
-    orbeny::OneCharText DrawerPosition; // "L"/"R", outside corner only
+    orbeny::CabinetType CabinetType = orbeny::CabinetType::None; // every base type but the stacked drawer
+    orbeny::DataSource DataSource{}; // decides the Enter order
+    orbeny::Side DrawerPosition{};   // outside corner only
     std::string JobName;
 };
 
@@ -111,8 +116,7 @@ using BaseCutListResult = std::variant<CheckFailure, BaseCutList>;
 
 // The dimension boxes in the order in which Enter walks them for the data source
 // and type, the boxes that the walk skips following in screen order.
-std::vector<std::string> BaseEnterOrder(const orbeny::OneCharText& dataSource,
-                                        const std::string& cabinetType);
+std::vector<std::string> BaseEnterOrder(orbeny::DataSource dataSource, orbeny::CabinetType type);
 
 // Produce Cutlist, stages 1 to 3. On success and on the frames-only refusal the
 // work values of this run and every size text are in `work`; on an input check

@@ -2,23 +2,27 @@
 
 namespace vlwin {
 
-std::string BasePrintName(const std::string& cabinetType)
+std::string BasePrintName(orbeny::CabinetType type)
 {
-    const std::string type = NormalizedBaseType(cabinetType);
-    if (type == "S") return "Standard Base";
-    if (type == "SS") return "Standard Base Slide-in";
-    if (type == "SC") return "Standard Base Corner";
-    if (type == "C") return "Corner Base";
-    if (type == "CBE") return "Corner Blind-end Base";
-    if (type == "BE") return "Blind-end Base";
-    if (type == "OC") return "Outside Corner Base";
+    using Type = orbeny::CabinetType;
+    switch (type) {
+    case Type::Standard: return "Standard Base";
+    case Type::StandardSlideIn: return "Standard Base Slide-in";
+    case Type::StandardCorner: return "Standard Base Corner";
+    case Type::Corner: return "Corner Base";
+    case Type::CornerBlindEnd: return "Corner Blind-end Base";
+    case Type::BlindEnd: return "Blind-end Base";
+    case Type::OutsideCorner: return "Outside Corner Base";
+    case Type::None:
+    case Type::StackedDrawer: break;
+    }
     return {};
 }
 
 std::vector<orbeny::PrintItem> BaseCutListPrintout(const BasePrintInput& in)
 {
-    const std::string type = NormalizedBaseType(in.CabinetType);
-    const bool outsideCorner = type == "OC";
+    const orbeny::CabinetType type = in.CabinetType;
+    const bool outsideCorner = type == orbeny::CabinetType::OutsideCorner;
     const BaseBoxTexts& b = in.boxes;
     orbeny::PrintItems p;
 
@@ -40,7 +44,7 @@ std::vector<orbeny::PrintItem> BaseCutListPrintout(const BasePrintInput& in)
     AddDataNumber(p, "Drawer Opening Height-------: ", in.DrawerOpeningHeight);
     AddDataLine(p, "Box Material Thickness------: ", b.BMATTHCK);
     AddDataLine(p, "Door Overlay - Sides--------: ", b.DOOROVLY);
-    if (IsBlindEndType(type)) AddDataLine(p, "Corner Cabinet Depth--------: ", b.CCDPTH);
+    if (orbeny::IsBlindEnd(type)) AddDataLine(p, "Corner Cabinet Depth--------: ", b.CCDPTH);
 
     p.EndDoc();
     return p.Take();

@@ -17,15 +17,15 @@ namespace vlwin {
 // print as numbers).
 struct BasePrintInput : ConstructionStandards {
     std::string JobName;     // unchanged, not trimmed
-    std::string CabinetType; // "S", "SS", "SC", "C", "BE", "CBE"/"CB", "OC"
+    orbeny::CabinetType CabinetType = orbeny::CabinetType::None;
     std::string dateText;    // today's date as short date text
     BaseBoxTexts boxes;
     std::vector<std::string> lines; // the cut-list window's list, first to last
 };
 
 // The name of the type on the "Cabinet Type" line ("Outside Corner Base" for
-// "OC"); empty for a code that is no base cabinet type.
-std::string BasePrintName(const std::string& cabinetType);
+// the outside corner); empty for a type that is no base cabinet's.
+std::string BasePrintName(orbeny::CabinetType type);
 
 // Every item of the printout, from the page set-up to the end of the document.
 std::vector<orbeny::PrintItem> BaseCutListPrintout(const BasePrintInput& in);

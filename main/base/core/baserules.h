@@ -1,21 +1,13 @@
 #pragma once
 // The base cabinet's own rules that its cut list and its save both apply: the
-// type code as the computation reads it, the inside frame width and the door
-// opening width per type, and the door height. The elevation draws with a
-// door opening width of its own (elevationbase.cpp).
+// inside frame width and the door opening width per type, and the door
+// height. The elevation draws with a door opening width of its own
+// (elevationbase.cpp).
 
-#include <string>
-
+#include "common/core/selectioncodes.h"
 #include "main/frame/core/standards.h"
 
 namespace vlwin {
-
-// The type code the computation works with: "CB" (as stored in a record) is
-// "CBE"; surrounding blanks are dropped.
-std::string NormalizedBaseType(const std::string& cabinetType);
-
-// "BE" and "CBE" (normalized): the types with a corner cabinet depth.
-bool IsBlindEndType(const std::string& type);
 
 // The box numbers of the face frame that the widths read.
 struct BaseFrameSizes {
@@ -30,12 +22,12 @@ struct BaseFrameSizes {
 // The width between the stiles, stored as a single: "C" from the one stile to
 // the corner end, "BE" from the stile to the end of the blind-end length,
 // "CBE" the blind-end length; every other type between the two stiles.
-float BaseInsideFrameWidth(const std::string& type, const BaseFrameSizes& f);
+float BaseInsideFrameWidth(orbeny::CabinetType type, const BaseFrameSizes& f);
 
 // One door opening: what the openings share of the inside width after the
-// center stiles, by type (normalized); "C" also less the corner stile, "BE"
+// center stiles, by type; "C" also less the corner stile, "BE"
 // and "CBE" from the blind-end length less the corner depth and stiles.
-double BaseDoorOpeningWidth(const std::string& type, const BaseFrameSizes& f);
+double BaseDoorOpeningWidth(orbeny::CabinetType type, const BaseFrameSizes& f);
 
 // A door over an opening of this height.
 inline double BaseDoorHeightOf(double doorOpeningHeight, const ConstructionStandards& s)

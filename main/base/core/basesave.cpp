@@ -7,12 +7,14 @@
 
 namespace vlwin {
 
+using Type = orbeny::CabinetType;
+
 std::optional<CheckFailure> CheckBaseSaveBoxes(const BaseSaveInput& in)
 {
-    const std::string type = NormalizedBaseType(in.CabinetType);
+    const Type type = in.CabinetType;
     const BaseBoxTexts& b = in.boxes;
     // For the outside corner NUMOPENS is the right side depth, not a count.
-    if (type != "OC") {
+    if (type != Type::OutsideCorner) {
         if (auto refusal = CheckCountNotZero(b.NUMOPENS, kNoOpeningsText, "NUMOPENS")) return refusal;
     }
 
@@ -22,7 +24,7 @@ std::optional<CheckFailure> CheckBaseSaveBoxes(const BaseSaveInput& in)
         bool read;
     };
     const std::array<Box, 10> boxes{{
-        {"CABLGTH", &b.CABLGTH, type != "OC"}, // "OC": the drawer position
+        {"CABLGTH", &b.CABLGTH, type != Type::OutsideCorner}, // "OC": the drawer position
         {"CABHGT", &b.CABHGT, true},
         {"CABDPTH", &b.CABDPTH, true},
         {"NUMOPENS", &b.NUMOPENS, true},
@@ -31,7 +33,7 @@ std::optional<CheckFailure> CheckBaseSaveBoxes(const BaseSaveInput& in)
         {"BRHGT", &b.BRHGT, true},
         {"KICKHGT", &b.KICKHGT, true},
         {"DOOROVLY", &b.DOOROVLY, true},
-        {"CCDPTH", &b.CCDPTH, IsBlindEndType(type)},
+        {"CCDPTH", &b.CCDPTH, orbeny::IsBlindEnd(type)},
     }};
     for (const Box& box : boxes)
         if (box.read && HoldsNoValue(*box.text)) return DataError(kEmptyBoxText, box.name);
@@ -40,7 +42,7 @@ std::optional<CheckFailure> CheckBaseSaveBoxes(const BaseSaveInput& in)
 
 void ComputeBaseSaveSizes(const BaseSaveInput& in, WorkValues& w)
 {
-    const std::string type = NormalizedBaseType(in.CabinetType);
+    const Type type = in.CabinetType;
     const BaseBoxTexts& b = in.boxes;
     const double L = BoxValue(b.CABLGTH);
     const double N = BoxValue(b.NUMOPENS);
@@ -63,7 +65,7 @@ void ComputeBaseSaveSizes(const BaseSaveInput& in, WorkValues& w)
     w.DrawerFrontHeight = Single(DrawerFrontHeightOf(drawer, in));
     w.DoorHeight = Single(BaseDoorHeightOf(w.DoorOpeningHeight, in));
 
-    if (type == "OC") {
+    if (type == Type::OutsideCorner) {
         // NUMOPENS holds the right side depth, CABDPTH the left one.
         w.OcLeftOpeningWidth = Single(BetweenStilesOf(N, SW));
         w.OcRightOpeningWidth = Single(BetweenStilesOf(D, SW));
@@ -76,21 +78,21 @@ void ComputeBaseSaveSizes(const BaseSaveInput& in, WorkValues& w)
         w.OcRightEndWidth = w.OcRightSideValue;
         return;
     }
-    // "S", "SS", "SC", "C", "BE", "CBE" and any code not named here.
+    // Every other type.
     const BaseFrameSizes frame{L, N, SW, CW, CD, in.CornerStileWidth};
-    const bool blindEnd = IsBlindEndType(type);
+    const bool blindEnd = orbeny::IsBlindEnd(type);
     if (!blindEnd) w.InsideFrameWidth = BaseInsideFrameWidth(type, frame);
     w.DoorOpeningWidth = Single(BaseDoorOpeningWidth(type, frame));
     w.DoorWidth = Single(DoorWidthOf(w.DoorOpeningWidth, OV));
-    if (!blindEnd && type != "C") w.DrawerFrontWidth = w.DoorWidth;
+    if (!blindEnd && type != Type::Corner) w.DrawerFrontWidth = w.DoorWidth;
 }
 
 void WriteBaseSaveMembers(orbeny::CabinetFileRecord& r, const BaseSaveInput& in,
                           const WorkValues& w, const std::string& jobName)
 {
-    const std::string type = NormalizedBaseType(in.CabinetType);
-    const bool outsideCorner = type == "OC";
-    const bool blindEnd = IsBlindEndType(type);
+    const Type type = in.CabinetType;
+    const bool outsideCorner = type == Type::OutsideCorner;
+    const bool blindEnd = orbeny::IsBlindEnd(type);
     const BaseBoxTexts& b = in.boxes;
 
     WriteSelectionMembers(r, jobName, b.CABID, in.CabinetOrientation, type,
@@ -99,7 +101,7 @@ void WriteBaseSaveMembers(orbeny::CabinetFileRecord& r, const BaseSaveInput& in,
     if (outsideCorner) {
         r.OcLeftEndWidth = w.OcLeftEndWidth;                    // 8
         r.OcRightEndWidth = w.OcRightEndWidth;                  // 9
-        r.DrawerPosition = in.DrawerPosition.str();             // 10
+        r.DrawerPosition = orbeny::CodeText(in.DrawerPosition); // 10
     } else {
         r.CabinetLength = BoxSingle(b.CABLGTH);                 // 11
     }
@@ -119,8 +121,8 @@ void WriteBaseSaveMembers(orbeny::CabinetFileRecord& r, const BaseSaveInput& in,
     if (blindEnd) r.BaseCornerDepth = BoxSingle(b.CCDPTH);      // 47
     r.BottomDrawerHeight = 0;                                   // 53
     r.RemainingDrawerCount = 0;                                 // 54
-    if (in.leftTicked) r.CornerPlacement = "L";                 // 56
-    if (in.rightTicked) r.CornerPlacement = "R";
+    if (in.leftTicked) r.CornerPlacement = orbeny::CodeText(orbeny::Side::Left); // 56
+    if (in.rightTicked) r.CornerPlacement = orbeny::CodeText(orbeny::Side::Right);
     r.FloorThickness = in.FloorThickness;                       // 57
     r.OcLeftDoorWidth = w.OcLeftDoorWidth;                      // 63
     r.OcRightDoorWidth = w.OcRightDoorWidth;                    // 64

@@ -12,7 +12,7 @@
 
 #include "main/base/core/basecutlist.h"
 #include "common/core/cabinetrecord.h"
-#include "common/core/onechar.h"
+#include "common/core/selectioncodes.h"
 #include "main/frame/core/cabinetsave.h"
 
 namespace vlwin {
@@ -22,12 +22,12 @@ namespace vlwin {
 struct BaseSaveInput : ConstructionStandards {
     BaseBoxTexts boxes;
 
-    std::string CabinetType;               // as the program holds it ("CBE" or "CB" alike)
-    orbeny::OneCharText CabinetOrientation;
-    orbeny::OneCharText DataSource;
-    orbeny::OneCharText DrawerPosition;    // outside corner only
-    bool leftTicked = false;               // LEFTCHECK
-    bool rightTicked = false;              // RIGHTCHECK
+    orbeny::CabinetType CabinetType = orbeny::CabinetType::None;
+    orbeny::Orientation CabinetOrientation{};
+    orbeny::DataSource DataSource{};
+    orbeny::Side DrawerPosition{}; // outside corner only
+    bool leftTicked = false;        // LEFTCHECK
+    bool rightTicked = false;       // RIGHTCHECK
 };
 
 // The boxes the save reads must hold a number, and a cabinet with doors needs

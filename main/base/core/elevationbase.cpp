@@ -158,7 +158,7 @@ void DrawCorner(Drawing& d, float doorOpeningWidth)
     const double TK = FB - Kd;
     const double TB = FB - Kd - BRd;
 
-    if (v.ElevationPlacement == "R") {
+    if (v.ElevationPlacement == orbeny::Side::Right) {
         d.line(FL, FT, FR, FT);
         d.line(FL, FT, FL, FB);
         d.line(FR, FT, FR, TK);
@@ -213,7 +213,7 @@ void DrawBlindEnd(Drawing& d, float doorOpeningWidth)
     d.line(FR, FT, FR, FB);
     d.line(FL, FB, FR, FB);
     d.line(FL, TK, FR, TK);
-    if (v.ElevationPlacement == "R") {
+    if (v.ElevationPlacement == orbeny::Side::Right) {
         d.line(FL + SWd, FT, FL + SWd, TK);
         d.line(FL + SWd, TA, FR, TA);
         d.line(FR - CSWd, TA, FR - CSWd, TB);
@@ -255,7 +255,7 @@ void DrawCornerBlindEnd(Drawing& d, float doorOpeningWidth)
     const double yK = FB - v.KickDrawHeight;
     const double yR = FB - v.KickDrawHeight - v.BottomRailDrawHeight;
 
-    const bool right = v.ElevationPlacement == "R";
+    const bool right = v.ElevationPlacement == orbeny::Side::Right;
     const double xO = right ? FL + CSWd : FR - CSWd;
     const double xB1 = right ? FL + CCDd - b : FR - CCDd + b;
     const double xB2 = right ? FL + CCDd + CTd : FR - CCDd - CTd;
@@ -390,10 +390,11 @@ void DrawOutsideCorner(Drawing& d, PrintCursor& cursor)
 BaseElevationResult DrawBaseElevation(const ElevationInput& in, ElevationVariables& vars,
                                       WorkValues& work, const ElevationTarget& target)
 {
-    const std::string type = NormalizedBaseType(in.CabinetType);
-    const bool outsideCorner = type == "OC";
-    const bool blindEnd = IsBlindEndType(type);
-    const bool placed = type == "C" || blindEnd;
+    using Type = orbeny::CabinetType;
+    const Type type = in.CabinetType;
+    const bool outsideCorner = type == Type::OutsideCorner;
+    const bool blindEnd = orbeny::IsBlindEnd(type);
+    const bool placed = type == Type::Corner || blindEnd;
     const BaseBoxTexts& boxes = in.boxes;
 
     if (!outsideCorner) {
@@ -443,9 +444,9 @@ BaseElevationResult DrawBaseElevation(const ElevationInput& in, ElevationVariabl
     // Work on copies: a drawing that cannot be made leaves everything as it was.
     ElevationVariables v = vars;
     if (in.LEFTCHECK)
-        v.ElevationPlacement = "L";
+        v.ElevationPlacement = orbeny::Side::Left;
     if (in.RIGHTCHECK)
-        v.ElevationPlacement = "R";
+        v.ElevationPlacement = orbeny::Side::Right;
 
     BaseElevation result;
     if (!blindEnd)
@@ -453,12 +454,12 @@ BaseElevationResult DrawBaseElevation(const ElevationInput& in, ElevationVariabl
 
     float doorOpeningWidth = work.DoorOpeningWidth;
     const double cornerStile = in.CornerStileWidth;
-    if (type == "C")
+    if (type == Type::Corner)
         doorOpeningWidth = Single((z.L - z.SW - cornerStile - z.CSW * (z.N - 1)) / z.N);
-    else if (type == "BE")
+    else if (type == Type::BlindEnd)
         doorOpeningWidth =
             Single(((z.L - kBlindEndAllowance) - z.SW - z.CCD - cornerStile - z.CSW * (z.N - 1)) / z.N);
-    else if (type == "CBE")
+    else if (type == Type::CornerBlindEnd)
         doorOpeningWidth =
             Single(((z.L - kBlindEndAllowance) - z.CCD - 2 * cornerStile - z.CSW * (z.N - 1)) / z.N);
     else if (!outsideCorner)
@@ -480,11 +481,11 @@ BaseElevationResult DrawBaseElevation(const ElevationInput& in, ElevationVariabl
         DrawOutsideCorner(drawing, cursor);
     } else {
         v.ElevationScale = FaceFrameElevationScale(target, z.H, z.L);
-        if (type == "BE")
+        if (type == Type::BlindEnd)
             DrawBlindEnd(drawing, doorOpeningWidth);
-        else if (type == "C")
+        else if (type == Type::Corner)
             DrawCorner(drawing, doorOpeningWidth);
-        else if (type == "CBE")
+        else if (type == Type::CornerBlindEnd)
             DrawCornerBlindEnd(drawing, doorOpeningWidth);
         else
             DrawStandard(drawing, doorOpeningWidth);

@@ -21,7 +21,7 @@ struct ElevationInput : ConstructionStandards {
     bool LEFTCHECK = false;  // the placement check boxes
     bool RIGHTCHECK = false;
 
-    std::string CabinetType; // "S", "SS", "SC", "C", "BE", "CBE" (or "CB" as loaded), "OC"
+    orbeny::CabinetType CabinetType = orbeny::CabinetType::None;
     std::string JobName;     // as stored, not trimmed
     std::string DateText;    // today's date as short date text
 };

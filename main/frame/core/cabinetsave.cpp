@@ -24,14 +24,14 @@ std::string TemplateJobName(const orbeny::CabinetFileRecord& templateRecord)
 }
 
 void WriteSelectionMembers(orbeny::CabinetFileRecord& r, const std::string& jobName,
-                           const std::string& cabinetId, const orbeny::OneCharText& orientation,
-                           const std::string& cabinetType, const orbeny::OneCharText& dataSource)
+                           const std::string& cabinetId, orbeny::Orientation orientation,
+                           orbeny::CabinetType cabinetType, orbeny::DataSource dataSource)
 {
     r.JobName = jobName;                                   // 2
     r.CabinetId = cabinetId;                               // 3
-    r.CabinetOrientation = orientation.str();              // 4
+    r.CabinetOrientation = orbeny::CodeText(orientation);  // 4
     r.CabinetType = orbeny::StoredTypeCode(cabinetType);   // 5
-    r.DataSource = dataSource.str();                       // 6
+    r.DataSource = orbeny::CodeText(dataSource);           // 6
 }
 
 void WriteBaseCabinetMembers(orbeny::CabinetFileRecord& r, const BaseCabinetSaveBoxes& b,

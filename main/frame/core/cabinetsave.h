@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "common/core/cabinetrecord.h"
-#include "common/core/onechar.h"
+#include "common/core/selectioncodes.h"
 #include "main/frame/core/refusal.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
@@ -34,8 +34,8 @@ std::string TemplateJobName(const orbeny::CabinetFileRecord& templateRecord);
 // the orientation, the type code as the two-character member holds it ("CBE"
 // is stored "CB") and the data source.
 void WriteSelectionMembers(orbeny::CabinetFileRecord& record, const std::string& jobName,
-                           const std::string& cabinetId, const orbeny::OneCharText& orientation,
-                           const std::string& cabinetType, const orbeny::OneCharText& dataSource);
+                           const std::string& cabinetId, orbeny::Orientation orientation,
+                           orbeny::CabinetType cabinetType, orbeny::DataSource dataSource);
 
 // The texts of the boxes that a base-cabinet save (base or stacked drawer)
 // stores as numbers.

@@ -2,6 +2,7 @@
 
 #include "common/core/cp1252.h"
 #include "common/core/numbertext.h"
+#include "common/core/selectioncodes.h"
 #include "common/core/textrules.h"
 
 namespace vlwin {
@@ -39,7 +40,7 @@ static void TakeOverheadTable(ProgramState& s, const CabinetFileRecord& o)
 void TakeStandards(ProgramState& s, const CabinetFileRecord& b, const CabinetFileRecord* overhead)
 {
     s.JobName = MemberText(b.JobName.Raw());
-    if (s.CabinetOrientation == "B") {
+    if (s.CabinetOrientation == orbeny::Orientation::Base) {
         s.CabinetDepth = b.CabinetDepth;
         s.CabinetHeight = b.CabinetHeight;
         s.StileWidth = b.StileWidth;
@@ -68,7 +69,7 @@ void TakeStandards(ProgramState& s, const CabinetFileRecord& b, const CabinetFil
         s.BackThickness = b.BackThickness;
         s.BackOverlayEnds = b.BackOverlayEnds;
     }
-    if (s.CabinetOrientation == "O" && overhead)
+    if (s.CabinetOrientation == orbeny::Orientation::Overhead && overhead)
         TakeOverheadTable(s, *overhead);
 }
 
@@ -82,7 +83,7 @@ void TakeCustomStandards(ProgramState& s, const CabinetFileRecord& b, const Cabi
     s.TopRailHeight = 0;
     s.OverheadBottomRailHeight = 0;
     s.OverheadCornerDepth = 0;
-    if (s.CabinetOrientation == "B") {
+    if (s.CabinetOrientation == orbeny::Orientation::Base) {
         s.NailerHeight = b.NailerHeight;
         s.CounterTopThickness = b.CounterTopThickness;
         s.DoorOverlayTop = b.DoorOverlayTop;
@@ -101,7 +102,7 @@ void TakeCustomStandards(ProgramState& s, const CabinetFileRecord& b, const Cabi
         s.BackThickness = b.BackThickness;
         s.BackOverlayEnds = b.BackOverlayEnds;
     }
-    if (s.CabinetOrientation == "O" && overhead) {
+    if (s.CabinetOrientation == orbeny::Orientation::Overhead && overhead) {
         const CabinetFileRecord& o = *overhead;
         s.OverheadFaceMaterialThickness = o.OverheadFaceMaterialThickness;
         s.UpperNailerHeight = o.UpperNailerHeight;
@@ -118,10 +119,10 @@ void TakeSavedCabinet(ProgramState& s, const CabinetFileRecord& r)
 {
     s.JobName = MemberText(r.JobName.Raw());
     s.LoadedCabinetId = MemberText(r.CabinetId.Raw());
-    s.CabinetOrientation = Trimmed(r.CabinetOrientation.Raw());
-    s.CabinetType = orbeny::SelectionTypeFromStored(r.CabinetType.Raw());
-    s.DataSource = Trimmed(r.DataSource.Raw());
-    if (s.CabinetType != "OC")
+    s.CabinetOrientation = orbeny::ParseOrientation(r.CabinetOrientation.Trimmed());
+    s.CabinetType = orbeny::ParseCabinetType(r.CabinetType.Raw());
+    s.DataSource = orbeny::ParseDataSource(r.DataSource.Trimmed());
+    if (s.CabinetType != orbeny::CabinetType::OutsideCorner)
         s.CabinetLength = r.CabinetLength;
     s.OpeningCount = r.OpeningCount;
     s.CabinetDepth = r.CabinetDepth;
@@ -153,15 +154,14 @@ void TakeSavedCabinet(ProgramState& s, const CabinetFileRecord& r)
     s.BackThickness = r.BackThickness;
     s.BackOverlayEnds = r.BackOverlayEnds;
     // The sides are taken as stored, not trimmed.
-    s.CornerPlacement = std::string_view(r.CornerPlacement.Bytes().data(), 1);
-    s.DrawerPosition = std::string_view(r.DrawerPosition.Bytes().data(), 1);
-    if (s.CabinetType == "SD") {
+    s.CornerPlacement = orbeny::ParseSide(r.CornerPlacement.Raw());
+    s.DrawerPosition = orbeny::ParseSide(r.DrawerPosition.Raw());
+    if (s.CabinetType == orbeny::CabinetType::StackedDrawer) {
         s.BottomDrawerHeight = r.BottomDrawerHeight;
-    } else if (!(s.CabinetOrientation == "B")) {
+    } else if (s.CabinetOrientation != orbeny::Orientation::Base) {
         TakeOverheadTable(s, r);
         s.OverheadCornerDepth = r.OverheadCornerDepth;
     }
-    s.ElevationOutputMode = 2.0f;
 }
 
 const std::vector<StandardsBox> kBaseStandardsBoxes = {

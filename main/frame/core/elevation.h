@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/core/onechar.h"
+#include "common/core/selectioncodes.h"
 
 namespace vlwin {
 
@@ -53,17 +53,19 @@ void ReplayElevation(const std::vector<DrawOp>& ops, ElevationSurface& surface);
 // True when no line of the drawing has an infinite or not-a-number end.
 bool AllCoordinatesFinite(const std::vector<DrawOp>& ops);
 
-// Where a drawing goes. `ElevationOutputMode` is the program-wide value: 1.0
-// the printer, 2.0 (and anything else) the elevation window's picture box.
+// The surface an elevation is drawn for.
+enum class ElevationOutput { Screen, Printer };
+
+// Where a drawing goes: the elevation window's picture box or the printer.
 // ScaleWidth and ScaleHeight are the printer page's size in pixels (landscape);
 // the screen drawing is laid out on fixed points of the picture box and does
 // not read them.
 struct ElevationTarget {
-    float ElevationOutputMode = 2.0f;
+    ElevationOutput output = ElevationOutput::Screen;
     double ScaleWidth = 0;
     double ScaleHeight = 0;
 
-    bool isPrinter() const { return ElevationOutputMode == 1.0f; }
+    bool isPrinter() const { return output == ElevationOutput::Printer; }
 };
 
 // A drawing and the captions the elevation window shows with it.
@@ -102,8 +104,8 @@ struct ElevationVariables {
     std::int16_t CenterStileIndex = 0;
     std::int16_t DrawerOpeningIndex = 0;
 
-    // "L"/"R": the side of a corner or blind-end cabinet, from the placement boxes.
-    orbeny::OneCharText ElevationPlacement;
+    // The side of a corner or blind-end cabinet, from the placement boxes.
+    orbeny::Side ElevationPlacement{};
 };
 
 // True when every float of the variables is finite.

@@ -1,23 +1,24 @@
 #pragma once
 // The program-wide state of one run of vlwin325: what the user chose on the
-// selection screen, the job name, the flags with which the windows hand over
-// to one another, the current cabinet's dimensions and construction standards
-// (the standards as the base ConstructionStandards, which every computation
-// input carries too), the work values the screens' routines hand on, and the
-// elevation variables. One instance lives in the Frame; every window reads
-// and writes it directly. Members keep the names the rest of the program
-// uses for them.
+// selection screen, the job name, the run's flags, the current cabinet's
+// dimensions and construction standards (the standards as the base
+// ConstructionStandards, which every computation input carries too), the work
+// values the screens' routines hand on, and the elevation variables. One
+// instance lives in the Frame; the selection screen, the input screens and the
+// standards editors read and write it, the shared windows (cut list,
+// elevation, job-name question) get from the frame only what they show.
+// Members keep the names the rest of the program uses for them.
 //
-// Kinds: bools (false at start), one-character texts (orbeny::OneCharText: a
-// zero character before the first assignment, a blank when assigned ""),
-// texts (std::string of windows-1252 bytes, empty at start) and 32-bit floats
-// (0 at start). After
+// Kinds: bools (false at start), the selection codes (common/core/
+// selectioncodes.h: a one-letter code holds the zero byte until it is first
+// set, the type is None), texts (std::string of windows-1252 bytes, empty at
+// start) and 32-bit floats (0 at start). After
 // an overhead cabinet is started or loaded, the overhead values stand in the
 // base-named floats (CabinetDepth, CabinetHeight, StileWidth, ...).
 
 #include <string>
 
-#include "common/core/onechar.h"
+#include "common/core/selectioncodes.h"
 #include "main/frame/core/elevation.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
@@ -30,20 +31,16 @@ enum class OwningScreenKind { Base, StackedDrawer, Overhead };
 
 struct ProgramState : ConstructionStandards {
     // ---- Selection and run state -------------------------------------------
-    orbeny::OneCharText CabinetOrientation;  // "B" base, "O" overhead, " " none
-    std::string CabinetType;                 // "S","SC","SS","C","BE","OC","CBE","SD"; "" none
-    orbeny::OneCharText DataSource;          // "S" standards, "C" custom, " " none
+    orbeny::Orientation CabinetOrientation{};
+    orbeny::CabinetType CabinetType = orbeny::CabinetType::None;
+    orbeny::DataSource DataSource{};
     std::string JobName;
     std::string LoadedCabinetId;             // trimmed ID of the last loaded cabinet
     bool LoadedFromFile = false;             // the cabinet came from a file, not from ACCEPT
-    bool ScreenChanging = false;             // while the program itself switches windows
     bool QuitAskedByScreen = false;          // the quit question came from a main screen's close box
     bool TypingStarted = false;              // typing has started in the focused box
-    float ElevationOutputMode = 0;           // 2.0 screen, 1.0 printer
-    orbeny::OneCharText CornerPlacement;     // "L"/"R" side of a corner or blind-end cabinet
-    orbeny::OneCharText DrawerPosition;      // "L"/"R" drawer side of an outside-corner cabinet
-    std::string MessageTitle;
-    std::string MessageText;
+    orbeny::Side CornerPlacement{};          // the side of a corner or blind-end cabinet
+    orbeny::Side DrawerPosition{};           // the drawer side of an outside-corner cabinet
 
     // ---- Current cabinet's dimensions (inches) -------------------------------
     // The values a start or a load puts into the boxes; the construction
@@ -71,12 +68,14 @@ struct ProgramState : ConstructionStandards {
     float EditedOverheadBackThickness = 0;
     float EditedOverheadBackOverlayEnds = 0;
 
-    // Orientation "B" with type "SD": the stacked-drawer screen; "B" with any
-    // other type: the base screen; anything else: the overhead screen.
+    // A base cabinet of type stacked drawer: the stacked-drawer screen; a base
+    // cabinet of any other type: the base screen; anything else: the overhead
+    // screen.
     OwningScreenKind OwningScreen() const
     {
-        if (CabinetOrientation == "B")
-            return CabinetType == "SD" ? OwningScreenKind::StackedDrawer : OwningScreenKind::Base;
+        if (CabinetOrientation == orbeny::Orientation::Base)
+            return CabinetType == orbeny::CabinetType::StackedDrawer ? OwningScreenKind::StackedDrawer
+                                                                     : OwningScreenKind::Base;
         return OwningScreenKind::Overhead;
     }
 };

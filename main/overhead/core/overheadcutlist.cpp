@@ -12,6 +12,8 @@ namespace vlwin {
 
 namespace {
 
+using Type = orbeny::CabinetType;
+
 // The blind corner stile is cut this much wider than the corner stile.
 constexpr double kBlindCornerStileAllowance = 2;
 
@@ -40,7 +42,7 @@ public:
         Sw = BoxValue(b.SWIDTH);
         Cw = BoxValue(b.CSWIDTH);
         V = BoxValue(b.DOOROVLY);
-        CCD = type == "BE" ? BoxValue(b.CCDPTH) : 0;
+        CCD = type == Type::BlindEnd ? BoxValue(b.CCDPTH) : 0;
     }
 
     void Compute();
@@ -53,7 +55,7 @@ public:
     const OverheadInput& in;
     ConstructionStandards s;
     WorkValues w;
-    const std::string type;
+    const orbeny::CabinetType type;
 
 private:
     float Put(float& target, double value)
@@ -101,20 +103,20 @@ void OverheadComputation::Compute()
     Put(OpeningHeight, (double(DoorHeight) - double(s.DoorOverlayBottom)) - double(s.DoorOverlayTop));
 
     const double length = OverheadOpeningLength(type, L); // "BE": the blind-end length
-    if (type == "BE") {
+    if (type == Type::BlindEnd) {
         Put(w.InsideBoxWidth, InsideBoxWidthOf(length, s));
         Put(w.FloorWidth, InsideBoxWidthOf(length, s));
         Put(w.RailLength, length - Sw);
         Put(BlindCornerStileWidth, Listed(Q) + kBlindCornerStileAllowance);
-    } else if (type == "SC") {
+    } else if (type == Type::StandardCorner) {
         Put(w.InsideBoxWidth, (L - T) - Sw);
         Put(w.FloorWidth, (L - Sw) - T);
         Put(w.RailLength, BetweenStilesOf(L, Sw));
-    } else if (type == "SS") {
+    } else if (type == Type::StandardSlideIn) {
         Put(w.InsideBoxWidth, L - 2 * Sw);
         Put(w.FloorWidth, L - 2 * Sw);
         Put(w.RailLength, L - 2 * Sw);
-    } else if (type == "C") {
+    } else if (type == Type::Corner) {
         Put(w.InsideBoxWidth, (L - T) - Listed(Q));
         Put(w.FloorWidth, (L - T) - Q);
         Put(w.RailLength, L - Sw);
@@ -128,9 +130,9 @@ void OverheadComputation::Compute()
         OverheadDoorOpeningWidth(type, OverheadFrameSizes{length, N, Sw, Cw, Q, CCD}));
     Put(w.DoorWidth, DoorWidthOf(w.DoorOpeningWidth, V));
 
-    const double partitions = type == "BE" ? (N + 1) / 2 - 1 : N / 2 - 1;
+    const double partitions = type == Type::BlindEnd ? (N + 1) / 2 - 1 : N / 2 - 1;
     Put(w.PartitionCount, std::floor(partitions));
-    const double partitionLength = type == "BE" ? L - CCD : L;
+    const double partitionLength = type == Type::BlindEnd ? L - CCD : L;
     if (w.PartitionCount == 0 && partitionLength > kPartitionLengthFrom && H > kPartitionHeightFrom)
         w.PartitionCount = 1;
 
@@ -141,7 +143,7 @@ void OverheadComputation::Compute()
 
 std::vector<std::string> OverheadComputation::FullList() const
 {
-    const bool corner = type == "C", blindEnd = type == "BE";
+    const bool corner = type == Type::Corner, blindEnd = type == Type::BlindEnd;
     CutListLines list;
 
     list.Row(FixedQuantity(2), w.EndDepth, w.EndHeight, "Ends");
@@ -157,7 +159,7 @@ std::vector<std::string> OverheadComputation::FullList() const
         list.Row(FixedQuantity(1), Sw, w.BoxHeight, "Stile");
         list.Row(FixedQuantity(1), s.OverheadCornerStileWidth, OpeningHeight, "Corner Stile");
     }
-    if (type == "S" || type == "SS" || type == "SC" || blindEnd)
+    if (type == Type::Standard || type == Type::StandardSlideIn || type == Type::StandardCorner || blindEnd)
         list.Row(FixedQuantity(2), Sw, w.BoxHeight, "Stiles");
     if (blindEnd) list.Row(FixedQuantity(1), BlindCornerStileWidth, OpeningHeight, "Blind Corner Stile");
     AddCenterStilesRailsAndDoors(list);
@@ -214,7 +216,7 @@ OverheadCutListResult ProduceOverheadCutList(const OverheadInput& in,
     if (standards.BoxMaterialThickness > 0) {
         lines = run.FullList();
     } else {
-        if (in.CabinetType != "S")
+        if (in.CabinetType != orbeny::CabinetType::Standard)
             return ClearingTheList(Refusal(kFramesTitle, kFramesOnlyStandardText, ""));
         lines = run.FramesOnlyList();
     }

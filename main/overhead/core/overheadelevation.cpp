@@ -117,8 +117,8 @@ OverheadElevationResult DrawOverheadElevation(const OverheadInput& in,
                                               ElevationVariables& vars,
                                               const ElevationTarget& target)
 {
-    const std::string& type = in.CabinetType;
-    const bool corner = type == "C", blindEnd = type == "BE";
+    const orbeny::CabinetType type = in.CabinetType;
+    const bool corner = type == orbeny::CabinetType::Corner, blindEnd = type == orbeny::CabinetType::BlindEnd;
     const OverheadBoxTexts& b = in.boxes;
 
     ResetOverheadCornerDepth(type, standards);
@@ -149,8 +149,8 @@ OverheadElevationResult DrawOverheadElevation(const OverheadInput& in,
 
     // Work on a copy: a drawing that cannot be made leaves the variables as they were.
     ElevationVariables v = vars;
-    if (in.LEFTCHECK) v.ElevationPlacement = "L";
-    if (in.RIGHTCHECK) v.ElevationPlacement = "R";
+    if (in.LEFTCHECK) v.ElevationPlacement = orbeny::Side::Left;
+    if (in.RIGHTCHECK) v.ElevationPlacement = orbeny::Side::Right;
 
     // The whole length, also for a blind end whose frame is drawn shorter.
     const float w = Single(OverheadDoorOpeningWidth(type, OverheadFrameSizes{L, N, Ws, Wc, Wk, Dt},
@@ -191,7 +191,7 @@ OverheadElevationResult DrawOverheadElevation(const OverheadInput& in,
     f.Yb = f.Y1 - double(Single(Hb * k));
 
     Lines lines(ops);
-    const bool right = v.ElevationPlacement == "R";
+    const bool right = v.ElevationPlacement == orbeny::Side::Right;
     if (blindEnd)
         DrawBlindEnd(lines, f, right);
     else if (corner)

@@ -2,13 +2,20 @@
 
 namespace vlwin {
 
-std::string OverheadPrintName(const std::string& cabinetType)
+std::string OverheadPrintName(orbeny::CabinetType type)
 {
-    if (cabinetType == "S") return "Standard Overhead";
-    if (cabinetType == "SS") return "Standard Overhead Slide-in";
-    if (cabinetType == "SC") return "Standard Overhead Corner";
-    if (cabinetType == "C") return "Corner Overhead";
-    if (cabinetType == "BE") return "Blind-end Overhead";
+    using Type = orbeny::CabinetType;
+    switch (type) {
+    case Type::Standard: return "Standard Overhead";
+    case Type::StandardSlideIn: return "Standard Overhead Slide-in";
+    case Type::StandardCorner: return "Standard Overhead Corner";
+    case Type::Corner: return "Corner Overhead";
+    case Type::BlindEnd: return "Blind-end Overhead";
+    case Type::None:
+    case Type::OutsideCorner:
+    case Type::CornerBlindEnd:
+    case Type::StackedDrawer: break;
+    }
     return {};
 }
 
@@ -26,7 +33,7 @@ std::vector<orbeny::PrintItem> OverheadCutListPrintout(const OverheadInput& in,
     AddDataNumber(p, "Bottom Rail Height----------: ", standards.OverheadBottomRailHeight);
     AddDataLine(p, "Box Material Thickness------: ", b.BMATTHCK);
     AddDataLine(p, "Door Overlay - Sides--------: ", b.DOOROVLY);
-    if (in.CabinetType == "BE")
+    if (in.CabinetType == orbeny::CabinetType::BlindEnd)
         AddDataNumber(p, "Corner Cabinet Depth--------: ", standards.OverheadCornerDepth);
 
     p.EndDoc();

@@ -15,8 +15,8 @@
 namespace vlwin {
 
 // The name of the type on the "Cabinet Type" line ("Standard Overhead" for
-// "S"); empty for a code that is no overhead cabinet type.
-std::string OverheadPrintName(const std::string& cabinetType);
+// "S"); empty for a type that is no overhead cabinet's.
+std::string OverheadPrintName(orbeny::CabinetType type);
 
 // Every item of the printout, from the page set-up to the end of the document.
 // Reads the boxes, the type, JobName and DateText of `in`, `lines` (the

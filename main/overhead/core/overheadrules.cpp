@@ -11,50 +11,47 @@ namespace vlwin {
 
 namespace {
 
-// The dimension boxes in screen (design tab) order.
-constexpr std::array<const char*, 11> kScreenOrder = {
-    "CABLGTH", "CABHGT", "CABDPTH", "NUMOPENS", "SWIDTH", "CSWIDTH",
-    "TRHGT",   "BRHGT",  "BMATTHCK", "DOOROVLY", "CCDPTH",
-};
+using Type = orbeny::CabinetType;
 
-bool IsBox(const std::string& control)
+// A dimension box: a box of the screen other than the cabinet ID.
+bool IsDimensionBox(const std::string& control)
 {
-    return std::find(kScreenOrder.begin(), kScreenOrder.end(), control) != kScreenOrder.end();
+    return control != "CABID" && FindScreenBox(OverheadBoxes(), control);
 }
 
 // The boxes a routine reads as a number (NUMOPENS has a check of its own).
-bool ReadsAsNumber(const std::string& box, const std::string& type, OverheadRoutine routine)
+bool ReadsAsNumber(const std::string& box, Type type, OverheadRoutine routine)
 {
     if (box == "CABLGTH" || box == "CABHGT" || box == "SWIDTH" || box == "CSWIDTH") return true;
     if (box == "CABDPTH" || box == "DOOROVLY") return routine != OverheadRoutine::Elevation;
-    if (box == "CCDPTH") return type == "BE";
+    if (box == "CCDPTH") return type == Type::BlindEnd;
     return false;
 }
 
 } // namespace
 
-const std::string& OverheadBoxText(const OverheadBoxTexts& b, const std::string& name)
+const std::array<ScreenBox<OverheadBoxTexts>, 12>& OverheadBoxes()
 {
-    if (name == "CABLGTH") return b.CABLGTH;
-    if (name == "CABHGT") return b.CABHGT;
-    if (name == "CABDPTH") return b.CABDPTH;
-    if (name == "NUMOPENS") return b.NUMOPENS;
-    if (name == "SWIDTH") return b.SWIDTH;
-    if (name == "CSWIDTH") return b.CSWIDTH;
-    if (name == "TRHGT") return b.TRHGT;
-    if (name == "BRHGT") return b.BRHGT;
-    if (name == "BMATTHCK") return b.BMATTHCK;
-    if (name == "DOOROVLY") return b.DOOROVLY;
-    if (name == "CCDPTH") return b.CCDPTH;
-    return b.CABID;
+    using T = OverheadBoxTexts;
+    static constexpr std::array<ScreenBox<T>, 12> boxes{{
+        {"CABID", &T::CABID},       {"CABLGTH", &T::CABLGTH}, {"CABHGT", &T::CABHGT},
+        {"CABDPTH", &T::CABDPTH},   {"NUMOPENS", &T::NUMOPENS}, {"SWIDTH", &T::SWIDTH},
+        {"CSWIDTH", &T::CSWIDTH},   {"TRHGT", &T::TRHGT},     {"BRHGT", &T::BRHGT},
+        {"BMATTHCK", &T::BMATTHCK}, {"DOOROVLY", &T::DOOROVLY}, {"CCDPTH", &T::CCDPTH},
+    }};
+    return boxes;
 }
 
-std::string OverheadEnterSuccessor(const orbeny::OneCharText& dataSource,
-                                   const std::string& cabinetType, const std::string& control)
+const std::string& OverheadBoxText(const OverheadBoxTexts& b, const std::string& name)
 {
-    const bool standards = dataSource == "S";
-    const bool custom = dataSource == "C";
-    const std::string& type = cabinetType;
+    const ScreenBox<OverheadBoxTexts>* box = FindScreenBox(OverheadBoxes(), name);
+    return box ? b.*box->text : b.CABID;
+}
+
+std::string OverheadEnterSuccessor(orbeny::DataSource dataSource, Type type, const std::string& control)
+{
+    const bool standards = dataSource == orbeny::DataSource::Standards;
+    const bool custom = dataSource == orbeny::DataSource::Custom;
     if (control == "CABID") return "CABLGTH";
     if (control == "CABLGTH") return standards ? "NUMOPENS" : custom ? "CABHGT" : "";
     if (control == "CABHGT") return "CABDPTH";
@@ -62,29 +59,30 @@ std::string OverheadEnterSuccessor(const orbeny::OneCharText& dataSource,
     if (control == "NUMOPENS") {
         if (custom) return "SWIDTH";
         if (!standards) return "";
-        if (type == "BE") return "CCDPTH";
-        return type == "C" ? "LEFTCHECK" : "PRDCLIST";
+        if (type == Type::BlindEnd) return "CCDPTH";
+        return type == Type::Corner ? "LEFTCHECK" : "PRDCLIST";
     }
     if (control == "SWIDTH") return "CSWIDTH";
     if (control == "CSWIDTH") return "TRHGT";
     if (control == "TRHGT") return "BRHGT";
     if (control == "BRHGT") return "BMATTHCK";
     if (control == "BMATTHCK") return "DOOROVLY";
-    if (control == "DOOROVLY") return type == "BE" ? "CCDPTH" : "PRDCLIST";
+    if (control == "DOOROVLY") return type == Type::BlindEnd ? "CCDPTH" : "PRDCLIST";
     if (control == "CCDPTH") return "LEFTCHECK";
     return "";
 }
 
-std::vector<std::string> OverheadEnterOrder(const orbeny::OneCharText& dataSource,
-                                            const std::string& cabinetType)
+std::vector<std::string> OverheadEnterOrder(orbeny::DataSource dataSource, Type cabinetType)
 {
     std::vector<std::string> order;
     for (std::string box = OverheadEnterSuccessor(dataSource, cabinetType, "CABID");
-         IsBox(box) && std::find(order.begin(), order.end(), box) == order.end();
+         IsDimensionBox(box) && std::find(order.begin(), order.end(), box) == order.end();
          box = OverheadEnterSuccessor(dataSource, cabinetType, box))
         order.push_back(box);
-    for (const char* box : kScreenOrder) {
-        if (std::string(box) == "CCDPTH" && cabinetType != "BE") continue;
+    // The rest in screen order.
+    for (const ScreenBox<OverheadBoxTexts>& row : OverheadBoxes()) {
+        const std::string box = row.name;
+        if (!IsDimensionBox(box) || (box == "CCDPTH" && cabinetType != Type::BlindEnd)) continue;
         if (std::find(order.begin(), order.end(), box) == order.end()) order.push_back(box);
     }
     return order;
@@ -109,9 +107,9 @@ std::string UntypeableOverheadBox(const OverheadInput& in, const std::vector<std
     return {};
 }
 
-void ResetOverheadCornerDepth(const std::string& cabinetType, ConstructionStandards& standards)
+void ResetOverheadCornerDepth(Type cabinetType, ConstructionStandards& standards)
 {
-    if (cabinetType != "BE") standards.OverheadCornerDepth = 0;
+    if (cabinetType != Type::BlindEnd) standards.OverheadCornerDepth = 0;
 }
 
 void TakeOverheadRailHeights(const OverheadBoxTexts& boxes, ConstructionStandards& standards)
@@ -120,22 +118,21 @@ void TakeOverheadRailHeights(const OverheadBoxTexts& boxes, ConstructionStandard
     standards.TopRailHeight = BoxSingle(boxes.TRHGT);
 }
 
-double OverheadOpeningLength(const std::string& cabinetType, double length)
+double OverheadOpeningLength(Type cabinetType, double length)
 {
-    return cabinetType == "BE" ? double(Single(length - kBlindEndAllowance)) : length;
+    return cabinetType == Type::BlindEnd ? double(Single(length - kBlindEndAllowance)) : length;
 }
 
-double OverheadDoorOpeningWidth(const std::string& cabinetType, const OverheadFrameSizes& f,
-                                BlindEndSum blindEndSum)
+double OverheadDoorOpeningWidth(Type cabinetType, const OverheadFrameSizes& f, BlindEndSum blindEndSum)
 {
     const double between = f.centerStile * (f.openings - 1); // the center stiles
-    if (cabinetType == "BE") {
+    if (cabinetType == Type::BlindEnd) {
         const double blindEnd = blindEndSum == BlindEndSum::StileAndDepthFirst
                                     ? (f.stile + f.cornerDepth) + f.cornerStile
                                     : f.stile + (f.cornerStile + f.cornerDepth);
         return (f.length - (between + blindEnd)) / f.openings;
     }
-    if (cabinetType == "C")
+    if (cabinetType == Type::Corner)
         return (f.length - (between + (f.stile + f.cornerStile))) / f.openings;
     return (f.length - (between + 2 * f.stile)) / f.openings;
 }

@@ -8,12 +8,14 @@
 // Formulas run in double precision; a value is rounded to a 32-bit float where
 // it is stored. Texts are windows-1252 bytes.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "common/core/onechar.h"
+#include "common/core/selectioncodes.h"
 #include "main/frame/core/refusal.h"
+#include "main/frame/core/screenboxes.h"
 #include "main/frame/core/standards.h"
 
 namespace vlwin {
@@ -41,12 +43,15 @@ struct OverheadInput {
     bool LEFTCHECK = false;  // the placement boxes as the user ticked them
     bool RIGHTCHECK = false;
 
-    orbeny::OneCharText CabinetOrientation; // "O"
-    std::string CabinetType;                // "S", "SS", "SC", "C", "BE"
-    orbeny::OneCharText DataSource;         // "S" or "C": decides the Enter order
+    orbeny::Orientation CabinetOrientation{}; // overhead
+    orbeny::CabinetType CabinetType = orbeny::CabinetType::None; // "S", "SS", "SC", "C" or "BE"
+    orbeny::DataSource DataSource{};          // decides the Enter order
     std::string JobName;                    // as held, not trimmed
     std::string DateText;                   // today's date as short date text
 };
+
+// The twelve boxes in screen order, CABID first.
+const std::array<ScreenBox<OverheadBoxTexts>, 12>& OverheadBoxes();
 
 // The text of the box of this name; CABID's for a name that is no box.
 const std::string& OverheadBoxText(const OverheadBoxTexts& boxes, const std::string& name);
@@ -56,13 +61,12 @@ const std::string& OverheadBoxText(const OverheadBoxTexts& boxes, const std::str
 // The control (objectName) to which Enter in `control` moves the focus: a box,
 // LEFTCHECK or PRDCLIST; empty where Enter does not move on (the placement
 // boxes, and CABLGTH and NUMOPENS for a data source other than "S" and "C").
-std::string OverheadEnterSuccessor(const orbeny::OneCharText& dataSource,
-                                   const std::string& cabinetType, const std::string& control);
+std::string OverheadEnterSuccessor(orbeny::DataSource dataSource, orbeny::CabinetType cabinetType,
+                                   const std::string& control);
 
 // The dimension boxes as Enter walks them from CABID, then the boxes the walk
 // skips in screen order (CCDPTH only for type "BE").
-std::vector<std::string> OverheadEnterOrder(const orbeny::OneCharText& dataSource,
-                                            const std::string& cabinetType);
+std::vector<std::string> OverheadEnterOrder(orbeny::DataSource dataSource, orbeny::CabinetType cabinetType);
 
 // ---- Input checks -----------------------------------------------------------
 
@@ -85,7 +89,7 @@ std::string UntypeableOverheadBox(const OverheadInput& in, const std::vector<std
 
 // The corner cabinet depth belongs to the blind end: every routine sets
 // OverheadCornerDepth to 0 for any other type.
-void ResetOverheadCornerDepth(const std::string& cabinetType, ConstructionStandards& standards);
+void ResetOverheadCornerDepth(orbeny::CabinetType cabinetType, ConstructionStandards& standards);
 
 // TopRailHeight and OverheadBottomRailHeight from the boxes TRHGT and BRHGT
 // (an empty box gives 0), as the cut list and the save take them.
@@ -96,7 +100,7 @@ void TakeOverheadRailHeights(const OverheadBoxTexts& boxes, ConstructionStandard
 // The length in which the openings of the cut list and the save lie: for type
 // "BE" the cabinet less the blind-end allowance, stored as a single; for the
 // other types the length itself.
-double OverheadOpeningLength(const std::string& cabinetType, double length);
+double OverheadOpeningLength(orbeny::CabinetType cabinetType, double length);
 
 // The box numbers of the face frame that the door opening width reads.
 struct OverheadFrameSizes {
@@ -117,7 +121,7 @@ enum class BlindEndSum { StileAndDepthFirst, CornerStileAndDepthFirst };
 // One door opening: the length less the center stiles and, by type, two stiles
 // ("S", "SS", "SC" and any other code), a stile and the corner stile ("C"), or
 // a stile, the corner depth and the corner stile ("BE"), shared by the openings.
-double OverheadDoorOpeningWidth(const std::string& cabinetType, const OverheadFrameSizes& f,
+double OverheadDoorOpeningWidth(orbeny::CabinetType cabinetType, const OverheadFrameSizes& f,
                                 BlindEndSum blindEndSum = BlindEndSum::StileAndDepthFirst);
 
 // A door's height: the cabinet less the two rails, plus the overlays at the

@@ -7,9 +7,9 @@ namespace vlwin {
 
 std::optional<CheckFailure> PrepareOverheadSave(const OverheadInput& in,
                                                 ConstructionStandards& s, WorkValues& w,
-                                                orbeny::OneCharText& cornerPlacement)
+                                                orbeny::Side& cornerPlacement)
 {
-    const std::string& type = in.CabinetType;
+    const orbeny::CabinetType type = in.CabinetType;
     const OverheadBoxTexts& b = in.boxes;
     ResetOverheadCornerDepth(type, s);
     if (auto refusal = CheckCabinetIdToSave(b.CABID)) return refusal;
@@ -17,8 +17,8 @@ std::optional<CheckFailure> PrepareOverheadSave(const OverheadInput& in,
     if (auto refusal = CheckCountNotZero(b.NUMOPENS, kNoOpeningsText, "NUMOPENS")) return refusal;
     if (auto refusal = CheckOverheadBoxes(in, OverheadRoutine::Save)) return refusal;
 
-    if (in.LEFTCHECK) cornerPlacement = "L";
-    if (in.RIGHTCHECK) cornerPlacement = "R";
+    if (in.LEFTCHECK) cornerPlacement = orbeny::Side::Left;
+    if (in.RIGHTCHECK) cornerPlacement = orbeny::Side::Right;
     TakeOverheadRailHeights(b, s);
 
     const double L = BoxValue(b.CABLGTH);
@@ -29,7 +29,7 @@ std::optional<CheckFailure> PrepareOverheadSave(const OverheadInput& in,
                                    BoxValue(b.SWIDTH),
                                    BoxValue(b.CSWIDTH),
                                    s.OverheadCornerStileWidth,
-                                   type == "BE" ? BoxValue(b.CCDPTH) : 0};
+                                   type == orbeny::CabinetType::BlindEnd ? BoxValue(b.CCDPTH) : 0};
     w.DoorOpeningWidth = Single(OverheadDoorOpeningWidth(type, frame));
     w.DoorWidth = Single(DoorWidthOf(w.DoorOpeningWidth, BoxValue(b.DOOROVLY)));
     return std::nullopt;
@@ -37,8 +37,7 @@ std::optional<CheckFailure> PrepareOverheadSave(const OverheadInput& in,
 
 void WriteOverheadSaveMembers(orbeny::CabinetFileRecord& r, const OverheadInput& in,
                               const ConstructionStandards& s, const WorkValues& w,
-                              const std::string& jobName,
-                              const orbeny::OneCharText& cornerPlacement)
+                              const std::string& jobName, orbeny::Side cornerPlacement)
 {
     const OverheadBoxTexts& b = in.boxes;
     WriteSelectionMembers(r, jobName, b.CABID, in.CabinetOrientation, in.CabinetType,
@@ -60,7 +59,7 @@ void WriteOverheadSaveMembers(orbeny::CabinetFileRecord& r, const OverheadInput&
     r.OverheadCornerStileWidth = s.OverheadCornerStileWidth;                // 44
     r.OverheadBoxMaterialThickness = s.BoxMaterialThickness;                // 45
     r.OverheadDoorOverlaySides = BoxSingle(b.DOOROVLY);                     // 46
-    r.CornerPlacement = cornerPlacement.str();                              // 56
+    r.CornerPlacement = orbeny::CodeText(cornerPlacement);                  // 56
     r.DoorHeight = w.DoorHeight;                                            // 59
     r.DoorWidth = w.DoorWidth;                                              // 58
     r.OverheadBackThickness = s.BackThickness;                              // 67

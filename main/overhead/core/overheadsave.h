@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/core/cabinetrecord.h"
-#include "common/core/onechar.h"
+#include "common/core/selectioncodes.h"
 #include "main/frame/core/cabinetsave.h"
 #include "main/frame/core/refusal.h"
 #include "main/frame/core/standards.h"
@@ -24,14 +24,14 @@ namespace vlwin {
 // openings of 0 (NUMOPENS), a box the save reads as a number that holds none
 // (CABLGTH, CABHGT, CABDPTH, SWIDTH, CSWIDTH, DOOROVLY, "BE": CCDPTH). When
 // nothing is refused: `cornerPlacement` (the program-wide CornerPlacement)
-// := "L" or "R" as LEFTCHECK or RIGHTCHECK is ticked (neither: it stays);
+// := left or right as LEFTCHECK or RIGHTCHECK is ticked (neither: it stays);
 // TopRailHeight and OverheadBottomRailHeight from TRHGT and BRHGT; and in
 // `work` DoorHeight, DoorOpeningWidth and DoorWidth. A refusal changes nothing
 // but the corner depth.
 std::optional<CheckFailure> PrepareOverheadSave(const OverheadInput& in,
                                                 ConstructionStandards& standards,
                                                 WorkValues& work,
-                                                orbeny::OneCharText& cornerPlacement);
+                                                orbeny::Side& cornerPlacement);
 
 // Overwrites the members an overhead save writes: the selection (2 to 6, with
 // `jobName` as held at the moment of writing), the length and openings, the
@@ -40,7 +40,6 @@ std::optional<CheckFailure> PrepareOverheadSave(const OverheadInput& in,
 // what `record` held (the template's, or the window's last save's).
 void WriteOverheadSaveMembers(orbeny::CabinetFileRecord& record, const OverheadInput& in,
                               const ConstructionStandards& standards, const WorkValues& work,
-                              const std::string& jobName,
-                              const orbeny::OneCharText& cornerPlacement);
+                              const std::string& jobName, orbeny::Side cornerPlacement);
 
 } // namespace vlwin

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "common/core/onechar.h"
+#include "common/core/selectioncodes.h"
 #include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/refusal.h"
 #include "main/frame/core/standards.h"
@@ -24,7 +24,7 @@ namespace vlwin {
 // last left them).
 struct StackedDrawerCutListInput : ConstructionStandards {
     StackedDrawerBoxTexts boxes;
-    orbeny::OneCharText DataSource;
+    orbeny::DataSource DataSource{};
     std::string JobName;
 };
 

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "common/core/onechar.h"
+#include "common/core/selectioncodes.h"
 #include "main/frame/core/elevation.h"
 #include "main/frame/core/refusal.h"
 #include "main/frame/core/standards.h"
@@ -25,7 +25,7 @@ namespace vlwin {
 // (ApronHeight and DrawerOpeningHeight as APRONHGT and DOHGT last left them).
 struct StackedDrawerElevationInput : ConstructionStandards {
     StackedDrawerBoxTexts boxes;
-    orbeny::OneCharText DataSource;
+    orbeny::DataSource DataSource{};
     std::string JobName;  // as held, not trimmed
     std::string DateText; // today's date as short date text
 };

@@ -57,12 +57,12 @@ const std::array<StackedDrawerBox, 14>& StackedDrawerBoxes()
     return boxes;
 }
 
-const char* StackedDrawerEnterSuccessor(std::string_view box, const orbeny::OneCharText& dataSource)
+const char* StackedDrawerEnterSuccessor(std::string_view box, orbeny::DataSource dataSource)
 {
     const EnterRow* row = RowOf(box);
     if (!row) return nullptr;
-    if (dataSource == "S") return row->standards;
-    if (dataSource == "C") return row->custom;
+    if (dataSource == orbeny::DataSource::Standards) return row->standards;
+    if (dataSource == orbeny::DataSource::Custom) return row->custom;
     return row->chain ? nullptr : row->standards;
 }
 
@@ -72,7 +72,7 @@ bool StackedDrawerTabFollowsEnter(std::string_view box)
     return row && row->chain;
 }
 
-std::vector<std::string> StackedDrawerEnterOrder(const orbeny::OneCharText& dataSource)
+std::vector<std::string> StackedDrawerEnterOrder(orbeny::DataSource dataSource)
 {
     std::vector<std::string> order;
     for (const char* next = StackedDrawerEnterSuccessor("CABID", dataSource);
@@ -86,7 +86,7 @@ std::vector<std::string> StackedDrawerEnterOrder(const orbeny::OneCharText& data
     return order;
 }
 
-std::string FirstBoxWhere(const StackedDrawerBoxTexts& boxes, const orbeny::OneCharText& dataSource,
+std::string FirstBoxWhere(const StackedDrawerBoxTexts& boxes, orbeny::DataSource dataSource,
                           std::initializer_list<std::string_view> names,
                           bool (*test)(std::string_view text))
 {
@@ -98,7 +98,7 @@ std::string FirstBoxWhere(const StackedDrawerBoxTexts& boxes, const orbeny::OneC
 }
 
 std::optional<CheckFailure> CheckBoxesHoldNumbers(const StackedDrawerBoxTexts& boxes,
-                                                  const orbeny::OneCharText& dataSource,
+                                                  orbeny::DataSource dataSource,
                                                   std::initializer_list<std::string_view> read)
 {
     const std::string empty = FirstBoxWhere(boxes, dataSource, read, HoldsNoValue);

@@ -18,8 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/core/onechar.h"
+#include "common/core/selectioncodes.h"
 #include "main/frame/core/refusal.h"
+#include "main/frame/core/screenboxes.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
 
@@ -44,10 +45,7 @@ struct StackedDrawerBoxTexts {
 };
 
 // One box of SDSCRN: its objectName and its text in StackedDrawerBoxTexts.
-struct StackedDrawerBox {
-    const char* name;
-    std::string StackedDrawerBoxTexts::*text;
-};
+using StackedDrawerBox = ScreenBox<StackedDrawerBoxTexts>;
 
 // The fourteen boxes in screen order (their design tab order), CABID first.
 const std::array<StackedDrawerBox, 14>& StackedDrawerBoxes();
@@ -57,27 +55,27 @@ const std::array<StackedDrawerBox, 14>& StackedDrawerBoxes();
 // and BDH with a data source other than "S" and "C", and names of no box).
 // With the standards Enter runs CABID, CABLGTH, NUMOPENS, BDH, PRDCLIST; with
 // custom data through every box in screen order.
-const char* StackedDrawerEnterSuccessor(std::string_view box, const orbeny::OneCharText& dataSource);
+const char* StackedDrawerEnterSuccessor(std::string_view box, orbeny::DataSource dataSource);
 
 // The boxes on which Tab goes the way of Enter: CABLGTH, NUMOPENS, BDH.
 bool StackedDrawerTabFollowsEnter(std::string_view box);
 
 // The dimension boxes (CABID left out) in the order Enter walks them from
 // CABID for the data source, then the boxes the walk skips in screen order.
-std::vector<std::string> StackedDrawerEnterOrder(const orbeny::OneCharText& dataSource);
+std::vector<std::string> StackedDrawerEnterOrder(orbeny::DataSource dataSource);
 
 // ---- refusals ----------------------------------------------------------------
 
 // The first of the named boxes, in Enter order, whose text passes the test;
 // empty when none does.
-std::string FirstBoxWhere(const StackedDrawerBoxTexts& boxes, const orbeny::OneCharText& dataSource,
+std::string FirstBoxWhere(const StackedDrawerBoxTexts& boxes, orbeny::DataSource dataSource,
                           std::initializer_list<std::string_view> names,
                           bool (*test)(std::string_view text));
 
 // The first box, in Enter order, of those the routine reads as a number that
 // holds none: "YOU MUST ENTER A VALUE FOR EVERY DIMENSION.", the focus on it.
 std::optional<CheckFailure> CheckBoxesHoldNumbers(const StackedDrawerBoxTexts& boxes,
-                                                  const orbeny::OneCharText& dataSource,
+                                                  orbeny::DataSource dataSource,
                                                   std::initializer_list<std::string_view> read);
 
 // ---- the drawer stack ----------------------------------------------------------

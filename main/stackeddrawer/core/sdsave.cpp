@@ -29,7 +29,7 @@ void WriteStackedDrawerSaveMembers(orbeny::CabinetFileRecord& r, const StackedDr
     WriteBaseCabinetMembers(r, SavedBaseBoxes(b), in, w);
     r.OcLeftEndWidth = w.OcLeftEndWidth;                        // 8
     r.OcRightEndWidth = w.OcRightEndWidth;                      // 9
-    r.DrawerPosition = in.DrawerPosition.str();                 // 10
+    r.DrawerPosition = orbeny::CodeText(in.DrawerPosition);     // 10
     r.CabinetLength = BoxSingle(b.CABLGTH);                     // 11
     r.BottomDrawerHeight = BoxSingle(b.BDH);                    // 53
     r.RemainingDrawerCount = BoxSingle(b.NUMOPENS);             // 54

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/core/cabinetrecord.h"
-#include "common/core/onechar.h"
+#include "common/core/selectioncodes.h"
 #include "main/frame/core/cabinetsave.h"
 #include "main/stackeddrawer/core/sdrules.h"
 
@@ -22,10 +22,10 @@ namespace vlwin {
 struct StackedDrawerSaveInput : ConstructionStandards {
     StackedDrawerBoxTexts boxes;
 
-    orbeny::OneCharText CabinetOrientation; // "B"
-    std::string CabinetType;                // "SD"
-    orbeny::OneCharText DataSource;         // "S" or "C"; also the Enter order of the refusals
-    orbeny::OneCharText DrawerPosition;     // member 10, as the base screen or a load left it
+    orbeny::Orientation CabinetOrientation{}; // base
+    orbeny::CabinetType CabinetType = orbeny::CabinetType::None; // the stacked drawer
+    orbeny::DataSource DataSource{};          // also the Enter order of the refusals
+    orbeny::Side DrawerPosition{};            // member 10, as the base screen or a load left it
 };
 
 // Save Cabinet's refusals, "DATA ERROR", in this order: an empty cabinet ID
