@@ -10,7 +10,7 @@
 
 #include "common/core/programfolder.h"
 #include "common/tests/quitrequest.h"
-#include "common/tests/uitestutil.h"
+#include "common/testsupport/uitest.h"
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
 
@@ -71,7 +71,7 @@ private slots:
             Click(selection, "CANCEL");
             QVERIFY(Shown("UNIDILG"));
         } else if (open == "exit question of the close box") {
-            quittest::CloseBox(selection);  // hides the window, which keeps what it holds
+            CloseBox(selection);  // hides the window, which keeps what it holds
             QVERIFY(!selection->isVisible());
             QVERIFY(Shown("UNIDILG"));
         } else if (open == "standards editor") {

@@ -8,7 +8,7 @@
 
 #include "common/core/programfolder.h"
 #include "common/tests/quitrequest.h"
-#include "common/tests/uitestutil.h"
+#include "common/testsupport/uitest.h"
 #include "reporter/tallycutprogram.h"
 #include "reporter/tests/savedcabinets.h"
 
@@ -68,7 +68,7 @@ private slots:
             Click(selection, "CANCEL");
             QVERIFY(Shown("UNIDILG"));
         } else if (open == "exit question of the close box") {
-            quittest::CloseBox(selection);  // hides the window, which keeps what it holds
+            CloseBox(selection);  // hides the window, which keeps what it holds
             QVERIFY(!selection->isVisible());
             QVERIFY(Shown("UNIDILG"));
         } else if (open == "help") {
