@@ -244,7 +244,8 @@ TEST(LoadCabinet, ByType)
     EXPECT_EQ(overhead.BottomDrawerHeight, 0.0f);
 }
 
-TEST(StandardsRecords, EachEditorWritesItsOwnMembersAndTheBackValues)
+// The state the editors save with: the four back values and a floor thickness.
+ProgramState EditorState()
 {
     ProgramState s;
     s.EditedBaseBackThickness = 0.25f;
@@ -252,6 +253,12 @@ TEST(StandardsRecords, EachEditorWritesItsOwnMembersAndTheBackValues)
     s.EditedOverheadBackThickness = 0.125f;
     s.EditedOverheadBackOverlayEnds = 0.375f;
     s.FloorThickness = 0.75f;
+    return s;
+}
+
+TEST(StandardsRecords, EachEditorWritesItsOwnMembersAndTheBackValues)
+{
+    const ProgramState s = EditorState();
 
     // The base editor's boxes in order: height, depth, end material, floor, ...
     std::vector<float> base(kBaseStandardsBoxes.size() - 2, 0.0f);
@@ -285,12 +292,7 @@ TEST(StandardsRecords, EachEditorWritesItsOwnMembersAndTheBackValues)
 
 TEST(StandardsRecords, EveryMemberNoEditorWritesStaysZero)
 {
-    ProgramState s;
-    s.EditedBaseBackThickness = 0.25f;
-    s.EditedBaseBackOverlayEnds = 0.5f;
-    s.EditedOverheadBackThickness = 0.125f;
-    s.EditedOverheadBackOverlayEnds = 0.375f;
-    s.FloorThickness = 0.75f;
+    const ProgramState s = EditorState();
     auto values = [](const std::vector<StandardsBox>& boxes) {
         std::vector<float> v(boxes.size() - 2);
         for (std::size_t i = 0; i < v.size(); ++i)
