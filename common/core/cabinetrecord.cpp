@@ -85,13 +85,6 @@ namespace {
 template <class T>
 constexpr bool kIsFloat = std::is_same_v<std::remove_cv_t<T>, float>;
 
-bool Listed(std::span<const int> numbers, int n) {
-    for (int x : numbers) {
-        if (x == n) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 float* CabinetFloatMember(CabinetFileRecord& r, int number) {
@@ -106,25 +99,6 @@ float* CabinetFloatMember(CabinetFileRecord& r, int number) {
 
 const float* CabinetFloatMember(const CabinetFileRecord& r, int number) {
     return CabinetFloatMember(const_cast<CabinetFileRecord&>(r), number);
-}
-
-void CopyCabinetMembers(const CabinetFileRecord& from, CabinetFileRecord& to,
-                        std::span<const int> numbers) {
-    const auto bytes = EncodeCabinetRecord(from);
-    auto target = EncodeCabinetRecord(to);
-    for (const auto& info : kCabinetMembers) {
-        if (Listed(numbers, info.number))
-            std::memcpy(target.data() + info.offset, bytes.data() + info.offset, info.size);
-    }
-    to = DecodeCabinetRecord(target);
-}
-
-void ZeroCabinetMembers(CabinetFileRecord& r, std::span<const int> numbers) {
-    auto bytes = EncodeCabinetRecord(r);
-    for (const auto& info : kCabinetMembers) {
-        if (Listed(numbers, info.number)) std::memset(bytes.data() + info.offset, 0, info.size);
-    }
-    r = DecodeCabinetRecord(bytes);
 }
 
 std::array<std::uint8_t, kCabinetRecordSize> EncodeCabinetRecord(const CabinetFileRecord& r) {

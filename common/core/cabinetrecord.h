@@ -52,9 +52,6 @@ public:
     // The stored text without leading and trailing blanks (zero bytes are
     // not blanks and are kept), as readers compare it.
     std::string Trimmed() const { return orbeny::Trimmed(std::string_view(bytes_.data(), N)); }
-    bool IsAllZero() const {
-        return std::all_of(bytes_.begin(), bytes_.end(), [](char c) { return c == '\0'; });
-    }
     const std::array<char, N>& Bytes() const { return bytes_; }
 
     friend bool operator==(const FixedText&, const FixedText&) = default;
@@ -160,12 +157,6 @@ void ForEachCabinetMember(Record& r, F&& f);
 float* CabinetFloatMember(CabinetFileRecord& r, int number);
 const float* CabinetFloatMember(const CabinetFileRecord& r, int number);
 
-// Copies the listed members (by number) from one record to another.
-void CopyCabinetMembers(const CabinetFileRecord& from, CabinetFileRecord& to,
-                        std::span<const int> numbers);
-// Sets the listed members to "never assigned": floats 0, texts zero bytes.
-void ZeroCabinetMembers(CabinetFileRecord& r, std::span<const int> numbers);
-
 // Byte-exact encoding. Decoding a short input reads the bytes it has and
 // takes zeros for the rest; bytes beyond 336 are ignored.
 std::array<std::uint8_t, kCabinetRecordSize> EncodeCabinetRecord(const CabinetFileRecord& r);
@@ -234,30 +225,6 @@ std::string StoredTypeCode(std::string_view selectionType);
 // read as "CBE". (The program itself keeps the stored "CB"; this is for
 // readers that want the selection code back.)
 std::string SelectionTypeFromStored(std::string_view storedType);
-
-// ---- The standards files --------------------------------------------------
-
-// "BSSTNDRD.DAT": members carrying the base standards (2 = job name).
-inline constexpr std::array<int, 29> kBaseStandardsMembers = {
-    2, 7, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 26, 27, 28, 29, 30, 31, 32, 33,
-    48, 49, 50, 51, 52, 57, 65, 66};
-// "BSSTNDRD.DAT": the overhead editor's members, written as 0.
-inline constexpr std::array<int, 14> kBaseStandardsZeroMembers = {
-    23, 25, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
-// "OHSTNDRD.DAT": members carrying the overhead standards.
-inline constexpr std::array<int, 16> kOverheadStandardsMembers = {
-    23, 25, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 67, 68};
-// "OHSTNDRD.DAT": the base editor's members, written as 0.
-inline constexpr std::array<int, 25> kOverheadStandardsZeroMembers = {
-    7, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 26, 27, 28, 29, 30, 31, 32, 33,
-    48, 49, 50, 51, 52};
-// Both files: members always zero (zero bytes for the texts).
-inline constexpr std::array<int, 23> kStandardsUnusedMembers = {
-    1, 3, 4, 5, 6, 8, 9, 10, 11, 12, 34, 47, 53, 54, 55, 56,
-    58, 59, 60, 61, 62, 63, 64};
-// Other members: BSSTNDRD 67, 68 hold the overhead back values; OHSTNDRD
-// 2 holds 20 blanks, 57 the program-wide floor thickness, 65, 66 the base
-// back values.
 
 // ---- template definition --------------------------------------------------
 

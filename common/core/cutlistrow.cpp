@@ -1,6 +1,5 @@
 #include "common/core/cutlistrow.h"
 
-#include "common/core/formatinches.h"
 #include "common/core/numbertext.h"
 
 namespace orbeny {
@@ -63,11 +62,6 @@ std::string CountWithFixedGap(float count)
 std::string PaddedCount(float count)
 {
     return PadRight(CountText(count), 6);
-}
-
-std::string FormattedCount(double count)
-{
-    return PadRight(FormatInches(count, InchPrecision::Double), 6);
 }
 
 std::string DrawerBoxLine(std::string_view quantity, std::string_view size1,

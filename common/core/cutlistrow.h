@@ -36,12 +36,6 @@ std::string PaddedCount(float count);
 // A count's number text without the leading blank ("12", "1.5", "-2").
 std::string CountText(float count);
 
-// Tallycut and vevora: the count's inch text (double precision, starting with a
-// blank) padded to 6 (" 4    "). vevora's fixed quantities are the same
-// (FormattedCount(2) == " 2    "). Lists that format only counts above 0 pass
-// the empty text to CutListRow instead, which leaves a cell of blanks.
-std::string FormattedCount(double count);
-
 // Tallycut's drawer-box line: 9 blanks, quantity padded to 4, three sizes each
 // padded to 10 joined by " X ", 2 blanks, name ("BOXES").
 std::string DrawerBoxLine(std::string_view quantity, std::string_view size1,

@@ -52,6 +52,11 @@ std::string FormatInches(double value, InchPrecision precision)
     return text;
 }
 
+std::string FormatPositiveInches(double value)
+{
+    return value > 0 ? FormatInches(value, InchPrecision::Double) : std::string();
+}
+
 bool Listable(double value)
 {
     const float stored = static_cast<float>(value);

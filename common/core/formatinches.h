@@ -20,6 +20,10 @@ enum class InchPrecision { Single, Double };
 // result is the empty text, which a list shows as a blank cell.
 std::string FormatInches(double value, InchPrecision precision);
 
+// Tallycut and vevora write only values above 0, quantities too: the inch text
+// (double precision) of such a value, else the empty text (a blank cell).
+std::string FormatPositiveInches(double value);
+
 // Beyond this an inch text has no whole-inch part that a list can show; far
 // beyond any cabinet, reached only through damaged files.
 inline constexpr double kLargestListable = 1e18;

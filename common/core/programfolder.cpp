@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace orbeny {
 namespace fs = std::filesystem;
@@ -22,33 +21,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 std::string EnvOrEmpty(const char* name) {
     const char* v = std::getenv(name);
     return v ? std::string(v) : std::string();
-}
-
-// Splits on '\' and '/', dropping empty components and ".".
-std::vector<std::string> Components(std::string_view s) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : s) {
-        if (c == '\\' || c == '/') {
-            if (!cur.empty() && cur != ".") parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty() && cur != ".") parts.push_back(cur);
-    return parts;
-}
-
-fs::path ResolveUnder(fs::path base, const std::vector<std::string>& parts, std::size_t from) {
-    for (std::size_t i = from; i < parts.size(); ++i) {
-        if (parts[i] == "..") {
-            base /= "..";
-        } else {
-            base = ProgramFolder::FindFile(base, parts[i]);
-        }
-    }
-    return base;
 }
 
 }  // namespace
@@ -94,22 +66,6 @@ fs::path ProgramFolder::FindFile(const fs::path& dir, std::string_view name) {
         }
     }
     return found.empty() ? exact : found;
-}
-
-fs::path ProgramFolder::ResolveWindowsPath(std::string_view windowsPath) {
-    std::string_view rest = windowsPath;
-    bool hadDrive = false;
-    if (rest.size() >= 2 && rest[1] == ':' &&
-        ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'))) {
-        rest.remove_prefix(2);
-        hadDrive = true;
-    }
-    const bool absolute = !rest.empty() && (rest[0] == '\\' || rest[0] == '/');
-    const std::vector<std::string> parts = Components(rest);
-    if ((absolute || hadDrive) && !parts.empty() && EqualsIgnoringCase(parts[0], "ORBENY")) {
-        return ResolveUnder(Root(), parts, 1);
-    }
-    return ResolveUnder(absolute ? fs::path("/") : fs::path(), parts, 0);
 }
 
 }  // namespace orbeny

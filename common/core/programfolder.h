@@ -35,15 +35,6 @@ public:
     // files they create, so no second file differing only in case appears.
     static std::filesystem::path FindFile(const std::filesystem::path& dir, std::string_view name);
 
-    // A Windows-style path of the program's world turned into the real path:
-    // "C:\ORBENY\VLWIN\BSSTNDRD.DAT" and "c:\orbeny\vlwin\bSstndrd.dat" both
-    // give Root()/VLWIN/BSSTNDRD.DAT (each component found case-insensitively
-    // with FindFile). A path that does not lie under "\ORBENY" has its drive
-    // dropped, backslashes turned into slashes and its components found
-    // case-insensitively from "/" (absolute) or the current folder (relative).
-    // Nothing is created.
-    static std::filesystem::path ResolveWindowsPath(std::string_view windowsPath);
-
 private:
     static std::filesystem::path SubFolder(std::string_view name);
 };

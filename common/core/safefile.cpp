@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -207,15 +206,6 @@ FileResult ReadFileStart(const fs::path& path, std::size_t maxBytes, std::string
     return {};
 }
 
-FileResult ReadFileWhole(const fs::path& path, std::string& out) {
-    return ReadFileStart(path, std::numeric_limits<std::size_t>::max(), out);
-}
-
-std::optional<std::string> ReadFileWhole(const fs::path& path) {
-    std::string data;
-    if (!ReadFileWhole(path, data).ok) return std::nullopt;
-    return data;
-}
 
 FileResult CreateEmptyFile(const fs::path& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

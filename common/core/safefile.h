@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,11 +38,6 @@ using WriteAccessAnswer = std::function<int(const std::filesystem::path&)>;
 // back) and gives back the one it replaces.
 WriteAccessAnswer ReplaceWriteAccess(WriteAccessAnswer answer);
 
-// The whole content of a regular file, or nullopt when it is missing,
-// not a regular file, or cannot be read.
-std::optional<std::string> ReadFileWhole(const std::filesystem::path& path);
-// The same, with the reason of a failure; out is empty then.
-FileResult ReadFileWhole(const std::filesystem::path& path, std::string& out);
 // At most maxBytes from the start of a regular file (all of a shorter one).
 // The rest is never read, so the cost does not grow with the file's size.
 FileResult ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);

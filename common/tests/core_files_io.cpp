@@ -255,27 +255,23 @@ TEST_F(FilesTest, FoldersAreCreatedWhenNeededAndFoundWhateverTheirCase) {
     EXPECT_EQ(Names(dir_ / "root"), (std::vector<std::string>{"TEMPADD", "vlwin"}));
 }
 
-TEST_F(FilesTest, WindowsPathsAreFoundCaseInsensitively) {
+TEST_F(FilesTest, ProgramFilesAreFoundCaseInsensitively) {
     const fs::path vlwin = dir_ / "root" / "Vlwin";
     fs::create_directories(vlwin);
-    Put(vlwin / "BSSTNDRD.DAT", "");
-    for (const char* name : {"C:\\ORBENY\\VLWIN\\BSSTNDRD.DAT", "c:\\orbeny\\vlwin\\bSstndrd.dat"})
-        EXPECT_EQ(ProgramFolder::ResolveWindowsPath(name), vlwin / "BSSTNDRD.DAT") << name;
+    Put(vlwin / "bSstndrd.dat", "");
+    EXPECT_EQ(BaseStandardsPath(), vlwin / "bSstndrd.dat");
     // A file not there yet keeps the name as given, in the folder found.
-    EXPECT_EQ(ProgramFolder::ResolveWindowsPath("C:\\ORBENY\\VLWIN\\OHSTNDRD.DAT"),
-              vlwin / "OHSTNDRD.DAT");
-    EXPECT_EQ(ProgramFolder::ResolveWindowsPath("C:\\ORBENY\\TEMPADD\\X.CDD"),
-              dir_ / "root" / "TEMPADD" / "X.CDD");
+    EXPECT_EQ(OverheadStandardsPath(), vlwin / "OHSTNDRD.DAT");
+    EXPECT_EQ(ProgramFolder::FindFile(ProgramFolder::TempAdd(), "X.CDD"), dir_ / "root" / "TEMPADD" / "X.CDD");
 
     // Writing through the found name never makes a second spelling.
-    const fs::path p = ProgramFolder::FindFile(vlwin, "bsstndrd.dat");
-    ASSERT_TRUE(WriteCabinetRecord(p, CabinetFileRecord{}).ok);
-    EXPECT_EQ(Names(vlwin), std::vector<std::string>{"BSSTNDRD.DAT"});
+    ASSERT_TRUE(WriteCabinetRecord(BaseStandardsPath(), CabinetFileRecord{}).ok);
+    EXPECT_EQ(Names(vlwin), std::vector<std::string>{"bSstndrd.dat"});
 
     // Exact spelling wins when both exist.
-    Put(vlwin / "bsstndrd.dat", "");
-    EXPECT_EQ(ProgramFolder::FindFile(vlwin, "bsstndrd.dat"), vlwin / "bsstndrd.dat");
-    EXPECT_EQ(ProgramFolder::FindFile(vlwin, "BSSTNDRD.DAT"), vlwin / "BSSTNDRD.DAT");
+    Put(vlwin / "BSSTNDRD.DAT", "");
+    EXPECT_EQ(BaseStandardsPath(), vlwin / "BSSTNDRD.DAT");
+    EXPECT_EQ(ProgramFolder::FindFile(vlwin, "bSstndrd.dat"), vlwin / "bSstndrd.dat");
 }
 
 TEST(Cp1252, ConvertsBothWays) {

@@ -180,7 +180,6 @@ TEST(CabinetRecordLayout, TextsArePaddedWithBlanksCutToWidthOrZeroWhenUnassigned
     EXPECT_EQ(back.CabinetType.Raw(), "S ");
     EXPECT_EQ(back.CabinetType.Trimmed(), "S");
     EXPECT_EQ(back.CabinetOrientation.Raw(), std::string(1, '\0'));
-    EXPECT_TRUE(back.CabinetOrientation.IsAllZero());
 }
 
 TEST(CabinetRecordLayout, CornerBlindEndIsStoredAsCB) {
@@ -223,43 +222,4 @@ TEST(CabinetRecordLayout, ShortInputReadsWhatItHasAndZerosForTheRest) {
     EXPECT_EQ(Slice(b, 94, 4), std::string("\x11\x22\x00\x00", 4));
     EXPECT_EQ(Slice(b, 98, 238), std::string(238, '\0'));
     EXPECT_EQ(DecodeCabinetRecord(std::string_view()), CabinetFileRecord{});
-}
-
-TEST(CabinetRecordLayout, StandardsMemberListsCoverTheRecordOnce) {
-    // Base file: its standards, the overhead members zeroed, 67/68, unused.
-    std::vector<int> seen(69, 0);
-    for (int n : kBaseStandardsMembers) ++seen[n];
-    for (int n : kBaseStandardsZeroMembers) ++seen[n];
-    for (int n : kStandardsUnusedMembers) ++seen[n];
-    ++seen[67];
-    ++seen[68];
-    for (int n = 1; n <= 68; ++n) EXPECT_EQ(seen[n], 1) << "member " << n;
-
-    // Overhead file: its standards, the base members zeroed, 2, 57, 65, 66.
-    std::fill(seen.begin(), seen.end(), 0);
-    for (int n : kOverheadStandardsMembers) ++seen[n];
-    for (int n : kOverheadStandardsZeroMembers) ++seen[n];
-    for (int n : kStandardsUnusedMembers) ++seen[n];
-    for (int n : {2, 57, 65, 66}) ++seen[n];
-    for (int n = 1; n <= 68; ++n) EXPECT_EQ(seen[n], 1) << "member " << n;
-}
-
-TEST(CabinetRecordLayout, CopyAndZeroMembersByNumber) {
-    CabinetFileRecord from;
-    from.JobName = "SHOP";
-    from.CabinetHeight = 34.5f;
-    from.TopRailHeight = 2.0f;
-    CabinetFileRecord to;
-    to.CabinetId = "KEEP";
-    CopyCabinetMembers(from, to, kBaseStandardsMembers);
-    EXPECT_EQ(to.JobName.Raw(), from.JobName.Raw());
-    EXPECT_EQ(to.CabinetHeight, 34.5f);
-    EXPECT_EQ(to.TopRailHeight, 0.0f);      // an overhead member, not copied
-    EXPECT_EQ(to.CabinetId.Trimmed(), "KEEP");
-
-    const int some[] = {2, 13};
-    ZeroCabinetMembers(to, some);
-    EXPECT_TRUE(to.JobName.IsAllZero());
-    EXPECT_EQ(to.CabinetHeight, 0.0f);
-    EXPECT_EQ(to.CabinetId.Trimmed(), "KEEP");
 }

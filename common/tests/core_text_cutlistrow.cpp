@@ -59,12 +59,12 @@ TEST(CutListRow, CabinetQuantityForms)
 
 TEST(CutListRow, AccessoryListForms)
 {
-    EXPECT_EQ(CutListRow(FormattedCount(4), Double(1.5f), Double(30.5f), "Stiles", CutListSeparator::Wide),
+    EXPECT_EQ(CutListRow(Double(4), Double(1.5f), Double(30.5f), "Stiles", CutListSeparator::Wide),
               "          4     1 1/2          X      30 1/2       Stiles");
 
     // Slab doors of vevora's per-cabinet list: digit column 11, sizes from 16 and 38,
     // X in column 32, name from 52.
-    const std::string doors = CutListRow(FormattedCount(2), Double(15), Double(30), "DOORS",
+    const std::string doors = CutListRow(Double(2), Double(15), Double(30), "DOORS",
                                          CutListSeparator::Wide);
     EXPECT_EQ(doors, Blanks(10) + "2" + Blanks(4) + " 15" + Blanks(8) + Blanks(5) + "X" + Blanks(5)
                          + " 30" + Blanks(8) + Blanks(3) + "DOORS");
@@ -73,13 +73,12 @@ TEST(CutListRow, AccessoryListForms)
     EXPECT_EQ(doors.substr(51), "DOORS");
 
     // vevora's master list: a stile row of 8, 2 1/4 by 30 1/8 is 53 characters.
-    const std::string stiles = CutListRow(FormattedCount(8), Double(2.25f), Double(30.125f), "Stiles",
+    const std::string stiles = CutListRow(Double(8), Double(2.25f), Double(30.125f), "Stiles",
                                           CutListSeparator::Narrow);
     EXPECT_EQ(stiles, Blanks(9) + " 8" + Blanks(4) + " 2 1/4 " + Blanks(4) + "   X   " + " 30 1/8 "
                           + Blanks(3) + Blanks(3) + "Stiles");
     EXPECT_EQ(stiles.size(), 53u);
     EXPECT_EQ(stiles[29], 'X');
-    EXPECT_EQ(FormattedCount(12), " 12   ");
 }
 
 TEST(CutListRow, DrawerBoxMasterLines)
@@ -132,7 +131,7 @@ TEST(CutListRow, CellsFillExactlyAndWiderTextsPushRight)
     // Wider cells are never cut; everything after them moves right.
     const std::string wide = CutListRow(FixedQuantity(1), Single(1000.34375f), Single(1), "Top", narrow);
     EXPECT_EQ(wide, "         1      1000 11/32    X    1" + Blanks(9) + Blanks(3) + "Top");
-    const std::string fractionalCount = CutListRow(FormattedCount(2.5), " 15", " 30", "DOORS",
+    const std::string fractionalCount = CutListRow(Double(2.5), " 15", " 30", "DOORS",
                                                    CutListSeparator::Wide);
     EXPECT_EQ(fractionalCount, Blanks(9) + " 2 1/2 " + " 15" + Blanks(8) + "     X     " + " 30"
                                    + Blanks(8) + Blanks(3) + "DOORS");
@@ -157,10 +156,10 @@ TEST(CutListRow, ACountWiderThanItsCellKeepsOneBlankBeforeTheSize)
         {"vlwin325 padded count", CutListRow(PaddedCount(1999998), "-3 1/2 ", " 21", "Drawer Sides", narrow),
          Blanks(9) + "1999998 " + "-3 1/2 " + Blanks(4) + "   X   " + " 21" + Blanks(8) + Blanks(3)
              + "Drawer Sides"},
-        {"Tallycut master list", CutListRow(FormattedCount(1000000), Double(1.5f), Double(30.5f), "Stiles", wide),
+        {"Tallycut master list", CutListRow(Double(1000000), Double(1.5f), Double(30.5f), "Stiles", wide),
          Blanks(9) + " 1000000 " + " 1 1/2 " + Blanks(4) + "     X     " + " 30 1/2 " + Blanks(3) + Blanks(3)
              + "Stiles"},
-        {"vevora master list", CutListRow(FormattedCount(2000000), Double(2.25f), Double(30.125f), "Stiles", narrow),
+        {"vevora master list", CutListRow(Double(2000000), Double(2.25f), Double(30.125f), "Stiles", narrow),
          Blanks(9) + " 2000000 " + " 2 1/4 " + Blanks(4) + "   X   " + " 30 1/8 " + Blanks(3) + Blanks(3)
              + "Stiles"},
         {"Tallycut drawer boxes", DrawerBoxLine(" 40000", Double(4.5f), Double(20.25f), Double(21)),

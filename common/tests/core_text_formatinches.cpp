@@ -117,3 +117,12 @@ TEST(Listable, FiniteAndBelowTheLargestListable)
     for (double v : {1.001e18, -1.001e18, 1e38, inf, -inf, std::nan(""), 1e39})
         EXPECT_FALSE(orbeny::Listable(v)) << v;
 }
+
+// Tallycut's and vevora's cells: a value above 0 in inches, anything else blank.
+TEST(FormatPositiveInches, OnlyValuesAboveZeroHaveAText)
+{
+    EXPECT_EQ(orbeny::FormatPositiveInches(23.5), " 23 1/2 ");
+    EXPECT_EQ(orbeny::FormatPositiveInches(1.0 / 64), " 1/64 ");
+    for (double v : {0.0, -0.0, -1.5, -23.5, std::nan("")})
+        EXPECT_EQ(orbeny::FormatPositiveInches(v), "") << v;
+}

@@ -45,7 +45,11 @@ protected:
     static void Put(const fs::path& p, const std::string& bytes) {
         std::ofstream(p, std::ios::binary) << bytes;
     }
-    static std::string Get(const fs::path& p) { return orbeny::ReadFileWhole(p).value_or("<missing>"); }
+    static std::string Get(const fs::path& p) {
+        if (!fs::exists(p)) return "<missing>";
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     // Names in a folder, to see that no temporary file was left behind.
     static std::vector<std::string> Names(const fs::path& d) {
         std::vector<std::string> names;

@@ -120,8 +120,7 @@ private slots:
     void giveFocusToHiddenOrInactiveWindow();
     void giveFocusToHiddenWidget();
     void noWorkForFocusedWidgetBeingDeleted();
-    void buttonsEverywhereTakeFocus();  // last two: change the whole application
-    void enterPressesTheFocusedButtonOnce();
+    void enterPressesTheFocusedButtonOnce();  // last: changes the whole application
 };
 
 void NumericBoxTest::firstKeyClearsOnceAndRaisesFlag()
@@ -664,22 +663,6 @@ void NumericBoxTest::noWorkForFocusedWidgetBeingDeleted()
     s.log.clear();
     delete s.cabhgt;
     QCOMPARE(s.log, QStringList());
-}
-
-void NumericBoxTest::buttonsEverywhereTakeFocus()
-{
-    TakeFocusOnClickEverywhere();
-    Screen s;
-    auto* later = new QPushButton("Later", &s.window);
-    later->setFocusPolicy(Qt::NoFocus);  // made before it is first shown
-    s.window.layout()->addWidget(later);
-    QString seenText;
-    connect(later, &QPushButton::clicked, &s.window, [&] { seenText = s.cablgth->text(); });
-    QVERIFY(s.showActive());
-    GiveFocus(s.cablgth);
-    QTest::keyClicks(s.cablgth, "7in");
-    QTest::mouseClick(later, Qt::LeftButton);
-    QCOMPARE(seenText, QString(" 7"));
 }
 
 namespace {

@@ -26,6 +26,13 @@ void WriteFile(const std::string& name, const std::string& bytes)
     QVERIFY(WriteFileWhole(Vlwin() / name, bytes).ok);
 }
 
+// The bytes of a file of the program folder; empty when it cannot be read.
+std::string ReadFile(const std::string& name)
+{
+    std::ifstream in(Vlwin() / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 void RemoveHelpFiles()
 {
     for (const auto& entry : std::filesystem::directory_iterator(Vlwin())) std::filesystem::remove(entry.path());
@@ -220,10 +227,10 @@ void HelpViewerTest::helpTextsAreInstalledButNeverReplaced()
     WriteFile("manual.txt", "MY OWN NOTES");
     QVERIFY(InstallHelpTexts());
     // The user's file stays as it is, and no second file differing in case appears.
-    QCOMPARE(ReadFileWhole(Vlwin() / "manual.txt").value_or(""), std::string("MY OWN NOTES"));
+    QCOMPARE(ReadFile("manual.txt"), std::string("MY OWN NOTES"));
     QVERIFY(!std::filesystem::exists(Vlwin() / "MANUAL.TXT"));
     for (const char* name : {"TALLYCUT.TXT", "VEVORA.TXT", "VLCALC.TXT"}) {
-        const std::string bytes = ReadFileWhole(Vlwin() / name).value_or("");
+        const std::string bytes = ReadFile(name);
         const QByteArray shipped = ShippedHelpText(name);
         QVERIFY2(bytes.size() > 500, name);
         QCOMPARE(QByteArray::fromStdString(bytes), shipped);
@@ -234,7 +241,7 @@ void HelpViewerTest::helpTextsAreInstalledButNeverReplaced()
     // A changed installed file is not replaced by the next start either.
     WriteFile("VEVORA.TXT", "CHANGED");
     QVERIFY(InstallHelpTexts());
-    QCOMPARE(ReadFileWhole(Vlwin() / "VEVORA.TXT").value_or(""), std::string("CHANGED"));
+    QCOMPARE(ReadFile("VEVORA.TXT"), std::string("CHANGED"));
 }
 
 void HelpViewerTest::initApplicationPreparesTheProgram()

@@ -232,20 +232,6 @@ ShortcutFocus* ShortcutFilter()
     return filter;
 }
 
-class PolishButtons final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Polish)
-            if (auto* button = qobject_cast<QAbstractButton*>(watched))
-                TakeFocusOnClick(button);
-        return false;
-    }
-};
-
 // Sees every key press of the application before its receiver does, and so
 // again for each parent the key is passed on to: it presses the focused
 // button only when the key reaches one of the button's parents.
@@ -357,15 +343,6 @@ void TakeFocusOnClick(QAbstractButton* button)
         return;
     button->setFocusPolicy(Qt::FocusPolicy(button->focusPolicy() | Qt::ClickFocus));
     button->installEventFilter(ShortcutFilter());
-}
-
-void TakeFocusOnClickEverywhere()
-{
-    if (!InstallApplicationFilter<PolishButtons>())
-        return;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            TakeFocusOnClick(button);
 }
 
 void EnterPressesFocusedButtonEverywhere() { InstallApplicationFilter<EnterPressesButton>(); }

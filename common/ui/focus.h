@@ -69,10 +69,6 @@ void GiveFocus(QWidget* widget);
 // Tab behaviour is kept as set) and when its shortcut (a "&" mnemonic) presses it.
 void TakeFocusOnClick(QAbstractButton* button);
 
-// TakeFocusOnClick for every button of the application, present and future
-// (applied when a button is first polished). Needs a QApplication.
-void TakeFocusOnClickEverywhere();
-
 // Enter (Return or the keypad's Enter, without Shift, Ctrl or Alt) presses the
 // push button that has the focus, in every window of the application, once.
 // It acts only on an Enter that the button and the windows between it and its

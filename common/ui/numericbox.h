@@ -74,17 +74,14 @@ public:
     void setPlainTextMode(std::string* value = nullptr, TextRule rule = {});
     void setCustomMode(std::string allowed, std::string* value = nullptr, TextRule rule = {});
     Mode mode() const { return m_mode; }
-    const std::string& allowedChars() const { return m_allowed; }
 
     // Where Enter moves the focus; changeable at run time. nullptr: Enter
     // does not move (and reaches QLineEdit: returnPressed, a dialog's default button).
     void setSuccessor(QWidget* successor);
-    QWidget* successor() const { return m_successor; }
 
     // Tab also moves to the successor instead of the next tab stop (only while
     // a successor is set).
     void setTabFollowsSuccessor(bool follow) { m_tabFollowsSuccessor = follow; }
-    bool tabFollowsSuccessor() const { return m_tabFollowsSuccessor; }
 
     // The most characters the user can type or paste (0: no limit). Unlike
     // QLineEdit::setMaxLength, text the program writes is never cut, so the

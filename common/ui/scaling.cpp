@@ -52,6 +52,13 @@ void CentreOnScreen(QWidget* window)
                                area.y() + (area.height() - outer.height()) / 2));
 }
 
+void ScaleFormToScreen(QWidget* window)
+{
+    if (!window) return;
+    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    CentreOnScreen(window);
+}
+
 void CentreOver(QWidget* window, const QWidget* over)
 {
     if (!window) return;

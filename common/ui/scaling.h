@@ -16,6 +16,13 @@ QRect TwipsRect(int left, int top, int width, int height);
 void ResizeTwips(QWidget* window, int widthTwips, int heightTwips);
 // Moves a window so that its frame is centred on the screen it is on (or the primary screen).
 void CentreOnScreen(QWidget* window);
+// The load step of every window (WindowSlot runs it). Qt's high-DPI scaling
+// draws the logical pixels of a twip layout at the screen's resolution, fonts
+// included, so on a screen of 12 twips per pixel (scale factor 1.25) every
+// control is a quarter larger than at 15. What is left for the load is the
+// window's own size (the laid-out one, or the one its layout asks for when it
+// set none) and its place in the centre of its screen.
+void ScaleFormToScreen(QWidget* window);
 // Centres `window` over `over` (used by dialogs that belong to another window).
 void CentreOver(QWidget* window, const QWidget* over);
 

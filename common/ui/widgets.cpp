@@ -79,12 +79,6 @@ Shape::Shape(QWidget* parent) : QWidget(parent) {}
 
 Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {}
 
-void Shape::setKind(Kind kind)
-{
-    kind_ = kind;
-    update();
-}
-
 void Shape::setBorderWidth(int width)
 {
     width = qMax(0, width);
@@ -109,12 +103,6 @@ void Shape::setBackColor(const QColor& colour)
 void Shape::setOpaque(bool opaque)
 {
     opaque_ = opaque;
-    update();
-}
-
-void Shape::setRising(bool rising)
-{
-    rising_ = rising;
     update();
 }
 
@@ -151,8 +139,7 @@ void Shape::paintEvent(QPaintEvent*)
             painter.drawRoundedRect(area, radius, radius);
             break;
         case Kind::Line:
-            if (rising_) painter.drawLine(area.bottomLeft(), area.topRight());
-            else painter.drawLine(area.topLeft(), area.bottomRight());
+            painter.drawLine(area.topLeft(), area.bottomRight());
             break;
         }
     };

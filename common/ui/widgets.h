@@ -36,19 +36,13 @@ public:
     explicit Shape(QWidget* parent = nullptr);
     Shape(Kind kind, QWidget* parent);
 
-    Kind kind() const { return kind_; }
-    void setKind(Kind kind);
     // Border width in pixels (1 as laid out); 0 draws no border.
     int borderWidth() const { return borderWidth_; }
     void setBorderWidth(int width);
-    QColor borderColor() const { return borderColor_; }
     void setBorderColor(const QColor& colour);
     // An opaque shape fills its inside with the back colour.
     void setBackColor(const QColor& colour);
     void setOpaque(bool opaque);
-    // A line runs from the top-left to the bottom-right corner, or from the
-    // bottom-left to the top-right one when rising.
-    void setRising(bool rising);
     // A hatch drawn over the inside (Qt::BDiagPattern, Qt::FDiagPattern ...);
     // Qt::NoBrush draws none.
     void setFill(Qt::BrushStyle style, const QColor& colour);
@@ -65,7 +59,6 @@ private:
     QColor borderColor_ = Qt::black;
     QColor backColor_ = Qt::white;
     bool opaque_ = false;
-    bool rising_ = false;
     Qt::BrushStyle fillStyle_ = Qt::NoBrush;
     QColor fillColor_ = Qt::black;
 };

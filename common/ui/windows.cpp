@@ -70,16 +70,13 @@ private:
 
 }  // namespace
 
-void PrepareLoadedWindow(QWidget* window, bool centre)
+void PrepareLoadedWindow(QWidget* window)
 {
     if (!window) return;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setProperty(kProgramWindowProperty, true);
     ActivationTracker::instance();
-    if (centre) {
-        if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
-        CentreOnScreen(window);
-    }
+    ScaleFormToScreen(window);
 }
 
 void OnActivate(QWidget* window, std::function<void()> handler)

@@ -16,16 +16,16 @@ class QCloseEvent;
 namespace orbeny {
 
 // The load steps every window shares: the close box unloads it (WA_DeleteOnClose),
-// it counts as one of the program's windows for OnActivate, and it is centred
-// on the screen.
-void PrepareLoadedWindow(QWidget* window, bool centre = true);
+// it counts as one of the program's windows for OnActivate, and it is scaled
+// and centred on the screen (ScaleFormToScreen).
+void PrepareLoadedWindow(QWidget* window);
 
 template <class T>
 class WindowSlot {
 public:
     using Factory = std::function<T*()>;
     WindowSlot() : factory_([] { return new T(); }) {}
-    explicit WindowSlot(Factory factory, bool centre = true) : factory_(std::move(factory)), centre_(centre) {}
+    explicit WindowSlot(Factory factory) : factory_(std::move(factory)) {}
     ~WindowSlot() {
         if (window_ && QCoreApplication::instance()) delete window_.data();
     }
@@ -36,7 +36,7 @@ public:
     T* get() {
         if (!isLoaded()) {
             T* window = factory_();
-            PrepareLoadedWindow(window, centre_);
+            PrepareLoadedWindow(window);
             window_ = window;
         }
         return window_.data();
@@ -59,7 +59,6 @@ public:
 
 private:
     Factory factory_;
-    bool centre_ = true;
     QPointer<T> window_;
 };
 

@@ -182,7 +182,6 @@ InputScreen::InputScreen(Frame& frame, OwningScreenKind kind, const InputScreenL
     applyTabSequence();
 
     orbeny::OnActivate(this, [this] { onActivate(); });
-    orbeny::CentreOnScreen(this);
 }
 
 InputScreen::~InputScreen()

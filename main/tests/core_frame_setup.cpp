@@ -4,7 +4,10 @@
 // screens share. Values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "main/frame/core/cabinetsetup.h"
 #include "main/frame/core/elevation.h"
@@ -240,7 +243,8 @@ TEST(LoadCabinet, ByType)
     EXPECT_EQ(overhead.BottomDrawerHeight, 0.0f);
 }
 
-TEST(StandardsRecords, EachEditorWritesItsOwnMembersAndTheBackValues)
+// The state the editors save with: the four back values and a floor thickness.
+ProgramState EditorState()
 {
     ProgramState s;
     s.EditedBaseBackThickness = 0.25f;
@@ -248,6 +252,12 @@ TEST(StandardsRecords, EachEditorWritesItsOwnMembersAndTheBackValues)
     s.EditedOverheadBackThickness = 0.125f;
     s.EditedOverheadBackOverlayEnds = 0.375f;
     s.FloorThickness = 0.75f;
+    return s;
+}
+
+TEST(StandardsRecords, EachEditorWritesItsOwnMembersAndTheBackValues)
+{
+    const ProgramState s = EditorState();
 
     // The base editor's boxes in order: height, depth, end material, floor, ...
     std::vector<float> base(kBaseStandardsBoxes.size() - 2, 0.0f);
@@ -265,7 +275,7 @@ TEST(StandardsRecords, EachEditorWritesItsOwnMembersAndTheBackValues)
     EXPECT_EQ(b.BackOverlayEnds, 0.5f);
     EXPECT_EQ(b.OverheadBackThickness, 0.125f);
     EXPECT_EQ(b.OverheadBackOverlayEnds, 0.375f);
-    EXPECT_TRUE(b.CabinetId.IsAllZero());
+    EXPECT_EQ(b.CabinetId.Raw(), std::string(50, '\0'));
 
     std::vector<float> overhead(kOverheadStandardsBoxes.size() - 2, 0.0f);
     overhead[0] = 30;
@@ -277,6 +287,36 @@ TEST(StandardsRecords, EachEditorWritesItsOwnMembersAndTheBackValues)
     EXPECT_EQ(o.FloorThickness, 0.75f); // the state's
     EXPECT_EQ(o.CabinetHeight, 0.0f);
     EXPECT_EQ(o.BackOverlayEnds, 0.5f);
+}
+
+TEST(StandardsRecords, EveryMemberNoEditorWritesStaysZero)
+{
+    const ProgramState s = EditorState();
+    auto values = [](const std::vector<StandardsBox>& boxes) {
+        std::vector<float> v(boxes.size() - 2);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            v[i] = static_cast<float>(i + 1);
+        return v;
+    };
+    // Members by number: the base file's job name, its boxes and all four
+    // back values; the overhead file's 20 blanks, floor, boxes and back values.
+    const std::set<int> baseMembers = {2,  7,  13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 26, 27, 28,
+                                       29, 30, 31, 32, 33, 48, 49, 50, 51, 52, 57, 65, 66, 67, 68};
+    const std::set<int> overheadMembers = {2,  23, 25, 35, 36, 37, 38, 39, 40, 41, 42,
+                                           43, 44, 45, 46, 57, 65, 66, 67, 68};
+    const struct {
+        CabinetFileRecord record;
+        const std::set<int>& written;
+    } files[] = {{BaseStandardsRecord("SMITH", values(kBaseStandardsBoxes), s), baseMembers},
+                 {OverheadStandardsRecord(values(kOverheadStandardsBoxes), s), overheadMembers}};
+    for (const auto& file : files) {
+        const auto bytes = orbeny::EncodeCabinetRecord(file.record);
+        for (const orbeny::CabinetMemberInfo& m : orbeny::kCabinetMembers) {
+            const bool zero = std::all_of(bytes.begin() + m.offset, bytes.begin() + m.offset + m.size,
+                                          [](std::uint8_t b) { return b == 0; });
+            EXPECT_EQ(zero, !file.written.contains(m.number)) << m.name;
+        }
+    }
 }
 
 TEST(FaceFrameElevation, ScaleByTargetAndSize)

@@ -51,10 +51,6 @@ TEST(StackedDrawerEntry, EnterSuccessorsByDataSource)
         EXPECT_EQ(text(StackedDrawerEnterSuccessor(c.box, orbeny::DataSource::None)), text(c.other));
         EXPECT_EQ(text(StackedDrawerEnterSuccessor(c.box, orbeny::DataSource{})), text(c.other));
     }
-    for (const char* box : {"CABLGTH", "NUMOPENS", "BDH"})
-        EXPECT_TRUE(StackedDrawerTabFollowsEnter(box)) << box;
-    for (const char* box : {"CABID", "CABHGT", "DOHGT", "DOOROVLY", "PRDCLIST"})
-        EXPECT_FALSE(StackedDrawerTabFollowsEnter(box)) << box;
 }
 
 TEST(StackedDrawerEntry, EnterOrderThenTheSkippedBoxesInScreenOrder)

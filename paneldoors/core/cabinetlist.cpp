@@ -10,6 +10,8 @@ namespace vevora {
 
 namespace {
 
+constexpr auto& ValueText = orbeny::FormatPositiveInches;
+
 std::string WidthText(float width) { return orbeny::FormatInches(width, orbeny::InchPrecision::Double); }
 
 // How a block writes its quantities. An outside corner's block prints its
@@ -93,10 +95,6 @@ WidthTexts MakeWidthTexts(const PanelDoorStandards& s) {
              WidthText(s.DoorBottomRailWidth), WidthText(s.DoorCenterRailWidth)},
             {WidthText(s.FrontStileWidth), WidthText(s.FrontCenterStileWidth), WidthText(s.FrontTopRailWidth),
              WidthText(s.FrontBottomRailWidth), WidthText(s.FrontCenterRailWidth)}};
-}
-
-std::string ValueText(double value) {
-    return value > 0 ? orbeny::FormatInches(value, orbeny::InchPrecision::Double) : std::string();
 }
 
 CabinetPartsList BuildCabinetPartsList(const ProcessedJob& job) {

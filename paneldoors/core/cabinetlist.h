@@ -21,10 +21,6 @@ struct WidthTexts {
 };
 WidthTexts MakeWidthTexts(const PanelDoorStandards& s);
 
-// The list text of a part value: its fraction text when it is above 0, else
-// the empty text (a blank cell).
-std::string ValueText(double value);
-
 struct CabinetPartsList {
     std::vector<std::string> rows;  // the lines of ICUTLIST, first to last
     // Per entry: the row of its title (`CabinetFirstRow`) and the row just

@@ -3,11 +3,14 @@
 #include <string_view>
 
 #include "common/core/cutlistrow.h"
+#include "common/core/formatinches.h"
 #include "paneldoors/core/cabinetlist.h"
 
 namespace vevora {
 
 namespace {
+
+constexpr auto& ValueText = orbeny::FormatPositiveInches;
 
 // A slab part: its quantity and its two sizes in the order of its table.
 using SlabPart = SizeTable::Entry;

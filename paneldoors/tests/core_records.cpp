@@ -23,7 +23,11 @@ std::string Text(const std::array<std::uint8_t, N>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-std::string FileBytes(const fs::path& p) { return orbeny::ReadFileWhole(p).value_or("<missing>"); }
+std::string FileBytes(const fs::path& p) {
+    if (!fs::exists(p)) return "<missing>";
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 void Put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 

@@ -11,14 +11,10 @@ namespace tallycut {
 
 namespace {
 
+constexpr auto& Inches = orbeny::FormatPositiveInches;
+
 using List = orbeny::MasterPartTable<2>;
 using BoxList = orbeny::MasterPartTable<3>;
-
-// Tallycut writes only values above 0; any other value leaves its cell blank.
-std::string Inches(float value)
-{
-    return value > 0 ? orbeny::FormatInches(value, orbeny::InchPrecision::Double) : std::string();
-}
 
 // Which entries of a list become rows.
 enum class PrintCondition {

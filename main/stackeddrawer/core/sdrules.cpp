@@ -13,7 +13,7 @@ using Texts = StackedDrawerBoxTexts;
 
 // Screen order, with the Enter successors for the standards ("S") and for
 // custom data ("C"). The three boxes on which the two differ keep the focus
-// with any other data source (`chain`), and pass Tab on like Enter.
+// with any other data source (`chain`).
 struct EnterRow {
     StackedDrawerBox box;
     const char* standards;
@@ -64,12 +64,6 @@ const char* StackedDrawerEnterSuccessor(std::string_view box, orbeny::DataSource
     if (dataSource == orbeny::DataSource::Standards) return row->standards;
     if (dataSource == orbeny::DataSource::Custom) return row->custom;
     return row->chain ? nullptr : row->standards;
-}
-
-bool StackedDrawerTabFollowsEnter(std::string_view box)
-{
-    const EnterRow* row = RowOf(box);
-    return row && row->chain;
 }
 
 std::vector<std::string> StackedDrawerEnterOrder(orbeny::DataSource dataSource)

@@ -57,9 +57,6 @@ const std::array<StackedDrawerBox, 14>& StackedDrawerBoxes();
 // custom data through every box in screen order.
 const char* StackedDrawerEnterSuccessor(std::string_view box, orbeny::DataSource dataSource);
 
-// The boxes on which Tab goes the way of Enter: CABLGTH, NUMOPENS, BDH.
-bool StackedDrawerTabFollowsEnter(std::string_view box);
-
 // The dimension boxes (CABID left out) in the order Enter walks them from
 // CABID for the data source, then the boxes the walk skips in screen order.
 std::vector<std::string> StackedDrawerEnterOrder(orbeny::DataSource dataSource);
