@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "calculator/core/woodgrain.h"
-#include "common/ui/fonts.h"
-#include "common/ui/scaling.h"
+#include "common/platform/fonts.h"
+#include "common/platform/scaling.h"
 
 namespace vlcalc {
 

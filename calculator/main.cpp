@@ -1,7 +1,7 @@
 // vlcalc: the inch / decimal / millimetre calculator.
 #include <QApplication>
 
-#include "common/ui/application.h"
+#include "common/platform/application.h"
 #include "calculator/vlcalcprogram.h"
 
 int main(int argc, char** argv)

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "common/ui/scaling.h"
+#include "common/platform/scaling.h"
 
 namespace vlcalc {
 

@@ -5,8 +5,8 @@
 #include <QPointer>
 
 #include "calculator/calculatorwindow.h"
-#include "common/ui/helpviewer.h"
-#include "common/ui/windows.h"
+#include "common/widgets/helpviewer.h"
+#include "common/platform/windows.h"
 
 namespace vlcalc {
 

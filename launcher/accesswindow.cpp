@@ -9,10 +9,10 @@
 #include <QPushButton>
 
 #include "common/core/programfolder.h"
-#include "common/ui/fonts.h"
-#include "common/ui/programstarter.h"
-#include "common/ui/scaling.h"
-#include "common/ui/widgets.h"
+#include "common/platform/fonts.h"
+#include "common/platform/programstarter.h"
+#include "common/platform/scaling.h"
+#include "common/widgets/widgets.h"
 
 namespace launcher {
 

@@ -1,8 +1,8 @@
 // access: the menu that starts vevora, Tallycut and vlcalc.
 #include <QApplication>
 
-#include "common/ui/application.h"
-#include "common/ui/windows.h"
+#include "common/platform/application.h"
+#include "common/platform/windows.h"
 #include "launcher/accesswindow.h"
 
 int main(int argc, char** argv)

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "main/frame/frame.h"
-#include "common/ui/application.h"
+#include "common/platform/application.h"
 
 int main(int argc, char* argv[])
 {

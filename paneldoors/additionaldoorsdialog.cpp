@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "common/ui/buttonpictures.h"
-#include "common/ui/focus.h"
-#include "common/ui/formbuilder.h"
-#include "common/ui/jobfilepicker.h"
-#include "common/ui/messages.h"
-#include "common/ui/programstarter.h"
-#include "common/ui/scaling.h"
-#include "common/ui/widgets.h"
+#include "common/widgets/buttonpictures.h"
+#include "common/platform/focus.h"
+#include "common/widgets/formbuilder.h"
+#include "common/accessories/jobfilepicker.h"
+#include "common/platform/messages.h"
+#include "common/platform/programstarter.h"
+#include "common/platform/scaling.h"
+#include "common/widgets/widgets.h"
 #include "paneldoors/core/additionaldoors.h"
 
 namespace vevora {

@@ -4,8 +4,8 @@
 // the program's TEMPADD folder and lists that file for PROCESS; SAVE hands
 // them to the save dialog's door-data mode. Modal; RETURN (Escape) hides it
 // with its boxes as they are, the close box unloads it.
-#include "common/ui/accessorydialogs.h"
-#include "common/ui/numericbox.h"
+#include "common/accessories/accessorydialogs.h"
+#include "common/widgets/numericbox.h"
 #include "paneldoors/core/panelrecords.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // and doors entered by hand.
 #include <QApplication>
 
-#include "common/ui/application.h"
+#include "common/platform/application.h"
 #include "paneldoors/vevoraprogram.h"
 
 int main(int argc, char** argv)

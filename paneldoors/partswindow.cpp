@@ -6,12 +6,12 @@
 
 #include "common/core/cutlisttext.h"
 #include "common/core/textrules.h"
-#include "common/ui/focus.h"
-#include "common/ui/formbuilder.h"
-#include "common/ui/printer.h"
-#include "common/ui/sendprintitems.h"
-#include "common/ui/text.h"
-#include "common/ui/windows.h"
+#include "common/platform/focus.h"
+#include "common/widgets/formbuilder.h"
+#include "common/platform/printer.h"
+#include "common/platform/sendprintitems.h"
+#include "common/platform/text.h"
+#include "common/platform/windows.h"
 #include "paneldoors/core/printpages.h"
 
 namespace vevora {

@@ -3,11 +3,11 @@
 #include <QFrame>
 #include <QPushButton>
 
-#include "common/ui/buttonpictures.h"
-#include "common/ui/formbuilder.h"
-#include "common/ui/optionbuttons.h"
-#include "common/ui/scaling.h"
-#include "common/ui/widgets.h"
+#include "common/widgets/buttonpictures.h"
+#include "common/widgets/formbuilder.h"
+#include "common/widgets/optionbuttons.h"
+#include "common/platform/scaling.h"
+#include "common/widgets/widgets.h"
 
 namespace vevora {
 

@@ -1,9 +1,9 @@
 #pragma once
 // PDSELECT, vevora's start window: saved cabinets and additional-door files
-// picked into the To Be Processed list (common/ui/jobfilepicker.h), the door
+// picked into the To Be Processed list (common/accessories/jobfilepicker.h), the door
 // and drawer-front options, the job name, PROCESS, the standards editor, the
 // additional doors, EXIT and Help.
-#include "common/ui/accessoryselection.h"
+#include "common/accessories/accessoryselection.h"
 #include "paneldoors/core/job.h"
 
 class QFrame;

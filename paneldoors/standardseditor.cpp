@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "common/core/numbertext.h"
-#include "common/ui/buttonpictures.h"
-#include "common/ui/focus.h"
-#include "common/ui/formbuilder.h"
-#include "common/ui/messages.h"
-#include "common/ui/optionbuttons.h"
-#include "common/ui/programstarter.h"
-#include "common/ui/scaling.h"
-#include "common/ui/text.h"
-#include "common/ui/widgets.h"
-#include "common/ui/windows.h"
+#include "common/widgets/buttonpictures.h"
+#include "common/platform/focus.h"
+#include "common/widgets/formbuilder.h"
+#include "common/platform/messages.h"
+#include "common/widgets/optionbuttons.h"
+#include "common/platform/programstarter.h"
+#include "common/platform/scaling.h"
+#include "common/platform/text.h"
+#include "common/widgets/widgets.h"
+#include "common/platform/windows.h"
 #include "paneldoors/core/job.h"
 
 namespace vevora {

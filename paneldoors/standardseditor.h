@@ -7,7 +7,7 @@
 #include <QList>
 #include <QWidget>
 
-#include "common/ui/numericbox.h"
+#include "common/widgets/numericbox.h"
 #include "paneldoors/core/panelrecords.h"
 
 namespace orbeny {

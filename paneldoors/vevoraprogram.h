@@ -1,14 +1,14 @@
 #pragma once
 // vevora as a whole: its windows, loaded on first use, how they hand over to
 // each other (the selection window, the exit question and the help viewer as
-// every accessory has them: common/ui/accessoryprogram.h), the job of the
+// every accessory has them: common/accessories/accessoryprogram.h), the job of the
 // last PROCESS that both parts lists are built from, and the program-wide
 // first-key flag of its typed boxes.
 #include <optional>
 
-#include "common/ui/accessorydialogs.h"
-#include "common/ui/accessoryprogram.h"
-#include "common/ui/windows.h"
+#include "common/accessories/accessorydialogs.h"
+#include "common/accessories/accessoryprogram.h"
+#include "common/platform/windows.h"
 #include "paneldoors/additionaldoorsdialog.h"
 #include "paneldoors/core/job.h"
 #include "paneldoors/partswindow.h"

@@ -1,7 +1,7 @@
 // Tallycut: master cut lists over the saved cabinets of a job.
 #include <QApplication>
 
-#include "common/ui/application.h"
+#include "common/platform/application.h"
 #include "reporter/tallycutprogram.h"
 
 int main(int argc, char** argv)

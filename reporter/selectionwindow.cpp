@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "common/ui/formbuilder.h"
-#include "common/ui/optionbuttons.h"
+#include "common/widgets/formbuilder.h"
+#include "common/widgets/optionbuttons.h"
 
 namespace tallycut {
 

@@ -1,12 +1,12 @@
 #pragma once
 // REPSELECT, Tallycut's start window: the job's saved cabinets picked into
-// the To Be Processed list (common/ui/jobfilepicker.h), the job name, the
+// the To Be Processed list (common/accessories/jobfilepicker.h), the job name, the
 // list kind, PRODUCE CUTLIST, EXIT and Help.
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "common/ui/accessoryselection.h"
+#include "common/accessories/accessoryselection.h"
 #include "reporter/core/producecutlist.h"
 
 namespace orbeny {

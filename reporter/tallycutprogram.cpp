@@ -1,6 +1,6 @@
 #include "reporter/tallycutprogram.h"
 
-#include "common/ui/clock.h"
+#include "common/platform/clock.h"
 
 namespace tallycut {
 

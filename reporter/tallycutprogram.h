@@ -1,14 +1,14 @@
 #pragma once
 // Tallycut as a whole: its windows, loaded on first use, and how they hand
 // over to each other (the selection window, the exit question and the help
-// viewer as every accessory has them: common/ui/accessoryprogram.h); the
+// viewer as every accessory has them: common/accessories/accessoryprogram.h); the
 // program-wide first-key flag of its typed boxes.
 #include <string>
 #include <vector>
 
-#include "common/ui/accessorydialogs.h"
-#include "common/ui/accessoryprogram.h"
-#include "common/ui/windows.h"
+#include "common/accessories/accessorydialogs.h"
+#include "common/accessories/accessoryprogram.h"
+#include "common/platform/windows.h"
 #include "reporter/masterlistwindow.h"
 #include "reporter/selectionwindow.h"
 

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "common/core/programfolder.h"
-#include "common/ui/application.h"
+#include "common/platform/application.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
 #include "calculator/calculatorwindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A printout as plain items, in the order the printer takes them: the window
-// replays them on the printer layer (common/ui/printer.h), one call each, and
+// replays them on the printer layer (common/platform/printer.h), one call each, and
 // tests compare them without a printer.
 
 #include <string>

@@ -14,8 +14,8 @@
 
 #include "common/core/selectioncodes.h"
 #include "common/testsupport/uitest.h"
-#include "common/ui/focus.h"
-#include "common/ui/numericbox.h"
+#include "common/platform/focus.h"
+#include "common/widgets/numericbox.h"
 
 using namespace orbeny;
 

@@ -9,11 +9,11 @@
 
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
-#include "common/ui/application.h"
-#include "common/ui/helpviewer.h"
+#include "common/platform/application.h"
+#include "common/widgets/helpviewer.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
-#include "common/ui/windows.h"
+#include "common/platform/windows.h"
 
 using namespace orbeny;
 

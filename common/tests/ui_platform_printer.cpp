@@ -13,8 +13,8 @@
 #include "common/tests/pdfpages.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
-#include "common/ui/printservice.h"
-#include "common/ui/sendprintitems.h"
+#include "common/platform/printservice.h"
+#include "common/platform/sendprintitems.h"
 
 using namespace orbeny;
 

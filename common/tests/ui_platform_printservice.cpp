@@ -12,7 +12,7 @@
 
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
-#include "common/ui/printservice.h"
+#include "common/platform/printservice.h"
 
 using namespace orbeny;
 

@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "common/ui/scaling.h"
-#include "common/ui/windows.h"
+#include "common/platform/scaling.h"
+#include "common/platform/windows.h"
 
 using namespace orbeny;
 

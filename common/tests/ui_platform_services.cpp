@@ -18,10 +18,10 @@
 #include "common/testsupport/recordingprogramstarter.h"
 #include "common/testsupport/scriptedfiledialogs.h"
 #include "common/testsupport/uitest.h"
-#include "common/ui/jobfilepicker.h"
-#include "common/ui/text.h"
-#include "common/ui/widgets.h"
-#include "common/ui/windows.h"
+#include "common/accessories/jobfilepicker.h"
+#include "common/platform/text.h"
+#include "common/widgets/widgets.h"
+#include "common/platform/windows.h"
 
 using namespace orbeny;
 

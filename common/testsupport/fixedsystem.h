@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "common/testsupport/installed.h"
-#include "common/ui/clock.h"
-#include "common/ui/folderpicker.h"
+#include "common/platform/clock.h"
+#include "common/platform/folderpicker.h"
 
 namespace orbeny::testsupport {
 

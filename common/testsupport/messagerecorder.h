@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/ui/messages.h"
+#include "common/platform/messages.h"
 
 namespace orbeny {
 

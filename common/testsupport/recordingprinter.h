@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "common/testsupport/installed.h"
-#include "common/ui/printer.h"
+#include "common/platform/printer.h"
 
 namespace orbeny {
 

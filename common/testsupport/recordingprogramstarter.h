@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "common/testsupport/installed.h"
-#include "common/ui/programstarter.h"
+#include "common/platform/programstarter.h"
 
 namespace orbeny {
 

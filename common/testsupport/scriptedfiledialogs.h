@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/testsupport/installed.h"
-#include "common/ui/filedialogs.h"
+#include "common/platform/filedialogs.h"
 
 namespace orbeny {
 

@@ -12,14 +12,14 @@
 #include "common/core/cutlisttext.h"
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
-#include "common/ui/filedialogs.h"
-#include "common/ui/focus.h"
-#include "common/ui/fonts.h"
-#include "common/ui/messages.h"
-#include "common/ui/scaling.h"
-#include "common/ui/text.h"
-#include "common/ui/widgets.h"
-#include "common/ui/windows.h"
+#include "common/platform/filedialogs.h"
+#include "common/platform/focus.h"
+#include "common/platform/fonts.h"
+#include "common/platform/messages.h"
+#include "common/platform/scaling.h"
+#include "common/platform/text.h"
+#include "common/widgets/widgets.h"
+#include "common/platform/windows.h"
 
 namespace vlwin {
 

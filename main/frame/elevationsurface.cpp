@@ -3,9 +3,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "common/ui/fonts.h"
-#include "common/ui/printer.h"
-#include "common/ui/text.h"
+#include "common/platform/fonts.h"
+#include "common/platform/printer.h"
+#include "common/platform/text.h"
 
 namespace vlwin {
 

@@ -6,14 +6,14 @@
 #include <QPushButton>
 
 #include "main/frame/elevationsurface.h"
-#include "common/ui/focus.h"
-#include "common/ui/fonts.h"
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
-#include "common/ui/scaling.h"
-#include "common/ui/text.h"
-#include "common/ui/widgets.h"
-#include "common/ui/windows.h"
+#include "common/platform/focus.h"
+#include "common/platform/fonts.h"
+#include "common/platform/messages.h"
+#include "common/platform/printer.h"
+#include "common/platform/scaling.h"
+#include "common/platform/text.h"
+#include "common/widgets/widgets.h"
+#include "common/platform/windows.h"
 
 namespace vlwin {
 

@@ -6,10 +6,10 @@
 #include <QFile>
 
 #include "common/core/programfolder.h"
-#include "common/ui/clock.h"
-#include "common/ui/focus.h"
-#include "common/ui/messages.h"
-#include "common/ui/programstarter.h"
+#include "common/platform/clock.h"
+#include "common/platform/focus.h"
+#include "common/platform/messages.h"
+#include "common/platform/programstarter.h"
 #include "main/base/basescreen.h"
 #include "main/frame/cutlistwindow.h"
 #include "main/frame/elevationwindow.h"

@@ -20,8 +20,8 @@
 #include <string>
 
 #include "common/core/cabinetrecord.h"
-#include "common/ui/helpviewer.h"
-#include "common/ui/windows.h"
+#include "common/widgets/helpviewer.h"
+#include "common/platform/windows.h"
 #include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/elevation.h"
 #include "main/frame/core/programstate.h"

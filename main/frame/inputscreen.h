@@ -61,8 +61,8 @@
 #include <vector>
 
 #include "common/core/cabinetrecord.h"
-#include "common/ui/numericbox.h"
-#include "common/ui/widgets.h"
+#include "common/widgets/numericbox.h"
+#include "common/widgets/widgets.h"
 #include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/elevation.h"
 #include "main/frame/core/printitems.h"

@@ -4,10 +4,10 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "common/ui/focus.h"
-#include "common/ui/fonts.h"
-#include "common/ui/scaling.h"
-#include "common/ui/widgets.h"
+#include "common/platform/focus.h"
+#include "common/platform/fonts.h"
+#include "common/platform/scaling.h"
+#include "common/widgets/widgets.h"
 
 namespace vlwin {
 

@@ -8,7 +8,7 @@
 // keepsOriginalJobName() is the last ORIGINAL/CURRENT answer (false when the
 // dialog is loaded afresh); every save reads it, asked or not.
 
-#include "common/ui/modaldialog.h"
+#include "common/platform/modaldialog.h"
 
 namespace vlwin {
 

@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "common/ui/buttonpictures.h"
+#include "common/widgets/buttonpictures.h"
 
 namespace vlwin {
 

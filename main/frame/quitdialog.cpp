@@ -8,9 +8,9 @@
 #include "main/frame/frame.h"
 #include "main/frame/pictures.h"
 #include "main/frame/selectionscreen.h"
-#include "common/ui/focus.h"
-#include "common/ui/fonts.h"
-#include "common/ui/scaling.h"
+#include "common/platform/focus.h"
+#include "common/platform/fonts.h"
+#include "common/platform/scaling.h"
 
 namespace vlwin {
 

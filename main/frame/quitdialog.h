@@ -1,7 +1,7 @@
 #pragma once
 // QUITDILG ("QUIT?"): "ARE YOU SURE YOU WANT TO QUIT?". Shown modally by the
 // EXIT buttons and without being modal by the main screens' close handlers.
-#include "common/ui/modaldialog.h"
+#include "common/platform/modaldialog.h"
 
 namespace vlwin {
 

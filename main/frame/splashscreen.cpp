@@ -7,8 +7,8 @@
 #include "main/frame/frame.h"
 #include "main/frame/pictures.h"
 #include "main/frame/selectionscreen.h"
-#include "common/ui/fonts.h"
-#include "common/ui/scaling.h"
+#include "common/platform/fonts.h"
+#include "common/platform/scaling.h"
 
 namespace vlwin {
 

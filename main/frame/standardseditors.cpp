@@ -12,13 +12,13 @@
 #include "main/frame/frame.h"
 #include "main/frame/pictures.h"
 #include "main/frame/selectionscreen.h"
-#include "common/ui/focus.h"
-#include "common/ui/fonts.h"
-#include "common/ui/messages.h"
-#include "common/ui/numericbox.h"
-#include "common/ui/scaling.h"
-#include "common/ui/text.h"
-#include "common/ui/widgets.h"
+#include "common/platform/focus.h"
+#include "common/platform/fonts.h"
+#include "common/platform/messages.h"
+#include "common/widgets/numericbox.h"
+#include "common/platform/scaling.h"
+#include "common/platform/text.h"
+#include "common/widgets/widgets.h"
 
 namespace vlwin {
 

@@ -14,9 +14,9 @@
 
 #include "main/base/basescreen.h"
 #include "main/frame/frame.h"
-#include "common/ui/focus.h"
-#include "common/ui/widgets.h"
-#include "common/ui/windows.h"
+#include "common/platform/focus.h"
+#include "common/widgets/widgets.h"
+#include "common/platform/windows.h"
 #include "frametestutil.h"
 
 namespace basescreentest {

@@ -9,7 +9,7 @@
 
 #include "basecabinettestutil.h"
 #include "main/frame/frame.h"
-#include "common/ui/application.h"
+#include "common/platform/application.h"
 
 namespace programdriver {
 

@@ -8,11 +8,11 @@
 
 #include "basecabinetdata.h"
 #include "basecabinettestutil.h"
-#include "common/ui/clock.h"
-#include "common/ui/filedialogs.h"
-#include "common/ui/focus.h"
+#include "common/platform/clock.h"
+#include "common/platform/filedialogs.h"
+#include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
-#include "common/ui/widgets.h"
+#include "common/widgets/widgets.h"
 
 using namespace basecabtest;
 using vlwin::Frame;

@@ -9,10 +9,10 @@
 
 #include "basecabinettestutil.h"
 #include "main/frame/jobnamedialog.h"
-#include "common/ui/filedialogs.h"
-#include "common/ui/focus.h"
+#include "common/platform/filedialogs.h"
+#include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
-#include "common/ui/widgets.h"
+#include "common/widgets/widgets.h"
 
 using namespace basecabtest;
 using vlwin::Frame;

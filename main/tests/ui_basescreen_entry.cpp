@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "basescreenfixture.h"
-#include "common/ui/focus.h"
+#include "common/platform/focus.h"
 #include "main/frame/cutlistwindow.h"
 #include "main/frame/selectionscreen.h"
 

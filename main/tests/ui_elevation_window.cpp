@@ -9,10 +9,10 @@
 #include "basescreenfixture.h"
 #include "elevationwindow_testing.h"
 #include "frametestutil.h"
-#include "common/ui/clock.h"
+#include "common/platform/clock.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
-#include "common/ui/text.h"
+#include "common/platform/text.h"
 #include "common/testsupport/fixedsystem.h"
 
 using namespace basescreentest;

@@ -18,10 +18,10 @@
 #include "main/frame/standardseditors.h"
 #include "frametestutil.h"
 #include "common/tests/quitrequest.h"
-#include "common/ui/focus.h"
+#include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprogramstarter.h"
-#include "common/ui/widgets.h"
+#include "common/widgets/widgets.h"
 
 using namespace frametest;
 using vlwin::Frame;

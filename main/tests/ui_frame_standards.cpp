@@ -8,9 +8,9 @@
 #include "main/frame/selectionscreen.h"
 #include "main/frame/standardseditors.h"
 #include "frametestutil.h"
-#include "common/ui/helpviewer.h"
+#include "common/widgets/helpviewer.h"
 #include "common/testsupport/messagerecorder.h"
-#include "common/ui/numericbox.h"
+#include "common/widgets/numericbox.h"
 #include "common/testsupport/recordingprogramstarter.h"
 
 using namespace frametest;

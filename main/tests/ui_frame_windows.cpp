@@ -15,10 +15,10 @@
 #include "main/frame/selectionscreen.h"
 #include "frametestutil.h"
 #include "common/testsupport/scriptedfiledialogs.h"
-#include "common/ui/helpviewer.h"
+#include "common/widgets/helpviewer.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
-#include "common/ui/widgets.h"
+#include "common/widgets/widgets.h"
 
 using namespace frametest;
 using vlwin::Frame;

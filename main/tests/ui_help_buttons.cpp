@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "common/ui/helpviewer.h"
+#include "common/widgets/helpviewer.h"
 #include "overheadscreentestutil.h"
 #include "sdscreentestutil.h"
 

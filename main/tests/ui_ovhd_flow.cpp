@@ -10,9 +10,9 @@
 #include <string>
 
 #include "common/core/cabinetrecord.h"
-#include "common/ui/clock.h"
-#include "common/ui/filedialogs.h"
-#include "common/ui/focus.h"
+#include "common/platform/clock.h"
+#include "common/platform/filedialogs.h"
+#include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
 #include "main/frame/selectionscreen.h"
 #include "cabinetoutcome.h"

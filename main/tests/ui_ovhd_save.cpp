@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "common/ui/filedialogs.h"
+#include "common/platform/filedialogs.h"
 #include "common/testsupport/messagerecorder.h"
 #include "main/frame/elevationwindow.h"
 #include "main/frame/selectionscreen.h"

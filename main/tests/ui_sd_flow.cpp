@@ -16,11 +16,11 @@
 #include <memory>
 
 #include "common/core/cabinetrecord.h"
-#include "common/ui/clock.h"
+#include "common/platform/clock.h"
 #include "common/testsupport/scriptedfiledialogs.h"
-#include "common/ui/focus.h"
+#include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
-#include "common/ui/widgets.h"
+#include "common/widgets/widgets.h"
 #include "main/frame/elevationwindow.h"
 #include "cabinetoutcome.h"
 #include "sdscreentestutil.h"

@@ -7,12 +7,12 @@
 
 #include <memory>
 
-#include "common/ui/clock.h"
-#include "common/ui/filedialogs.h"
-#include "common/ui/focus.h"
+#include "common/platform/clock.h"
+#include "common/platform/filedialogs.h"
+#include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
-#include "common/ui/widgets.h"
+#include "common/widgets/widgets.h"
 #include "elevationwindow_testing.h"
 #include "main/frame/elevationwindow.h"
 #include "main/frame/quitdialog.h"

@@ -9,8 +9,8 @@
 
 #include "common/core/programfolder.h"
 #include "common/testsupport/uitest.h"
-#include "common/ui/application.h"
-#include "common/ui/focus.h"
+#include "common/platform/application.h"
+#include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprogramstarter.h"
 #include "paneldoors/vevoraprogram.h"

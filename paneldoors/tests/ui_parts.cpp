@@ -8,8 +8,8 @@
 
 #include "common/core/programfolder.h"
 #include "common/testsupport/uitest.h"
-#include "common/ui/clock.h"
-#include "common/ui/focus.h"
+#include "common/platform/clock.h"
+#include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
 #include "common/tests/pdfpages.h"

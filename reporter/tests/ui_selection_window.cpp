@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "common/core/programfolder.h"
-#include "common/ui/folderpicker.h"
-#include "common/ui/scaling.h"
+#include "common/platform/folderpicker.h"
+#include "common/platform/scaling.h"
 #include "reporter/tallycutprogram.h"
 #include "reporter/tests/savedcabinets.h"
 #include "common/testsupport/uitest.h"

@@ -13,7 +13,7 @@
 #include "common/core/programfolder.h"
 #include "common/tests/quitrequest.h"
 #include "common/testsupport/uitest.h"
-#include "common/ui/accessoryprogram.h"
+#include "common/accessories/accessoryprogram.h"
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
 #include "reporter/tallycutprogram.h"

@@ -1,0 +1,71 @@
+#include "common/platform/application.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include "common/core/programfolder.h"
+#include "common/core/safefile.h"
+#include "common/platform/focus.h"
+#include "common/platform/style.h"
+
+// Resources of a static library must be registered by name at global scope.
+static void RegisterHelpResources() { Q_INIT_RESOURCE(help); }
+
+namespace orbeny {
+
+namespace {
+
+void EnsureResources()
+{
+    static const bool registered = [] {
+        RegisterHelpResources();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+QStringList ShippedHelpTexts()
+{
+    return {QStringLiteral("MANUAL.TXT"), QStringLiteral("TALLYCUT.TXT"), QStringLiteral("VEVORA.TXT"),
+            QStringLiteral("VLCALC.TXT")};
+}
+
+QByteArray ShippedHelpText(const QString& fileName)
+{
+    EnsureResources();
+    for (const QString& name : ShippedHelpTexts()) {
+        if (name.compare(fileName, Qt::CaseInsensitive) != 0) continue;
+        QFile file(QStringLiteral(":/orbeny/help/") + name);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return file.readAll();
+    }
+    return {};
+}
+
+bool InstallHelpTexts()
+{
+    bool ok = true;
+    const std::filesystem::path folder = ProgramFolder::Vlwin();
+    for (const QString& name : ShippedHelpTexts()) {
+        const std::filesystem::path path = ProgramFolder::FindFile(folder, name.toStdString());
+        std::error_code error;
+        if (std::filesystem::exists(path, error) || error) continue;  // the user's file stays
+        const QByteArray text = ShippedHelpText(name);
+        if (text.isEmpty()) continue;
+        if (!WriteFileWhole(path, std::string_view(text.constData(), size_t(text.size()))).ok) ok = false;
+    }
+    return ok;
+}
+
+void InitApplication(QApplication& app, const QString& programName)
+{
+    app.setApplicationName(programName);
+    app.setQuitOnLastWindowClosed(false);
+    InstallSuiteStyle(app);
+    EnterPressesFocusedButtonEverywhere();
+    InstallHelpTexts();
+}
+
+}  // namespace orbeny

@@ -1,0 +1,120 @@
+#include "common/platform/filedialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+#include <utility>
+
+#include "common/core/programfolder.h"
+
+namespace orbeny {
+
+QString QtFilterFromPipes(const QString& filter)
+{
+    if (!filter.contains(QLatin1Char('|'))) return filter;
+    QStringList parts = filter.split(QLatin1Char('|'));
+    while (!parts.isEmpty() && parts.last().trimmed().isEmpty()) parts.removeLast();
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QString patterns = i + 1 < parts.size() ? parts[i + 1] : description;
+        QStringList list;
+        for (const QString& p : patterns.split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts))
+            list << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+        if (list.isEmpty()) list << QStringLiteral("*");
+        description.remove(trailingPatterns);
+        if (description.isEmpty()) description = list.join(QLatin1Char(' '));
+        filters << description + QStringLiteral(" (") + list.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+FileDialogs::~FileDialogs() = default;
+
+namespace {
+
+void SetUp(QFileDialog& dialog, const QString& filter, const QString& startDir, const QString& defaultName,
+           const QString& defaultSuffix)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // Names from the shop's files come in any case: "*.cbd" also lists "X.CBD".
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    const QString qtFilter = QtFilterFromPipes(filter);
+    if (!qtFilter.isEmpty()) dialog.setNameFilter(qtFilter);
+    if (!startDir.isEmpty() && QDir(startDir).exists()) dialog.setDirectory(startDir);
+    if (!defaultSuffix.isEmpty()) dialog.setDefaultSuffix(defaultSuffix);
+    if (!defaultName.isEmpty()) dialog.selectFile(defaultName);
+}
+
+std::optional<QString> Run(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+    return files.first();
+}
+
+}  // namespace
+
+std::optional<QString> QtFileDialogs::openFile(QWidget* parent, const QString& title, const QString& filter,
+                                               const QString& startDir, const QString& defaultName,
+                                               const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(QStringLiteral("OpenFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    SetUp(dialog, filter, startDir, defaultName, defaultSuffix);
+    return Run(dialog);
+}
+
+std::optional<QString> QtFileDialogs::saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                               const QString& startDir, const QString& defaultName,
+                                               bool confirmOverwrite, const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(QStringLiteral("SaveFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    SetUp(dialog, filter, startDir, defaultName, defaultSuffix);
+    for (;;) {
+        const std::optional<QString> chosen = Run(dialog);
+        if (!chosen) return chosen;
+        // A name that differs from an existing file only in letter case means
+        // that file: writing it must replace it, not put a second one beside it.
+        const QFileInfo info(*chosen);
+        if (info.exists()) return chosen;  // the dialog has asked already
+        const std::filesystem::path found = ProgramFolder::FindFile(
+            QFile::encodeName(info.absolutePath()).toStdString(), QFile::encodeName(info.fileName()).toStdString());
+        const QString existing = QFile::decodeName(found.string().c_str());
+        if (!QFileInfo::exists(existing)) return chosen;
+        if (!confirmOverwrite) return existing;
+        const auto answer = QMessageBox::warning(
+            &dialog, title,
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(existing).fileName()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer == QMessageBox::Yes) return existing;
+        // No: back to the dialog, as after the dialog's own question.
+    }
+}
+
+namespace {
+FileDialogs* g_replacement = nullptr;
+}
+
+FileDialogs& TheFileDialogs()
+{
+    if (g_replacement) return *g_replacement;
+    static QtFileDialogs dialogs;
+    return dialogs;
+}
+
+FileDialogs* ReplaceFileDialogs(FileDialogs* dialogs) { return std::exchange(g_replacement, dialogs); }
+
+}  // namespace orbeny

@@ -1,0 +1,50 @@
+#include "common/platform/messages.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <utility>
+
+#include "common/core/diskerrors.h"
+
+namespace orbeny {
+
+namespace {
+MessageDisplay* g_replacement = nullptr;
+}
+
+MessageDisplay::~MessageDisplay() = default;
+
+MessageDisplay* ReplaceMessageDisplay(MessageDisplay* display) { return std::exchange(g_replacement, display); }
+
+void ShowMessage(QWidget* parent, const QString& text, const QString& title)
+{
+    const QString shownTitle = title.isEmpty() ? QCoreApplication::applicationName() : title;
+    if (g_replacement) {
+        g_replacement->show(parent, shownTitle, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, shownTitle, text, QMessageBox::Ok, parent);
+    box.setObjectName("MessageBox");
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void ShowPrinterError(QWidget* parent)
+{
+    ShowMessage(parent, QString::fromLatin1(kPrinterErrorText), QString::fromLatin1(kPrinterErrorTitle));
+}
+
+QString WithDiskTrouble(const QString& what, int errorNumber)
+{
+    const std::string_view trouble = WriteErrorMessage(errorNumber);
+    return trouble.empty() ? what
+                           : what + QLatin1Char('\n') + QString::fromLatin1(trouble.data(), qsizetype(trouble.size()));
+}
+
+QString NotSavedText(const QString& fileName, int errorNumber)
+{
+    return WithDiskTrouble(QStringLiteral("THE FILE %1 COULD NOT BE SAVED.").arg(fileName), errorNumber);
+}
+
+}  // namespace orbeny

@@ -1,0 +1,116 @@
+#include "common/platform/style.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusFrame>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+namespace orbeny {
+
+namespace {
+
+// The ring is kRing pixels wide, kOutside of them outside the control and the
+// rest over its edge, so neither a neighbour nor the window's edge hides it all.
+constexpr int kOutside = 3;
+constexpr int kRing = 5;
+const QColor kMarkYellow(255, 255, 0);
+const QColor kMarkNavy(0, 0, 64);
+
+class SuiteStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
+            return kOutside;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_FocusFrame_AboveWidget)
+            return 1;
+        // A click only selects in a list; a double click or Enter acts on the
+        // item (opens a folder, adds a file), whatever the desktop's habit.
+        if (hint == SH_ItemView_ActivateItemOnSingleClick)
+            return 0;
+        if (hint == SH_FocusFrame_Mask && option) {
+            if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(data)) {
+                const QRect r = option->rect;
+                mask->region = QRegion(r) - QRegion(r.adjusted(kRing, kRing, -kRing, -kRing));
+            }
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element != CE_FocusFrame) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        // Navy, yellow, navy from the outside in: the yellow shows on dark
+        // windows, the navy on light ones.
+        const QRect r = option->rect;
+        painter->fillRect(r, kMarkNavy);
+        painter->fillRect(r.adjusted(1, 1, -1, -1), kMarkYellow);
+        painter->fillRect(r.adjusted(kRing - 1, kRing - 1, 1 - kRing, 1 - kRing), kMarkNavy);
+    }
+};
+
+// The control the mark goes round: the focus widget, or the spin or combo box
+// whose text part it is; nullptr for a control that gets no mark.
+QWidget* MarkedControl(QWidget* focus)
+{
+    if (!focus)
+        return nullptr;
+    if (auto* parent = focus->parentWidget();
+        parent && (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent)))
+        return parent;
+    if (qobject_cast<QAbstractButton*>(focus) || qobject_cast<QLineEdit*>(focus)
+        || qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QComboBox*>(focus)
+        || qobject_cast<QAbstractScrollArea*>(focus))
+        return focus;
+    return nullptr;
+}
+
+// One mark for the application; it follows the focus from control to control
+// and from window to window, and is made again when a closed window took it along.
+void FollowFocus(QApplication& app)
+{
+    static QPointer<QFocusFrame> mark;
+    QObject::connect(&app, &QApplication::focusChanged, &app, [](QWidget*, QWidget* now) {
+        QWidget* control = MarkedControl(now);
+        if (!control) {
+            if (mark)
+                mark->setWidget(nullptr);
+            return;
+        }
+        if (!mark) {
+            mark = new QFocusFrame(control);
+            mark->setObjectName(QStringLiteral("focusmark"));
+        }
+        mark->setWidget(control);
+    });
+}
+
+}  // namespace
+
+void InstallSuiteStyle(QApplication& app)
+{
+    if (dynamic_cast<SuiteStyle*>(app.style()))
+        return;
+    app.setStyle(new SuiteStyle);
+    FollowFocus(app);
+}
+
+}  // namespace orbeny

@@ -1,0 +1,336 @@
+#include "common/widgets/numericbox.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+
+#include <cfloat>
+#include <cmath>
+
+#include "common/core/cp1252.h"
+#include "common/core/numbertext.h"
+#include "common/core/textrules.h"
+#include "common/platform/focus.h"
+
+namespace orbeny {
+
+namespace {
+
+// What the user types or pastes: characters the files cannot hold are not
+// taken (rather than turning into "?" on leaving), and the text stays within
+// the typing limit (0: none). QLineEdit never refuses the text of setText,
+// so the program's own text is never cut.
+class TypedText final : public QValidator {
+public:
+    TypedText(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
+
+    State validate(QString& input, int& cursor) const override
+    {
+        QString kept;
+        int keptBeforeCursor = 0;
+        qsizetype at = 0;
+        for (const char32_t c : input.toUcs4()) {
+            const qsizetype units = QChar::requiresSurrogates(c) ? 2 : 1;
+            if (HasCp1252Byte(c)) {
+                kept += QString::fromUcs4(&c, 1);
+                if (at < cursor)
+                    ++keptBeforeCursor;
+            }
+            at += units;
+        }
+        if (kept.size() != input.size()) {
+            input = kept;
+            cursor = keptBeforeCursor;
+        }
+        return m_limit == 0 || input.size() <= m_limit ? Acceptable : Invalid;
+    }
+
+private:
+    int m_limit;
+};
+
+float ToFloat(double value)
+{
+    // A 40-digit entry must not overflow into an infinity the box cannot show.
+    if (value > FLT_MAX)
+        return FLT_MAX;
+    if (value < -FLT_MAX)
+        return -FLT_MAX;
+    return static_cast<float>(value);
+}
+
+std::int16_t ToInt16(double value)
+{
+    double whole = std::floor(value);
+    const double fraction = value - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0))
+        whole += 1.0;
+    if (whole > 32767.0)
+        return 32767;
+    if (whole < -32768.0)
+        return -32768;
+    return static_cast<std::int16_t>(whole);
+}
+
+bool IsEnterKey(const QKeyEvent* event)
+{
+    const int key = event->key();
+    return (key == Qt::Key_Return || key == Qt::Key_Enter)
+           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool IsPlainTab(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Tab
+           && !(event->modifiers()
+                & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+}  // namespace
+
+NumericEntryBox::NumericEntryBox(TypingFlagRef typingFlag, QWidget* parent)
+    : QLineEdit(parent), m_typingFlag(typingFlag)
+{
+    setValidator(new TypedText(0, this));
+    // Registered first, so works a screen adds later see the rewritten text.
+    OnFocusGained(this, [this] { gainFocus(); });
+    OnFocusLeft(this, [this] { leaveBox(); });
+}
+
+NumericEntryBox::~NumericEntryBox()
+{
+    // Qt may still send FocusOut while the QWidget part is torn down.
+    DropFocusWork(this);
+}
+
+void NumericEntryBox::setFloatMode(float* value)
+{
+    m_mode = Mode::Float;
+    m_allowed.clear();
+    m_rule = {};
+    m_floatValue = value;
+    m_doubleValue = nullptr;
+    m_intValue = nullptr;
+    m_textValue = nullptr;
+}
+
+void NumericEntryBox::setFloat15Mode(double* value)
+{
+    setFloatMode();
+    m_mode = Mode::Float15;
+    m_doubleValue = value;
+}
+
+void NumericEntryBox::setInt16Mode(std::int16_t* value)
+{
+    setFloatMode();
+    m_mode = Mode::Int16;
+    m_intValue = value;
+}
+
+void NumericEntryBox::setPlainTextMode(std::string* value, TextRule rule)
+{
+    setFloatMode();
+    m_mode = Mode::PlainText;
+    m_textValue = value;
+    m_rule = std::move(rule);
+}
+
+void NumericEntryBox::setCustomMode(std::string allowed, std::string* value, TextRule rule)
+{
+    setFloatMode();
+    m_mode = Mode::Custom;
+    m_allowed = std::move(allowed);
+    m_textValue = value;
+    m_rule = std::move(rule);
+}
+
+void NumericEntryBox::setSuccessor(QWidget* successor)
+{
+    m_successor = successor;
+}
+
+void NumericEntryBox::setTypingLimit(int characters)
+{
+    m_typingLimit = characters > 0 ? characters : 0;
+    const QValidator* old = validator();
+    setValidator(new TypedText(m_typingLimit, this));
+    delete old;
+}
+
+std::string NumericEntryBox::cpText() const
+{
+    return Utf8ToCp1252(text().toStdString());
+}
+
+void NumericEntryBox::setCpText(const std::string& text)
+{
+    const QString shown = QString::fromStdString(Cp1252ToUtf8(text));
+    if (shown != QLineEdit::text())
+        setText(shown);
+}
+
+bool NumericEntryBox::event(QEvent* event)
+{
+    // Tab never reaches keyPressEvent: QWidget turns it into a focus move first.
+    if (event->type() == QEvent::KeyPress && m_tabFollowsSuccessor && m_successor) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsPlainTab(key)) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void NumericEntryBox::keyPressEvent(QKeyEvent* event)
+{
+    // Key down: the first key after entering the box replaces its text. Tab only
+    // moves on (it never reaches a box as a key), so it must not wipe a value.
+    const bool tab = m_tabFollowsSuccessor && IsPlainTab(event);
+    if (!tab) {
+        if (!m_typingFlag.raised() && !text().isEmpty())
+            clear();
+        m_typingFlag.raise();
+    }
+
+    // Key press: Enter goes on to the successor.
+    if (IsEnterKey(event) || tab) {
+        if (moveToSuccessor()) {
+            event->accept();
+            return;
+        }
+        if (tab) {
+            focusNextChild();
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool NumericEntryBox::moveToSuccessor()
+{
+    QWidget* next = m_successor;
+    if (!next || !next->isEnabled() || !next->isVisibleTo(next->window()))
+        return false;
+    GiveFocus(next);
+    return true;
+}
+
+void NumericEntryBox::gainFocus()
+{
+    afterFocusGained();
+    emit focusGained();
+}
+
+void NumericEntryBox::leaveBox()
+{
+    const std::string typed = cpText();
+    switch (m_mode) {
+    case Mode::Float: {
+        const float value = ToFloat(TextValue(KeepAllowedChars(typed, NumericBoxChars)));
+        if (m_floatValue)
+            *m_floatValue = value;
+        setCpText(NumberText(value));
+        break;
+    }
+    case Mode::Float15: {
+        const double value = TextValue(KeepAllowedChars(typed, NumericBoxChars));
+        if (m_doubleValue)
+            *m_doubleValue = value;
+        setCpText(NumberTextDigits(value, 15));
+        break;
+    }
+    case Mode::Int16: {
+        const std::int16_t value = ToInt16(TextValue(KeepAllowedChars(typed, NumericBoxChars)));
+        if (m_intValue)
+            *m_intValue = value;
+        setCpText(NumberText(static_cast<float>(value)));
+        break;
+    }
+    case Mode::PlainText: {
+        const std::string result = m_rule ? m_rule(typed) : typed;
+        if (m_rule)
+            setCpText(result);
+        if (m_textValue)
+            *m_textValue = result;
+        break;
+    }
+    case Mode::Custom: {
+        const std::string kept = KeepAllowedChars(typed, m_allowed);
+        const std::string result = m_rule ? m_rule(kept) : kept;
+        setCpText(result);
+        if (m_textValue)
+            *m_textValue = result;
+        break;
+    }
+    }
+    m_typingFlag.lower();
+    afterLeaving();
+    emit left();
+}
+
+void ControlIndex::add(QWidget* control)
+{
+    controls_.insert(control->objectName(), control);
+}
+
+QWidget* ControlIndex::find(std::string_view name) const
+{
+    return controls_.value(QString::fromLatin1(name.data(), qsizetype(name.size())));
+}
+
+QStringList WireEntryBoxes(const ControlIndex& controls, std::span<const EntryBoxRow> rows)
+{
+    QStringList missing;
+    for (const EntryBoxRow& row : rows) {
+        auto* box = controls.get<NumericEntryBox>(row.name);
+        if (!box) {
+            missing << QString::fromLatin1(row.name);
+            continue;
+        }
+        switch (row.mode) {
+        case NumericEntryBox::Mode::Float:
+            box->setFloatMode(row.value);
+            break;
+        case NumericEntryBox::Mode::Float15:
+            box->setFloat15Mode();
+            break;
+        case NumericEntryBox::Mode::Int16:
+            box->setInt16Mode();
+            break;
+        case NumericEntryBox::Mode::PlainText:
+            box->setPlainTextMode();
+            break;
+        case NumericEntryBox::Mode::Custom:
+            break;  // needs its characters: set by the window itself
+        }
+        QWidget* successor = nullptr;
+        if (row.successor) {
+            successor = controls.find(row.successor);
+            if (!successor)
+                missing << QString::fromLatin1(row.successor);
+        }
+        box->setSuccessor(successor);
+    }
+    return missing;
+}
+
+bool SetSuccessor(const ControlIndex& controls, const char* box, const char* successor)
+{
+    if (!box)
+        return false;
+    auto* entry = controls.get<NumericEntryBox>(box);
+    if (!entry)
+        return false;
+    QWidget* next = nullptr;
+    if (successor) {
+        next = controls.find(successor);
+        if (!next)
+            return false;
+    }
+    entry->setSuccessor(next);
+    return true;
+}
+
+}  // namespace orbeny
