@@ -1,5 +1,6 @@
 # orbeny_gtest(NAME SOURCES... LIBS ...): a GoogleTest executable registered with ctest.
-# orbeny_qtest(NAME SOURCES... LIBS ...): a QtTest executable, run offscreen.
+# orbeny_qtest(NAME SOURCES... LIBS ...): a QtTest executable, run offscreen,
+# with the fakes and window steps of orbeny_testsupport.
 # Every test gets a program folder of its own so tests never touch the user's;
 # it is emptied before each run so that no run sees what an earlier one left.
 function(_orbeny_add_test name)
@@ -23,7 +24,7 @@ endfunction()
 function(orbeny_qtest name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test Qt6::Widgets)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} orbeny_testsupport Qt6::Test Qt6::Widgets)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     _orbeny_add_test(${name})
 endfunction()

@@ -10,8 +10,8 @@
 
 #include "common/core/programfolder.h"
 #include "common/ui/application.h"
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
 #include "calculator/calculatorwindow.h"
 #include "calculator/vlcalcprogram.h"
 
@@ -331,7 +331,7 @@ private slots:
     {
         WriteHelpFile("LINE ONE\r\n");
         orbeny::RecordingPrinter printer;
-        orbeny::SetPrinterForTesting(&printer);
+        orbeny::testsupport::PrinterReplaced byRecorder(&printer);
         orbeny::MessageRecorder messages;
         Click(window, "Command1");
         QWidget* help = TopLevel(QStringLiteral("hlpfile"));
@@ -343,7 +343,6 @@ private slots:
 
         printer.failAlways(true);
         QTest::mouseClick(help->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        orbeny::SetPrinterForTesting(nullptr);
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.messages().at(0).text, QStringLiteral("A PRINTER ERROR HAS OCCURED!"));
         QCOMPARE(messages.messages().at(0).title, QStringLiteral("PRINTER ERROR"));

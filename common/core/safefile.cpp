@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace orbeny {
 namespace fs = std::filesystem;
@@ -16,14 +17,14 @@ FileResult Failed(const std::string& what, const fs::path& path, int err) {
     return {false, what + " " + path.string() + ": " + std::strerror(err), err};
 }
 
-WriteAccessAnswer& AccessForTesting() {
+WriteAccessAnswer& ReplacedAccess() {
     static WriteAccessAnswer answer;
     return answer;
 }
 
 // The effective ids decide, as they do for an open for writing.
 int WriteAccess(const fs::path& path) {
-    if (const WriteAccessAnswer& answer = AccessForTesting()) return answer(path);
+    if (const WriteAccessAnswer& answer = ReplacedAccess()) return answer(path);
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
@@ -180,7 +181,10 @@ FileResult WriteFileWhole(const fs::path& path, std::string_view bytes) { return
 
 FileResult WriteFileKeepingTail(const fs::path& path, std::string_view head) { return Replace(path, head, true); }
 
-void SetWriteAccessForTesting(WriteAccessAnswer answer) { AccessForTesting() = std::move(answer); }
+WriteAccessAnswer ReplaceWriteAccess(WriteAccessAnswer answer)
+{
+    return std::exchange(ReplacedAccess(), std::move(answer));
+}
 
 FileResult ReadFileStart(const fs::path& path, std::size_t maxBytes, std::string& out) {
     out.clear();

@@ -34,8 +34,9 @@ FileResult WriteFileKeepingTail(const std::filesystem::path& path, std::string_v
 // Whether the user may write an existing file: 0, or the errno that tells why
 // not. Asked by the writers above before they replace a file.
 using WriteAccessAnswer = std::function<int(const std::filesystem::path&)>;
-// Tests put in their own answer; an empty one returns to the file system's.
-void SetWriteAccessForTesting(WriteAccessAnswer answer);
+// Puts answer in the place of the file system's (an empty one puts that
+// back) and gives back the one it replaces.
+WriteAccessAnswer ReplaceWriteAccess(WriteAccessAnswer answer);
 
 // At most maxBytes from the start of a regular file (all of a shorter one).
 // The rest is never read, so the cost does not grow with the file's size.

@@ -15,6 +15,7 @@
 #include "childprocess.h"
 #include "common/core/cabinetrecord.h"
 #include "common/core/safefile.h"
+#include "common/testsupport/installed.h"
 #include "filestest.h"
 
 using namespace orbeny;
@@ -57,20 +58,13 @@ std::string GetAt(const fs::path& p, std::uint64_t offset, std::size_t size)
     return n < 0 ? "<unreadable>" : bytes.substr(0, std::size_t(n));
 }
 
-// The answer the writers get while a test runs, the file system's after.
-class AnswerForTest {
-public:
-    explicit AnswerForTest(WriteAccessAnswer answer) { SetWriteAccessForTesting(std::move(answer)); }
-    ~AnswerForTest() { SetWriteAccessForTesting({}); }
-};
-
 }  // namespace
 
 TEST_F(FilesTest, AnExistingFileTheUserMayNotWriteIsLeftAsItIs)
 {
     std::vector<fs::path> asked;
     int answer = EACCES;
-    const AnswerForTest injected([&](const fs::path& p) {
+    const testsupport::WriteAccessReplaced injected([&](const fs::path& p) {
         asked.push_back(p);
         return answer;
     });

@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
 
 namespace pdfpages {
 
@@ -46,12 +46,12 @@ inline QList<QStringList> PdfPages(const QString& file)
 // the program's printer again afterwards.
 inline QList<QStringList> PrintedPages(const std::function<void()>& print)
 {
-    orbeny::Printer& before = orbeny::ThePrinter();
     orbeny::MessageRecorder messages;  // where the PDF went
     orbeny::QtPrinter pdf(orbeny::QtPrinter::Target::PdfOnly);
-    orbeny::SetPrinterForTesting(&pdf);
-    print();
-    orbeny::SetPrinterForTesting(&before);
+    {
+        const orbeny::testsupport::PrinterReplaced toPdf(&pdf);
+        print();
+    }
     if (pdf.lastPdfFile().isEmpty() || !QFile::exists(pdf.lastPdfFile())) {
         QTest::qFail("the printout wrote no PDF", __FILE__, __LINE__);
         return {};

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
 
 namespace printerfailures {
 

@@ -1,15 +1,12 @@
 #pragma once
 // The desktop's quit request in window tests: the three ways it reaches a
-// program, the user's close box it must be told apart from, the program's
-// event loop run until it ends (a watchdog turns a hang into a failure), the
-// windows shown meanwhile and the files left behind.
+// program (to be told apart from the user's close box, uitest::CloseBox),
+// the program's event loop run until it ends (a watchdog turns a hang into a
+// failure), the windows shown meanwhile and the files left behind.
 #include <QApplication>
-#include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 #include <chrono>
 #include <condition_variable>
@@ -17,6 +14,8 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include "common/testsupport/uitest.h"
 
 namespace quittest {
 
@@ -34,19 +33,6 @@ inline void RequestQuit(const QString& request)
     } else {
         QCoreApplication::quit();
     }
-}
-
-// The user's close box: the close request the window system sends to a shown
-// window (QWidget::close() is the program's own request, which the programs
-// take for the desktop's quit request). True when the window closed.
-inline bool CloseBox(QWidget* window)
-{
-    QWindow* handle = window->windowHandle();
-    if (!handle)
-        qFatal("%s has never been shown", qPrintable(window->objectName()));
-    QCloseEvent event;
-    QCoreApplication::sendEvent(handle, &event);
-    return event.isAccepted();
 }
 
 // Counts the windows shown from the moment it is switched on.
@@ -102,19 +88,6 @@ inline int RunProgramLoop()
     return code;
 }
 
-// Runs `work` once a modal window is open (the step that opens it turns the
-// event loop first).
-inline void WhenModalOpen(std::function<void()> work, QDeadlineTimer deadline = QDeadlineTimer(5000))
-{
-    QTimer::singleShot(10, qApp, [work, deadline] {
-        if (QApplication::activeModalWidget())
-            return work();
-        if (deadline.hasExpired())
-            qFatal("no modal window");
-        WhenModalOpen(work, deadline);
-    });
-}
-
 // The request made while the program's loop runs, as main() runs it: at once,
 // or while the modal window that `opensModal` opens is up. The loop must come
 // back with 0 (a watchdog turns a hang into a failure), no window may be shown
@@ -131,7 +104,7 @@ inline void CheckRequestEndsProgram(const QString& request, const std::filesyste
     QTimer::singleShot(0, qApp, [&] {
         if (!opensModal)
             return ask();
-        WhenModalOpen(ask);
+        uitest::OnNextModal([&](QWidget*) { ask(); });
         opensModal();
     });
     QCOMPARE(RunProgramLoop(), 0);

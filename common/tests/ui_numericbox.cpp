@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "common/core/selectioncodes.h"
-#include "common/tests/uitestutil.h"
+#include "common/testsupport/uitest.h"
 #include "common/ui/focus.h"
 #include "common/ui/numericbox.h"
 

@@ -11,8 +11,8 @@
 #include "common/core/safefile.h"
 #include "common/ui/application.h"
 #include "common/ui/helpviewer.h"
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
 #include "common/ui/windows.h"
 
 using namespace orbeny;
@@ -49,10 +49,8 @@ private slots:
     void init()
     {
         RemoveHelpFiles();
-        SetPrinterForTesting(&printer_);
         printer_.clear();
     }
-    void cleanup() { SetPrinterForTesting(nullptr); }
 
     void showsTheWholeFileWithItsLineEnds();
     void missingFileLeavesTheDesignText();
@@ -67,6 +65,7 @@ private slots:
 
 private:
     RecordingPrinter printer_;
+    testsupport::PrinterReplaced byRecorder_{&printer_};
 };
 
 void HelpViewerTest::showsTheWholeFileWithItsLineEnds()

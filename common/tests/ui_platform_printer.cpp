@@ -11,8 +11,8 @@
 #include "common/core/masterprintout.h"
 #include "common/core/programfolder.h"
 #include "common/tests/pdfpages.h"
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
 #include "common/ui/printservice.h"
 #include "common/ui/sendprintitems.h"
 

@@ -10,8 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
 #include "common/ui/printservice.h"
 
 using namespace orbeny;

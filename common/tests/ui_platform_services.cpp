@@ -11,14 +11,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include "common/ui/clock.h"
-#include "common/ui/filedialogs.h"
+#include "common/testsupport/fixedsystem.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprogramstarter.h"
+#include "common/testsupport/scriptedfiledialogs.h"
+#include "common/testsupport/uitest.h"
 #include "common/ui/jobfilepicker.h"
-#include "common/ui/messages.h"
-#include "common/ui/programstarter.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/windows.h"
@@ -84,21 +84,6 @@ void ServicesTest::filtersConvertToQtForm()
 
 namespace {
 
-// Runs `check` on the file dialog once it is open.
-void WhenDialogOpens(std::function<void(QFileDialog*)> check)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, check] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            check(dialog);
-        }
-    });
-    timer->start();
-}
-
 QStringList ListedFiles(QFileDialog* dialog)
 {
     auto* model = dialog->findChild<QFileSystemModel*>();
@@ -123,7 +108,7 @@ void ServicesTest::fileDialogListsExtensionsInAnyCase()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     QStringList listed;
-    WhenDialogOpens([&listed](QFileDialog* dialog) {
+    uitest::OnNextModal<QFileDialog>([&listed](QFileDialog* dialog) {
         QTRY_COMPARE_WITH_TIMEOUT(ListedFiles(dialog).size(), 3, 5000);
         listed = ListedFiles(dialog);
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
@@ -142,7 +127,7 @@ void ServicesTest::fileDialogCancelIsNoFile()
 {
     QTemporaryDir dir;
     QString title;
-    WhenDialogOpens([&title](QFileDialog* dialog) {
+    uitest::OnNextModal<QFileDialog>([&title](QFileDialog* dialog) {
         title = dialog->windowTitle();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
@@ -152,7 +137,7 @@ void ServicesTest::fileDialogCancelIsNoFile()
     QVERIFY(!chosen.has_value());
 
     // A typed name without suffix gets the default suffix.
-    WhenDialogOpens([](QFileDialog* dialog) {
+    uitest::OnNextModal<QFileDialog>([](QFileDialog* dialog) {
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
         QCOMPARE(name->text(), QString("A-1"));
         QTest::keyClick(name, Qt::Key_Return);
@@ -171,7 +156,7 @@ void ServicesTest::savingUnderAnotherCaseMeansTheExistingFile()
     }
     QtFileDialogs dialogs;
     auto typeName = [](const QString& typed) {
-        WhenDialogOpens([typed](QFileDialog* dialog) {
+        uitest::OnNextModal<QFileDialog>([typed](QFileDialog* dialog) {
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             name->setText(typed);
             QTest::keyClick(name, Qt::Key_Return);
@@ -179,18 +164,11 @@ void ServicesTest::savingUnderAnotherCaseMeansTheExistingFile()
     };
     // Answers the replace question, once it is up, with `button`, then runs `after`.
     auto answer = [](QMessageBox::StandardButton button, QString* text, std::function<void()> after = {}) {
-        auto* timer = new QTimer;
-        timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, [timer, button, text, after] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                *text = box->text();
-                if (after) after();
-                box->button(button)->click();
-            }
+        uitest::OnNextModal<QMessageBox>([button, text, after](QMessageBox* box) {
+            *text = box->text();
+            if (after) after();
+            box->button(button)->click();
         });
-        timer->start();
     };
 
     // Without the overwrite question the existing spelling comes back at once.
@@ -212,7 +190,7 @@ void ServicesTest::savingUnderAnotherCaseMeansTheExistingFile()
     typeName("k1.Cbd");
     bool dialogBack = false;
     answer(QMessageBox::No, &question, [&dialogBack] {
-        WhenDialogOpens([&dialogBack](QFileDialog* dialog) {
+        uitest::OnNextModal<QFileDialog>([&dialogBack](QFileDialog* dialog) {
             dialogBack = true;
             dialog->reject();
         });
@@ -232,18 +210,19 @@ void ServicesTest::savingUnderAnotherCaseMeansTheExistingFile()
 void ServicesTest::scriptedDialogsAnswerInOrder()
 {
     ScriptedFileDialogs scripted;
-    SetFileDialogsForTesting(&scripted);
-    scripted.answer("/jobs/a.cbd");
-    scripted.cancel();
-    QCOMPARE(TheFileDialogs().openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", "/x").value_or(""),
-             QString("/jobs/a.cbd"));
-    QVERIFY(!TheFileDialogs().saveFile(nullptr, "Save Cabinet", "*.cbd", "/x", "A-1", true).has_value());
-    QVERIFY(!TheFileDialogs().saveFile(nullptr, "Again", "*.cbd", "/x", "A-1", false).has_value());  // none left
+    {
+        const testsupport::FileDialogsReplaced byScript(&scripted);
+        scripted.answer("/jobs/a.cbd");
+        scripted.cancel();
+        QCOMPARE(TheFileDialogs().openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", "/x").value_or(""),
+                 QString("/jobs/a.cbd"));
+        QVERIFY(!TheFileDialogs().saveFile(nullptr, "Save Cabinet", "*.cbd", "/x", "A-1", true).has_value());
+        QVERIFY(!TheFileDialogs().saveFile(nullptr, "Again", "*.cbd", "/x", "A-1", false).has_value());  // none left
+    }
     QCOMPARE(scripted.requests().size(), 3);
     QCOMPARE(scripted.requests()[1].defaultName, QString("A-1"));
     QVERIFY(scripted.requests()[1].save && scripted.requests()[1].confirmOverwrite);
-    SetFileDialogsForTesting(nullptr);
-    QVERIFY(dynamic_cast<QtFileDialogs*>(&TheFileDialogs()));
+    QVERIFY(dynamic_cast<QtFileDialogs*>(&TheFileDialogs()));  // Qt's again
 }
 
 void ServicesTest::programNamesMapToExecutablesBesideTheProgram_data()
@@ -275,21 +254,24 @@ void ServicesTest::startingAMissingProgramFailsQuietly()
     QVERIFY(!starter.start("NOTEPAD.EXE"));
 
     RecordingProgramStarter recording;
-    SetProgramStarterForTesting(&recording);
-    QVERIFY(TheProgramStarter().start("ACCESS.EXE"));
-    recording.setResult(false);
-    QVERIFY(!TheProgramStarter().start("VLCALC.EXE"));
+    {
+        const testsupport::ProgramStarterReplaced byRecorder(&recording);
+        QVERIFY(TheProgramStarter().start("ACCESS.EXE"));
+        recording.setResult(false);
+        QVERIFY(!TheProgramStarter().start("VLCALC.EXE"));
+    }
+    QVERIFY(!TheProgramStarter().start("VLCALC.EXE"));  // the real starter again: no program beside the test
     QCOMPARE(recording.started(), QStringList({"ACCESS.EXE", "VLCALC.EXE"}));
-    SetProgramStarterForTesting(nullptr);
 }
 
 void ServicesTest::shortDateCanBeFixed()
 {
     const QDate date(2024, 3, 5);
-    SetDateForTesting(date);
-    QCOMPARE(Today(), date);
-    QCOMPARE(ShortDateText(), QLocale::system().toString(date, QLocale::ShortFormat));
-    SetDateForTesting(QDate());
+    {
+        const testsupport::TodayFixed fixed(date);
+        QCOMPARE(Today(), date);
+        QCOMPARE(ShortDateText(), QLocale::system().toString(date, QLocale::ShortFormat));
+    }
     QCOMPARE(Today(), QDate::currentDate());
 }
 

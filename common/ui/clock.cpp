@@ -2,16 +2,18 @@
 
 #include <QLocale>
 
+#include <utility>
+
 namespace orbeny {
 
 namespace {
-QDate g_fixedDate;
+QDate g_replacement;
 }
 
-QDate Today() { return g_fixedDate.isValid() ? g_fixedDate : QDate::currentDate(); }
+QDate Today() { return g_replacement.isValid() ? g_replacement : QDate::currentDate(); }
 
 QString ShortDateText() { return QLocale::system().toString(Today(), QLocale::ShortFormat); }
 
-void SetDateForTesting(const QDate& date) { g_fixedDate = date; }
+QDate ReplaceToday(QDate date) { return std::exchange(g_replacement, date); }
 
 }  // namespace orbeny

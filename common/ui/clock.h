@@ -5,11 +5,12 @@
 
 namespace orbeny {
 
-// Today (or the date fixed for testing).
+// Today: the system's date, or the date put in its place.
 QDate Today();
 // Today's date in the system's short date form.
 QString ShortDateText();
-// Fixes the date that Today() returns; an invalid QDate returns to the system date.
-void SetDateForTesting(const QDate& date);
+// Puts date in the place of the system's date (an invalid date puts the
+// system's back) and gives back the one it replaces.
+QDate ReplaceToday(QDate date);
 
 }  // namespace orbeny

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include <utility>
+
 #include "common/core/programfolder.h"
 
 namespace orbeny {
@@ -102,39 +104,17 @@ std::optional<QString> QtFileDialogs::saveFile(QWidget* parent, const QString& t
     }
 }
 
-std::optional<QString> ScriptedFileDialogs::next()
-{
-    if (answers_.isEmpty()) return std::nullopt;
-    return answers_.takeFirst();
-}
-
-std::optional<QString> ScriptedFileDialogs::openFile(QWidget*, const QString& title, const QString& filter,
-                                                     const QString& startDir, const QString& defaultName,
-                                                     const QString& defaultSuffix)
-{
-    requests_.push_back({false, title, filter, startDir, defaultName, defaultSuffix, false});
-    return next();
-}
-
-std::optional<QString> ScriptedFileDialogs::saveFile(QWidget*, const QString& title, const QString& filter,
-                                                     const QString& startDir, const QString& defaultName,
-                                                     bool confirmOverwrite, const QString& defaultSuffix)
-{
-    requests_.push_back({true, title, filter, startDir, defaultName, defaultSuffix, confirmOverwrite});
-    return next();
-}
-
 namespace {
-FileDialogs* g_testDialogs = nullptr;
+FileDialogs* g_replacement = nullptr;
 }
 
 FileDialogs& TheFileDialogs()
 {
-    if (g_testDialogs) return *g_testDialogs;
+    if (g_replacement) return *g_replacement;
     static QtFileDialogs dialogs;
     return dialogs;
 }
 
-void SetFileDialogsForTesting(FileDialogs* dialogs) { g_testDialogs = dialogs; }
+FileDialogs* ReplaceFileDialogs(FileDialogs* dialogs) { return std::exchange(g_replacement, dialogs); }
 
 }  // namespace orbeny

@@ -1,6 +1,5 @@
 #pragma once
 // Open and save dialogs for files the user picks. A cancel is std::nullopt.
-#include <QList>
 #include <QString>
 #include <optional>
 
@@ -40,35 +39,10 @@ public:
                                     const QString& defaultSuffix = {}) override;
 };
 
-// For tests: answers from a queue (an empty queue answers with a cancel) and
-// records every request.
-class ScriptedFileDialogs : public FileDialogs {
-public:
-    struct Request {
-        bool save = false;
-        QString title, filter, startDir, defaultName, defaultSuffix;
-        bool confirmOverwrite = false;
-    };
-    void answer(const QString& fileName) { answers_.push_back(fileName); }
-    void cancel() { answers_.push_back(std::nullopt); }
-    const QList<Request>& requests() const { return requests_; }
-    int pendingAnswers() const { return int(answers_.size()); }
-
-    std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter,
-                                    const QString& startDir, const QString& defaultName = {},
-                                    const QString& defaultSuffix = {}) override;
-    std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
-                                    const QString& startDir, const QString& defaultName, bool confirmOverwrite,
-                                    const QString& defaultSuffix = {}) override;
-
-private:
-    std::optional<QString> next();
-    QList<std::optional<QString>> answers_;
-    QList<Request> requests_;
-};
-
+// The program's file dialogs: Qt's, or the dialogs put in their place.
 FileDialogs& TheFileDialogs();
-// nullptr returns to the Qt dialogs. The caller keeps ownership.
-void SetFileDialogsForTesting(FileDialogs* dialogs);
+// Puts dialogs in the place of Qt's (nullptr puts those back) and gives
+// back the ones it replaces. The caller keeps ownership.
+FileDialogs* ReplaceFileDialogs(FileDialogs* dialogs);
 
 }  // namespace orbeny

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "common/core/diskerrors.h"
 #include "common/ui/messages.h"
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<QStringList> g_testVolumes;
+std::optional<QStringList> g_replacedVolumes;
 
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kLevelRole = Qt::UserRole + 1;
@@ -140,8 +141,8 @@ bool OnVolume(const QString& folder, const QString& root)
 
 QStringList MountedVolumes()
 {
-    if (g_testVolumes)
-        return *g_testVolumes;
+    if (g_replacedVolumes)
+        return *g_replacedVolumes;
     QStringList volumes{QStringLiteral("/")};
     const QString home = Cleaned(QDir::homePath());
     if (home != QLatin1String("/"))
@@ -158,7 +159,10 @@ QStringList MountedVolumes()
     return volumes;
 }
 
-void SetVolumesForTesting(std::optional<QStringList> volumes) { g_testVolumes = std::move(volumes); }
+std::optional<QStringList> ReplaceMountedVolumes(std::optional<QStringList> volumes)
+{
+    return std::exchange(g_replacedVolumes, std::move(volumes));
+}
 
 FolderPicker::FolderPicker(QWidget* window, const FolderPickerSettings& settings)
     : QObject(window),

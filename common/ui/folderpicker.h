@@ -38,8 +38,9 @@ namespace orbeny {
 
 // The drive list's volumes, by path: "/", the home folder, the media.
 QStringList MountedVolumes();
-// The volumes a test pretends are mounted; nullopt returns to the real ones.
-void SetVolumesForTesting(std::optional<QStringList> volumes);
+// Puts volumes in the place of the mounted ones (nullopt puts those back)
+// and gives back the ones it replaces.
+std::optional<QStringList> ReplaceMountedVolumes(std::optional<QStringList> volumes);
 
 struct FolderPickerSettings {
     // Patterns separated by ";": "*.CBD" (Tallycut's selection screen), "*.TXT"

@@ -3,33 +3,25 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include <utility>
+
 #include "common/core/diskerrors.h"
 
 namespace orbeny {
 
 namespace {
-MessageRecorder* g_recorder = nullptr;
+MessageDisplay* g_replacement = nullptr;
 }
 
-MessageRecorder::MessageRecorder() : previous_(g_recorder) { g_recorder = this; }
+MessageDisplay::~MessageDisplay() = default;
 
-MessageRecorder::~MessageRecorder()
-{
-    if (g_recorder == this) g_recorder = previous_;
-}
-
-QStringList MessageRecorder::texts() const
-{
-    QStringList result;
-    for (const Message& m : messages_) result << m.text;
-    return result;
-}
+MessageDisplay* ReplaceMessageDisplay(MessageDisplay* display) { return std::exchange(g_replacement, display); }
 
 void ShowMessage(QWidget* parent, const QString& text, const QString& title)
 {
     const QString shownTitle = title.isEmpty() ? QCoreApplication::applicationName() : title;
-    if (g_recorder) {
-        g_recorder->record(shownTitle, text);
+    if (g_replacement) {
+        g_replacement->show(parent, shownTitle, text);
         return;
     }
     QMessageBox box(QMessageBox::Warning, shownTitle, text, QMessageBox::Ok, parent);

@@ -1,6 +1,5 @@
 #pragma once
 // Modal message boxes with the exclamation icon and a single OK button.
-#include <QList>
 #include <QString>
 
 class QWidget;
@@ -22,29 +21,16 @@ QString WithDiskTrouble(const QString& what, int errorNumber);
 // "THE FILE <fileName> COULD NOT BE SAVED." with the disk's trouble.
 QString NotSavedText(const QString& fileName, int errorNumber);
 
-// While one exists, ShowMessage records the message and returns at once.
-// The most recently created recorder receives the messages.
-class MessageRecorder {
+// Where ShowMessage's messages go: modal message boxes, unless another
+// display has been put in their place.
+class MessageDisplay {
 public:
-    struct Message {
-        QString title;  // the title the box would carry (application name when none was given)
-        QString text;
-    };
-    MessageRecorder();
-    ~MessageRecorder();
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
-
-    const QList<Message>& messages() const { return messages_; }
-    int count() const { return int(messages_.size()); }
-    QStringList texts() const;
-    void clear() { messages_.clear(); }
-
-    void record(const QString& title, const QString& text) { messages_.push_back({title, text}); }
-
-private:
-    QList<Message> messages_;
-    MessageRecorder* previous_ = nullptr;
+    virtual ~MessageDisplay();
+    // title: the one the box would carry (the application's name when none was given).
+    virtual void show(QWidget* parent, const QString& title, const QString& text) = 0;
 };
+// Puts display in the place of the message boxes (nullptr puts them back)
+// and gives back the one it replaces. The caller keeps ownership.
+MessageDisplay* ReplaceMessageDisplay(MessageDisplay* display);
 
 }  // namespace orbeny

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <utility>
+
 #include "common/core/programfolder.h"
 
 namespace orbeny {
@@ -44,16 +46,16 @@ bool QtProgramStarter::start(const QString& exeName)
 }
 
 namespace {
-ProgramStarter* g_testStarter = nullptr;
+ProgramStarter* g_replacement = nullptr;
 }
 
 ProgramStarter& TheProgramStarter()
 {
-    if (g_testStarter) return *g_testStarter;
+    if (g_replacement) return *g_replacement;
     static QtProgramStarter starter;
     return starter;
 }
 
-void SetProgramStarterForTesting(ProgramStarter* starter) { g_testStarter = starter; }
+ProgramStarter* ReplaceProgramStarter(ProgramStarter* starter) { return std::exchange(g_replacement, starter); }
 
 }  // namespace orbeny

@@ -24,24 +24,10 @@ public:
     bool start(const QString& exeName) override;
 };
 
-// For tests: records the names asked for and answers with `result`.
-class RecordingProgramStarter : public ProgramStarter {
-public:
-    bool start(const QString& exeName) override {
-        started_.push_back(exeName);
-        return result_;
-    }
-    const QStringList& started() const { return started_; }
-    void setResult(bool result) { result_ = result; }
-    void clear() { started_.clear(); }
-
-private:
-    QStringList started_;
-    bool result_ = true;
-};
-
+// The program's starter: a QtProgramStarter, or the starter put in its place.
 ProgramStarter& TheProgramStarter();
-// nullptr returns to the real starter. The caller keeps ownership.
-void SetProgramStarterForTesting(ProgramStarter* starter);
+// Puts starter in the place of the program's own (nullptr puts its own
+// back) and gives back the one it replaces. The caller keeps ownership.
+ProgramStarter* ReplaceProgramStarter(ProgramStarter* starter);
 
 }  // namespace orbeny

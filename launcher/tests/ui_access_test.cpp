@@ -8,7 +8,7 @@
 
 #include "launcher/accesswindow.h"
 #include "common/core/programfolder.h"
-#include "common/ui/programstarter.h"
+#include "common/testsupport/recordingprogramstarter.h"
 
 class AccessUiTest : public QObject {
     Q_OBJECT
@@ -16,6 +16,7 @@ class AccessUiTest : public QObject {
 private:
     std::unique_ptr<launcher::AccessWindow> window;
     orbeny::RecordingProgramStarter starter;
+    orbeny::testsupport::ProgramStarterReplaced byRecorder{&starter};
 
     QPushButton* button(const char* name) { return window->findChild<QPushButton*>(QLatin1String(name)); }
 
@@ -24,7 +25,6 @@ private slots:
     {
         starter.clear();
         starter.setResult(true);
-        orbeny::SetProgramStarterForTesting(&starter);
         window = std::make_unique<launcher::AccessWindow>();
         window->show();
         window->activateWindow();
@@ -34,7 +34,6 @@ private slots:
     void cleanup()
     {
         window.reset();
-        orbeny::SetProgramStarterForTesting(nullptr);
     }
 
     void windowAndButtons()
@@ -143,7 +142,7 @@ private slots:
 
     void realStartHasNoArgumentsAndRunsInTheProgramFolder()
     {
-        orbeny::SetProgramStarterForTesting(nullptr);
+        const orbeny::testsupport::ProgramStarterReplaced realStarter(nullptr);
         const QString exe = orbeny::ProgramPathFor("TALLYCUT.EXE", QCoreApplication::applicationDirPath());
         QFile script(exe);
         if (!script.open(QIODevice::WriteOnly | QIODevice::NewOnly))

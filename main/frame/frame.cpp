@@ -34,8 +34,9 @@ OwningScreenKind ScreenKind(Frame::Window w)
 }
 } // namespace
 
-Frame::Frame()
-    : splash_([this] { return new SplashScreen(*this); })
+Frame::Frame(std::function<void()> endProgram)
+    : endProgram_(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); })
+    , splash_([this] { return new SplashScreen(*this); })
     , selection_([this] { return new SelectionScreen(*this); })
     , quit_([this] { return new QuitDialog(*this); })
     // vlwin325's manual: MANUAL.TXT with the viewer's own captions.
@@ -263,12 +264,8 @@ void Frame::showSelection(QWidget* from)
 
 void Frame::endProgram()
 {
-    if (endProgramHandler_) {
-        endProgramHandler_();
-        return;
-    }
     // At once: no other window's close handler runs.
-    QCoreApplication::exit(0);
+    endProgram_();
 }
 
 bool Frame::endOnQuitRequest(QCloseEvent* event)

@@ -59,7 +59,9 @@ public:
         Elevation          // BASEELVN
     };
 
-    Frame();
+    // What ending the program does (QUITDILG's YES, the desktop's quit
+    // request); unless given, the application's event loop returns 0 at once.
+    explicit Frame(std::function<void()> endProgram = {});
     ~Frame() override;
     Frame(const Frame&) = delete;
     Frame& operator=(const Frame&) = delete;
@@ -163,9 +165,6 @@ public:
     // elevation): shown, activated, its activation work run.
     void showScreen(InputScreen* screen);
 
-    // Set by tests: what endProgram() does instead of quitting the application.
-    void setEndProgramHandlerForTesting(std::function<void()> handler) { endProgramHandler_ = std::move(handler); }
-
 private:
     template <class T>
     using Slot = orbeny::WindowSlot<T>;
@@ -183,6 +182,7 @@ private:
     // shown again, the focus where it was.
     void returnFromElevation();
 
+    std::function<void()> endProgram_;
     ProgramState state_;
     Slot<SplashScreen> splash_;
     Slot<SelectionScreen> selection_;
@@ -195,7 +195,6 @@ private:
     Slot<ElevationWindow> elevation_;
     std::map<OwningScreenKind, Slot<InputScreen>> screens_;
     std::map<OwningScreenKind, orbeny::CabinetFileRecord> savedRecords_;
-    std::function<void()> endProgramHandler_;
     int handOvers_ = 0;
 };
 

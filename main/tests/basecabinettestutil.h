@@ -17,8 +17,8 @@
 #include "main/frame/frame.h"
 #include "main/frame/selectionscreen.h"
 #include "frametestutil.h"
-#include "common/ui/clock.h"
-#include "common/ui/filedialogs.h"
+#include "common/testsupport/fixedsystem.h"
+#include "common/testsupport/scriptedfiledialogs.h"
 
 namespace basecabtest {
 
@@ -95,17 +95,6 @@ inline vlwin::BaseScreen* AcceptStandards(vlwin::Frame& frame, const QString& ty
     return screen;
 }
 
-// The user works in `window`: it is the active window. (The offscreen
-// platform keeps a window that was active before a hidden one as its focus
-// window without telling the widgets again.)
-inline bool MakeActive(QWidget* window)
-{
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) return false;
-    if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
-    return QApplication::activeWindow() == window;
-}
-
 // Types text into the box that has the focus in an input screen and presses
 // Enter; returns the name of the control that has the focus afterwards.
 inline QString TypeAndEnter(QWidget* screen, const QString& text)
@@ -153,15 +142,26 @@ inline void AddTypeRows()
     for (const char* t : {"S", "SS", "SC", "C", "BE", "CBE", "OC"}) QTest::newRow(t) << t;
 }
 
+// A test object whose tests each run a session (StartSession, EndSession):
+// its frame, and the scripted file dialogs and the fixed date that stand in
+// for the program's own while the object lives.
+class SessionTest : public QObject {
+protected:
+    std::unique_ptr<vlwin::Frame> frame;
+    orbeny::ScriptedFileDialogs dialogs;
+
+private:
+    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
+    orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
+};
+
 // Each test's own world: an empty program folder holding the shop's
-// standards, a fixed date, scripted file dialogs and a fresh frame.
+// standards, no answers scripted yet and a fresh frame.
 inline void StartSession(std::unique_ptr<vlwin::Frame>& frame, orbeny::ScriptedFileDialogs& dialogs)
 {
     ClearProgramDir();
     WriteStandards();
-    orbeny::SetDateForTesting(QDate(2026, 12, 17));
     dialogs = orbeny::ScriptedFileDialogs();
-    orbeny::SetFileDialogsForTesting(&dialogs);
     frame = std::make_unique<vlwin::Frame>();
 }
 
@@ -170,8 +170,6 @@ inline void EndSession(std::unique_ptr<vlwin::Frame>& frame)
     // Windows unloaded during the test go before the frame they refer to.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frame.reset();
-    orbeny::SetFileDialogsForTesting(nullptr);
-    orbeny::SetDateForTesting(QDate());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

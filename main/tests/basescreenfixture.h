@@ -21,7 +21,6 @@
 
 namespace basescreentest {
 
-using frametest::FocusIn;
 using frametest::FocusName;
 
 template <class T = QWidget>

@@ -14,6 +14,7 @@
 
 #include "basecabinettestutil.h"
 #include "main/frame/elevationwindow.h"
+#include "common/testsupport/scriptedfiledialogs.h"
 
 namespace cabinetoutcome {
 

@@ -118,178 +118,170 @@ TEST(ElevationStandard, FractionalAndNegativeOpeningCounts)
               std::vector<DrawOp>(kStandard.begin(), kStandard.begin() + 9));
 }
 
-// "C": corner stile 3 (18 drawn), kick return 3 (18 drawn); door opening
-// (36 - 2 - 3 - 2) / 2 = 14.5, drawn 87.
-TEST(ElevationCorner, RightHand)
+// The types with a corner or a blind end on one side, placed at the right and
+// at the left: each drawing line by line, the door opening, the placement
+// kept, and what CCDPTH must show ("0" for a corner cabinet, left alone for
+// the blind ends).
+struct PlacedCabinet {
+    const char* name;
+    const char* type;
+    orbeny::Side side;
+    float doorOpeningWidth;
+    const char* cornerDepthText;
+    std::vector<DrawOp> lines;
+};
+
+const PlacedCabinet kPlacedCabinets[] = {
+    // "C": corner stile 3 (18 drawn), kick return 3 (18 drawn); door opening
+    // (36 - 2 - 3 - 2) / 2 = 14.5, drawn 87.
+    {"CornerRight", "C", orbeny::Side::Right, 14.5f, "0",
+     Lines({
+         {192, 68.5, 408, 68.5},
+         {192, 68.5, 192, 275.5},
+         {408, 68.5, 408, 251.5},
+         {192, 275.5, 426, 275.5},
+         {204, 68.5, 204, 251.5},
+         {390, 86.5, 390, 245.5},
+         {204, 86.5, 408, 86.5},
+         {192, 251.5, 426, 251.5},
+         {426, 251.5, 426, 275.5},
+         {204, 245.5, 408, 245.5},
+         {291, 86.5, 291, 245.5},
+         {303, 86.5, 303, 245.5},
+         {204, 122.5, 291, 122.5},
+         {204, 134.5, 291, 134.5},
+         {303, 122.5, 390, 122.5},
+         {303, 134.5, 390, 134.5},
+     })},
+    {"CornerLeft", "C", orbeny::Side::Left, 14.5f, "0",
+     Lines({
+         {192, 68.5, 408, 68.5},
+         {192, 68.5, 192, 251.5},
+         {408, 68.5, 408, 275.5},
+         {174, 275.5, 408, 275.5},
+         {210, 86.5, 210, 245.5},
+         {396, 68.5, 396, 251.5},
+         {192, 86.5, 396, 86.5},
+         {174, 251.5, 408, 251.5},
+         {174, 251.5, 174, 275.5},
+         {192, 245.5, 396, 245.5},
+         {297, 86.5, 297, 245.5},
+         {309, 86.5, 309, 245.5},
+         {210, 122.5, 297, 122.5},
+         {210, 134.5, 297, 134.5},
+         {309, 122.5, 396, 122.5},
+         {309, 134.5, 396, 134.5},
+     })},
+    // "BE": 36.5 long, drawn over 36 (216 wide, 192..408); corner cabinet depth
+    // 12 (72 drawn), blind allowance 18, corner stile 18; door opening
+    // (36 - 2 - 12 - 3 - 2) / 2 = 8.5, drawn 51.
+    {"BlindEndRight", "BE", orbeny::Side::Right, 8.5f, "",
+     Lines({
+         {192, 68.5, 408, 68.5},
+         {192, 68.5, 192, 275.5},
+         {408, 68.5, 408, 275.5},
+         {192, 275.5, 408, 275.5},
+         {192, 251.5, 408, 251.5},
+         {204, 68.5, 204, 251.5},
+         {204, 86.5, 408, 86.5},
+         {396, 86.5, 396, 245.5},
+         {354, 86.5, 354, 245.5},
+         {318, 86.5, 318, 245.5},
+         {354, 245.5, 396, 245.5},
+         {204, 245.5, 408, 245.5},
+         {255, 86.5, 255, 245.5},
+         {267, 86.5, 267, 245.5},
+         {204, 122.5, 255, 122.5},
+         {204, 134.5, 255, 134.5},
+         {267, 122.5, 318, 122.5},
+         {267, 134.5, 318, 134.5},
+     })},
+    {"BlindEndLeft", "BE", orbeny::Side::Left, 8.5f, "",
+     Lines({
+         {192, 68.5, 408, 68.5},
+         {192, 68.5, 192, 275.5},
+         {408, 68.5, 408, 275.5},
+         {192, 275.5, 408, 275.5},
+         {192, 251.5, 408, 251.5},
+         {396, 68.5, 396, 251.5},
+         {192, 86.5, 396, 86.5},
+         {204, 86.5, 204, 245.5},
+         {246, 86.5, 246, 245.5},
+         {282, 86.5, 282, 245.5},
+         {204, 245.5, 246, 245.5},
+         {192, 245.5, 396, 245.5},
+         {333, 86.5, 333, 245.5},
+         {345, 86.5, 345, 245.5},
+         {282, 122.5, 333, 122.5},
+         {282, 134.5, 333, 134.5},
+         {345, 122.5, 396, 122.5},
+         {345, 134.5, 396, 134.5},
+     })},
+    // "CBE": frame 192..408 as for "BE"; door opening (36 - 12 - 6 - 2) / 2 = 8,
+    // drawn 48; blind allowance 18, corner stile 18, kick return 18.
+    {"CornerBlindEndRight", "CBE", orbeny::Side::Right, 8.0f, "",
+     Lines({
+         {192, 68.5, 408, 68.5},
+         {192, 68.5, 192, 275.5},
+         {408, 68.5, 408, 251.5},
+         {192, 275.5, 426, 275.5},
+         {390, 86.5, 390, 245.5},
+         {204, 86.5, 204, 245.5},
+         {192, 86.5, 408, 86.5},
+         {246, 86.5, 246, 245.5},
+         {282, 86.5, 282, 245.5},
+         {204, 245.5, 246, 245.5},
+         {192, 251.5, 426, 251.5},
+         {426, 251.5, 426, 275.5},
+         {192, 245.5, 408, 245.5},
+         {330, 86.5, 330, 245.5},
+         {342, 86.5, 342, 245.5},
+         {282, 122.5, 330, 122.5},
+         {282, 134.5, 330, 134.5},
+         {342, 122.5, 390, 122.5},
+         {342, 134.5, 390, 134.5},
+     })},
+    {"CornerBlindEndLeft", "CBE", orbeny::Side::Left, 8.0f, "",
+     Lines({
+         {192, 68.5, 408, 68.5},
+         {192, 68.5, 192, 251.5},
+         {408, 68.5, 408, 275.5},
+         {174, 275.5, 408, 275.5},
+         {210, 86.5, 210, 245.5},
+         {396, 86.5, 396, 245.5},
+         {192, 86.5, 408, 86.5},
+         {318, 86.5, 318, 245.5},
+         {354, 86.5, 354, 245.5},
+         {354, 245.5, 396, 245.5},
+         {174, 251.5, 408, 251.5},
+         {174, 251.5, 174, 275.5},
+         {192, 245.5, 408, 245.5},
+         {258, 86.5, 258, 245.5},
+         {270, 86.5, 270, 245.5},
+         {210, 122.5, 258, 122.5},
+         {210, 134.5, 258, 134.5},
+         {270, 122.5, 318, 122.5},
+         {270, 134.5, 318, 134.5},
+     })},
+};
+
+class ElevationPlacedTypes : public ::testing::TestWithParam<PlacedCabinet> {};
+
+TEST_P(ElevationPlacedTypes, ScreenDrawingMatchesHandTable)
 {
-    auto in = SmallCabinet("C");
-    in.RIGHTCHECK = true;
+    const PlacedCabinet& c = GetParam();
+    auto in = SmallCabinet(c.type);
+    in.RIGHTCHECK = c.side == orbeny::Side::Right;
+    in.LEFTCHECK = c.side == orbeny::Side::Left;
     const auto d = Draw(in, Screen());
-    EXPECT_EQ(d.elevation.ops, Join(kClear, Lines({
-                                                {192, 68.5, 408, 68.5},
-                                                {192, 68.5, 192, 275.5},
-                                                {408, 68.5, 408, 251.5},
-                                                {192, 275.5, 426, 275.5},
-                                                {204, 68.5, 204, 251.5},
-                                                {390, 86.5, 390, 245.5},
-                                                {204, 86.5, 408, 86.5},
-                                                {192, 251.5, 426, 251.5},
-                                                {426, 251.5, 426, 275.5},
-                                                {204, 245.5, 408, 245.5},
-                                                {291, 86.5, 291, 245.5},
-                                                {303, 86.5, 303, 245.5},
-                                                {204, 122.5, 291, 122.5},
-                                                {204, 134.5, 291, 134.5},
-                                                {303, 122.5, 390, 122.5},
-                                                {303, 134.5, 390, 134.5},
-                                            })));
-    EXPECT_EQ(d.work.DoorOpeningWidth, 14.5f);
-    EXPECT_EQ(d.vars.ElevationPlacement, orbeny::Side::Right);
+    EXPECT_EQ(d.elevation.ops, Join(kClear, c.lines));
+    EXPECT_EQ(d.work.DoorOpeningWidth, c.doorOpeningWidth);
+    EXPECT_EQ(d.vars.ElevationPlacement, c.side);
+    EXPECT_EQ(d.elevation.cornerDepthText, c.cornerDepthText);
 }
 
-TEST(ElevationCorner, LeftHand)
-{
-    auto in = SmallCabinet("C");
-    in.LEFTCHECK = true;
-    const auto d = Draw(in, Screen());
-    EXPECT_EQ(d.elevation.ops, Join(kClear, Lines({
-                                                {192, 68.5, 408, 68.5},
-                                                {192, 68.5, 192, 251.5},
-                                                {408, 68.5, 408, 275.5},
-                                                {174, 275.5, 408, 275.5},
-                                                {210, 86.5, 210, 245.5},
-                                                {396, 68.5, 396, 251.5},
-                                                {192, 86.5, 396, 86.5},
-                                                {174, 251.5, 408, 251.5},
-                                                {174, 251.5, 174, 275.5},
-                                                {192, 245.5, 396, 245.5},
-                                                {297, 86.5, 297, 245.5},
-                                                {309, 86.5, 309, 245.5},
-                                                {210, 122.5, 297, 122.5},
-                                                {210, 134.5, 297, 134.5},
-                                                {309, 122.5, 396, 122.5},
-                                                {309, 134.5, 396, 134.5},
-                                            })));
-    EXPECT_EQ(d.vars.ElevationPlacement, orbeny::Side::Left);
-}
-
-// "BE": 36.5 long, drawn over 36 (216 wide, 192..408); corner cabinet depth
-// 12 (72 drawn), blind allowance 18, corner stile 18; door opening
-// (36 - 2 - 12 - 3 - 2) / 2 = 8.5, drawn 51.
-TEST(ElevationBlindEnd, RightHand)
-{
-    auto in = SmallCabinet("BE");
-    in.RIGHTCHECK = true;
-    const auto d = Draw(in, Screen());
-    EXPECT_EQ(d.elevation.ops, Join(kClear, Lines({
-                                                {192, 68.5, 408, 68.5},
-                                                {192, 68.5, 192, 275.5},
-                                                {408, 68.5, 408, 275.5},
-                                                {192, 275.5, 408, 275.5},
-                                                {192, 251.5, 408, 251.5},
-                                                {204, 68.5, 204, 251.5},
-                                                {204, 86.5, 408, 86.5},
-                                                {396, 86.5, 396, 245.5},
-                                                {354, 86.5, 354, 245.5},
-                                                {318, 86.5, 318, 245.5},
-                                                {354, 245.5, 396, 245.5},
-                                                {204, 245.5, 408, 245.5},
-                                                {255, 86.5, 255, 245.5},
-                                                {267, 86.5, 267, 245.5},
-                                                {204, 122.5, 255, 122.5},
-                                                {204, 134.5, 255, 134.5},
-                                                {267, 122.5, 318, 122.5},
-                                                {267, 134.5, 318, 134.5},
-                                            })));
-    EXPECT_EQ(d.work.DoorOpeningWidth, 8.5f);
-    EXPECT_TRUE(d.elevation.cornerDepthText.empty());
-}
-
-TEST(ElevationBlindEnd, LeftHand)
-{
-    auto in = SmallCabinet("BE");
-    in.LEFTCHECK = true;
-    const auto d = Draw(in, Screen());
-    EXPECT_EQ(d.elevation.ops, Join(kClear, Lines({
-                                                {192, 68.5, 408, 68.5},
-                                                {192, 68.5, 192, 275.5},
-                                                {408, 68.5, 408, 275.5},
-                                                {192, 275.5, 408, 275.5},
-                                                {192, 251.5, 408, 251.5},
-                                                {396, 68.5, 396, 251.5},
-                                                {192, 86.5, 396, 86.5},
-                                                {204, 86.5, 204, 245.5},
-                                                {246, 86.5, 246, 245.5},
-                                                {282, 86.5, 282, 245.5},
-                                                {204, 245.5, 246, 245.5},
-                                                {192, 245.5, 396, 245.5},
-                                                {333, 86.5, 333, 245.5},
-                                                {345, 86.5, 345, 245.5},
-                                                {282, 122.5, 333, 122.5},
-                                                {282, 134.5, 333, 134.5},
-                                                {345, 122.5, 396, 122.5},
-                                                {345, 134.5, 396, 134.5},
-                                            })));
-}
-
-// "CBE": frame 192..408 as for "BE"; door opening (36 - 12 - 6 - 2) / 2 = 8,
-// drawn 48; blind allowance 18, corner stile 18, kick return 18.
-TEST(ElevationCornerBlindEnd, CornerAtRight)
-{
-    auto in = SmallCabinet("CBE");
-    in.RIGHTCHECK = true;
-    const auto d = Draw(in, Screen());
-    EXPECT_EQ(d.elevation.ops, Join(kClear, Lines({
-                                                {192, 68.5, 408, 68.5},
-                                                {192, 68.5, 192, 275.5},
-                                                {408, 68.5, 408, 251.5},
-                                                {192, 275.5, 426, 275.5},
-                                                {390, 86.5, 390, 245.5},
-                                                {204, 86.5, 204, 245.5},
-                                                {192, 86.5, 408, 86.5},
-                                                {246, 86.5, 246, 245.5},
-                                                {282, 86.5, 282, 245.5},
-                                                {204, 245.5, 246, 245.5},
-                                                {192, 251.5, 426, 251.5},
-                                                {426, 251.5, 426, 275.5},
-                                                {192, 245.5, 408, 245.5},
-                                                {330, 86.5, 330, 245.5},
-                                                {342, 86.5, 342, 245.5},
-                                                {282, 122.5, 330, 122.5},
-                                                {282, 134.5, 330, 134.5},
-                                                {342, 122.5, 390, 122.5},
-                                                {342, 134.5, 390, 134.5},
-                                            })));
-    EXPECT_EQ(d.work.DoorOpeningWidth, 8.0f);
-}
-
-TEST(ElevationCornerBlindEnd, CornerAtLeft)
-{
-    auto in = SmallCabinet("CBE");
-    in.LEFTCHECK = true;
-    const auto d = Draw(in, Screen());
-    EXPECT_EQ(d.elevation.ops, Join(kClear, Lines({
-                                                {192, 68.5, 408, 68.5},
-                                                {192, 68.5, 192, 251.5},
-                                                {408, 68.5, 408, 275.5},
-                                                {174, 275.5, 408, 275.5},
-                                                {210, 86.5, 210, 245.5},
-                                                {396, 86.5, 396, 245.5},
-                                                {192, 86.5, 408, 86.5},
-                                                {318, 86.5, 318, 245.5},
-                                                {354, 86.5, 354, 245.5},
-                                                {354, 245.5, 396, 245.5},
-                                                {174, 251.5, 408, 251.5},
-                                                {174, 251.5, 174, 275.5},
-                                                {192, 245.5, 408, 245.5},
-                                                {258, 86.5, 258, 245.5},
-                                                {270, 86.5, 270, 245.5},
-                                                {210, 122.5, 258, 122.5},
-                                                {210, 134.5, 258, 134.5},
-                                                {270, 122.5, 318, 122.5},
-                                                {270, 134.5, 318, 134.5},
-                                            })));
-}
+INSTANTIATE_TEST_SUITE_P(RightAndLeft, ElevationPlacedTypes, ::testing::ValuesIn(kPlacedCabinets),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ElevationCornerBlindEnd, LoadedTypeCodeCBDrawsAsCornerBlindEnd)
 {

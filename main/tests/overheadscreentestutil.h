@@ -9,6 +9,7 @@
 #include "basecabinetdata.h"
 #include "basecabinettestutil.h"
 #include "main/overhead/overheadscreen.h"
+#include "common/testsupport/scriptedfiledialogs.h"
 
 namespace ovhdtest {
 

@@ -11,7 +11,7 @@
 #include "common/ui/clock.h"
 #include "common/ui/filedialogs.h"
 #include "common/ui/focus.h"
-#include "common/ui/messages.h"
+#include "common/testsupport/messagerecorder.h"
 #include "common/ui/widgets.h"
 
 using namespace basecabtest;
@@ -34,13 +34,10 @@ QString LabelText(QWidget* w, const char* name) { return Child<QLabel>(w, name)-
 
 } // namespace
 
-class BaseCutFlowTest : public QObject {
+class BaseCutFlowTest : public basecabtest::SessionTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Frame> frame;
-    orbeny::ScriptedFileDialogs dialogs;
-
     vlwin::BaseScreen* standardCabinet(const QString& type = "S")
     {
         vlwin::BaseScreen* screen = AcceptStandards(*frame, type);

@@ -12,8 +12,8 @@
 #include "common/ui/clock.h"
 #include "common/ui/filedialogs.h"
 #include "common/ui/focus.h"
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
 #include "common/ui/widgets.h"
 
 using namespace basecabtest;
@@ -95,13 +95,12 @@ public:
 
 } // namespace
 
-class BasePrintTest : public QObject {
+class BasePrintTest : public basecabtest::SessionTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Frame> frame;
-    orbeny::ScriptedFileDialogs dialogs;
     WatchingPrinter printer;
+    orbeny::testsupport::PrinterReplaced watched_{&printer};
 
     // A cabinet of the type typed in on the standards path and its cut list shown.
     vlwin::CutListWindow* cabinetWithList(const QString& type)
@@ -125,14 +124,9 @@ private slots:
         printer.failAtStep(0);
         printer.failAlways(false);
         printer.atEndDoc = nullptr;
-        orbeny::SetPrinterForTesting(&printer);
         StartSession(frame, dialogs);
     }
-    void cleanup()
-    {
-        EndSession(frame);
-        orbeny::SetPrinterForTesting(nullptr);
-    }
+    void cleanup() { EndSession(frame); }
 
     void printsEachTypeAsLaidDown_data() { AddTypeRows(); }
 
@@ -260,7 +254,7 @@ private slots:
         std::error_code ec;
         fs::remove_all(orbeny::ProgramFolder::Prints(), ec);
         orbeny::QtPrinter pdf(orbeny::QtPrinter::Target::PdfOnly);
-        orbeny::SetPrinterForTesting(&pdf);
+        const orbeny::testsupport::PrinterReplaced toPdf(&pdf);
         orbeny::MessageRecorder messages;
         Click(cut, "PRINT");
 

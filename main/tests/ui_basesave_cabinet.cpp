@@ -11,7 +11,7 @@
 #include "main/frame/jobnamedialog.h"
 #include "common/ui/filedialogs.h"
 #include "common/ui/focus.h"
-#include "common/ui/messages.h"
+#include "common/testsupport/messagerecorder.h"
 #include "common/ui/widgets.h"
 
 using namespace basecabtest;
@@ -89,13 +89,10 @@ const char* const kNotSaved = "THE CABINET COULD NOT BE SAVED.";
 
 } // namespace
 
-class BaseSaveTest : public QObject {
+class BaseSaveTest : public basecabtest::SessionTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Frame> frame;
-    orbeny::ScriptedFileDialogs dialogs;
-
     vlwin::BaseScreen* typedCabinet(const QString& type)
     {
         vlwin::BaseScreen* screen = AcceptStandards(*frame, type);

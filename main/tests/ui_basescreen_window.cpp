@@ -3,15 +3,14 @@
 // and manual buttons, and the print request that brings it back.
 #include <QtTest>
 
-#include <QTimer>
 
 #include "basescreenfixture.h"
 #include "frametestutil.h"
 #include "main/frame/cutlistwindow.h"
 #include "main/frame/selectionscreen.h"
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
-#include "common/ui/programstarter.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
+#include "common/testsupport/recordingprogramstarter.h"
 
 using namespace basescreentest;
 
@@ -191,7 +190,7 @@ void BaseScreenWindowTest::acceptSetsUpScreenForType()
     QCOMPARE(Child<QLabel>(screen, "CP")->text(), placementCaption);
     if (placement) QVERIFY(Child<QCheckBox>(screen, "LEFTCHECK")->isChecked());
     QCOMPARE(Captions(screen), captions);
-    QCOMPARE(FocusIn(screen), QStringLiteral("CABID"));
+    QCOMPARE(FocusName(screen), QStringLiteral("CABID"));
 }
 
 void BaseScreenWindowTest::highlightFollowsFocusedBox_data()
@@ -293,10 +292,9 @@ void BaseScreenWindowTest::exitAsksModally()
     vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
     frame.state().QuitAskedByScreen = false;
     QString modalName;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        modalName = modal ? modal->objectName() : QString();
-        if (modal) QTest::mouseClick(Child(modal, "NO"), Qt::LeftButton);
+    frametest::OnNextModal([&](QWidget* modal) {
+        modalName = modal->objectName();
+        QTest::mouseClick(Child(modal, "NO"), Qt::LeftButton);
     });
     QTest::mouseClick(Child(screen, "EXIT"), Qt::LeftButton);
     QCOMPARE(modalName, QStringLiteral("QUITDILG"));
@@ -336,7 +334,7 @@ void BaseScreenWindowTest::closeBoxDuringHandOverAsksNothing()
 void BaseScreenWindowTest::calculatorStartsVlcalc()
 {
     orbeny::RecordingProgramStarter starter;
-    orbeny::SetProgramStarterForTesting(&starter);
+    const orbeny::testsupport::ProgramStarterReplaced byRecorder(&starter);
     orbeny::MessageRecorder messages;
     vlwin::Frame frame;
     vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
@@ -349,7 +347,6 @@ void BaseScreenWindowTest::calculatorStartsVlcalc()
     QCOMPARE(starter.started().size(), 2);
     QCOMPARE(messages.count(), 0);
     QVERIFY(orbeny::IsShown(screen));
-    orbeny::SetProgramStarterForTesting(nullptr);
 }
 
 void BaseScreenWindowTest::manualButtonShowsManual()
@@ -365,7 +362,7 @@ void BaseScreenWindowTest::manualButtonShowsManual()
 void BaseScreenWindowTest::printCutListComesBackToCabinetId()
 {
     orbeny::RecordingPrinter printer;
-    orbeny::SetPrinterForTesting(&printer);
+    const orbeny::testsupport::PrinterReplaced byRecorder(&printer);
     vlwin::Frame frame;
     vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
 
@@ -381,11 +378,10 @@ void BaseScreenWindowTest::printCutListComesBackToCabinetId()
     QVERIFY(list->isHidden());
     QCOMPARE(printer.endDocCount(), 1);
     QCOMPARE(Child<orbeny::Shape>(screen, "LSTILE")->borderWidth(), 1);
-    QCOMPARE(FocusIn(screen), QStringLiteral("CABID"));
+    QCOMPARE(FocusName(screen), QStringLiteral("CABID"));
     // Later focus events (the window's own activation) print nothing more.
     QVERIFY(QTest::qWaitForWindowActive(screen));
     QCOMPARE(printer.endDocCount(), 1);
-    orbeny::SetPrinterForTesting(nullptr);
 }
 
 void BaseScreenWindowTest::marksAreNoRequests()
@@ -393,7 +389,7 @@ void BaseScreenWindowTest::marksAreNoRequests()
     // The print and save marks only show a request being served: raised by
     // anything else, the focus on CABID prints and saves nothing.
     orbeny::RecordingPrinter printer;
-    orbeny::SetPrinterForTesting(&printer);
+    const orbeny::testsupport::PrinterReplaced byRecorder(&printer);
     vlwin::Frame frame;
     vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
     frame.cutListWindow()->setList({"         1     24          X   30          FACE FRAME"});
@@ -401,10 +397,9 @@ void BaseScreenWindowTest::marksAreNoRequests()
     Child<orbeny::Shape>(screen, "APRON")->setBorderWidth(2);
     QTest::mouseClick(Child(screen, "DOOROVLY"), Qt::LeftButton);
     QTest::mouseClick(Child(screen, "CABID"), Qt::LeftButton);
-    QCOMPARE(FocusIn(screen), QStringLiteral("CABID"));
+    QCOMPARE(FocusName(screen), QStringLiteral("CABID"));
     QCOMPARE(printer.calls(), QStringList());
     QVERIFY(!frame.isLoaded(vlwin::Frame::Window::JobName));
-    orbeny::SetPrinterForTesting(nullptr);
 }
 
 QTEST_MAIN(BaseScreenWindowTest)

@@ -10,9 +10,10 @@
 #include "elevationwindow_testing.h"
 #include "frametestutil.h"
 #include "common/ui/clock.h"
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
 #include "common/ui/text.h"
+#include "common/testsupport/fixedsystem.h"
 
 using namespace basescreentest;
 using elevwintest::DrawnArea;
@@ -99,6 +100,8 @@ class ElevationWindowTest : public QObject {
 private:
     std::unique_ptr<vlwin::Frame> frame;
     orbeny::RecordingPrinter printer;
+    orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
+    orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
 
     vlwin::BaseScreen* open(const Cabinet& c)
     {
@@ -121,16 +124,12 @@ private slots:
         frame = std::make_unique<vlwin::Frame>();
         frame->state().CabinetOrientation = orbeny::Orientation::Base;
         printer.clear();
-        orbeny::SetPrinterForTesting(&printer);
-        orbeny::SetDateForTesting(QDate(2026, 12, 17));
     }
 
     void cleanup()
     {
         frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        orbeny::SetPrinterForTesting(nullptr);
-        orbeny::SetDateForTesting(QDate());
     }
 
     void laidOut()
@@ -312,7 +311,7 @@ private slots:
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.messages().front().title, title);
         QCOMPARE(messages.messages().front().text, message);
-        QCOMPARE(FocusIn(screen), focus);
+        QCOMPARE(FocusName(screen), focus);
         QVERIFY(!screen->isHidden());
         vlwin::ElevationWindow* window = frame->elevationWindow();
         QVERIFY(window->isHidden());
@@ -331,13 +330,13 @@ private slots:
         cabid->clear();
         QTest::keyClicks(cabid, "K7");
         QTest::keyClick(cabid, Qt::Key_Return);
-        QCOMPARE(FocusIn(screen), QStringLiteral("CABLGTH"));
+        QCOMPARE(FocusName(screen), QStringLiteral("CABLGTH"));
         QTest::keyClicks(screen->focusWidget(), "36");
         QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
-        QCOMPARE(FocusIn(screen), QStringLiteral("NUMOPENS"));
+        QCOMPARE(FocusName(screen), QStringLiteral("NUMOPENS"));
         QTest::keyClicks(screen->focusWidget(), "3");
         QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
-        QCOMPARE(FocusIn(screen), QStringLiteral("PRDCLIST"));
+        QCOMPARE(FocusName(screen), QStringLiteral("PRDCLIST"));
 
         ClickViewElevation(screen);
         vlwin::ElevationWindow* window = ElevationWindowShown();

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "programdriver.h"
-#include "common/ui/filedialogs.h"
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
+#include "common/testsupport/scriptedfiledialogs.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
 
 using namespace programdriver;
 
@@ -18,16 +18,9 @@ private slots:
     void init()
     {
         dialogs_ = orbeny::ScriptedFileDialogs();
-        orbeny::SetFileDialogsForTesting(&dialogs_);
         printer_.clear();
-        orbeny::SetPrinterForTesting(&printer_);
     }
-    void cleanup()
-    {
-        program_.stop();
-        orbeny::SetPrinterForTesting(nullptr);
-        orbeny::SetFileDialogsForTesting(nullptr);
-    }
+    void cleanup() { program_.stop(); }
 
     void selectionScreen()
     {
@@ -124,9 +117,11 @@ private:
         QTest::keyClick(button, Qt::Key_Return);
     }
 
-    Vlwin325 program_;
     orbeny::ScriptedFileDialogs dialogs_;
     orbeny::RecordingPrinter printer_;
+    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs_};
+    orbeny::testsupport::PrinterReplaced byRecorder_{&printer_};
+    Vlwin325 program_;
 };
 
 QTEST_MAIN(EnterButtonsTest)

@@ -10,8 +10,8 @@
 #include "main/frame/frame.h"
 #include "main/frame/selectionscreen.h"
 #include "frametestutil.h"
-#include "common/ui/filedialogs.h"
-#include "common/ui/messages.h"
+#include "common/testsupport/scriptedfiledialogs.h"
+#include "common/testsupport/messagerecorder.h"
 
 using namespace frametest;
 using vlwin::Frame;
@@ -56,8 +56,9 @@ class FrameLoadTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Frame> frame;
     orbeny::ScriptedFileDialogs dialogs;
+    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
+    std::unique_ptr<Frame> frame;
 
     SelectionScreen* openSelection()
     {
@@ -81,12 +82,10 @@ private slots:
         ClearProgramDir();
         frame = std::make_unique<Frame>();
         dialogs = orbeny::ScriptedFileDialogs();
-        orbeny::SetFileDialogsForTesting(&dialogs);
     }
     void cleanup()
     {
         frame.reset();
-        orbeny::SetFileDialogsForTesting(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -19,8 +19,8 @@
 #include "frametestutil.h"
 #include "common/tests/quitrequest.h"
 #include "common/ui/focus.h"
-#include "common/ui/messages.h"
-#include "common/ui/programstarter.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprogramstarter.h"
 #include "common/ui/widgets.h"
 
 using namespace frametest;
@@ -99,6 +99,7 @@ private:
     std::unique_ptr<Frame> frame;
     bool ended = false;
     orbeny::RecordingProgramStarter starter;
+    orbeny::testsupport::ProgramStarterReplaced byRecorder_{&starter};
 
     SelectionScreen* openSelection()
     {
@@ -131,15 +132,12 @@ private slots:
     {
         ClearProgramDir();
         ended = false;
-        frame = std::make_unique<Frame>();
-        frame->setEndProgramHandlerForTesting([this] { ended = true; });
-        orbeny::SetProgramStarterForTesting(&starter);
+        frame = std::make_unique<Frame>([this] { ended = true; });
         starter.clear();
     }
     void cleanup()
     {
         frame.reset();
-        orbeny::SetProgramStarterForTesting(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -302,7 +300,8 @@ private slots:
         QFETCH(QString, request);
         WriteBytes(ProgramDir() / "BSSTNDRD.DAT", BaseStandardsBytes());
         WriteBytes(ProgramDir() / "OHSTNDRD.DAT", OverheadStandardsBytes());
-        frame->setEndProgramHandlerForTesting(nullptr);  // the program's own end: the loop returns
+        frame.reset();
+        frame = std::make_unique<Frame>();  // the program's own end: the loop returns
         if (shown == "splash") {
             frame->start();
         } else {

@@ -9,9 +9,9 @@
 #include "main/frame/standardseditors.h"
 #include "frametestutil.h"
 #include "common/ui/helpviewer.h"
-#include "common/ui/messages.h"
+#include "common/testsupport/messagerecorder.h"
 #include "common/ui/numericbox.h"
-#include "common/ui/programstarter.h"
+#include "common/testsupport/recordingprogramstarter.h"
 
 using namespace frametest;
 using vlwin::Frame;
@@ -326,7 +326,7 @@ private slots:
     void calculatorAndManualButtons()
     {
         orbeny::RecordingProgramStarter starter;
-        orbeny::SetProgramStarterForTesting(&starter);
+        const orbeny::testsupport::ProgramStarterReplaced byRecorder(&starter);
         vlwin::BaseStandardsEditor* base = openEditors();
         Click(base, "SSCommand1");
         QCOMPARE(starter.started(), QStringList{"VLCALC.EXE"});
@@ -337,7 +337,6 @@ private slots:
         Click(base, "OHSTDS");
         Click(frame->overheadStandards(), "SSCommand1");
         QCOMPARE(starter.started(), (QStringList{"VLCALC.EXE", "VLCALC.EXE"}));
-        orbeny::SetProgramStarterForTesting(nullptr);
     }
 };
 

@@ -14,10 +14,10 @@
 #include "main/frame/jobnamedialog.h"
 #include "main/frame/selectionscreen.h"
 #include "frametestutil.h"
-#include "common/ui/filedialogs.h"
+#include "common/testsupport/scriptedfiledialogs.h"
 #include "common/ui/helpviewer.h"
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
 #include "common/ui/widgets.h"
 
 using namespace frametest;
@@ -34,6 +34,8 @@ private:
     std::unique_ptr<Frame> frame;
     orbeny::ScriptedFileDialogs dialogs;
     orbeny::RecordingPrinter printer;
+    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
+    orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
 
     // A base cabinet on screen with its cut list shown, as Produce Cutlist leaves it.
     vlwin::CutListWindow* showCutList(const std::string& cabinetId, const std::vector<std::string>& lines)
@@ -62,15 +64,11 @@ private slots:
         ClearProgramDir();
         frame = std::make_unique<Frame>();
         dialogs = orbeny::ScriptedFileDialogs();
-        orbeny::SetFileDialogsForTesting(&dialogs);
         printer.clear();
-        orbeny::SetPrinterForTesting(&printer);
     }
     void cleanup()
     {
         frame.reset();
-        orbeny::SetFileDialogsForTesting(nullptr);
-        orbeny::SetPrinterForTesting(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -181,7 +179,7 @@ private slots:
         QCOMPARE(Child<orbeny::Shape>(screen, "LSTILE")->borderWidth(), 1);
         QVERIFY(list->isHidden());
         QVERIFY(screen->isVisible());
-        QCOMPARE(FocusIn(screen), QString("CABID"));
+        QCOMPARE(FocusName(screen), QString("CABID"));
         QCOMPARE(list->lines().size(), std::size_t(2));  // kept for the printout
         // The window system's activation of the screen, and its focus event,
         // print nothing more.

@@ -14,12 +14,8 @@
 
 using vlwin::Frame;
 
-class HelpButtonsTest : public QObject {
+class HelpButtonsTest : public basecabtest::SessionTest {
     Q_OBJECT
-
-private:
-    std::unique_ptr<Frame> frame;
-    orbeny::ScriptedFileDialogs dialogs;
 
 private slots:
     void init() { ovhdtest::StartOverheadSession(frame, dialogs); }

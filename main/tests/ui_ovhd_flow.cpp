@@ -13,7 +13,7 @@
 #include "common/ui/clock.h"
 #include "common/ui/filedialogs.h"
 #include "common/ui/focus.h"
-#include "common/ui/messages.h"
+#include "common/testsupport/messagerecorder.h"
 #include "main/frame/selectionscreen.h"
 #include "cabinetoutcome.h"
 #include "overheadscreentestutil.h"
@@ -22,13 +22,10 @@ using namespace ovhdtest;
 using vlwin::Frame;
 
 
-class OverheadFlowTest : public QObject {
+class OverheadFlowTest : public basecabtest::SessionTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Frame> frame;
-    orbeny::ScriptedFileDialogs dialogs;
-
     // OVERHEAD, CUSTOM, STANDARD: W1's dimensions typed into the boxes, the
     // box material thickness passed over; the cabinet listed, viewed and saved.
     cabinetoutcome::Outcome customCabinetWithoutBoxMaterial()

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "common/ui/filedialogs.h"
-#include "common/ui/messages.h"
+#include "common/testsupport/messagerecorder.h"
 #include "main/frame/elevationwindow.h"
 #include "main/frame/selectionscreen.h"
 #include "overheadscreentestutil.h"
@@ -15,13 +15,10 @@
 using namespace ovhdtest;
 using vlwin::Frame;
 
-class OverheadSaveTest : public QObject {
+class OverheadSaveTest : public basecabtest::SessionTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Frame> frame;
-    orbeny::ScriptedFileDialogs dialogs;
-
     void save(QWidget* screen, const fs::path& target)
     {
         dialogs.answer(QString::fromStdString(target.string()));

@@ -10,9 +10,9 @@
 #include "common/ui/clock.h"
 #include "common/ui/filedialogs.h"
 #include "common/ui/focus.h"
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
-#include "common/ui/programstarter.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
+#include "common/testsupport/recordingprogramstarter.h"
 #include "common/ui/widgets.h"
 #include "main/frame/elevationsurface.h"
 #include "main/frame/elevationwindow.h"
@@ -47,13 +47,12 @@ bool IsBlack(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0x
 
 } // namespace
 
-class OverheadWindowTest : public QObject {
+class OverheadWindowTest : public basecabtest::SessionTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Frame> frame;
-    orbeny::ScriptedFileDialogs dialogs;
     orbeny::RecordingPrinter printer;
+    orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
 
     // W1 typed in on the standards path.
     vlwin::OverheadScreen* standardW1()
@@ -69,13 +68,8 @@ private slots:
     {
         StartOverheadSession(frame, dialogs);
         printer.clear();
-        orbeny::SetPrinterForTesting(&printer);
     }
-    void cleanup()
-    {
-        EndSession(frame);
-        orbeny::SetPrinterForTesting(nullptr);
-    }
+    void cleanup() { EndSession(frame); }
 
     void enterMovesByDataSourceAndType_data()
     {
@@ -373,14 +367,13 @@ private slots:
     void calculatorAndManualButtons()
     {
         orbeny::RecordingProgramStarter starter;
-        orbeny::SetProgramStarterForTesting(&starter);
+        const orbeny::testsupport::ProgramStarterReplaced byRecorder(&starter);
         vlwin::OverheadScreen* screen = Accept(*frame, "STANDARD", "S");
         Click(screen, "SSCommand1");
         QCOMPARE(starter.started(), QStringList{"VLCALC.EXE"});
         Click(screen, "SSCommand2");
         QVERIFY(frame->manualViewer()->isVisible());
         QVERIFY(screen->isVisible());
-        orbeny::SetProgramStarterForTesting(nullptr);
     }
 };
 

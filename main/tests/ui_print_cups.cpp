@@ -14,9 +14,10 @@
 #include "programdriver.h"
 #include "common/core/cabinetrecord.h"
 #include "common/tests/pdfpages.h"
-#include "common/tests/uitestutil.h"
+#include "common/testsupport/uitest.h"
 #include "common/ui/application.h"
-#include "common/ui/messages.h"
+#include "common/testsupport/fixedsystem.h"
+#include "common/testsupport/messagerecorder.h"
 #include "common/ui/printer.h"
 #include "common/ui/printservice.h"
 #include "paneldoors/core/panelrecords.h"
@@ -101,7 +102,6 @@ private slots:
                   "cups-pdf, starts the service and creates the queues (as root or through sudo).");
         if (!QDir(QString::fromLatin1(kPdfFolder)).exists())
             QSKIP("The PDF queue's folder /var/spool/orbeny-pdf is missing: run scripts/setup.sh.");
-        orbeny::SetDateForTesting(QDate(2026, 12, 17));
     }
     void cleanup()
     {
@@ -248,6 +248,7 @@ private:
         return ListJob("PDSELECT", job, QStringLiteral("B1.CBD"));
     }
 
+    orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
     Vlwin325 program_;
     std::unique_ptr<tallycut::TallycutProgram> tallycut_;
     std::unique_ptr<vevora::VevoraProgram> vevora_;

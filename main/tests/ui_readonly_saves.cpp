@@ -14,7 +14,7 @@
 #include "basecabinettestutil.h"
 #include "common/tests/childprocess.h"
 #include "main/frame/standardseditors.h"
-#include "common/ui/messages.h"
+#include "common/testsupport/messagerecorder.h"
 
 using namespace basecabtest;
 using vlwin::Frame;
@@ -40,13 +40,10 @@ const QString kNoPermission = QStringLiteral("\nYOU DO NOT HAVE PERMISSION TO WR
 
 } // namespace
 
-class ReadOnlySavesTest : public QObject {
+class ReadOnlySavesTest : public basecabtest::SessionTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Frame> frame;
-    orbeny::ScriptedFileDialogs dialogs;
-
     vlwin::BaseScreen* typedCabinet()
     {
         vlwin::BaseScreen* screen = AcceptStandards(*frame, "S");

@@ -9,26 +9,19 @@
 
 #include "basecabinettestutil.h"
 #include "common/core/safefile.h"
-#include "common/ui/messages.h"
+#include "common/testsupport/messagerecorder.h"
 #include "main/frame/standardseditors.h"
+#include "common/testsupport/installed.h"
 
 using namespace basecabtest;
 using vlwin::Frame;
 
-class SaveFailuresTest : public QObject {
+class SaveFailuresTest : public basecabtest::SessionTest {
     Q_OBJECT
-
-private:
-    std::unique_ptr<Frame> frame;
-    orbeny::ScriptedFileDialogs dialogs;
 
 private slots:
     void init() { StartSession(frame, dialogs); }
-    void cleanup()
-    {
-        orbeny::SetWriteAccessForTesting({});
-        EndSession(frame);
-    }
+    void cleanup() { EndSession(frame); }
 
     void eachSaveSaysWhy_data()
     {
@@ -52,7 +45,7 @@ private slots:
         WriteBytes(overhead, "OLD OVERHEAD");
         const std::string base = ReadBytes(ProgramDir() / "BSSTNDRD.DAT");
         // Every file there may be read but not written.
-        orbeny::SetWriteAccessForTesting([error](const fs::path&) { return error; });
+        const orbeny::testsupport::WriteAccessReplaced refused([error](const fs::path&) { return error; });
 
         vlwin::BaseScreen* screen = AcceptStandards(*frame, "S");
         QVERIFY(EnterTypedCabinet(screen, "S"));

@@ -17,9 +17,9 @@
 
 #include "common/core/cabinetrecord.h"
 #include "common/ui/clock.h"
-#include "common/ui/filedialogs.h"
+#include "common/testsupport/scriptedfiledialogs.h"
 #include "common/ui/focus.h"
-#include "common/ui/messages.h"
+#include "common/testsupport/messagerecorder.h"
 #include "common/ui/widgets.h"
 #include "main/frame/elevationwindow.h"
 #include "cabinetoutcome.h"
@@ -68,13 +68,10 @@ void TypeIntoNextFileDialog(const fs::path& path, QString* proposed = nullptr)
 
 } // namespace
 
-class StackedDrawerFlowTest : public QObject {
+class StackedDrawerFlowTest : public basecabtest::SessionTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Frame> frame;
-    orbeny::ScriptedFileDialogs dialogs;
-
     // BASE, CUSTOM, STACKED DRAWER: SD1's dimensions typed into the boxes,
     // the top drawer height passed over; the cabinet listed, viewed and saved.
     cabinetoutcome::Outcome customCabinetWithoutTopDrawer()
@@ -95,14 +92,14 @@ private slots:
     void standardsCabinetFromSelectionToLoadBack()
     {
         // This run goes through Qt's own file dialogs.
-        orbeny::SetFileDialogsForTesting(nullptr);
+        const orbeny::testsupport::FileDialogsReplaced qtDialogs(nullptr);
         orbeny::MessageRecorder messages;
 
         vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, true);
         QCOMPARE(screen->objectName(), QString("SDSCRN"));
         QCOMPARE(screen->windowTitle(), QString("STACK DRAWER DATA INPUT SCREEN"));
         QVERIFY(frame->selectionScreen()->isHidden());
-        QCOMPARE(FocusIn(screen), QString("CABID"));
+        QCOMPARE(FocusName(screen), QString("CABID"));
         // The standards in every box but the four the user types.
         QCOMPARE(BoxTexts(screen), QStringList({"CABID=", "CABLGTH=", "CABHGT= 34.5", "CABDPTH= 24", "DOHGT= 5.5",
                                                 "NUMOPENS=", "BDH=", "SWIDTH= 1.5", "APRONHGT= 1.5",
@@ -149,7 +146,7 @@ private slots:
         screen = Screen(*frame);
         QVERIFY(!screen->isHidden());
         QCOMPARE(BoxTexts(screen), SD1Boxes());
-        QCOMPARE(FocusIn(screen), QString("PRDCLIST"));
+        QCOMPARE(FocusName(screen), QString("PRDCLIST"));
         Click(screen, "PRDCLIST");
         QCOMPARE(ListOf(cut), SD1List());
         QVERIFY(messages.texts().isEmpty());
@@ -190,7 +187,7 @@ private slots:
         // The first empty box in the Enter order: CABHGT, left without a
         // number, holds 0.
         QCOMPARE(Child<QLineEdit>(screen, "CABHGT")->text(), QString(" 0"));
-        QCOMPARE(FocusIn(screen), QString("CABDPTH"));
+        QCOMPARE(FocusName(screen), QString("CABDPTH"));
         QVERIFY(!screen->isHidden());
         QVERIFY(!frame->isLoaded(Frame::Window::CutList) || frame->cutListWindow()->isHidden());
     }
@@ -255,7 +252,7 @@ private slots:
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
         QCOMPARE(messages.messages()[0].text, message);
-        QCOMPARE(FocusIn(screen), focus);
+        QCOMPARE(FocusName(screen), focus);
         QVERIFY(!screen->isHidden());
         QVERIFY(!frame->isLoaded(Frame::Window::CutList) || frame->cutListWindow()->isHidden());
         QVERIFY(!frame->isLoaded(Frame::Window::Elevation) || frame->elevationWindow()->isHidden());

@@ -10,8 +10,8 @@
 #include "common/ui/clock.h"
 #include "common/ui/filedialogs.h"
 #include "common/ui/focus.h"
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
 #include "common/ui/widgets.h"
 #include "elevationwindow_testing.h"
 #include "main/frame/elevationwindow.h"
@@ -98,13 +98,12 @@ QStringList SD1Printout()
 
 } // namespace
 
-class StackedDrawerRequestsTest : public QObject {
+class StackedDrawerRequestsTest : public basecabtest::SessionTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Frame> frame;
-    orbeny::ScriptedFileDialogs dialogs;
     orbeny::RecordingPrinter printer;
+    orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
 
     vlwin::InputScreen* typedSD1()
     {
@@ -118,14 +117,9 @@ private slots:
     {
         StartSession(frame, dialogs);
         printer.clear();
-        orbeny::SetPrinterForTesting(&printer);
     }
 
-    void cleanup()
-    {
-        EndSession(frame);
-        orbeny::SetPrinterForTesting(nullptr);
-    }
+    void cleanup() { EndSession(frame); }
 
     void loadedCabinetKeepsItsJobName_data()
     {
@@ -198,7 +192,7 @@ private slots:
         Click(cut, "PRINT");
         QVERIFY(cut->isHidden());
         QVERIFY(!screen->isHidden());
-        QCOMPARE(FocusIn(screen), QString("CABID"));
+        QCOMPARE(FocusName(screen), QString("CABID"));
         QCOMPARE(Child<orbeny::Shape>(screen, "RSTILE")->borderWidth(), 1);
         QCOMPARE(printer.fontName(), QString("COURIER NEW"));
         QCOMPARE(printer.fontSize(), 10.0);

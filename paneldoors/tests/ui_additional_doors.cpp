@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "common/core/programfolder.h"
-#include "common/tests/uitestutil.h"
+#include "common/testsupport/uitest.h"
 #include "common/ui/application.h"
 #include "common/ui/focus.h"
-#include "common/ui/messages.h"
-#include "common/ui/programstarter.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprogramstarter.h"
 #include "paneldoors/vevoraprogram.h"
 
 using namespace uitest;
@@ -46,6 +46,7 @@ private:
     QWidget* selection = nullptr;
     fs::path job;
     orbeny::RecordingProgramStarter starter;
+    orbeny::testsupport::ProgramStarterReplaced byRecorder_{&starter};
 
     // Opens INDDOOR and runs work in it.
     void inDialog(std::function<void(QWidget*)> work)
@@ -60,12 +61,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        orbeny::SetProgramStarterForTesting(&starter);
-        orbeny::EnterPressesFocusedButtonEverywhere();  // as the program's InitApplication does
-    }
-    void cleanupTestCase() { orbeny::SetProgramStarterForTesting(nullptr); }
+    void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the program's InitApplication does
 
     void init()
     {

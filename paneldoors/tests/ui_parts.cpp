@@ -7,16 +7,17 @@
 #include <memory>
 
 #include "common/core/programfolder.h"
-#include "common/tests/uitestutil.h"
+#include "common/testsupport/uitest.h"
 #include "common/ui/clock.h"
 #include "common/ui/focus.h"
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
 #include "common/tests/pdfpages.h"
 #include "common/tests/printerfailures.h"
 #include "paneldoors/core/panelrecords.h"
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
+#include "common/testsupport/fixedsystem.h"
 
 using namespace uitest;
 
@@ -52,6 +53,8 @@ private:
     QWidget* selection = nullptr;
     fs::path job;
     orbeny::RecordingPrinter printer;
+    orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
+    orbeny::testsupport::TodayFixed today_{QDate(2027, 3, 14)};
 
     // The job's files listed in File1's order, and PROCESS.
     QWidget* process(const QString& anyFile = QStringLiteral("B1.CBD"))
@@ -72,18 +75,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        orbeny::SetDateForTesting(QDate(2027, 3, 14));
-        orbeny::SetPrinterForTesting(&printer);
-        orbeny::EnterPressesFocusedButtonEverywhere();  // as the program's InitApplication does
-    }
-
-    void cleanupTestCase()
-    {
-        orbeny::SetPrinterForTesting(nullptr);
-        orbeny::SetDateForTesting(QDate());
-    }
+    void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the program's InitApplication does
 
     void init()
     {

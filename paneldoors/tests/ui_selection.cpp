@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "common/core/programfolder.h"
-#include "common/tests/uitestutil.h"
+#include "common/testsupport/uitest.h"
 #include "paneldoors/vevoraprogram.h"
 
 using namespace uitest;

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "common/core/programfolder.h"
-#include "common/tests/uitestutil.h"
-#include "common/ui/messages.h"
-#include "common/ui/programstarter.h"
+#include "common/testsupport/uitest.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprogramstarter.h"
 #include "paneldoors/core/panelrecords.h"
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
@@ -51,6 +51,7 @@ private:
     std::unique_ptr<vevora::VevoraProgram> program;
     QWidget* selection = nullptr;
     orbeny::RecordingProgramStarter starter;
+    orbeny::testsupport::ProgramStarterReplaced byRecorder_{&starter};
 
     QWidget* openEditor()
     {
@@ -62,9 +63,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { orbeny::SetProgramStarterForTesting(&starter); }
-    void cleanupTestCase() { orbeny::SetProgramStarterForTesting(nullptr); }
-
     void init()
     {
         FreshJobFolder();

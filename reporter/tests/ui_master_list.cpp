@@ -9,15 +9,16 @@
 #include "common/core/programfolder.h"
 #include "common/ui/clock.h"
 #include "common/ui/focus.h"
-#include "common/ui/messages.h"
-#include "common/ui/printer.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/recordingprinter.h"
 #include "common/tests/pdfpages.h"
 #include "common/tests/printerfailures.h"
 #include "reporter/masterlistwindow.h"
 #include "reporter/tallycutprogram.h"
 #include "reporter/tests/listlines.h"
 #include "reporter/tests/savedcabinets.h"
-#include "common/tests/uitestutil.h"
+#include "common/testsupport/uitest.h"
+#include "common/testsupport/fixedsystem.h"
 
 using namespace uitest;
 
@@ -65,6 +66,8 @@ private:
     QWidget* selection = nullptr;
     fs::path job;
     orbeny::RecordingPrinter printer;
+    orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
+    orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
 
     // The door list of the job, as PRODUCE CUTLIST shows it.
     QWidget* produceDoorList()
@@ -96,18 +99,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        orbeny::SetDateForTesting(QDate(2026, 12, 17));
-        orbeny::SetPrinterForTesting(&printer);
-        orbeny::EnterPressesFocusedButtonEverywhere();  // as the program's InitApplication does
-    }
-
-    void cleanupTestCase()
-    {
-        orbeny::SetPrinterForTesting(nullptr);
-        orbeny::SetDateForTesting(QDate());
-    }
+    void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the program's InitApplication does
 
     void init()
     {

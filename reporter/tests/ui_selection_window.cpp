@@ -12,7 +12,8 @@
 #include "common/ui/scaling.h"
 #include "reporter/tallycutprogram.h"
 #include "reporter/tests/savedcabinets.h"
-#include "common/tests/uitestutil.h"
+#include "common/testsupport/uitest.h"
+#include "common/testsupport/fixedsystem.h"
 
 using namespace uitest;
 
@@ -78,7 +79,6 @@ private slots:
     {
         program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        orbeny::SetVolumesForTesting(std::nullopt);
     }
 
     void startsInTheCurrentFolderWithItsCabinetFiles()
@@ -347,7 +347,7 @@ private slots:
     void vanishedDriveKeepsTheFolder()
     {
         program.reset();
-        orbeny::SetVolumesForTesting(QStringList{"/", Q(job / "STICK")});
+        const orbeny::testsupport::VolumesReplaced withStick(QStringList{"/", Q(job / "STICK")});
         start();
         auto* drives = Child<QComboBox>(window, "Drive1");
         QCOMPARE(drives->currentText(), QStringLiteral("/"));

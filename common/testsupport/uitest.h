@@ -1,9 +1,12 @@
 #pragma once
-// Shared steps of the accessories' window tests: finding windows and controls by
-// objectName, driving them with the mouse and the keyboard, answering modal
-// windows, and a job folder of saved cabinets for each test.
+// The steps of every window test: finding windows and controls by
+// objectName, driving them with the mouse and the keyboard as a user would,
+// answering modal windows, and the bytes of the files a test writes and reads.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,20 +15,19 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "common/core/programfolder.h"
-#include "common/tests/quitrequest.h"
 
 namespace uitest {
 
 namespace fs = std::filesystem;
-
-using quittest::CloseBox;
 
 // The shown top-level window of that objectName, or nullptr.
 inline QWidget* Shown(const char* name)
@@ -89,8 +91,16 @@ inline void DoubleClickItem(QWidget* window, const char* list, const QString& te
 
 inline QString Caption(QWidget* window, const char* label) { return Child<QLabel>(window, label)->text(); }
 
-// The control that has the focus within window (the window system decides
-// which window is active; the program decides the focus inside each).
+// The control that has the application's focus.
+inline QString FocusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("<none>");
+}
+
+// The control that has the focus within window, whether or not the window
+// system has made it the active window (the window system decides which
+// window is active; the program decides the focus inside each).
 inline QString FocusName(QWidget* window)
 {
     QWidget* w = window ? window->focusWidget() : nullptr;
@@ -106,6 +116,32 @@ inline void ClickIntoWindow(QWidget* window, const char* control)
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         qWarning("%s did not become active", qPrintable(window->objectName()));
+}
+
+// The user works in window: it is the active window. (The offscreen
+// platform keeps a window that was active before a hidden one as its focus
+// window without telling the widgets again.)
+inline bool MakeActive(QWidget* window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    if (QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
+    return QApplication::activeWindow() == window;
+}
+
+// The user's close box: the close request the window system sends to a shown
+// window (QWidget::close() is the program's own request, which the programs
+// take for the desktop's quit request). True when the window closed.
+inline bool CloseBox(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle)
+        qFatal("%s has never been shown", qPrintable(window->objectName()));
+    QCloseEvent event;
+    QCoreApplication::sendEvent(handle, &event);
+    return event.isAccepted();
 }
 
 // Tab pressed from the focused control of window until the focus is back
@@ -154,29 +190,36 @@ inline void TypeInto(QWidget* window, const char* box, const QString& keys)
     }
 }
 
-// Runs `work` on the modal window that the next step opens, once it is
-// shown and active (the window the user then types into).
-inline void OnNextModal(std::function<void(QWidget*)> work)
+// Runs work on the modal window that the next step opens (the next one of
+// type T), once it is shown and active (the window the user then types
+// into). The step may turn the event loop before it opens the window; one
+// that has not come within five seconds ends the test run, which would
+// otherwise wait for ever.
+template <class T = QWidget>
+void OnNextModal(std::type_identity_t<std::function<void(T*)>> work)
 {
-    auto attempt = std::make_shared<std::function<void(int)>>();
-    *attempt = [work, attempt](int triesLeft) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            if (!QTest::qWaitForWindowActive(modal))
-                qWarning("%s did not become active", qPrintable(modal->objectName()));
-            work(modal);
+    const QDeadlineTimer deadline(5000);
+    auto* poll = new QTimer(qApp);
+    poll->setSingleShot(true);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, work = std::move(work), deadline] {
+        T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible()) {
+            if (deadline.hasExpired())
+                qFatal("no modal %s appeared", T::staticMetaObject.className());
+            poll->start(10);
             return;
         }
-        if (triesLeft == 0)
-            qFatal("no modal window appeared");
-        QTimer::singleShot(10, qApp, [attempt, triesLeft] { (*attempt)(triesLeft - 1); });
-    };
-    QTimer::singleShot(0, qApp, [attempt] { (*attempt)(500); });
+        poll->deleteLater();
+        if (!MakeActive(modal))
+            qWarning("%s did not become active", qPrintable(modal->objectName()));
+        work(modal);
+    });
+    poll->start(0);
 }
 
-// Runs `open`, then `work` on the modal window named `name` that it opens; a
+// Runs open, then work on the modal window named `name` that it opens; a
 // window still open afterwards (a failed step) is closed, so that the test
-// cannot wait for ever. True when `work` ran.
+// cannot wait for ever. True when work ran.
 inline bool WorkInModal(const char* name, const std::function<void()>& open, const std::function<void(QWidget*)>& work)
 {
     bool ran = false;
@@ -214,9 +257,11 @@ inline void AnswerNextMessage(SeenMessage& seen)
     });
 }
 
+// The bytes of a file, zero bytes included.
 inline void WriteBytes(const fs::path& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
 inline std::string ReadBytes(const fs::path& path)
@@ -228,7 +273,7 @@ inline std::string ReadBytes(const fs::path& path)
 inline QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 // A job folder of the test, emptied before each test and made the program's
-// current folder, where the selection window's lists start.
+// current folder, where the accessories' selection lists start.
 inline fs::path FreshJobFolder()
 {
     const fs::path folder = orbeny::ProgramFolder::Root() / "JOBS" / "SMITH";

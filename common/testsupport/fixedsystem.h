@@ -1,0 +1,18 @@
+#pragma once
+// The system's date and mounted volumes as a test fixes them.
+#include <QDate>
+#include <QStringList>
+#include <optional>
+
+#include "common/testsupport/installed.h"
+#include "common/ui/clock.h"
+#include "common/ui/folderpicker.h"
+
+namespace orbeny::testsupport {
+
+// Today() answers with this date (an invalid date: the system's).
+using TodayFixed = Installed<&ReplaceToday>;
+// The drive list shows these volumes (nullopt: the mounted ones).
+using VolumesReplaced = Installed<&ReplaceMountedVolumes>;
+
+}  // namespace orbeny::testsupport

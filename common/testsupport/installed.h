@@ -1,0 +1,37 @@
+#pragma once
+// A stand-in put in the place of one of the programs' services for as long
+// as it lives; the one it replaced comes back after, so no test leaves its
+// fake behind for the next. Replace is the service's own replace function
+// (ReplacePrinter, ReplaceToday ...): it puts its argument in place and gives
+// back what it replaces.
+#include <utility>
+
+#include "common/core/safefile.h"
+
+namespace orbeny::testsupport {
+
+template <class Function>
+struct ReplacedValue;
+template <class T>
+struct ReplacedValue<T (*)(T)> {
+    using type = T;
+};
+
+template <auto Replace>
+class Installed {
+public:
+    using Value = typename ReplacedValue<decltype(Replace)>::type;
+
+    explicit Installed(Value standIn) : previous_(Replace(std::move(standIn))) {}
+    ~Installed() { Replace(std::move(previous_)); }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+
+private:
+    Value previous_;
+};
+
+// Whether a file may be written, as the test decides it (an empty answer: the file system's).
+using WriteAccessReplaced = Installed<&ReplaceWriteAccess>;
+
+}  // namespace orbeny::testsupport
