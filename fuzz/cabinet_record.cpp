@@ -6,6 +6,7 @@
 #include "common/core/cabinetrecord.h"
 #include "common/core/cp1252.h"
 #include "common/core/savedcabinet.h"
+#include "common/core/selectioncodes.h"
 #include "common/core/textrules.h"
 #include "fuzz/fuzzcheck.h"
 
@@ -23,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const CabinetFileRecord& r = read.record;
     const bool saved = IsSavedCabinet(r);
-    const std::string type = SelectionTypeFromStored(r.CabinetType.Raw());
-    Require(!saved || (!type.empty() && type.size() <= 3), "a saved cabinet has a type code");
+    const CabinetType type = ParseCabinetType(r.CabinetType.Raw());
+    Require(!saved || (type != CabinetType::None && StoredTypeCode(type) == r.CabinetType.Trimmed()),
+            "a saved cabinet has a type code, written back as it is stored");
     for (const std::string& text : {r.JobName.Raw(), r.CabinetId.Raw()}) {
         Require(Utf8ToCp1252(Cp1252ToUtf8(text)) == text, "texts convert to and from the code page");
         Require(Trimmed(text).size() <= text.size(), "trimming only takes away");

@@ -69,18 +69,16 @@ constexpr int kRowStep = 330;
 void TakeLetter(orbeny::FixedText<1>& letter, const orbeny::OptionButton* rails, const orbeny::OptionButton* stiles)
 {
     if (rails->isChecked())
-        letter = "R";
+        letter = ConstructionLetter(Construction::RailsBetweenStiles);
     else if (stiles->isChecked())
-        letter = "S";
+        letter = ConstructionLetter(Construction::StilesBetweenRails);
 }
 
 // Sets the option of a stored letter; any other letter leaves the pair as it is.
 void ShowLetter(const orbeny::FixedText<1>& letter, orbeny::OptionButton* rails, orbeny::OptionButton* stiles)
 {
-    if (letter.Raw() == "R")
-        rails->setChecked(true);
-    else if (letter.Raw() == "S")
-        stiles->setChecked(true);
+    if (const std::optional<Construction> construction = ParseConstruction(letter))
+        (*construction == Construction::RailsBetweenStiles ? rails : stiles)->setChecked(true);
 }
 
 }  // namespace

@@ -183,13 +183,4 @@ FileResult WriteCabinetRecord(const fs::path& path, const CabinetFileRecord& r) 
     return WriteFileKeepingTail(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-std::string StoredTypeCode(std::string_view selectionType) {
-    return std::string(selectionType.substr(0, 2));
-}
-
-std::string SelectionTypeFromStored(std::string_view storedType) {
-    const std::string code = Trimmed(storedType);
-    return code == kStoredTypeCornerBlindEnd ? std::string(kTypeCornerBlindEnd) : code;
-}
-
 }  // namespace orbeny

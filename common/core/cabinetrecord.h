@@ -197,35 +197,6 @@ CabinetRecordResult ReadCabinetRecord(const std::filesystem::path& path, CreateI
 // it was.
 FileResult WriteCabinetRecord(const std::filesystem::path& path, const CabinetFileRecord& r);
 
-// ---- Selection codes ------------------------------------------------------
-
-inline constexpr std::string_view kOrientationBase = "B";
-inline constexpr std::string_view kOrientationOverhead = "O";
-
-inline constexpr std::string_view kTypeStandard = "S";
-inline constexpr std::string_view kTypeStandardCorner = "SC";
-inline constexpr std::string_view kTypeStandardSlideIn = "SS";
-inline constexpr std::string_view kTypeCorner = "C";
-inline constexpr std::string_view kTypeBlindEnd = "BE";
-inline constexpr std::string_view kTypeOutsideCorner = "OC";
-inline constexpr std::string_view kTypeCornerBlindEnd = "CBE";  // stored as "CB"
-inline constexpr std::string_view kTypeStackedDrawer = "SD";
-inline constexpr std::string_view kStoredTypeCornerBlindEnd = "CB";
-
-inline constexpr std::string_view kSourceStandards = "S";
-inline constexpr std::string_view kSourceCustom = "C";
-
-inline constexpr std::string_view kSideLeft = "L";
-inline constexpr std::string_view kSideRight = "R";
-
-// What the 2-character type member holds for a selection code: the code cut
-// to two characters ("CBE" -> "CB"); assign the result to CabinetType.
-std::string StoredTypeCode(std::string_view selectionType);
-// The selection code a stored type member stands for: trimmed, and "CB"
-// read as "CBE". (The program itself keeps the stored "CB"; this is for
-// readers that want the selection code back.)
-std::string SelectionTypeFromStored(std::string_view storedType);
-
 // ---- template definition --------------------------------------------------
 
 template <class Record, class F>

@@ -12,9 +12,8 @@
 
 namespace orbeny {
 
-// A record is a saved cabinet when its orientation is "B" or "O" and its type
-// one of the system's stored codes (base: S SC SS C BE OC CB SD; overhead:
-// S SC SS C BE). Members are compared trimmed.
+// A record is a saved cabinet when its orientation and type are codes of the
+// system and a cabinet of that orientation can be of that type (HasType).
 bool IsSavedCabinet(const CabinetFileRecord& r);
 
 // Record 1 of the file a To Be Processed line names, opened as the line

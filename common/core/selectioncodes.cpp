@@ -23,16 +23,22 @@ std::string LetterText(Code code)
 }
 
 // Every type with its selection code.
-constexpr std::array<std::pair<CabinetType, std::string_view>, 8> kTypeCodes = {{
-    {CabinetType::Standard, kTypeStandard},
-    {CabinetType::StandardCorner, kTypeStandardCorner},
-    {CabinetType::StandardSlideIn, kTypeStandardSlideIn},
-    {CabinetType::Corner, kTypeCorner},
-    {CabinetType::BlindEnd, kTypeBlindEnd},
-    {CabinetType::OutsideCorner, kTypeOutsideCorner},
-    {CabinetType::CornerBlindEnd, kTypeCornerBlindEnd},
-    {CabinetType::StackedDrawer, kTypeStackedDrawer},
+constexpr std::array<std::pair<CabinetType, std::string_view>, 8> kSelectionCodes = {{
+    {CabinetType::Standard, "S"},
+    {CabinetType::StandardCorner, "SC"},
+    {CabinetType::StandardSlideIn, "SS"},
+    {CabinetType::Corner, "C"},
+    {CabinetType::BlindEnd, "BE"},
+    {CabinetType::OutsideCorner, "OC"},
+    {CabinetType::CornerBlindEnd, "CBE"},
+    {CabinetType::StackedDrawer, "SD"},
 }};
+
+// A selection code as the type member holds it: cut to the member's width.
+constexpr std::string_view Stored(std::string_view selectionCode)
+{
+    return selectionCode.substr(0, decltype(CabinetFileRecord::CabinetType)::kSize);
+}
 
 } // namespace
 
@@ -42,9 +48,9 @@ Side ParseSide(std::string_view text) { return LetterCode<Side>(text); }
 
 CabinetType ParseCabinetType(std::string_view text)
 {
-    const std::string code = SelectionTypeFromStored(text);
-    for (const auto& [type, selectionCode] : kTypeCodes)
-        if (code == selectionCode) return type;
+    const std::string code = Trimmed(text);
+    for (const auto& [type, selectionCode] : kSelectionCodes)
+        if (code == selectionCode || code == Stored(selectionCode)) return type;
     return CabinetType::None;
 }
 
@@ -54,8 +60,8 @@ std::string CodeText(Side code) { return LetterText(code); }
 
 std::string StoredTypeCode(CabinetType type)
 {
-    for (const auto& [known, selectionCode] : kTypeCodes)
-        if (known == type) return StoredTypeCode(selectionCode);
+    for (const auto& [known, selectionCode] : kSelectionCodes)
+        if (known == type) return std::string(Stored(selectionCode));
     return {};
 }
 

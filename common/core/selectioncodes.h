@@ -20,7 +20,7 @@ enum class DataSource : char { None = ' ', Standards = 'S', Custom = 'C' };
 enum class Side : char { None = ' ', Left = 'L', Right = 'R' };
 
 // The type. Its codes are "S", "SC", "SS", "C", "BE", "OC", "CBE" and "SD";
-// the record's two-character member holds "CBE" as "CB".
+// the record's two-character member holds each cut to two characters ("CB").
 enum class CabinetType {
     None,
     Standard,
@@ -57,6 +57,19 @@ std::string StoredTypeCode(CabinetType type);
 constexpr bool IsBlindEnd(CabinetType type)
 {
     return type == CabinetType::BlindEnd || type == CabinetType::CornerBlindEnd;
+}
+
+// The types a cabinet of an orientation can be: a base cabinet any; an
+// overhead one no outside corner, corner/blind-end or stacked drawer.
+constexpr bool HasType(Orientation orientation, CabinetType type)
+{
+    switch (type) {
+    case CabinetType::None: return false;
+    case CabinetType::OutsideCorner:
+    case CabinetType::CornerBlindEnd:
+    case CabinetType::StackedDrawer: return orientation == Orientation::Base;
+    default: return orientation == Orientation::Base || orientation == Orientation::Overhead;
+    }
 }
 
 // A set of types, as the tables of the input screens name them.

@@ -106,7 +106,7 @@ TEST_F(FilesTest, ReadRecordOfShortAndOfWrittenFiles) {
 
     CabinetFileRecord r;
     r.CabinetId = "BASE 1";
-    r.CabinetType = StoredTypeCode("CBE");
+    r.CabinetType = "CB";
     r.CornerPlacement = "L";
     r.OverheadBackOverlayEnds = 0.75f;
     ASSERT_TRUE(WriteCabinetRecord(p, r).ok);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/core/cabinetrecord.h"
+#include "common/core/selectioncodes.h"
 
 using namespace orbeny;
 
@@ -162,7 +163,7 @@ TEST(CabinetRecordLayout, TextsArePaddedWithBlanksCutToWidthOrZeroWhenUnassigned
     CabinetFileRecord r;
     r.JobName = "SMITH KITCHEN";
     r.CabinetId = std::string(60, 'X');  // a 60-character ID keeps 50
-    r.CabinetType = StoredTypeCode("S");
+    r.CabinetType = "S";
     r.DataSource = "";                    // the empty text stores a blank
     const auto b = Bytes(r);
     EXPECT_EQ(Slice(b, 20, 20), "SMITH KITCHEN       ");
@@ -184,18 +185,20 @@ TEST(CabinetRecordLayout, TextsArePaddedWithBlanksCutToWidthOrZeroWhenUnassigned
 
 TEST(CabinetRecordLayout, CornerBlindEndIsStoredAsCB) {
     CabinetFileRecord r;
-    r.CabinetType = StoredTypeCode(kTypeCornerBlindEnd);
+    r.CabinetType = StoredTypeCode(CabinetType::CornerBlindEnd);
     const auto b = Bytes(r);
     EXPECT_EQ(Slice(b, 91, 2), "CB");
     const auto back = DecodeCabinetRecord(std::span<const std::uint8_t>(b));
     EXPECT_EQ(back.CabinetType.Trimmed(), "CB");
-    EXPECT_EQ(SelectionTypeFromStored(back.CabinetType.Raw()), "CBE");
+    EXPECT_EQ(ParseCabinetType(back.CabinetType.Raw()), CabinetType::CornerBlindEnd);
 
     // Assigning the full code cuts it the same way.
     r.CabinetType = "CBE";
     EXPECT_EQ(r.CabinetType.Raw(), "CB");
-    for (const char* code : {"S", "SC", "SS", "C", "BE", "OC", "SD"})
-        EXPECT_EQ(SelectionTypeFromStored(StoredTypeCode(code)), code);
+    for (const CabinetType type : {CabinetType::Standard, CabinetType::StandardCorner, CabinetType::StandardSlideIn,
+                                   CabinetType::Corner, CabinetType::BlindEnd, CabinetType::OutsideCorner,
+                                   CabinetType::StackedDrawer})
+        EXPECT_EQ(ParseCabinetType(StoredTypeCode(type)), type);
 }
 
 TEST(CabinetRecordLayout, AnyRecordImageSurvivesDecodeAndEncode) {

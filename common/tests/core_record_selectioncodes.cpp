@@ -62,6 +62,28 @@ TEST(SelectionCodes, OneLetterCodesKeepTheirByte)
     EXPECT_EQ(CodeText(Side{}), std::string(1, '\0'));
 }
 
+TEST(SelectionCodes, TypesEachOrientationHas)
+{
+    // Base cabinets come in every type; overhead ones in the first five.
+    const struct {
+        CabinetType type;
+        bool overhead;
+    } cases[] = {
+        {CabinetType::Standard, true},       {CabinetType::StandardCorner, true},
+        {CabinetType::StandardSlideIn, true}, {CabinetType::Corner, true},
+        {CabinetType::BlindEnd, true},       {CabinetType::OutsideCorner, false},
+        {CabinetType::CornerBlindEnd, false}, {CabinetType::StackedDrawer, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(HasType(Orientation::Base, c.type)) << StoredTypeCode(c.type);
+        EXPECT_EQ(HasType(Orientation::Overhead, c.type), c.overhead) << StoredTypeCode(c.type);
+        EXPECT_FALSE(HasType(Orientation::None, c.type)) << StoredTypeCode(c.type);
+        EXPECT_FALSE(HasType(ParseOrientation("b"), c.type)) << StoredTypeCode(c.type);
+    }
+    EXPECT_FALSE(HasType(Orientation::Base, CabinetType::None));
+    EXPECT_FALSE(HasType(Orientation::Overhead, CabinetType::None));
+}
+
 TEST(SelectionCodes, TypeSets)
 {
     const CabinetTypeSet blindEnds{CabinetType::BlindEnd, CabinetType::CornerBlindEnd};

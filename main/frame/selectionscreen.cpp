@@ -9,6 +9,7 @@
 #include "common/core/cabinetrecord.h"
 #include "common/core/programfolder.h"
 #include "common/core/savedcabinet.h"
+#include "common/core/selectioncodes.h"
 #include "main/frame/core/cabinetsetup.h"
 #include "main/frame/frame.h"
 #include "main/frame/inputscreen.h"
@@ -56,10 +57,12 @@ orbeny::CabinetType TypeOf(SelectionScreen::Option o)
     }
 }
 
-// OUTSIDE CORNER, CORNER/BLIND-END and STACKED DRAWER: base cabinets only.
+// The types only a base cabinet can be (OUTSIDE CORNER, CORNER/BLIND-END and
+// STACKED DRAWER).
 bool IsBaseOnly(SelectionScreen::Option option)
 {
-    return option == SelectionScreen::TypeOC || option == SelectionScreen::TypeCBE || option == SelectionScreen::TypeSD;
+    const orbeny::CabinetType type = TypeOf(option);
+    return type != orbeny::CabinetType::None && !orbeny::HasType(orbeny::Orientation::Overhead, type);
 }
 
 } // namespace
@@ -181,7 +184,8 @@ void SelectionScreen::setBaseOnlyHidden(bool hidden)
 {
     // Shown again or hidden, the base-only types are unlit.
     baseOnlyHidden_ = hidden;
-    for (Option o : {TypeOC, TypeCBE, TypeSD}) lit_.reset(o);
+    for (int i = TypeS; i <= TypeSD; ++i)
+        if (IsBaseOnly(Option(i))) lit_.reset(i);
 }
 
 void SelectionScreen::showOptions()
@@ -233,11 +237,8 @@ void SelectionScreen::optionClicked(Option option)
     default:
         // Lighting a type unlights the other common types, and the other
         // base-only types too while the orientation is base.
-        for (int i = TypeS; i <= TypeBE; ++i)
-            if (i != option) lit_.reset(i);
-        if (base)
-            for (int i = TypeOC; i <= TypeSD; ++i)
-                if (i != option) lit_.reset(i);
+        for (int i = TypeS; i <= TypeSD; ++i)
+            if (i != option && (base || !IsBaseOnly(Option(i)))) lit_.reset(i);
         break;
     }
     showOptions();

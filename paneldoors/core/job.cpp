@@ -80,8 +80,8 @@ void SizeFronts(JobEntry& e, const MemberStandards& standards, bool automatic) {
 JobEntry EntryFromCabinet(const orbeny::CabinetFileRecord& r) {
     JobEntry e;
     e.name = r.CabinetId.Raw();
-    e.type = orbeny::SelectionTypeFromStored(r.CabinetType.Raw());
-    e.orientation = orbeny::Trimmed(r.CabinetOrientation.Raw());
+    e.orientation = orbeny::ParseOrientation(r.CabinetOrientation.Raw());
+    e.type = orbeny::ParseCabinetType(r.CabinetType.Raw());
     CabinetSizes& s = e.sizes;
     const bool drawer = r.DrawerOpeningHeight > 0;
     const bool doors = orbeny::HasDoors(r);
@@ -106,7 +106,7 @@ JobEntry EntryFromCabinet(const orbeny::CabinetFileRecord& r) {
         s.doorHeight = r.DoorHeight;
         // An overhead cabinet has no drawers, whatever the base standards it
         // was saved with say.
-        if (e.orientation != orbeny::kOrientationOverhead) {
+        if (e.orientation != orbeny::Orientation::Overhead) {
             s.frontWidth = r.DoorWidth;
             s.fronts[0] = {drawer ? openings : 0.0f, r.DrawerFrontHeight};
         }
@@ -117,7 +117,7 @@ JobEntry EntryFromCabinet(const orbeny::CabinetFileRecord& r) {
 JobEntry EntryFromAdditionalDoor(const AdditionalDoorRecord& r) {
     JobEntry e;
     e.name = r.AdditionalDoorId.Raw();
-    e.type = std::string(kAdditionalDoorType);
+    e.source = EntrySource::AdditionalDoor;
     CabinetSizes& s = e.sizes;
     s.doorCount = Count(r.AdditionalDoorCount);
     s.doorWidth = r.AdditionalDoorWidth;

@@ -11,6 +11,7 @@
 
 #include "common/core/cabinetrecord.h"
 #include "common/core/refusal.h"
+#include "common/core/selectioncodes.h"
 #include "paneldoors/core/panelrecords.h"
 #include "paneldoors/core/partsizes.h"
 
@@ -21,8 +22,9 @@ using Refusal = orbeny::Refusal;
 // Stile-and-rail ("P") or slab ("S") doors and drawer fronts.
 enum class PartKind { Panel, Slab };
 
-// The type code of an additional-door entry.
-inline constexpr std::string_view kAdditionalDoorType = "IND";
+// What an entry was read from: a saved cabinet (".CBD") or an additional
+// door (".CDD").
+enum class EntrySource { Cabinet, AdditionalDoor };
 
 // The choices of the selection screen that PROCESS reads.
 struct JobOptions {
@@ -58,12 +60,12 @@ struct CabinetSizes {
 
 struct JobEntry {
     // `CabinetInfo`: the cabinet ID as stored (50 characters, blanks and all)
-    // or the 8-character additional-door ID; the type code trimmed ("S", "OC",
-    // "CBE" for a stored "CB", "IND" for an additional door); the orientation
-    // ("B", "O"; empty for an additional door).
+    // or the 8-character additional-door ID; what the entry was read from; a
+    // cabinet's orientation and type (None for an additional door).
     std::string name;
-    std::string type;
-    std::string orientation;
+    EntrySource source = EntrySource::Cabinet;
+    orbeny::Orientation orientation = orbeny::Orientation::None;
+    orbeny::CabinetType type = orbeny::CabinetType::None;
     CabinetSizes sizes;
     // `DoorParts`: group 0 the doors (an outside corner's left door), group 1
     // an outside corner's right door. `FrontParts`: the three front groups.
@@ -71,9 +73,9 @@ struct JobEntry {
     std::array<PartGroup, 2> doorParts;
     std::array<PartGroup, 3> frontParts;
 
-    bool IsOutsideCorner() const { return type == orbeny::kTypeOutsideCorner; }
-    bool IsStackedDrawer() const { return type == orbeny::kTypeStackedDrawer; }
-    bool IsAdditionalDoor() const { return type == kAdditionalDoorType; }
+    bool IsOutsideCorner() const { return type == orbeny::CabinetType::OutsideCorner; }
+    bool IsStackedDrawer() const { return type == orbeny::CabinetType::StackedDrawer; }
+    bool IsAdditionalDoor() const { return source == EntrySource::AdditionalDoor; }
     // The width of front group 0, 1 or 2: an outside corner's two fronts are
     // as wide as its two doors, every other front is the front width.
     float FrontGroupWidth(std::size_t group) const {

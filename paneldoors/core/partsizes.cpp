@@ -4,8 +4,18 @@
 
 namespace vevora {
 
+std::optional<Construction> ParseConstruction(const orbeny::FixedText<1>& letter) {
+    for (const Construction construction : {Construction::RailsBetweenStiles, Construction::StilesBetweenRails})
+        if (letter.Bytes()[0] == static_cast<char>(construction)) return construction;
+    return std::nullopt;
+}
+
 Construction ConstructionFromLetter(const orbeny::FixedText<1>& letter) {
-    return letter.Raw() == "S" ? Construction::StilesBetweenRails : Construction::RailsBetweenStiles;
+    return ParseConstruction(letter).value_or(Construction::RailsBetweenStiles);
+}
+
+std::string ConstructionLetter(Construction construction) {
+    return std::string(1, static_cast<char>(construction));
 }
 
 MemberStandards DoorStandards(const PanelDoorStandards& s) {

@@ -4,6 +4,8 @@
 // group's count, width and height and one set of member standards.
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "paneldoors/core/panelrecords.h"
 
@@ -29,9 +31,10 @@ struct PartGroup {
     friend bool operator==(const PartGroup&, const PartGroup&) = default;
 };
 
-enum class Construction {
-    RailsBetweenStiles,  // "R"
-    StilesBetweenRails,  // "S"
+// Each enumerator is the letter the standards file holds.
+enum class Construction : char {
+    RailsBetweenStiles = 'R',
+    StilesBetweenRails = 'S',
 };
 
 // The standards of one kind of member set (doors or drawer fronts) in the
@@ -49,10 +52,14 @@ struct MemberStandards {
     float panelClearance = 0;    // PC, taken off both panel sizes
 };
 
-// "S" is stiles between rails; "R" and every other letter (a standards file
-// saved before a construction was chosen holds a zero byte) rails between
-// stiles.
+// The construction a stored letter names; none for any other letter (a
+// standards file saved before a construction was chosen holds a zero byte).
+std::optional<Construction> ParseConstruction(const orbeny::FixedText<1>& letter);
+// The construction the sizes are worked with: "S" is stiles between rails;
+// "R" and every other letter rails between stiles.
 Construction ConstructionFromLetter(const orbeny::FixedText<1>& letter);
+// The letter a construction is stored as.
+std::string ConstructionLetter(Construction construction);
 MemberStandards DoorStandards(const PanelDoorStandards& s);
 MemberStandards FrontStandards(const PanelDoorStandards& s);
 

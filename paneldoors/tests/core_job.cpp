@@ -13,6 +13,8 @@
 
 using namespace vevora;
 using namespace vevoratest;
+using orbeny::Orientation;
+using Type = orbeny::CabinetType;
 namespace fs = std::filesystem;
 
 namespace {
@@ -28,33 +30,42 @@ TEST(EntrySizes, SavedCabinetsOfEveryKind) {
     struct Case {
         const char* what;
         orbeny::CabinetFileRecord record;
-        const char* type;
+        Orientation orientation;
+        Type type;
         S expected;
     };
+    const Orientation base = Orientation::Base;
     const Case cases[] = {
         // One door and one drawer front per opening.
-        {"standard", BaseCabinet("B1", "S", 3, 15, 30, 5, 6.75f), "S", {3, 15, 30, 15, {{{3, 6.75f}, {}, {}}}, 0, 0}},
+        {"standard", BaseCabinet("B1", "S", 3, 15, 30, 5, 6.75f), base, Type::Standard,
+         {3, 15, 30, 15, {{{3, 6.75f}, {}, {}}}, 0, 0}},
         // No drawer opening: no fronts counted, the front height stays.
-        {"no drawer", BaseCabinet("B1", "S", 3, 15, 30, 0, 6.75f), "S", {3, 15, 30, 15, {{{0, 6.75f}, {}, {}}}, 0, 0}},
-        {"corner/blind-end", BaseCabinet("B1", "CBE", 2, 12, 30, 5, 6), "CBE", {2, 12, 30, 12, {{{2, 6}, {}, {}}}, 0, 0}},
+        {"no drawer", BaseCabinet("B1", "S", 3, 15, 30, 0, 6.75f), base, Type::Standard,
+         {3, 15, 30, 15, {{{0, 6.75f}, {}, {}}}, 0, 0}},
+        {"corner/blind-end", BaseCabinet("B1", "CBE", 2, 12, 30, 5, 6), base, Type::CornerBlindEnd,
+         {2, 12, 30, 12, {{{2, 6}, {}, {}}}, 0, 0}},
         // A negative number of openings counts as none.
-        {"negative openings", BaseCabinet("B1", "BE", -2, 12, 30, 5, 6), "BE", {0, 12, 30, 12, {{{0, 6}, {}, {}}}, 0, 0}},
+        {"negative openings", BaseCabinet("B1", "BE", -2, 12, 30, 5, 6), base, Type::BlindEnd,
+         {0, 12, 30, 12, {{{0, 6}, {}, {}}}, 0, 0}},
         // An overhead cabinet carries the base standards' drawer opening: no fronts.
-        {"overhead", Overhead("W1", "SC", 2, 14, 28), "SC", {2, 14, 28, 0, {}, 0, 0}},
+        {"overhead", Overhead("W1", "SC", 2, 14, 28), Orientation::Overhead, Type::StandardCorner,
+         {2, 14, 28, 0, {}, 0, 0}},
         // Outside corner: NUMOPENS (24 here) is a depth and plays no part.
-        {"outside corner", OutsideCorner("OC1", 15, 18, 30, 5, 6), "OC", {0, 0, 30, 0, {{{1, 6}, {1, 6}, {}}}, 15, 18, 1}},
-        {"outside corner without drawer", OutsideCorner("OC1", 15, 18, 30, 0, 6), "OC", {0, 0, 30, 0, {}, 15, 18, 1}},
+        {"outside corner", OutsideCorner("OC1", 15, 18, 30, 5, 6), base, Type::OutsideCorner,
+         {0, 0, 30, 0, {{{1, 6}, {1, 6}, {}}}, 15, 18, 1}},
+        {"outside corner without drawer", OutsideCorner("OC1", 15, 18, 30, 0, 6), base, Type::OutsideCorner,
+         {0, 0, 30, 0, {}, 15, 18, 1}},
         // Stacked drawers: the bottom drawer is one of the remaining ones.
-        {"stacked, all three", StackedDrawer("SD1", 30.5f, 5, 6, 4, 16, 10, 11), "SD",
+        {"stacked, all three", StackedDrawer("SD1", 30.5f, 5, 6, 4, 16, 10, 11), base, Type::StackedDrawer,
          {0, 0, 0, 30.5f, {{{1, 6}, {3, 16}, {1, 11}}}, 0, 0}},
-        {"stacked, no top drawer", StackedDrawer("SD1", 30.5f, 0, 6, 4, 16, 6, 7), "SD",
+        {"stacked, no top drawer", StackedDrawer("SD1", 30.5f, 0, 6, 4, 16, 6, 7), base, Type::StackedDrawer,
          {0, 0, 0, 30.5f, {{{0, 6}, {3, 16}, {1, 7}}}, 0, 0}},
-        {"stacked, no bottom drawer", StackedDrawer("SD1", 30.5f, 5, 6, 4, 16, 0, 0), "SD",
+        {"stacked, no bottom drawer", StackedDrawer("SD1", 30.5f, 5, 6, 4, 16, 0, 0), base, Type::StackedDrawer,
          {0, 0, 0, 30.5f, {{{1, 6}, {4, 16}, {0, 0}}}, 0, 0}},
         // Negative drawer heights are no drawers; a count below 0 counts as 0.
-        {"stacked, negative heights", StackedDrawer("SD1", 30.5f, -5, 6, 0, 16, -3, 7), "SD",
+        {"stacked, negative heights", StackedDrawer("SD1", 30.5f, -5, 6, 0, 16, -3, 7), base, Type::StackedDrawer,
          {0, 0, 0, 30.5f, {{{0, 6}, {0, 16}, {0, 7}}}, 0, 0}},
-        {"stacked, bottom drawer only", StackedDrawer("SD1", 30.5f, 0, 0, 0, 0, 6, 7), "SD",
+        {"stacked, bottom drawer only", StackedDrawer("SD1", 30.5f, 0, 0, 0, 0, 6, 7), base, Type::StackedDrawer,
          {0, 0, 0, 30.5f, {{{0, 0}, {0, 0}, {1, 7}}}, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -63,7 +74,8 @@ TEST(EntrySizes, SavedCabinetsOfEveryKind) {
         EXPECT_EQ(e.type, c.type) << c.what;
         EXPECT_EQ(e.name, c.record.CabinetId.Raw()) << c.what;
         EXPECT_EQ(e.name.size(), 50u);
-        EXPECT_EQ(e.orientation, c.record.CabinetOrientation.Raw()) << c.what;
+        EXPECT_EQ(e.orientation, c.orientation) << c.what;
+        EXPECT_FALSE(e.IsAdditionalDoor()) << c.what;
     }
 }
 
@@ -98,8 +110,9 @@ TEST(EntrySizes, NoDoorsWithoutADoorOverlay) {
 TEST(EntrySizes, AdditionalDoors) {
     const JobEntry e = EntryFromAdditionalDoor(AdditionalDoor("K1234", 2, 14.5f, 30, 3, 6, 20));
     EXPECT_EQ(e.name, "K1234   ");
-    EXPECT_EQ(e.type, "IND");
-    EXPECT_EQ(e.orientation, "");
+    EXPECT_TRUE(e.IsAdditionalDoor());
+    EXPECT_EQ(e.orientation, Orientation::None);
+    EXPECT_EQ(e.type, Type::None);
     EXPECT_EQ(e.sizes, (S{2, 14.5f, 30, 20, {{{3, 6}, {}, {}}}, 0, 0}));
     // Negative counts count as none.
     EXPECT_EQ(EntryFromAdditionalDoor(AdditionalDoor("K", -2, 14.5f, 30, -1, 6, 20)).sizes,
@@ -111,10 +124,10 @@ TEST_F(ListedFiles, LinesAreReadByTheirExtension) {
     const std::string door = Save("K12.cdd", AdditionalDoor("K12", 2, 15, 30, 0, 0, 0));
     const auto c = ReadListedFile(cabinet, 0);
     ASSERT_TRUE(std::holds_alternative<JobEntry>(c));
-    EXPECT_EQ(std::get<JobEntry>(c).type, "S");
+    EXPECT_EQ(std::get<JobEntry>(c).type, Type::Standard);
     const auto d = ReadListedFile(door, 1);
     ASSERT_TRUE(std::holds_alternative<JobEntry>(d));
-    EXPECT_EQ(std::get<JobEntry>(d).type, "IND");
+    EXPECT_TRUE(std::get<JobEntry>(d).IsAdditionalDoor());
 
     // Reading takes the record's bytes only: whatever follows does not matter.
     std::ofstream(door, std::ios::binary | std::ios::app) << "trailing bytes";
@@ -194,7 +207,7 @@ TEST_F(ListedFiles, ProcessReadsEveryLineInOrder) {
     };
     const ProcessedJob job = Processed(ProcessJob(lines, WorkedStandards(), {true, false, true}));
     ASSERT_EQ(job.entries.size(), 3u);
-    EXPECT_EQ(job.entries[0].type, "S");
+    EXPECT_EQ(job.entries[0].type, Type::Standard);
     EXPECT_EQ(job.entries[1].name, "K12     ");
     EXPECT_EQ(job.entries[2].sizes, job.entries[0].sizes);
     EXPECT_EQ(job.doorKind, PartKind::Panel);

@@ -122,6 +122,16 @@ TEST(PartGroupRule, ConstructionLetters) {
     for (const char* l : {"R", "r", "s", "X", " "})
         EXPECT_EQ(ConstructionFromLetter(letter = l), Construction::RailsBetweenStiles) << l;
     EXPECT_EQ(ConstructionFromLetter(letter = "S"), Construction::StilesBetweenRails);
+
+    // The editor shows only the two letters as a choice and stores them back.
+    EXPECT_EQ(ParseConstruction(letter = "R"), Construction::RailsBetweenStiles);
+    EXPECT_EQ(ParseConstruction(letter = "S"), Construction::StilesBetweenRails);
+    for (const char* l : {"r", "s", "X", " "})
+        EXPECT_EQ(ParseConstruction(letter = l), std::nullopt) << l;
+    letter.Clear();
+    EXPECT_EQ(ParseConstruction(letter), std::nullopt);
+    EXPECT_EQ(ConstructionLetter(Construction::RailsBetweenStiles), "R");
+    EXPECT_EQ(ConstructionLetter(Construction::StilesBetweenRails), "S");
 }
 
 // One cabinet of each kind, both constructions and both centring modes.

@@ -50,7 +50,7 @@ inline orbeny::CabinetFileRecord BaseCabinet(std::string_view id, std::string_vi
     r.JobName = "SMITH";
     r.CabinetId = id;
     r.CabinetOrientation = "B";
-    r.CabinetType = orbeny::StoredTypeCode(type);
+    r.CabinetType = type;  // cut to two characters: "CBE" is stored "CB"
     r.DataSource = "S";
     r.OpeningCount = openings;
     r.DrawerOpeningHeight = drawerOpening;

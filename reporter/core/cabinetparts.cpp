@@ -5,11 +5,12 @@
 
 #include "common/core/formatinches.h"
 #include "common/core/savedcabinet.h"
-#include "common/core/textrules.h"
 
 namespace tallycut {
 
 namespace {
+
+using Type = orbeny::CabinetType;
 
 // A derived size as it is stored: rounded to a 32-bit float.
 double Stored(double value) { return static_cast<double>(static_cast<float>(value)); }
@@ -48,7 +49,7 @@ private:
 struct Values {
     double W, N, D, H, Sw, Cw, Ah, Kh, Kd, Cs, Dh, Dt, Nh, Tt, Dsc, Dhc, Fot, Fob, Dd, Ft, Bt,
         Dos, Brh, Dv, Dot, Dob, Ccd, Ff, Bk, Bo, Bd, Lw, Rw, CsO, Trh, BrhO, FtO, Unh, Lnh;
-    std::string P;
+    orbeny::Side P;
     bool doors;  // orbeny::HasDoors
 
     // The parts that a zero leaves out, as each kind of cabinet's own cut
@@ -112,7 +113,7 @@ Values ReadValues(const orbeny::CabinetFileRecord& r, bool overhead, bool outsid
     v.Dv = take(r.DovetailDepth);
     v.Ff = take(r.FloorThickness);
     v.Bd = take(r.BottomDrawerHeight);
-    v.P = orbeny::Trimmed(r.DrawerPosition.Raw());
+    v.P = orbeny::ParseSide(r.DrawerPosition.Raw());
     v.Lw = take(r.OcLeftEndWidth);
     v.Rw = take(r.OcRightEndWidth);
     return v;
@@ -273,7 +274,7 @@ std::optional<CabinetParts> StackedDrawer(const Values& v, Listing& l)
 CabinetParts OutsideCorner(const Values& v, Listing& l)
 {
     const bool drawer = v.HasDrawers();
-    const bool placed = v.P == orbeny::kSideLeft || v.P == orbeny::kSideRight;
+    const bool placed = v.P == orbeny::Side::Left || v.P == orbeny::Side::Right;
 
     const double SL = Stored(v.H - (v.Tt + v.Kh));
     const double KL = Stored(v.Kh + (v.Brh - v.Ff));
@@ -291,9 +292,9 @@ CabinetParts OutsideCorner(const Values& v, Listing& l)
     // The runners run along the side the drawer is on.
     double ND = RunnerLength(v, v.D, 0);
     DrawerSizes drawerSizes;
-    if (v.P == orbeny::kSideLeft) {
+    if (v.P == orbeny::Side::Left) {
         drawerSizes = DrawerSizesFor(v, F1);
-    } else if (v.P == orbeny::kSideRight) {
+    } else if (v.P == orbeny::Side::Right) {
         drawerSizes = DrawerSizesFor(v, F2);
         ND = RunnerLength(v, v.N, 0);
     }
@@ -349,14 +350,14 @@ CabinetParts OutsideCorner(const Values& v, Listing& l)
     return parts;
 }
 
-std::optional<CabinetParts> OtherBase(const Values& v, const std::string& type, Listing& l)
+std::optional<CabinetParts> OtherBase(const Values& v, Type type, Listing& l)
 {
     if (v.N == 0)
         return std::nullopt;
     const bool drawer = v.HasDrawers();
-    const bool corner = type == orbeny::kTypeCorner;
-    const bool blindEnd = type == orbeny::kTypeBlindEnd;
-    const bool cornerBlindEnd = type == orbeny::kTypeCornerBlindEnd;
+    const bool corner = type == Type::Corner;
+    const bool blindEnd = type == Type::BlindEnd;
+    const bool cornerBlindEnd = type == Type::CornerBlindEnd;
 
     const double BSW = Stored(v.Cs + 3);
     const double SL = Stored(v.H - (v.Tt + v.Kh));
@@ -398,10 +399,10 @@ std::optional<CabinetParts> OtherBase(const Values& v, const std::string& type, 
         A = Stored(v.W - 2 * v.Sw);
         OW = Stored(((v.W - 2 * v.Sw) - between) / v.N);
         KLen = v.W;
-        if (type == orbeny::kTypeStandardCorner) {
+        if (type == Type::StandardCorner) {
             FW = Stored(v.W - (v.Sw + v.Bt));
             shortPartitions = 2 * v.N - 1 - p;
-        } else if (type == orbeny::kTypeStandardSlideIn) {
+        } else if (type == Type::StandardSlideIn) {
             FW = Stored(v.W - 2 * v.Sw);
             shortPartitions = 2 * v.N - 2 - p;
         } else {
@@ -473,12 +474,12 @@ std::optional<CabinetParts> OtherBase(const Values& v, const std::string& type, 
     return parts;
 }
 
-std::optional<CabinetParts> Overhead(const Values& v, const std::string& type, Listing& l)
+std::optional<CabinetParts> Overhead(const Values& v, Type type, Listing& l)
 {
     if (v.N == 0)
         return std::nullopt;
-    const bool corner = type == orbeny::kTypeCorner;
-    const bool blindEnd = type == orbeny::kTypeBlindEnd;
+    const bool corner = type == Type::Corner;
+    const bool blindEnd = type == Type::BlindEnd;
 
     const double EW = Stored(v.D - v.FtO);
     const double PD = Stored((v.D - v.FtO) - v.Bk);
@@ -506,9 +507,9 @@ std::optional<CabinetParts> Overhead(const Values& v, const std::string& type, L
     } else {
         OW = Stored((v.W - (2 * v.Sw + between)) / v.N);
         RL = Stored(v.W - 2 * v.Sw);
-        if (type == orbeny::kTypeStandardCorner)
+        if (type == Type::StandardCorner)
             TW = Stored((v.W - v.Sw) - v.Bt);
-        else if (type == orbeny::kTypeStandardSlideIn)
+        else if (type == Type::StandardSlideIn)
             TW = Stored(v.W - 2 * v.Sw);
         else
             TW = Stored(v.W - 2 * v.Bt);
@@ -563,18 +564,18 @@ std::optional<CabinetParts> Overhead(const Values& v, const std::string& type, L
 
 std::optional<CabinetParts> DeriveCabinetParts(const orbeny::CabinetFileRecord& record)
 {
-    CabinetKind kind{orbeny::Trimmed(record.CabinetOrientation.Raw()),
-                     orbeny::SelectionTypeFromStored(record.CabinetType.Raw())};
-    const bool base = kind.Orientation == orbeny::kOrientationBase;
-    const bool overhead = kind.Orientation == orbeny::kOrientationOverhead;
-    const bool stacked = kind.Type == orbeny::kTypeStackedDrawer;
+    const CabinetKind kind{orbeny::ParseOrientation(record.CabinetOrientation.Raw()),
+                           orbeny::ParseCabinetType(record.CabinetType.Raw())};
+    const bool base = kind.Orientation == orbeny::Orientation::Base;
+    const bool overhead = kind.Orientation == orbeny::Orientation::Overhead;
+    const bool stacked = kind.Type == Type::StackedDrawer;
+    const bool outsideCorner = kind.Type == Type::OutsideCorner;
     Listing listing;
-    const Values values =
-        ReadValues(record, overhead && !stacked, kind.Type == orbeny::kTypeOutsideCorner, listing);
+    const Values values = ReadValues(record, overhead && !stacked, outsideCorner, listing);
     std::optional<CabinetParts> parts;
     if (stacked)
         parts = StackedDrawer(values, listing);
-    else if (base && kind.Type == orbeny::kTypeOutsideCorner)
+    else if (base && outsideCorner)
         parts = OutsideCorner(values, listing);
     else if (base)
         parts = OtherBase(values, kind.Type, listing);
@@ -582,7 +583,7 @@ std::optional<CabinetParts> DeriveCabinetParts(const orbeny::CabinetFileRecord& 
         parts = Overhead(values, kind.Type, listing);
     if (!parts || !listing.AllListable())
         return std::nullopt;
-    parts->kind = std::move(kind);
+    parts->kind = kind;
     return parts;
 }
 

@@ -17,17 +17,16 @@
 // have theirs).
 
 #include <optional>
-#include <string>
 
 #include "common/core/cabinetrecord.h"
+#include "common/core/selectioncodes.h"
 
 namespace tallycut {
 
-// Orientation ("B" or "O") and type of a cabinet, trimmed; the stored
-// corner/blind-end code "CB" is read as "CBE".
+// Orientation and type of a cabinet, read from its record.
 struct CabinetKind {
-    std::string Orientation;
-    std::string Type;
+    orbeny::Orientation Orientation = orbeny::Orientation::None;
+    orbeny::CabinetType Type = orbeny::CabinetType::None;
 
     friend bool operator==(const CabinetKind&, const CabinetKind&) = default;
 };

@@ -61,19 +61,14 @@ private:
     std::vector<std::string> lines_;
 };
 
-bool IsBase(const CabinetKind& k) { return k.Orientation == orbeny::kOrientationBase; }
-bool IsOverhead(const CabinetKind& k) { return k.Orientation == orbeny::kOrientationOverhead; }
-bool IsType(const CabinetKind& k, std::string_view type) { return k.Type == type; }
-bool IsOutsideCorner(const CabinetKind& k) { return IsType(k, orbeny::kTypeOutsideCorner); }
-bool IsStackedDrawer(const CabinetKind& k) { return IsType(k, orbeny::kTypeStackedDrawer); }
-bool HasBlindEndStile(const CabinetKind& k)
-{
-    return IsType(k, orbeny::kTypeBlindEnd) || IsType(k, orbeny::kTypeCornerBlindEnd);
-}
-bool HasCornerStile(const CabinetKind& k)
-{
-    return IsType(k, orbeny::kTypeCorner) || IsType(k, orbeny::kTypeCornerBlindEnd);
-}
+using Type = orbeny::CabinetType;
+
+bool IsBase(const CabinetKind& k) { return k.Orientation == orbeny::Orientation::Base; }
+bool IsOverhead(const CabinetKind& k) { return k.Orientation == orbeny::Orientation::Overhead; }
+bool IsOutsideCorner(const CabinetKind& k) { return k.Type == Type::OutsideCorner; }
+bool IsStackedDrawer(const CabinetKind& k) { return k.Type == Type::StackedDrawer; }
+bool HasBlindEndStile(const CabinetKind& k) { return orbeny::IsBlindEnd(k.Type); }
+bool HasCornerStile(const CabinetKind& k) { return k.Type == Type::Corner || k.Type == Type::CornerBlindEnd; }
 
 // A cabinet's part for one list. The first cabinet of a section (its seed)
 // holds entry 0 of every list: a list it has no part for gets an empty

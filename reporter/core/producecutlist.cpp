@@ -44,7 +44,7 @@ struct PartTables {
 
     void Add(CabinetParts&& parts, ListKind kind)
     {
-        CabinetKindTable.push_back(std::move(parts.kind));
+        CabinetKindTable.push_back(parts.kind);
         switch (kind) {
         case ListKind::CabinetBoxes: BoxPartTable.push_back(parts.box); break;
         case ListKind::FaceFrames: FaceFramePartTable.push_back(parts.frame); break;

@@ -30,6 +30,8 @@
 
 using namespace tallycut;
 using orbeny::CabinetFileRecord;
+using orbeny::Orientation;
+using Type = orbeny::CabinetType;
 
 namespace {
 
@@ -142,7 +144,7 @@ TEST(CabinetParts, StandardBase)
     // (15.75 - 2) + .5 = 14.25, bottom 14.25 + .4375; short partitions and
     // top supports 24 - .75 - .75 - .25 = 22.25.
     ExpectParts(WithAllTerms(savedcabinets::BaseCabinet("S", 36, 2)),
-                {{"B", "S"},
+                {{Orientation::Base, Type::Standard},
                  {.BoxPartitionQty = 0, .BoxShortPartitionQty = 4, .BoxTopSupportQty = 2, .BoxNailerQty = 1,
                   .BoxEndWidth = 23.25f, .BoxEndHeight = 33, .BoxPartitionHeight = 27.5f,
                   .BoxShortPartitionHeight = 7, .BoxShortPartitionLength = 22.25f, .BoxFloorWidth = 34.5f,
@@ -173,7 +175,7 @@ TEST(CabinetParts, OtherBaseTypes)
         // SS, W 48, N 4: one partition (Int(2) - 1); opening (45 - 4.5) / 4 =
         // 10.125; floor 48 - 3 = 45; short partitions 8 - 2 - 1 = 5.
         {"SS", 48, 4, 0,
-         {{"B", "SS"},
+         {{Orientation::Base, Type::StandardSlideIn},
           {.BoxPartitionQty = 1, .BoxShortPartitionQty = 5, .BoxTopSupportQty = 3, .BoxFloorWidth = 45,
            .BoxKickLength = 48, .BoxBackWidth = 46},
           {.FrameStileQty = 2, .FrameCenterStileQty = 3, .FrameRailQty = 4, .FrameApronLength = 45,
@@ -184,7 +186,7 @@ TEST(CabinetParts, OtherBaseTypes)
         // SC, W 30, N 1: Int(.5) - 1 = -1 gives no partition; opening 27;
         // floor 30 - (1.5 + .75) = 27.75; short partitions 2 - 1 - 0 = 1.
         {"SC", 30, 1, 0,
-         {{"B", "SC"},
+         {{Orientation::Base, Type::StandardCorner},
           {.BoxPartitionQty = 0, .BoxShortPartitionQty = 1, .BoxTopSupportQty = 2, .BoxFloorWidth = 27.75f,
            .BoxKickLength = 30, .BoxBackWidth = 28.75f},
           {.FrameStileQty = 2, .FrameCenterStileQty = 0, .FrameRailQty = 1, .FrameApronLength = 27,
@@ -195,7 +197,7 @@ TEST(CabinetParts, OtherBaseTypes)
         // C, W 37.5, N 3: apron 36; opening (36 - 3 - 3) / 3 = 10; kick
         // 37.5 + 3; floor 36; one stile and a corner stile; 6 - 1 short partitions.
         {"C", 37.5f, 3, 0,
-         {{"B", "C"},
+         {{Orientation::Base, Type::Corner},
           {.BoxPartitionQty = 0, .BoxShortPartitionQty = 5, .BoxTopSupportQty = 2, .BoxFloorWidth = 36,
            .BoxKickLength = 40.5f, .BoxBackWidth = 37},
           {.FrameStileQty = 1, .FrameCenterStileQty = 2, .FrameRailQty = 3, .FrameCornerStileWidth = 3,
@@ -206,7 +208,7 @@ TEST(CabinetParts, OtherBaseTypes)
         // (42 - (24 + 3 + 1.5 + 1.5)) / 2 = 6, kick 42, floor 40.5; one
         // stile and a blind-end stile 3 + 3.
         {"BE", 42.5f, 2, 24,
-         {{"B", "BE"},
+         {{Orientation::Base, Type::BlindEnd},
           {.BoxPartitionQty = 0, .BoxShortPartitionQty = 4, .BoxTopSupportQty = 2, .BoxFloorWidth = 40.5f,
            .BoxKickLength = 42, .BoxBackWidth = 41.5f},
           {.FrameStileQty = 1, .FrameCenterStileQty = 1, .FrameRailQty = 2, .FrameBlindEndStileWidth = 6,
@@ -217,7 +219,7 @@ TEST(CabinetParts, OtherBaseTypes)
         // apron, opening (50 - (24 + 6 + 1.5)) / 2 = 9.25, kick 50 + 3, floor
         // 48.5; no stile, a corner and a blind-end stile; 4 - 1 short partitions.
         {"CBE", 50.5f, 2, 24,
-         {{"B", "CBE"},
+         {{Orientation::Base, Type::CornerBlindEnd},
           {.BoxPartitionQty = 0, .BoxShortPartitionQty = 3, .BoxTopSupportQty = 2, .BoxFloorWidth = 48.5f,
            .BoxKickLength = 53, .BoxBackWidth = 49.5f},
           {.FrameStileQty = 0, .FrameCenterStileQty = 1, .FrameRailQty = 2, .FrameBlindEndStileWidth = 6,
@@ -256,7 +258,7 @@ TEST(CabinetParts, OutsideCorner)
     // (24 - .75) - .75 = 22.5 by 34.5; drawer on the left: 33 - 1 wide, end
     // (33 - 2) + .5; its runners reach along the left side, (24 - .75) - .75.
     ExpectParts(WithAllTerms(savedcabinets::OutsideCornerCabinet(24, 36, "L")),
-                {{"B", "OC"},
+                {{Orientation::Base, Type::OutsideCorner},
                  {.BoxShortPartitionQty = 2, .BoxTopSupportQty = 2, .BoxEndWidth = 23.25f, .BoxEndHeight = 33,
                   .BoxShortPartitionHeight = 7, .BoxShortPartitionLength = 22.5f, .BoxKickHeight = 4.75f,
                   .BoxKickLength = 33, .BoxSecondKickLength = 21, .BoxCornerFloorWidth = 22.5f,
@@ -330,7 +332,7 @@ TEST(CabinetParts, StackedDrawer)
     // high as the nailers, 3.5; short partitions and top supports 24 - .75 -
     // .75 - .25 = 22.25.
     ExpectParts(WithAllTerms(savedcabinets::StackedDrawerCabinet(18, 3, 6.5f, 0)),
-                {{"B", "SD"},
+                {{Orientation::Base, Type::StackedDrawer},
                  {.BoxShortPartitionQty = 8, .BoxTopSupportQty = 2, .BoxNailerQty = 4, .BoxEndWidth = 23.25f,
                   .BoxEndHeight = 33, .BoxShortPartitionHeight = 3.5f, .BoxShortPartitionLength = 22.25f,
                   .BoxFloorWidth = 16.5f, .BoxNailerHeight = 3.5f, .BoxKickHeight = 4.75f, .BoxKickLength = 18,
@@ -412,7 +414,7 @@ TEST(CabinetParts, Overhead)
     // 15.875, rails 36.25 - 3; no partition by the count (Int(1) - 1), but
     // one for a cabinet wider than 36 and taller than 24.
     ExpectParts(savedcabinets::OverheadCabinet("S", 36.25f, 2, 30),
-                {{"O", "S"},
+                {{Orientation::Overhead, Type::Standard},
                  {.BoxPartitionQty = 1, .BoxEndWidth = 11.25f, .BoxEndHeight = 30, .BoxPartitionHeight = 27.75f,
                   .BoxFloorWidth = 34.75f, .BoxNailerHeight = 3, .BoxLowerNailerHeight = 2.5f,
                   .BoxPartitionDepth = 11, .BoxBackWidth = 35.75f, .BoxBackQty = 1, .HasBox = true},
@@ -427,26 +429,27 @@ TEST(CabinetParts, Overhead)
 TEST(CabinetParts, OverheadTypes)
 {
     struct Case {
-        const char* type;
+        const char* code;
+        Type type;
         float length, openings, cornerDepth;
         float tops, opening, rails, stiles, blindEnd, corner;
     };
     const Case cases[] = {
         // Tops 30 - 3, opening (30 - 4.5) / 2.
-        {"SS", 30, 2, 0, 27, 12.75f, 27, 2, 0, 0},
+        {"SS", Type::StandardSlideIn, 30, 2, 0, 27, 12.75f, 27, 2, 0, 0},
         // Tops (24 - 1.5) - .75, opening 24 - 3.
-        {"SC", 24, 1, 0, 21.75f, 21, 21, 2, 0, 0},
+        {"SC", Type::StandardCorner, 24, 1, 0, 21.75f, 21, 21, 2, 0, 0},
         // Tops (26 - .75) - 2, opening (26 - (1.5 + 2 + 1.5)) / 2, rails 26 - 1.5.
-        {"C", 26, 2, 0, 23.25f, 10.5f, 24.5f, 1, 0, 2},
+        {"C", Type::Corner, 26, 2, 0, 23.25f, 10.5f, 24.5f, 1, 0, 2},
         // The corner depth 12 is the one the overhead screen saves: W' 36,
         // tops 36 - 1.5, opening 36 - (12 + 1.5 + 2), rails 36 - 1.5,
         // blind-end stile 2 + 2.
-        {"BE", 36.5f, 1, 12, 34.5f, 20.5f, 34.5f, 2, 4, 0},
+        {"BE", Type::BlindEnd, 36.5f, 1, 12, 34.5f, 20.5f, 34.5f, 2, 4, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        const CabinetParts p = Parts(savedcabinets::OverheadCabinet(c.type, c.length, c.openings, 30, c.cornerDepth));
-        EXPECT_EQ(p.kind, (CabinetKind{"O", c.type}));
+        SCOPED_TRACE(c.code);
+        const CabinetParts p = Parts(savedcabinets::OverheadCabinet(c.code, c.length, c.openings, 30, c.cornerDepth));
+        EXPECT_EQ(p.kind, (CabinetKind{Orientation::Overhead, c.type}));
         EXPECT_EQ(p.box.BoxFloorWidth, c.tops);
         EXPECT_EQ(p.box.BoxBackWidth, c.tops + 1);
         EXPECT_EQ(p.box.BoxPartitionQty, 0);
@@ -483,7 +486,7 @@ TEST(CabinetParts, PartitionCounts)
     for (const Case& c : cases) {
         const CabinetParts p = Parts(c.record);
         EXPECT_EQ(p.box.BoxPartitionQty, c.partitions)
-            << p.kind.Orientation << p.kind.Type << " W " << c.record.CabinetLength << " N "
+            << c.record.CabinetOrientation.Raw() << c.record.CabinetType.Trimmed() << " W " << c.record.CabinetLength << " N "
             << c.record.OpeningCount;
     }
 }

@@ -16,12 +16,15 @@
 using namespace tallycut;
 using namespace listlines;
 using Lines = std::vector<std::string>;
+using orbeny::Orientation;
+using Type = orbeny::CabinetType;
 
 namespace {
 
-const CabinetKind kBaseS{"B", "S"};
-const CabinetKind kBaseOC{"B", "OC"};
-const CabinetKind kOverheadS{"O", "S"};
+const CabinetKind kBaseS{Orientation::Base, Type::Standard};
+const CabinetKind kBaseOC{Orientation::Base, Type::OutsideCorner};
+const CabinetKind kOverheadS{Orientation::Overhead, Type::Standard};
+const CabinetKind kBaseSD{Orientation::Base, Type::StackedDrawer};
 
 std::vector<std::string> Filtered(const Lines& lines, const std::string& name)
 {
@@ -81,8 +84,11 @@ TEST(FaceFrameList, SectionsOnlyForTheOrientationsListed)
     EXPECT_EQ(overheadOnly.back(), "");
     EXPECT_EQ(overheadOnly.size(), 2u + 1 + 5);
 
-    EXPECT_EQ(FFCUTLIST(std::vector<CabinetKind>{{"X", "S"}}, std::vector{frame}), Lines{});
-    EXPECT_EQ(MPARTSLIST(std::vector<CabinetKind>{{"", ""}}, std::vector{BoxPartRow{.HasBox = true}}), Lines{});
+    EXPECT_EQ(FFCUTLIST(std::vector<CabinetKind>{{static_cast<Orientation>('X'), Type::Standard}}, std::vector{frame}),
+              Lines{});
+    EXPECT_EQ(MPARTSLIST(std::vector<CabinetKind>{{Orientation::None, Type::None}},
+                         std::vector{BoxPartRow{.HasBox = true}}),
+              Lines{});
 }
 
 TEST(FaceFrameList, SizesDifferingInTheLastBitAreTwoEntries)
@@ -197,7 +203,6 @@ TEST(CabinetBoxList, StackedDrawerSeedHoldsAFloorWithoutDepth)
                              .BoxBackQty = 1, .HasBox = true};
     const BoxPartRow standard{.BoxPartitionHeight = 27.5f, .BoxFloorWidth = 34.5f, .BoxPartitionDepth = 23,
                               .HasBox = true};
-    const CabinetKind kBaseSD{"B", "SD"};
     EXPECT_EQ(MPARTSLIST(std::vector{kBaseSD, kBaseS, kBaseSD}, std::vector{stacked, standard, stacked}),
               (Lines{Title("MASTER CUTLIST FOR BASE CABINET BOXES"), Underline(37),
                      Row(" 1", " 23", " 34 1/2 ", "Floors"), "",
@@ -267,7 +272,7 @@ TEST(DrawerBoxList, StackedDrawerGroupsOfEqualHeightShareEntries)
                                    .DrawerBoxHeightA = c.heights[0], .DrawerBoxHeightB = c.heights[1],
                                    .DrawerBoxHeightC = c.heights[2], .DrawerBoxBottomWidth = 13.4375f,
                                    .DrawerBoxBottomLength = 20.4375f};
-        const Lines lines = DBCUTLIST(std::vector<CabinetKind>{{"B", "SD"}}, std::vector{row});
+        const Lines lines = DBCUTLIST(std::vector{kBaseSD}, std::vector{row});
         EXPECT_EQ(Filtered(lines, "  BOXES"), c.boxes);
         EXPECT_EQ(Filtered(lines, "Sides"), c.sides);
         EXPECT_EQ(Filtered(lines, "Bottoms"), Lines{Row(" 5", " 13 7/16 ", " 20 7/16 ", "Bottoms")});

@@ -57,7 +57,7 @@ inline orbeny::CabinetFileRecord BaseCabinet(std::string_view type, float length
     orbeny::CabinetFileRecord r = Template();
     r.CabinetId = "B" + std::to_string(static_cast<int>(length));
     r.CabinetOrientation = "B";
-    r.CabinetType = orbeny::StoredTypeCode(type);
+    r.CabinetType = type;  // cut to two characters: "CBE" is stored "CB"
     r.DataSource = "S";
     r.CabinetLength = length;
     r.OpeningCount = openings;
@@ -104,7 +104,7 @@ inline orbeny::CabinetFileRecord OverheadCabinet(std::string_view type, float le
     orbeny::CabinetFileRecord r = Template();
     r.CabinetId = "W" + std::to_string(static_cast<int>(length));
     r.CabinetOrientation = "O";
-    r.CabinetType = orbeny::StoredTypeCode(type);
+    r.CabinetType = type;
     r.DataSource = "S";
     r.CabinetLength = length;
     r.OpeningCount = openings;
