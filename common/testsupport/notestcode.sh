@@ -2,7 +2,7 @@
 # Fails when a program holds test code: any function, variable or constant
 # that the test support library defines (the fakes), or any symbol named
 # "ForTesting".
-# Usage: NoTestCode.sh <nm> <test support library> <executable>...
+# Usage: notestcode.sh <nm> <test support library> <executable>...
 set -eu
 nm=$1
 library=$2
