@@ -9,9 +9,38 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace programprocess {
+
+// ctest gives each test a program folder of its own; run by hand, the test
+// takes one in the temporary folder rather than the user's, and removes it
+// when it ends.
+class TestProgramFolder {
+public:
+    explicit TestProgramFolder(const std::string& test)
+    {
+        if (const char* root = std::getenv("ORBENY_ROOT"); root && *root)
+            return;
+        own_ = std::filesystem::temp_directory_path() / (test + '-' + std::to_string(::getpid()));
+        ::setenv("ORBENY_ROOT", own_.c_str(), 1);
+    }
+    ~TestProgramFolder()
+    {
+        if (!own_.empty())
+            std::filesystem::remove_all(own_);
+    }
+    TestProgramFolder(const TestProgramFolder&) = delete;
+    TestProgramFolder& operator=(const TestProgramFolder&) = delete;
+
+private:
+    std::filesystem::path own_;
+};
 
 class RunningProgram {
 public:

@@ -101,25 +101,9 @@ class TerminationTest : public QObject {
     Q_OBJECT
 
 private:
-    fs::path ownRoot;
+    programprocess::TestProgramFolder folder{"orbeny-termination"};
 
 private slots:
-    void initTestCase()
-    {
-        // ctest gives the test a program folder of its own; run by hand, it
-        // takes one in the temporary folder rather than the user's.
-        if (qEnvironmentVariableIsEmpty("ORBENY_ROOT")) {
-            ownRoot = fs::temp_directory_path() / ("orbeny-termination-" + std::to_string(::getpid()));
-            qputenv("ORBENY_ROOT", ownRoot.c_str());
-        }
-    }
-
-    void cleanupTestCase()
-    {
-        if (!ownRoot.empty())
-            fs::remove_all(ownRoot);
-    }
-
     void init()
     {
         fs::remove_all(orbeny::ProgramFolder::Root());
