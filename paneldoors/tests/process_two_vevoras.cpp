@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <optional>
 
 #include <signal.h>
 
@@ -60,58 +61,59 @@ class TwoVevorasTest : public QObject {
 private:
     programprocess::TestProgramFolder folder{"orbeny-two-vevoras"};
     const fs::path tempAdd = orbeny::ProgramFolder::Root() / "TEMPADD";
+    // Both running; the first has added its door K12.
+    std::optional<RunningProgram> first, second;
 
 private slots:
-    void init() { fs::remove_all(tempAdd); }
+    void init()
+    {
+        fs::remove_all(tempAdd);
+        first.emplace(QStringLiteral("vevora"));
+        second.emplace(QStringLiteral("vevora"));
+        QVERIFY(first->ready() && second->ready());
+        QCOMPARE(AddDoor(*first, "K12", "2", "15", "30"), kAdded);
+    }
+
+    void cleanup()
+    {
+        first.reset();
+        second.reset();
+    }
 
     void anIdTheOtherHoldsIsRefused()
     {
-        RunningProgram first(QStringLiteral("vevora"));
-        RunningProgram second(QStringLiteral("vevora"));
-        QVERIFY(first.ready() && second.ready());
-        QCOMPARE(AddDoor(first, "K12", "2", "15", "30"), kAdded);
         // In any case of its letters; nothing is written or listed.
-        QCOMPARE(AddDoor(second, "K12", "1", "18", "24"), kInUse);
-        QCOMPARE(AddDoor(second, "k12", "1", "18", "24"), kInUse);
-        QCOMPARE(second.ask({"items", "PDSELECT", "TOPROCESS"}), QString());
+        QCOMPARE(AddDoor(*second, "K12", "1", "18", "24"), kInUse);
+        QCOMPARE(AddDoor(*second, "k12", "1", "18", "24"), kInUse);
+        QCOMPARE(second->ask({"items", "PDSELECT", "TOPROCESS"}), QString());
         QCOMPARE(vevora::ReadAdditionalDoor(tempAdd / "K12.CDD").record, kFirstDoor);
-        QCOMPARE(AddDoor(second, "K13", "1", "18", "24"), kAdded);
-        QCOMPARE(second.ask({"items", "PDSELECT", "TOPROCESS"}), QString::fromStdString((tempAdd / "K13.CDD").string()));
+        QCOMPARE(AddDoor(*second, "K13", "1", "18", "24"), kAdded);
+        QCOMPARE(second->ask({"items", "PDSELECT", "TOPROCESS"}),
+                 QString::fromStdString((tempAdd / "K13.CDD").string()));
     }
 
     void leavingDeletesOnlyItsOwnDoors()
     {
-        RunningProgram first(QStringLiteral("vevora"));
-        RunningProgram second(QStringLiteral("vevora"));
-        QVERIFY(first.ready() && second.ready());
-        QCOMPARE(AddDoor(first, "K12", "2", "15", "30"), kAdded);
-        QCOMPARE(AddDoor(second, "K13", "1", "18", "24"), kAdded);
-
-        QCOMPARE(Leave(second), QStringLiteral("exit 0"));
+        QCOMPARE(AddDoor(*second, "K13", "1", "18", "24"), kAdded);
+        QCOMPARE(Leave(*second), QStringLiteral("exit 0"));
         QVERIFY(!fs::exists(tempAdd / "K13.CDD"));
         QCOMPARE(vevora::ReadAdditionalDoor(tempAdd / "K12.CDD").record, kFirstDoor);
         // The first lists its door: its ID after 6 blanks; its 2 slab doors 15
         // by 30 (9 blanks, the count in 6 columns, the sizes in 11 each about
         // an X between five blanks, 3 blanks, the part); two empty lines.
-        QCOMPARE(first.ask({"click", "PDSELECT", "PROCESS"}), QStringLiteral("ok"));
-        QCOMPARE(first.ask({"shown", "CUTLIST"}), QStringLiteral("ok"));
-        QCOMPARE(first.ask({"items", "CUTLIST", "ICUTLIST"}).split(QLatin1Char('\t')),
+        QCOMPARE(first->ask({"click", "PDSELECT", "PROCESS"}), QStringLiteral("ok"));
+        QCOMPARE(first->ask({"shown", "CUTLIST"}), QStringLiteral("ok"));
+        QCOMPARE(first->ask({"items", "CUTLIST", "ICUTLIST"}).split(QLatin1Char('\t')),
                  (QStringList{"      K12     ", "          2     15             X      30           DOORS", "", ""}));
     }
 
-    // Killed, a vevora holds its doors no longer: another may take the ID.
+    // Killed, a vevora holds its doors no longer: the other may take the ID.
     void aKilledVevoraHoldsNothing()
     {
-        RunningProgram first(QStringLiteral("vevora"));
-        QVERIFY(first.ready());
-        QCOMPARE(AddDoor(first, "K12", "2", "15", "30"), kAdded);
-        QCOMPARE(::kill(first.pid(), SIGKILL), 0);
-        QCOMPARE(first.end(), QStringLiteral("signal 9"));
-
-        RunningProgram next(QStringLiteral("vevora"));
-        QVERIFY(next.ready());
-        QCOMPARE(AddDoor(next, "K12", "1", "18", "24"), kAdded);
-        QCOMPARE(Leave(next), QStringLiteral("exit 0"));
+        QCOMPARE(::kill(first->pid(), SIGKILL), 0);
+        QCOMPARE(first->end(), QStringLiteral("signal 9"));
+        QCOMPARE(AddDoor(*second, "K12", "1", "18", "24"), kAdded);
+        QCOMPARE(Leave(*second), QStringLiteral("exit 0"));
         QVERIFY(!fs::exists(tempAdd));
     }
 };
