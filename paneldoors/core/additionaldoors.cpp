@@ -104,6 +104,10 @@ void TemporaryDoors::release() {
     held_.clear();
 }
 
+bool TemporaryDoors::holds(int file) const {
+    return std::any_of(held_.begin(), held_.end(), [&](const auto& door) { return SameFile(file, door.second); });
+}
+
 AddedDoor TemporaryDoors::add(const AdditionalDoorRecord& d) {
     const DoorsLock one;
     const fs::path folder = orbeny::ProgramFolder::TempAdd();
@@ -112,21 +116,18 @@ AddedDoor TemporaryDoors::add(const AdditionalDoorRecord& d) {
     if (!added.written.ok) return added;
     const std::string name = AdditionalDoorFileName(d);
     const fs::path file = orbeny::ProgramFolder::FindFile(folder, name);
-    const std::string key = UpperAscii(name);
-    const auto mine = held_.find(key);
-    if (const OpenFile existing(file); existing.get() >= 0 &&
-                                       !(mine != held_.end() && SameFile(existing.get(), mine->second)) &&
-                                       !existing.lock()) {
+    if (const OpenFile existing(file); existing.get() >= 0 && !holds(existing.get()) && !existing.lock()) {
         added.refusal = Message("THIS ID IS IN USE BY ANOTHER VEVORA.");
         return added;
     }
     added.written = WriteAdditionalDoor(file, d);
     if (!added.written.ok) return added;
     added.line = file.string();
-    OpenFile written(file);
-    if (written.lock()) {
-        if (mine != held_.end()) ::close(mine->second);
-        held_[key] = written.release();
+    // The new file is held in the place of the one it replaced.
+    if (OpenFile written(file); written.lock()) {
+        int& held = held_.try_emplace(UpperAscii(name), -1).first->second;
+        if (held >= 0) ::close(held);
+        held = written.release();
     }
     return added;
 }
@@ -139,10 +140,8 @@ void TemporaryDoors::removeAll() {
         for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
             std::error_code ignored;
             if (!it->is_regular_file(ignored) || !IsDoorFile(it->path())) continue;
-            const OpenFile file(it->path());
-            const bool added = std::any_of(held_.begin(), held_.end(),
-                                           [&](const auto& h) { return SameFile(file.get(), h.second); });
-            if (added || file.lock()) fs::remove(it->path(), ignored);
+            // This vevora's own doors, and files no running vevora holds.
+            if (const OpenFile door(it->path()); holds(door.get()) || door.lock()) fs::remove(it->path(), ignored);
         }
         fs::remove(folder, error);  // only when nothing else is left in it
     }

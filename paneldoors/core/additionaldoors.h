@@ -36,7 +36,8 @@ struct AddedDoor {
 // program ends, so that another vevora running at the same time neither
 // replaces nor deletes it. The system drops the locks when the program ends,
 // however it ends: the files of a vevora that crashed hold nothing up, and
-// stay in TEMPADD like those of a vevora alone.
+// stay in TEMPADD like those of a vevora alone. ADD and leaving lock the
+// program folder while they work, so that those of two vevoras never cross.
 class TemporaryDoors {
 public:
     TemporaryDoors() = default;
@@ -58,6 +59,8 @@ public:
     void removeAll();
 
 private:
+    // Whether the open file is one of this vevora's doors.
+    bool holds(int file) const;
     void release();
 
     // The upper-case file name of each door added, and the open file that
