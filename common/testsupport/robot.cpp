@@ -13,7 +13,6 @@
 //                              keeps running while the next commands come)
 //   type WINDOW BOX KEYS       clicks into the box and types the keys (a
 //                              carriage return is Enter), then "ok"
-//   pick WINDOW LIST ITEM      clicks the item, then "ok"
 //   items WINDOW LIST          the list's items, separated by tabs
 //   modal                      the name of the modal window that is up (its
 //                              class when it has none)
@@ -103,12 +102,6 @@ void Run(const QStringList& words)
         if (!Control<QLineEdit>(window, words.value(2)))
             return missing(words.value(2));
         uitest::TypeInto(window, words.value(2).toLatin1().constData(), words.value(3));
-        Answer(QStringLiteral("ok"));
-    } else if (command == QLatin1String("pick")) {
-        auto* list = Control<QListWidget>(window, words.value(2));
-        if (!list || list->findItems(words.value(3), Qt::MatchExactly).isEmpty())
-            return missing(words.value(2) + QLatin1Char(' ') + words.value(3));
-        uitest::ClickItem(window, words.value(2).toLatin1().constData(), words.value(3));
         Answer(QStringLiteral("ok"));
     } else if (command == QLatin1String("items")) {
         if (!Control<QListWidget>(window, words.value(2)))
