@@ -28,3 +28,11 @@ function(orbeny_qtest name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     _orbeny_add_test(${name})
 endfunction()
+
+# orbeny_runs_programs(NAME): the test runs the built programs as processes of
+# their own with the test robot in them (common/tests/programprocess.h).
+function(orbeny_runs_programs name)
+    target_compile_definitions(${name} PRIVATE ORBENY_PROGRAMS="$<TARGET_FILE_DIR:vlwin325>"
+                                               ORBENY_ROBOT="$<TARGET_FILE:orbeny_robot>")
+    add_dependencies(${name} vlwin325 tallycut vevora vlcalc access orbeny_robot)
+endfunction()

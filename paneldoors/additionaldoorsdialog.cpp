@@ -30,8 +30,9 @@ constexpr int kRowStep = 345;
 
 }  // namespace
 
-AdditionalDoorsDialog::AdditionalDoorsDialog(orbeny::TypingFlagRef typingFlag)
-    : ModalDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+AdditionalDoorsDialog::AdditionalDoorsDialog(orbeny::TypingFlagRef typingFlag, TemporaryDoors& doors)
+    : ModalDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      doors_(doors)
 {
     setObjectName(QStringLiteral("INDDOOR"));
     setWindowTitle(QStringLiteral("Add Additional Doors and/or Drawer Fronts"));
@@ -127,7 +128,11 @@ void AdditionalDoorsDialog::add()
         orbeny::ShowMessage(this, QString::fromStdString(refusal->text));
         return;
     }
-    const AddedDoor added = AddAdditionalDoor(door_);
+    const AddedDoor added = doors_.add(door_);
+    if (added.refusal) {
+        orbeny::ShowMessage(this, QString::fromStdString(added.refusal->text));
+        return;
+    }
     if (!added.written.ok) {
         orbeny::ShowMessage(this, orbeny::NotSavedText(QString::fromLatin1(AdditionalDoorFileName(door_).c_str()),
                                                        added.written.errorNumber));

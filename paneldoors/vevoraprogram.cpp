@@ -5,7 +5,6 @@
 #include "common/platform/folderpicker.h"
 #include "common/accessories/jobfilepicker.h"
 #include "common/platform/text.h"
-#include "paneldoors/core/additionaldoors.h"
 #include "paneldoors/core/cabinetlist.h"
 #include "paneldoors/core/masterlist.h"
 
@@ -50,7 +49,7 @@ VevoraProgram::VevoraProgram()
           return editor;
       }),
       additionalDoors_([this] {
-          auto* dialog = new AdditionalDoorsDialog(typingStarted_);
+          auto* dialog = new AdditionalDoorsDialog(typingStarted_, temporaryDoors_);
           connect(dialog, &AdditionalDoorsDialog::saveRequested, this, &VevoraProgram::saveDoor);
           return dialog;
       }),
@@ -111,7 +110,7 @@ void VevoraProgram::saveDoor(const AdditionalDoorRecord& door)
 
 void VevoraProgram::exitConfirmed()
 {
-    RemoveTemporaryDoors();
+    temporaryDoors_.removeAll();
     AccessoryProgram::exitConfirmed();
 }
 

@@ -10,6 +10,7 @@
 #include "common/accessories/accessoryprogram.h"
 #include "common/platform/windows.h"
 #include "paneldoors/additionaldoorsdialog.h"
+#include "paneldoors/core/additionaldoors.h"
 #include "paneldoors/core/job.h"
 #include "paneldoors/partswindow.h"
 #include "paneldoors/selectionwindow.h"
@@ -31,7 +32,8 @@ public:
 protected:
     SelectionWindow* selection() override { return selection_.get(); }
     bool isSelectionLoaded() const override { return selection_.isLoaded(); }
-    // YES removes the temporary door files first.
+    // YES removes the temporary door files first (those of another running
+    // vevora stay).
     void exitConfirmed() override;
 
 private:
@@ -45,6 +47,7 @@ private:
     void saveDoor(const AdditionalDoorRecord& door);
 
     bool typingStarted_ = false;  // the boxes' typing flag: typing has started in the focused box
+    TemporaryDoors temporaryDoors_;  // before the windows: the additional-doors dialog adds to it
     std::optional<ProcessedJob> job_;
     orbeny::WindowSlot<SelectionWindow> selection_;
     orbeny::WindowSlot<PartsWindow> parts_;

@@ -2,6 +2,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
@@ -22,6 +28,44 @@ void EnsureResources()
         return true;
     }();
     (void)registered;
+}
+
+// SIGTERM's self-pipe: the handler only writes a byte (all it may safely do);
+// the UI thread reads it between events and makes the quit request there.
+int g_terminationPipe[2] = {-1, -1};
+
+extern "C" void NoteTermination(int)
+{
+    const int savedErrno = errno;
+    const char byte = 0;
+    // The write end does not block: a full pipe holds a request already.
+    [[maybe_unused]] const ssize_t written = ::write(g_terminationPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+void QuitOnTermination(QApplication& app)
+{
+    if (::pipe2(g_terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;  // SIGTERM keeps its default action
+    auto* notifier = new QSocketNotifier(g_terminationPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char bytes[64];
+        while (::read(g_terminationPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        // A SIGTERM that comes while the windows close asks nothing more; one
+        // after a request that a window refused asks again.
+        static bool quitting = false;
+        if (quitting)
+            return;
+        quitting = true;
+        QCoreApplication::quit();
+        quitting = false;
+    });
+    struct sigaction action {};
+    action.sa_handler = NoteTermination;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;  // a write under way goes on
+    ::sigaction(SIGTERM, &action, nullptr);
 }
 
 }  // namespace
@@ -63,6 +107,7 @@ void InitApplication(QApplication& app, const QString& programName)
 {
     app.setApplicationName(programName);
     app.setQuitOnLastWindowClosed(false);
+    QuitOnTermination(app);
     InstallSuiteStyle(app);
     EnterPressesFocusedButtonEverywhere();
     InstallHelpTexts();

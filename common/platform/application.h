@@ -9,9 +9,16 @@ class QApplication;
 namespace orbeny {
 
 // Names the application, keeps it running while all its windows are hidden,
-// gives it the suite's style (a focus mark that shows) and Enter pressing the
-// focused button in every window, and installs the help texts into the
-// program folder.
+// makes the system's request to end (SIGTERM, as the desktop sends at
+// logout) the desktop's quit request, gives it the suite's style (a focus
+// mark that shows) and Enter pressing the focused button in every window,
+// and installs the help texts into the program folder.
+//
+// SIGTERM does not end the program where it stands: the quit request is made
+// from the event loop, so a save under way (the programs save on the UI
+// thread) finishes first and leaves no temporary file; a modal window open
+// then is closed as the desktop's quit request closes it. A further SIGTERM
+// while the program ends asks nothing more. No other signal is caught.
 void InitApplication(QApplication& app, const QString& programName);
 
 // The help texts shipped with the programs: "MANUAL.TXT", "TALLYCUT.TXT", "VEVORA.TXT", "VLCALC.TXT".

@@ -4,6 +4,7 @@
 // the program's TEMPADD folder and names the line for the list of files to
 // process.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,18 +25,48 @@ std::optional<Refusal> CheckAddAdditionalDoor(const AdditionalDoorRecord& door,
 std::optional<Refusal> CheckSaveAdditionalDoor(const AdditionalDoorRecord& door);
 
 struct AddedDoor {
+    // Another vevora holds the door's file: nothing was written.
+    std::optional<Refusal> refusal;
     orbeny::FileResult written;
     std::string line;  // the line to list; empty when the file was not written
 };
 
-// Writes the door as "<ID>.CDD" into TEMPADD (created when missing; a file of
-// that name, in any case, is replaced) and gives its full path as the line.
-AddedDoor AddAdditionalDoor(const AdditionalDoorRecord& door);
+// The doors one running vevora has added into TEMPADD, which every vevora
+// shares. Each door's file is held (a lock on it) from its ADD until the
+// program ends, so that another vevora running at the same time neither
+// replaces nor deletes it. The system drops the locks when the program ends,
+// however it ends: the files of a vevora that crashed hold nothing up, and
+// stay in TEMPADD like those of a vevora alone. ADD and leaving lock the
+// program folder while they work, so that those of two vevoras never cross.
+class TemporaryDoors {
+public:
+    TemporaryDoors() = default;
+    // Lets the doors go; their files stay.
+    ~TemporaryDoors();
+    TemporaryDoors(const TemporaryDoors&) = delete;
+    TemporaryDoors& operator=(const TemporaryDoors&) = delete;
 
-// Leaving vevora: every ".CDD" file (any case) of TEMPADD is deleted, then
-// the folder when it is empty; other files stay, and a folder that is not
-// there is not made. Failures pass quietly.
-void RemoveTemporaryDoors();
+    // ADD: writes the door as "<ID>.CDD" into TEMPADD (created when missing;
+    // a file of that name, in any case, is replaced) and gives its full path
+    // as the line. A file of that name that another running vevora holds is
+    // left as it is, and the refusal says so.
+    AddedDoor add(const AdditionalDoorRecord& door);
+
+    // Leaving vevora: every ".CDD" file (any case) of TEMPADD is deleted but
+    // those another running vevora holds, then the folder when it is empty;
+    // other files stay, and a folder that is not there is not made. Failures
+    // pass quietly.
+    void removeAll();
+
+private:
+    // Whether the open file is one of this vevora's doors.
+    bool holds(int file) const;
+    void release();
+
+    // The upper-case file name of each door added, and the open file that
+    // holds its lock.
+    std::map<std::string, int> held_;
+};
 
 // What the ID box keeps of a typed ID: its letters and digits, at most 8,
 // padded with blanks to 8 ("k-12 a" -> "k12a    ").

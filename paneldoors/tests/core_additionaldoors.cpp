@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "paneldoors/core/additionaldoors.h"
 #include "paneldoors/tests/vevoratesting.h"
@@ -51,7 +52,8 @@ TEST(AdditionalDoorChecks, AddChecksInOrder) {
 
 TEST_F(AdditionalDoorAdd, WritesIntoTempAddAndNamesTheLine) {
     const AdditionalDoorRecord door = AdditionalDoor("ab1", 2, 14.5f, 30, 0, 0, 0);
-    const AddedDoor added = AddAdditionalDoor(door);
+    TemporaryDoors doors;
+    const AddedDoor added = doors.add(door);
     ASSERT_TRUE(added.written.ok) << added.written.error;
     const fs::path file = orbeny::ProgramFolder::Root() / "TEMPADD" / "ab1.CDD";
     EXPECT_EQ(added.line, file.string());
@@ -61,7 +63,7 @@ TEST_F(AdditionalDoorAdd, WritesIntoTempAddAndNamesTheLine) {
     EXPECT_EQ(std::get<JobEntry>(ReadListedFile(added.line, 0)).name, "ab1     ");
 
     // A file of another case is replaced, not doubled.
-    const AddedDoor again = AddAdditionalDoor(AdditionalDoor("AB1", 1, 18, 30, 0, 0, 0));
+    const AddedDoor again = doors.add(AdditionalDoor("AB1", 1, 18, 30, 0, 0, 0));
     EXPECT_EQ(again.line, file.string());
     EXPECT_EQ(ReadAdditionalDoor(file).record.AdditionalDoorCount, 1);
 }
@@ -69,7 +71,7 @@ TEST_F(AdditionalDoorAdd, WritesIntoTempAddAndNamesTheLine) {
 TEST_F(AdditionalDoorAdd, AFailedWriteListsNothing) {
     const fs::path file = orbeny::ProgramFolder::Root() / "TEMPADD" / "LOCKED.CDD";
     fs::create_directories(file);  // a folder where the file should go
-    const AddedDoor added = AddAdditionalDoor(AdditionalDoor("LOCKED", 2, 15, 30, 0, 0, 0));
+    const AddedDoor added = TemporaryDoors().add(AdditionalDoor("LOCKED", 2, 15, 30, 0, 0, 0));
     EXPECT_FALSE(added.written.ok);
     EXPECT_FALSE(added.written.error.empty());
     EXPECT_EQ(added.line, "");
@@ -78,12 +80,13 @@ TEST_F(AdditionalDoorAdd, AFailedWriteListsNothing) {
 TEST_F(AdditionalDoorAdd, LeavingRemovesOnlyTheDoorFiles) {
     // No folder: nothing is made.
     fs::remove_all(orbeny::ProgramFolder::Root() / "TEMPADD");
-    RemoveTemporaryDoors();
+    TemporaryDoors doors;
+    doors.removeAll();
     EXPECT_FALSE(fs::exists(orbeny::ProgramFolder::Root() / "TEMPADD"));
 
     const fs::path folder = orbeny::ProgramFolder::TempAdd();
     for (const char* name : {"K1.CDD", "k2.cdd", "NOTES.TXT"}) std::ofstream(folder / name) << "x";
-    RemoveTemporaryDoors();
+    doors.removeAll();
     EXPECT_FALSE(fs::exists(folder / "K1.CDD"));
     EXPECT_FALSE(fs::exists(folder / "k2.cdd"));
     // Another file keeps the folder.
@@ -91,8 +94,56 @@ TEST_F(AdditionalDoorAdd, LeavingRemovesOnlyTheDoorFiles) {
 
     fs::remove(folder / "NOTES.TXT");
     std::ofstream(folder / "K3.CDD") << "x";
-    RemoveTemporaryDoors();
+    doors.removeAll();
     EXPECT_FALSE(fs::exists(folder));
+}
+
+// Two vevoras running at once: each holds the doors it added, however their
+// IDs are written; the other's ADD of such an ID writes nothing, and its
+// leaving deletes only its own doors (and files nobody holds).
+TEST_F(AdditionalDoorAdd, AnotherVevorasDoorsAreNeitherReplacedNorDeleted) {
+    const fs::path folder = orbeny::ProgramFolder::TempAdd();
+    const AdditionalDoorRecord mine = AdditionalDoor("K12", 2, 15, 30, 0, 0, 0);
+    TemporaryDoors first;
+    ASSERT_TRUE(first.add(mine).written.ok);
+
+    TemporaryDoors second;
+    for (const char* id : {"K12", "k12"}) {
+        const AddedDoor refused = second.add(AdditionalDoor(id, 1, 18, 24, 0, 0, 0));
+        ASSERT_TRUE(refused.refusal) << id;
+        EXPECT_EQ(*refused.refusal, (Refusal{"", "THIS ID IS IN USE BY ANOTHER VEVORA."}));
+        EXPECT_EQ(refused.line, "");
+    }
+    EXPECT_EQ(ReadAdditionalDoor(folder / "K12.CDD").record, mine);
+    ASSERT_TRUE(second.add(AdditionalDoor("K13", 1, 18, 24, 0, 0, 0)).written.ok);
+    std::ofstream(folder / "K14.CDD") << "x";  // left by a vevora that has ended
+
+    second.removeAll();
+    EXPECT_FALSE(fs::exists(folder / "K13.CDD"));
+    EXPECT_FALSE(fs::exists(folder / "K14.CDD"));
+    EXPECT_EQ(ReadAdditionalDoor(folder / "K12.CDD").record, mine);
+    // The first one's own door may be added again, and goes when it leaves.
+    EXPECT_FALSE(first.add(AdditionalDoor("k12", 3, 15, 30, 0, 0, 0)).refusal);
+    first.removeAll();
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+// A vevora that ends without YES (a crash, the desktop's quit request)
+// leaves its doors' files, and holds them no longer: a later ADD of the same
+// ID replaces the file, as in a vevora alone.
+TEST_F(AdditionalDoorAdd, ADoorOfAVevoraThatEndedIsFree) {
+    const fs::path file = orbeny::ProgramFolder::TempAdd() / "K12.CDD";
+    std::optional<TemporaryDoors> ended(std::in_place);
+    ASSERT_TRUE(ended->add(AdditionalDoor("K12", 2, 15, 30, 0, 0, 0)).written.ok);
+    ended.reset();
+    EXPECT_TRUE(fs::exists(file));
+
+    TemporaryDoors later;
+    const AdditionalDoorRecord door = AdditionalDoor("K12", 1, 18, 24, 0, 0, 0);
+    const AddedDoor added = later.add(door);
+    EXPECT_FALSE(added.refusal);
+    EXPECT_EQ(added.line, file.string());
+    EXPECT_EQ(ReadAdditionalDoor(file).record, door);
 }
 
 TEST(AdditionalDoorChecks, IdBoxKeepsEightLettersAndDigits) {

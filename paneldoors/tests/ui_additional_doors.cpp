@@ -273,7 +273,10 @@ private slots:
               "file on the \"To Be Processed\" list",
               "SAVE writes them as the file <ID>.CDD into a folder you pick (you are asked before an existing file "
               "is replaced). It does not put them on the list",
-              "when you leave Vevora with EXIT and YES, every \".CDD\" file in the TEMPADD folder is deleted"})
+              "when you leave Vevora with EXIT and YES, every \".CDD\" file in the TEMPADD folder is deleted",
+              "An ID that is on the list already is refused, and so is one that another Vevora, running at the same "
+              "time, has added.",
+              "is deleted, but for the doors of another Vevora that is still running."})
             QVERIFY2(help.contains(QLatin1String(says)), says);
         QVERIFY(!help.contains(QLatin1String("kept as \".CDD\" files")));
     }

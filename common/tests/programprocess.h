@@ -1,0 +1,111 @@
+#pragma once
+// A program of the suite run as a process of its own, as the desktop starts
+// it: the built program, in the test's program folder, with the test robot
+// put into it (common/testsupport/robot.cpp) to work its windows at the
+// test's word. The test's CMake names the folder of the programs
+// (ORBENY_PROGRAMS) and the robot (ORBENY_ROBOT). A program still running when
+// its RunningProgram goes is killed.
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStringList>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace programprocess {
+
+// ctest gives each test a program folder of its own; run by hand, the test
+// takes one in the temporary folder rather than the user's, and removes it
+// when it ends.
+class TestProgramFolder {
+public:
+    explicit TestProgramFolder(const std::string& test)
+    {
+        if (const char* root = std::getenv("ORBENY_ROOT"); root && *root)
+            return;
+        own_ = std::filesystem::temp_directory_path() / (test + '-' + std::to_string(::getpid()));
+        ::setenv("ORBENY_ROOT", own_.c_str(), 1);
+    }
+    ~TestProgramFolder()
+    {
+        if (!own_.empty())
+            std::filesystem::remove_all(own_);
+    }
+    TestProgramFolder(const TestProgramFolder&) = delete;
+    TestProgramFolder& operator=(const TestProgramFolder&) = delete;
+
+private:
+    std::filesystem::path own_;
+};
+
+class RunningProgram {
+public:
+    // Starts the program ("vevora", "vlwin325" ...) and waits until its first
+    // window is up; ready() tells whether it came.
+    explicit RunningProgram(const QString& name)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORBENY_ROBOT));
+        if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral(ORBENY_PROGRAMS "/") + name, {});
+        ready_ = readLine() == QLatin1String("ready");
+    }
+    ~RunningProgram()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    bool ready() const { return ready_; }
+    pid_t pid() const { return pid_t(process_.processId()); }
+
+    // One command of the robot, its words given apart; its answer, or what
+    // went wrong.
+    QString ask(const QStringList& words)
+    {
+        process_.write((words.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8());
+        process_.waitForBytesWritten(kWaitMs);
+        return readLine();
+    }
+
+    // How the program ended: "exit N" or "signal N", or "running" when it has
+    // not ended within the time.
+    QString end(int waitMs = kWaitMs)
+    {
+        if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(waitMs))
+            return QStringLiteral("running");
+        return (process_.exitStatus() == QProcess::NormalExit ? QStringLiteral("exit %1")
+                                                                : QStringLiteral("signal %1"))
+            .arg(process_.exitCode());
+    }
+
+private:
+    static constexpr int kWaitMs = 20000;
+
+    QString readLine()
+    {
+        const QDeadlineTimer deadline(kWaitMs);
+        while (!process_.canReadLine()) {
+            if (deadline.hasExpired() || process_.state() == QProcess::NotRunning ||
+                !process_.waitForReadyRead(int(deadline.remainingTime())))
+                return process_.canReadLine() ? readLine() : QStringLiteral("no answer (%1)").arg(end(0));
+        }
+        return QString::fromUtf8(process_.readLine()).chopped(1);
+    }
+
+    QProcess process_;
+    bool ready_ = false;
+};
+
+}  // namespace programprocess
