@@ -1,6 +1,8 @@
 // The entry box and the focus rules, driven by real key and mouse events.
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -103,6 +105,9 @@ class NumericBoxTest : public QObject {
 
 private slots:
     void firstKeyClearsOnceAndRaisesFlag();
+    void whichKeysAreTheFirstKey_data();
+    void whichKeysAreTheFirstKey();
+    void shortcutEditsButTypesNothing();
     void firstKeyWorksWithFlagAsProgramStarts();
     void enterCountsAsFirstKeyAndMovesToSuccessor();
     void successorChangesAtRunTime();
@@ -136,22 +141,113 @@ void NumericBoxTest::firstKeyClearsOnceAndRaisesFlag()
     QTest::keyClick(s.cablgth, Qt::Key_6);
     QCOMPARE(s.cablgth->text(), QString("56"));
 
-    // Any key counts, wherever the caret stands: Shift alone, an arrow key.
-    for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_Backspace}) {
-        s.typingFlag = false;
-        s.cablgth->setText(" 24");
-        s.cablgth->setCursorPosition(1);
-        QTest::keyClick(s.cablgth, key);
-        QCOMPARE(s.cablgth->text(), QString());
-        QCOMPARE(s.typingFlag, true);
-    }
-
     // An empty box stays empty (and takes the character); the flag still rises.
     s.typingFlag = false;
     s.cablgth->clear();
     QTest::keyClick(s.cablgth, Qt::Key_7);
     QCOMPARE(s.cablgth->text(), QString("7"));
     QCOMPARE(s.typingFlag, true);
+}
+
+void NumericBoxTest::whichKeysAreTheFirstKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");  // held, each pressed before the key as a user does
+    QTest::addColumn<QString>("keyText");  // what the platform reports the key types
+    QTest::addColumn<QString>("shown");
+
+    const int none = Qt::NoModifier;
+    const int ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    // Modifiers alone and shortcuts type nothing: the value stays, the flag stays down.
+    QTest::newRow("Shift alone") << int(Qt::Key_Shift) << none << "" << " 24";
+    QTest::newRow("Ctrl alone") << int(Qt::Key_Control) << none << "" << " 24";
+    QTest::newRow("Alt alone") << int(Qt::Key_Alt) << none << "" << " 24";
+    QTest::newRow("AltGr alone") << int(Qt::Key_AltGr) << none << "" << " 24";
+    QTest::newRow("Meta alone") << int(Qt::Key_Meta) << none << "" << " 24";
+    QTest::newRow("Super alone") << int(Qt::Key_Super_L) << none << "" << " 24";
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << "s" << " 24";
+    QTest::newRow("Alt+5") << int(Qt::Key_5) << int(Qt::AltModifier) << "5" << " 24";
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << "\x03" << " 24";
+    QTest::newRow("Meta+5") << int(Qt::Key_5) << int(Qt::MetaModifier) << "5" << " 24";
+    QTest::newRow("Ctrl+Alt+S") << int(Qt::Key_S) << ctrlAlt << "" << " 24";
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "\r" << " 24";
+    // Every other key is the first key, wherever the caret stands.
+    QTest::newRow("digit") << int(Qt::Key_5) << none << "5" << "5";
+    QTest::newRow("letter") << int(Qt::Key_X) << none << "x" << "x";
+    QTest::newRow("Shift+letter") << int(Qt::Key_X) << int(Qt::ShiftModifier) << "X" << "X";
+    QTest::newRow("blank") << int(Qt::Key_Space) << none << " " << " ";
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << "";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << none << "" << "";
+    QTest::newRow("Left") << int(Qt::Key_Left) << none << "" << "";
+    QTest::newRow("Right") << int(Qt::Key_Right) << none << "" << "";
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << "" << "";
+    QTest::newRow("Down") << int(Qt::Key_Down) << none << "" << "";
+    // A character typed with AltGr, as Windows reports it (Ctrl+Alt) and as X11 may.
+    QTest::newRow("AltGr character as Ctrl+Alt") << int(Qt::Key_At) << ctrlAlt << "@" << "@";
+    QTest::newRow("AltGr character as group switch") << int(Qt::Key_At) << int(Qt::GroupSwitchModifier) << "@"
+                                                     << "@";
+}
+
+void NumericBoxTest::whichKeysAreTheFirstKey()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, keyText);
+    QFETCH(QString, shown);
+
+    Screen s;
+    QVERIFY(s.showActive());
+    s.cablgth->setText(" 24");
+    GiveFocus(s.cablgth);
+    s.cablgth->setCursorPosition(1);
+
+    const auto held = Qt::KeyboardModifiers(modifiers);
+    const std::pair<Qt::KeyboardModifier, Qt::Key> modifierKeys[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control},
+        {Qt::AltModifier, Qt::Key_Alt}, {Qt::MetaModifier, Qt::Key_Meta}, {Qt::GroupSwitchModifier, Qt::Key_AltGr}};
+    Qt::KeyboardModifiers down;
+    for (const auto& [modifier, modifierKey] : modifierKeys) {
+        if (held & modifier) {
+            down |= modifier;
+            QTest::sendKeyEvent(QTest::Press, s.cablgth, modifierKey, QString(), down);
+        }
+    }
+    QTest::sendKeyEvent(QTest::Press, s.cablgth, Qt::Key(key), keyText, held);
+    QTest::sendKeyEvent(QTest::Release, s.cablgth, Qt::Key(key), keyText, held);
+    for (const auto& [modifier, modifierKey] : modifierKeys) {
+        if (held & modifier) {
+            down &= ~modifier;
+            QTest::sendKeyEvent(QTest::Release, s.cablgth, modifierKey, QString(), down);
+        }
+    }
+
+    // (Alt+S is the Save button's shortcut here: the box is left with its value.)
+    QCOMPARE(s.cablgth->text(), shown);
+    QCOMPARE(s.typingFlag, shown != " 24");
+}
+
+void NumericBoxTest::shortcutEditsButTypesNothing()
+{
+    Screen s;
+    QVERIFY(s.showActive());
+    s.cablgth->setText(" 24");
+    GiveFocus(s.cablgth);
+
+    // Ctrl+V pastes where the caret stands; the next key goes on from the paste.
+    QGuiApplication::clipboard()->setText("5");
+    s.cablgth->setCursorPosition(3);
+    QTest::keyClick(s.cablgth, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s.cablgth->text(), QString(" 245"));
+    QCOMPARE(s.typingFlag, true);
+    QTest::keyClick(s.cablgth, Qt::Key_6);
+    QCOMPARE(s.cablgth->text(), QString(" 2456"));
+
+    // Ctrl+A selects and changes nothing: the next key is still the first.
+    s.typingFlag = false;
+    QTest::keyClick(s.cablgth, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(s.typingFlag, false);
+    QTest::keyClick(s.cablgth, Qt::Key_7);
+    QCOMPARE(s.cablgth->text(), QString("7"));
 }
 
 void NumericBoxTest::firstKeyWorksWithFlagAsProgramStarts()

@@ -10,6 +10,7 @@
 #include "common/core/numbertext.h"
 #include "common/core/textrules.h"
 #include "common/platform/focus.h"
+#include "common/platform/keys.h"
 
 namespace orbeny {
 
@@ -184,6 +185,25 @@ bool NumericEntryBox::event(QEvent* event)
 
 void NumericEntryBox::keyPressEvent(QKeyEvent* event)
 {
+    if (IsCommandKey(*event)) {
+        // A shortcut keeps the box's editing meaning (Ctrl+V pastes, Ctrl+Z
+        // undoes) but types no character of its own (Alt+5 is not "5").
+        const QString before = text();
+        QKeyEvent command(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                          event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                          event->isAutoRepeat(), event->count(), event->device());
+        QLineEdit::keyPressEvent(&command);
+        event->setAccepted(command.isAccepted());
+        // What it changed is the user's own editing: the next key goes on from it.
+        if (text() != before)
+            m_typingFlag.raise();
+        return;
+    }
+    if (IsModifierKey(event->key())) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+
     // Key down: the first key after entering the box replaces its text. Tab only
     // moves on (it never reaches a box as a key), so it must not wipe a value.
     const bool tab = m_tabFollowsSuccessor && IsPlainTab(event);

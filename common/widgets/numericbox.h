@@ -3,9 +3,17 @@
 // and file-name boxes that follow the same first-key and Enter rules.
 //
 // - First key: while the program's typing flag is lowered, the key-down of
-//   any key (Enter, Backspace, arrows and Shift alone included) on a box that
-//   is not empty clears it; every key-down raises the flag. The character of
-//   the key then goes into the emptied box as usual.
+//   a typing key (a character, Shift+letter included; Enter, Backspace,
+//   Delete, the arrows) on a box that is not empty clears it; every such
+//   key-down raises the flag. The character of the key then goes into the
+//   emptied box as usual.
+// - Not typing (common/platform/keys.h): a modifier pressed alone (Shift,
+//   Ctrl, Alt, AltGr, Meta) and a key pressed with Ctrl, Alt or Meta held (a
+//   button's shortcut such as Alt+S, Ctrl+C) never clear the box nor raise the
+//   flag. Such a key keeps its editing meaning (Ctrl+V pastes where the caret
+//   stands) but types no character (Alt+5 adds no "5"); when it changed the
+//   text, the flag rises, so the next key goes on from the edited text. A
+//   character typed with AltGr is typing.
 // - Characters the files cannot hold (no windows-1252 byte) are not taken
 //   when typed or pasted, so the box always shows what its value will be.
 // - Enter moves the focus to the successor (GiveFocus). Without a successor,
