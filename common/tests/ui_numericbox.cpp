@@ -357,7 +357,25 @@ void NumericBoxTest::leavingRule_data()
     const int f15 = int(NumericEntryBox::Mode::Float15);
     const int i16 = int(NumericEntryBox::Mode::Int16);
     QTest::newRow("letters dropped") << f << "34.5abc" << " 34.5" << 34.5;
-    QTest::newRow("blank and slash dropped") << f << "1 1/2" << " 112" << 112.0;
+    // A fraction or mixed number is read as its value.
+    QTest::newRow("mixed number") << f << "1 1/2" << " 1.5" << 1.5;
+    QTest::newRow("fraction") << f << "3/4" << " .75" << 0.75;
+    QTest::newRow("two blanks") << f << "2  1/4" << " 2.25" << 2.25;
+    QTest::newRow("joined by minus") << f << "35-1/2" << " 35.5" << 35.5;
+    QTest::newRow("negative mixed") << f << "-2 1/4" << "-2.25" << -2.25;
+    QTest::newRow("outer blanks") << f << " 2 1/4 " << " 2.25" << 2.25;
+    QTest::newRow("thirds in 7 digits") << f << "1/3" << " .3333333" << double(1.0f / 3.0f);
+    QTest::newRow("thirds in 15 digits") << f15 << "2 1/3" << " 2.33333333333333" << 2.0 + 1.0 / 3.0;
+    QTest::newRow("count mixed half to even") << i16 << "2 1/2" << " 2" << 2.0;
+    QTest::newRow("count fraction rounds") << i16 << "7/4" << " 2" << 2.0;
+    // Any other text keeps its digits, points and minus signs.
+    QTest::newRow("zero denominator") << f << "1/0" << " 10" << 10.0;
+    QTest::newRow("no denominator") << f << "1/" << " 1" << 1.0;
+    QTest::newRow("no numerator") << f << "/4" << " 4" << 4.0;
+    QTest::newRow("two slashes") << f << "1/2/3" << " 123" << 123.0;
+    QTest::newRow("letter after") << f << "2 1/4x" << " 214" << 214.0;
+    QTest::newRow("decimal whole") << f << "2.5 1/4" << " 2.514" << double(2.514f);
+    QTest::newRow("count zero denominator") << i16 << "3/0" << " 30" << 30.0;
     QTest::newRow("second point ends number") << f << "1.2.3" << " 1.2" << double(1.2f);
     QTest::newRow("inner minus ends number") << f << "12-3" << " 12" << 12.0;
     QTest::newRow("negative fraction") << f << "-.5" << "-.5" << -0.5;

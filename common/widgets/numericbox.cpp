@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/core/cp1252.h"
+#include "common/core/fractiontext.h"
 #include "common/core/numbertext.h"
 #include "common/core/textrules.h"
 #include "common/platform/focus.h"
@@ -248,21 +249,21 @@ void NumericEntryBox::leaveBox()
     const std::string typed = cpText();
     switch (m_mode) {
     case Mode::Float: {
-        const float value = ToFloat(TextValue(KeepAllowedChars(typed, NumericBoxChars)));
+        const float value = ToFloat(TypedNumber(typed));
         if (m_floatValue)
             *m_floatValue = value;
         setCpText(NumberText(value));
         break;
     }
     case Mode::Float15: {
-        const double value = TextValue(KeepAllowedChars(typed, NumericBoxChars));
+        const double value = TypedNumber(typed);
         if (m_doubleValue)
             *m_doubleValue = value;
         setCpText(NumberTextDigits(value, 15));
         break;
     }
     case Mode::Int16: {
-        const std::int16_t value = ToInt16(TextValue(KeepAllowedChars(typed, NumericBoxChars)));
+        const std::int16_t value = ToInt16(TypedNumber(typed));
         if (m_intValue)
             *m_intValue = value;
         setCpText(NumberText(static_cast<float>(value)));

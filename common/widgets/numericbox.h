@@ -23,12 +23,15 @@
 //   mode, lowers the flag, calls afterLeaving() and emits left(). Focus taken
 //   by another window, another application or a popup is not leaving.
 //
-// Leaving rules by mode:
-//   Float     keep "0123456789.-"; value := leading number as a 32-bit float;
-//             text := NumberText(value) (" 34.5", " .75", " 0").
+// Leaving rules by mode (the number read is TypedNumber, fractiontext.h: a
+// typed fraction or mixed number, "3/4", "2 1/4", "35-1/2", "-2 1/4", is
+// read as its value; any other text keeps "0123456789.-" and its leading
+// number is read):
+//   Float     value := the number as a 32-bit float; text := NumberText(value)
+//             (" 34.5", " .75", " 0"; "2 1/4" gives " 2.25").
 //   Float15   the same read at double precision; text := NumberTextDigits(value, 15).
-//   Int16     the leading number rounded to a 16-bit whole number, halves to
-//             the even neighbour (2.5 -> 2, 3.5 -> 4), held within -32768..32767;
+//   Int16     the number rounded to a 16-bit whole number, halves to the even
+//             neighbour (2.5 -> 2, 3.5 -> 4), held within -32768..32767;
 //             text := NumberText of it.
 //   PlainText the text stays exactly as typed, or becomes rule(text) when a rule is given.
 //   Custom    keep only the given characters; text := rule(kept) or kept.
