@@ -215,15 +215,7 @@ private slots:
 
     void customCabinetWithEmptyBoxesIsRefused()
     {
-        vlwin::SelectionScreen* sel = frame->selectionScreen();
-        Frame::showAndFocus(sel);
-        QVERIFY(QTest::qWaitForWindowExposed(sel));
-        Click(sel, "BASE");
-        Click(sel, "CUSTOM");
-        Click(sel, "SCAB");
-        Click(sel, "ACCEPT");
-        vlwin::BaseScreen* screen = frame->baseScreen();
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        vlwin::BaseScreen* screen = AcceptBase(*frame, "CUSTOM", "S");
         QVERIFY(MakeActive(screen));
         // Only the ID, the length and the openings: the height is the first
         // empty box in Enter order.
@@ -286,15 +278,7 @@ private slots:
         QFETCH(QString, refusedAt);
         QFETCH(QStringList, list);
 
-        vlwin::SelectionScreen* sel = frame->selectionScreen();
-        Frame::showAndFocus(sel);
-        QVERIFY(QTest::qWaitForWindowExposed(sel));
-        Click(sel, "BASE");
-        Click(sel, "CUSTOM");
-        Click(sel, "SCAB");
-        Click(sel, "ACCEPT");
-        vlwin::BaseScreen* screen = frame->baseScreen();
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        vlwin::BaseScreen* screen = AcceptBase(*frame, "CUSTOM", "S");
         QVERIFY(MakeActive(screen));
         const std::pair<const char*, const char*> typed[] = {
             {"CABID", "B1"},   {"CABLGTH", "36"},  {"CABHGT", "34.5"}, {"CABDPTH", "24"},
