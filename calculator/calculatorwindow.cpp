@@ -8,6 +8,7 @@
 
 #include "calculator/core/woodgrain.h"
 #include "common/platform/fonts.h"
+#include "common/platform/keys.h"
 #include "common/platform/scaling.h"
 
 namespace vlcalc {
@@ -208,10 +209,14 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
     // button that has the focus.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        const bool spaceOrEnter =
+            key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // A shortcut (Alt+C, Ctrl+Enter) is no character: it stands for no key.
+        if (orbeny::IsCommandKey(*key))
+            return spaceOrEnter;
         char c = 0;
-        // Ctrl+Enter types a line feed, which stands for no key.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            c = key->modifiers() & Qt::ControlModifier ? 10 : 13;
+            c = 13;
         else if (key->key() == Qt::Key_Backspace)
             c = 8;
         else if (key->key() == Qt::Key_Space)

@@ -1,6 +1,5 @@
 #include "calculator/core/calcnumbers.h"
 
-#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include <locale.h>
 
 #include "common/core/formatinches.h"
+#include "common/core/fractiontext.h"
 #include "common/core/numbertext.h"
 #include "common/core/textrules.h"
 
@@ -211,44 +211,9 @@ bool IsUnfinishedFraction(std::string_view trimmed)
     return !trimmed.empty() && trimmed.back() == '/';
 }
 
-namespace {
-
-// The value of a fractional-inch text without a leading "-".
-double UnsignedFractionValue(std::string_view trimmed)
-{
-    if (trimmed.find('/') == std::string_view::npos)
-        return TextValue(trimmed);
-
-    std::string_view whole, fraction = trimmed;
-    if (const auto blank = trimmed.find(' '); blank != std::string_view::npos) {
-        whole = trimmed.substr(0, blank);
-        fraction = trimmed.substr(blank + 1);
-    }
-    const auto slash = fraction.find('/');
-    if (slash == std::string_view::npos)
-        return TextValue(whole);
-    const double numerator = TextValue(fraction.substr(0, slash));
-    const double denominator = TextValue(fraction.substr(slash + 1));
-    if (denominator > 0)
-        return TextValue(whole) + numerator / denominator;
-    return TextValue(whole);
-}
-
-}  // namespace
-
 double FractionEntryValue(std::string_view trimmed)
 {
-    // Each leading "-" negates the rest, blanks after it skipped. Counted, not
-    // recursed: a pasted run of minus signs costs no stack and no copies.
-    bool negative = false;
-    while (!trimmed.empty() && trimmed.front() == '-') {
-        negative = !negative;
-        trimmed.remove_prefix(1);
-        trimmed.remove_prefix(std::min(trimmed.find_first_not_of(' '), trimmed.size()));
-        trimmed.remove_suffix(trimmed.size() - (trimmed.find_last_not_of(' ') + 1));
-    }
-    const double value = UnsignedFractionValue(trimmed);
-    return negative ? -value : value;
+    return orbeny::MixedNumberValue(trimmed, TextValue);
 }
 
 }  // namespace vlcalc

@@ -48,9 +48,11 @@ double MillimetresToInches128(double millimetres);
 // or ending in "/" ("/", "3/", "5 3/"). `trimmed` has no outer blanks.
 bool IsUnfinishedFraction(std::string_view trimmed);
 
-// The value of a trimmed fractional-inch text: "3 1/2" -> 3.5, "3/4" -> 0.75,
-// "12" -> 12, "7 5/0" -> 7 (a denominator of 0 or less counts the fraction as
-// 0), "1/2 3" -> 1. A leading "-" negates the whole text ("-2 1/4" -> -2.25).
+// The value of a trimmed fractional-inch text, read as the suite reads mixed
+// numbers (MixedNumberValue) with the parts read by TextValue: "3 1/2" -> 3.5,
+// "3/4" -> 0.75, "12" -> 12, "7 5/0" -> 7 (a denominator of 0 or less counts
+// the fraction as 0), "1/2 3" -> 1. A leading "-" negates the whole text
+// ("-2 1/4" -> -2.25).
 double FractionEntryValue(std::string_view trimmed);
 
 }  // namespace vlcalc

@@ -218,6 +218,24 @@ private slots:
         QCOMPARE(Displays(window), (QStringList{"0", "4", "0"}));
     }
 
+    // A key pressed with Alt, Ctrl or Meta held is a shortcut, not the
+    // character on it: Alt+C does not clear, Ctrl+5 types no 5.
+    void shortcutIsNoCharacter()
+    {
+        Type(window, "4");
+        auto* focus = qobject_cast<QPushButton*>(window->focusWidget());
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(focus, Qt::Key_5, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_A, Qt::MetaModifier);
+        // Space still presses no button, held keys or not.
+        QTest::keyClick(focus, Qt::Key_Space, Qt::AltModifier);
+        QVERIFY(!focus->isDown());
+        QCOMPARE(Displays(window), (QStringList{"0", "4", "0"}));
+        Type(window, "c");
+        QCOMPARE(Displays(window), (QStringList{"0", "0", "0"}));
+    }
+
     void clickOnTheEntryDisplayContinuesTheResult()
     {
         ClickAll(window, "two plus three equals");

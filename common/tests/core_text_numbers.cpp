@@ -1,5 +1,6 @@
 // Number text of boxes, reading a box's text, one-character texts.
 
+#include "common/core/fractiontext.h"
 #include "common/core/numbertext.h"
 #include "common/core/textrules.h"
 
@@ -99,20 +100,20 @@ TEST(TextValue, HugeOrTinyTextsStayFinite)
 
 TEST(NumericBox, LeavingABoxRewritesItsText)
 {
-    // Filter, read, hold as a 32-bit float, write back.
+    // Read (a fraction as its value, else filtered), hold as a 32-bit float, write back.
     const struct {
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"1 1/2", " 112"}, {"1.2.3", " 1.2"}, {"12-3", " 12"}, {"-.5", "-.5"}, {"abc", " 0"},
-        {"-", " 0"}, {"", " 0"}, {"0.1", " .1"}, {"0.123456789", " .1234568"}, {"34.50", " 34.5"},
+        {"1 1/2", " 1.5"}, {"1 1/2x", " 112"}, {"1.2.3", " 1.2"}, {"12-3", " 12"}, {"-.5", "-.5"},
+        {"abc", " 0"}, {"-", " 0"}, {"", " 0"}, {"0.1", " .1"}, {"0.123456789", " .1234568"},
+        {"34.50", " 34.5"},
     };
     for (const auto& c : cases) {
-        const double v = TextValue(KeepAllowedChars(c.typed, NumericBoxChars));
+        const double v = TypedNumber(c.typed);
         EXPECT_EQ(NumberText(static_cast<float>(v)), c.shown) << c.typed;
     }
-    EXPECT_EQ(NumberTextDigits(TextValue(KeepAllowedChars("0.123456789", NumericBoxChars)), 15),
-              " .123456789");
+    EXPECT_EQ(NumberTextDigits(TypedNumber("0.123456789"), 15), " .123456789");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The entry box and the focus rules, driven by real key and mouse events.
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -103,6 +105,9 @@ class NumericBoxTest : public QObject {
 
 private slots:
     void firstKeyClearsOnceAndRaisesFlag();
+    void whichKeysAreTheFirstKey_data();
+    void whichKeysAreTheFirstKey();
+    void shortcutEditsButTypesNothing();
     void firstKeyWorksWithFlagAsProgramStarts();
     void enterCountsAsFirstKeyAndMovesToSuccessor();
     void successorChangesAtRunTime();
@@ -136,22 +141,113 @@ void NumericBoxTest::firstKeyClearsOnceAndRaisesFlag()
     QTest::keyClick(s.cablgth, Qt::Key_6);
     QCOMPARE(s.cablgth->text(), QString("56"));
 
-    // Any key counts, wherever the caret stands: Shift alone, an arrow key.
-    for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_Backspace}) {
-        s.typingFlag = false;
-        s.cablgth->setText(" 24");
-        s.cablgth->setCursorPosition(1);
-        QTest::keyClick(s.cablgth, key);
-        QCOMPARE(s.cablgth->text(), QString());
-        QCOMPARE(s.typingFlag, true);
-    }
-
     // An empty box stays empty (and takes the character); the flag still rises.
     s.typingFlag = false;
     s.cablgth->clear();
     QTest::keyClick(s.cablgth, Qt::Key_7);
     QCOMPARE(s.cablgth->text(), QString("7"));
     QCOMPARE(s.typingFlag, true);
+}
+
+void NumericBoxTest::whichKeysAreTheFirstKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");  // held, each pressed before the key as a user does
+    QTest::addColumn<QString>("keyText");  // what the platform reports the key types
+    QTest::addColumn<QString>("shown");
+
+    const int none = Qt::NoModifier;
+    const int ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    // Modifiers alone and shortcuts type nothing: the value stays, the flag stays down.
+    QTest::newRow("Shift alone") << int(Qt::Key_Shift) << none << "" << " 24";
+    QTest::newRow("Ctrl alone") << int(Qt::Key_Control) << none << "" << " 24";
+    QTest::newRow("Alt alone") << int(Qt::Key_Alt) << none << "" << " 24";
+    QTest::newRow("AltGr alone") << int(Qt::Key_AltGr) << none << "" << " 24";
+    QTest::newRow("Meta alone") << int(Qt::Key_Meta) << none << "" << " 24";
+    QTest::newRow("Super alone") << int(Qt::Key_Super_L) << none << "" << " 24";
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << "s" << " 24";
+    QTest::newRow("Alt+5") << int(Qt::Key_5) << int(Qt::AltModifier) << "5" << " 24";
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << "\x03" << " 24";
+    QTest::newRow("Meta+5") << int(Qt::Key_5) << int(Qt::MetaModifier) << "5" << " 24";
+    QTest::newRow("Ctrl+Alt+S") << int(Qt::Key_S) << ctrlAlt << "" << " 24";
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "\r" << " 24";
+    // Every other key is the first key, wherever the caret stands.
+    QTest::newRow("digit") << int(Qt::Key_5) << none << "5" << "5";
+    QTest::newRow("letter") << int(Qt::Key_X) << none << "x" << "x";
+    QTest::newRow("Shift+letter") << int(Qt::Key_X) << int(Qt::ShiftModifier) << "X" << "X";
+    QTest::newRow("blank") << int(Qt::Key_Space) << none << " " << " ";
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << "";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << none << "" << "";
+    QTest::newRow("Left") << int(Qt::Key_Left) << none << "" << "";
+    QTest::newRow("Right") << int(Qt::Key_Right) << none << "" << "";
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << "" << "";
+    QTest::newRow("Down") << int(Qt::Key_Down) << none << "" << "";
+    // A character typed with AltGr, as Windows reports it (Ctrl+Alt) and as X11 may.
+    QTest::newRow("AltGr character as Ctrl+Alt") << int(Qt::Key_At) << ctrlAlt << "@" << "@";
+    QTest::newRow("AltGr character as group switch") << int(Qt::Key_At) << int(Qt::GroupSwitchModifier) << "@"
+                                                     << "@";
+}
+
+void NumericBoxTest::whichKeysAreTheFirstKey()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, keyText);
+    QFETCH(QString, shown);
+
+    Screen s;
+    QVERIFY(s.showActive());
+    s.cablgth->setText(" 24");
+    GiveFocus(s.cablgth);
+    s.cablgth->setCursorPosition(1);
+
+    const auto held = Qt::KeyboardModifiers(modifiers);
+    const std::pair<Qt::KeyboardModifier, Qt::Key> modifierKeys[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control},
+        {Qt::AltModifier, Qt::Key_Alt}, {Qt::MetaModifier, Qt::Key_Meta}, {Qt::GroupSwitchModifier, Qt::Key_AltGr}};
+    Qt::KeyboardModifiers down;
+    for (const auto& [modifier, modifierKey] : modifierKeys) {
+        if (held & modifier) {
+            down |= modifier;
+            QTest::sendKeyEvent(QTest::Press, s.cablgth, modifierKey, QString(), down);
+        }
+    }
+    QTest::sendKeyEvent(QTest::Press, s.cablgth, Qt::Key(key), keyText, held);
+    QTest::sendKeyEvent(QTest::Release, s.cablgth, Qt::Key(key), keyText, held);
+    for (const auto& [modifier, modifierKey] : modifierKeys) {
+        if (held & modifier) {
+            down &= ~modifier;
+            QTest::sendKeyEvent(QTest::Release, s.cablgth, modifierKey, QString(), down);
+        }
+    }
+
+    // (Alt+S is the Save button's shortcut here: the box is left with its value.)
+    QCOMPARE(s.cablgth->text(), shown);
+    QCOMPARE(s.typingFlag, shown != " 24");
+}
+
+void NumericBoxTest::shortcutEditsButTypesNothing()
+{
+    Screen s;
+    QVERIFY(s.showActive());
+    s.cablgth->setText(" 24");
+    GiveFocus(s.cablgth);
+
+    // Ctrl+V pastes where the caret stands; the next key goes on from the paste.
+    QGuiApplication::clipboard()->setText("5");
+    s.cablgth->setCursorPosition(3);
+    QTest::keyClick(s.cablgth, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s.cablgth->text(), QString(" 245"));
+    QCOMPARE(s.typingFlag, true);
+    QTest::keyClick(s.cablgth, Qt::Key_6);
+    QCOMPARE(s.cablgth->text(), QString(" 2456"));
+
+    // Ctrl+A selects and changes nothing: the next key is still the first.
+    s.typingFlag = false;
+    QTest::keyClick(s.cablgth, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(s.typingFlag, false);
+    QTest::keyClick(s.cablgth, Qt::Key_7);
+    QCOMPARE(s.cablgth->text(), QString("7"));
 }
 
 void NumericBoxTest::firstKeyWorksWithFlagAsProgramStarts()
@@ -261,7 +357,25 @@ void NumericBoxTest::leavingRule_data()
     const int f15 = int(NumericEntryBox::Mode::Float15);
     const int i16 = int(NumericEntryBox::Mode::Int16);
     QTest::newRow("letters dropped") << f << "34.5abc" << " 34.5" << 34.5;
-    QTest::newRow("blank and slash dropped") << f << "1 1/2" << " 112" << 112.0;
+    // A fraction or mixed number is read as its value.
+    QTest::newRow("mixed number") << f << "1 1/2" << " 1.5" << 1.5;
+    QTest::newRow("fraction") << f << "3/4" << " .75" << 0.75;
+    QTest::newRow("two blanks") << f << "2  1/4" << " 2.25" << 2.25;
+    QTest::newRow("joined by minus") << f << "35-1/2" << " 35.5" << 35.5;
+    QTest::newRow("negative mixed") << f << "-2 1/4" << "-2.25" << -2.25;
+    QTest::newRow("outer blanks") << f << " 2 1/4 " << " 2.25" << 2.25;
+    QTest::newRow("thirds in 7 digits") << f << "1/3" << " .3333333" << double(1.0f / 3.0f);
+    QTest::newRow("thirds in 15 digits") << f15 << "2 1/3" << " 2.33333333333333" << 2.0 + 1.0 / 3.0;
+    QTest::newRow("count mixed half to even") << i16 << "2 1/2" << " 2" << 2.0;
+    QTest::newRow("count fraction rounds") << i16 << "7/4" << " 2" << 2.0;
+    // Any other text keeps its digits, points and minus signs.
+    QTest::newRow("zero denominator") << f << "1/0" << " 10" << 10.0;
+    QTest::newRow("no denominator") << f << "1/" << " 1" << 1.0;
+    QTest::newRow("no numerator") << f << "/4" << " 4" << 4.0;
+    QTest::newRow("two slashes") << f << "1/2/3" << " 123" << 123.0;
+    QTest::newRow("letter after") << f << "2 1/4x" << " 214" << 214.0;
+    QTest::newRow("decimal whole") << f << "2.5 1/4" << " 2.514" << double(2.514f);
+    QTest::newRow("count zero denominator") << i16 << "3/0" << " 30" << 30.0;
     QTest::newRow("second point ends number") << f << "1.2.3" << " 1.2" << double(1.2f);
     QTest::newRow("inner minus ends number") << f << "12-3" << " 12" << 12.0;
     QTest::newRow("negative fraction") << f << "-.5" << "-.5" << -0.5;

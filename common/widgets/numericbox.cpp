@@ -7,9 +7,11 @@
 #include <cmath>
 
 #include "common/core/cp1252.h"
+#include "common/core/fractiontext.h"
 #include "common/core/numbertext.h"
 #include "common/core/textrules.h"
 #include "common/platform/focus.h"
+#include "common/platform/keys.h"
 
 namespace orbeny {
 
@@ -184,6 +186,25 @@ bool NumericEntryBox::event(QEvent* event)
 
 void NumericEntryBox::keyPressEvent(QKeyEvent* event)
 {
+    if (IsCommandKey(*event)) {
+        // A shortcut keeps the box's editing meaning (Ctrl+V pastes, Ctrl+Z
+        // undoes) but types no character of its own (Alt+5 is not "5").
+        const QString before = text();
+        QKeyEvent command(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                          event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                          event->isAutoRepeat(), event->count(), event->device());
+        QLineEdit::keyPressEvent(&command);
+        event->setAccepted(command.isAccepted());
+        // What it changed is the user's own editing: the next key goes on from it.
+        if (text() != before)
+            m_typingFlag.raise();
+        return;
+    }
+    if (IsModifierKey(event->key())) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+
     // Key down: the first key after entering the box replaces its text. Tab only
     // moves on (it never reaches a box as a key), so it must not wipe a value.
     const bool tab = m_tabFollowsSuccessor && IsPlainTab(event);
@@ -228,21 +249,21 @@ void NumericEntryBox::leaveBox()
     const std::string typed = cpText();
     switch (m_mode) {
     case Mode::Float: {
-        const float value = ToFloat(TextValue(KeepAllowedChars(typed, NumericBoxChars)));
+        const float value = ToFloat(TypedNumber(typed));
         if (m_floatValue)
             *m_floatValue = value;
         setCpText(NumberText(value));
         break;
     }
     case Mode::Float15: {
-        const double value = TextValue(KeepAllowedChars(typed, NumericBoxChars));
+        const double value = TypedNumber(typed);
         if (m_doubleValue)
             *m_doubleValue = value;
         setCpText(NumberTextDigits(value, 15));
         break;
     }
     case Mode::Int16: {
-        const std::int16_t value = ToInt16(TextValue(KeepAllowedChars(typed, NumericBoxChars)));
+        const std::int16_t value = ToInt16(TypedNumber(typed));
         if (m_intValue)
             *m_intValue = value;
         setCpText(NumberText(static_cast<float>(value)));

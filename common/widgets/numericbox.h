@@ -3,9 +3,17 @@
 // and file-name boxes that follow the same first-key and Enter rules.
 //
 // - First key: while the program's typing flag is lowered, the key-down of
-//   any key (Enter, Backspace, arrows and Shift alone included) on a box that
-//   is not empty clears it; every key-down raises the flag. The character of
-//   the key then goes into the emptied box as usual.
+//   a typing key (a character, Shift+letter included; Enter, Backspace,
+//   Delete, the arrows) on a box that is not empty clears it; every such
+//   key-down raises the flag. The character of the key then goes into the
+//   emptied box as usual.
+// - Not typing (common/platform/keys.h): a modifier pressed alone (Shift,
+//   Ctrl, Alt, AltGr, Meta) and a key pressed with Ctrl, Alt or Meta held (a
+//   button's shortcut such as Alt+S, Ctrl+C) never clear the box nor raise the
+//   flag. Such a key keeps its editing meaning (Ctrl+V pastes where the caret
+//   stands) but types no character (Alt+5 adds no "5"); when it changed the
+//   text, the flag rises, so the next key goes on from the edited text. A
+//   character typed with AltGr is typing.
 // - Characters the files cannot hold (no windows-1252 byte) are not taken
 //   when typed or pasted, so the box always shows what its value will be.
 // - Enter moves the focus to the successor (GiveFocus). Without a successor,
@@ -15,12 +23,15 @@
 //   mode, lowers the flag, calls afterLeaving() and emits left(). Focus taken
 //   by another window, another application or a popup is not leaving.
 //
-// Leaving rules by mode:
-//   Float     keep "0123456789.-"; value := leading number as a 32-bit float;
-//             text := NumberText(value) (" 34.5", " .75", " 0").
+// Leaving rules by mode (the number read is TypedNumber, fractiontext.h: a
+// typed fraction or mixed number, "3/4", "2 1/4", "35-1/2", "-2 1/4", is
+// read as its value; any other text keeps "0123456789.-" and its leading
+// number is read):
+//   Float     value := the number as a 32-bit float; text := NumberText(value)
+//             (" 34.5", " .75", " 0"; "2 1/4" gives " 2.25").
 //   Float15   the same read at double precision; text := NumberTextDigits(value, 15).
-//   Int16     the leading number rounded to a 16-bit whole number, halves to
-//             the even neighbour (2.5 -> 2, 3.5 -> 4), held within -32768..32767;
+//   Int16     the number rounded to a 16-bit whole number, halves to the even
+//             neighbour (2.5 -> 2, 3.5 -> 4), held within -32768..32767;
 //             text := NumberText of it.
 //   PlainText the text stays exactly as typed, or becomes rule(text) when a rule is given.
 //   Custom    keep only the given characters; text := rule(kept) or kept.

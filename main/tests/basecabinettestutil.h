@@ -80,19 +80,25 @@ inline const char* TypeButton(const QString& type)
     return nullptr;
 }
 
-// BASE, STANDARDS, the type, ACCEPT on the selection screen.
-inline vlwin::BaseScreen* AcceptStandards(vlwin::Frame& frame, const QString& type)
+// BASE, the data source ("STANDARD" or "CUSTOM"), the type, ACCEPT on the
+// selection screen.
+inline vlwin::BaseScreen* AcceptBase(vlwin::Frame& frame, const char* source, const QString& type)
 {
     vlwin::SelectionScreen* sel = frame.selectionScreen();
     vlwin::Frame::showAndFocus(sel);
     if (!QTest::qWaitForWindowExposed(sel)) qWarning("selection screen not shown");
     Click(sel, "BASE");
-    Click(sel, "STANDARD");
+    Click(sel, source);
     Click(sel, TypeButton(type));
     Click(sel, "ACCEPT");
     vlwin::BaseScreen* screen = frame.baseScreen();
     if (!QTest::qWaitForWindowExposed(screen)) qWarning("base screen not shown");
     return screen;
+}
+
+inline vlwin::BaseScreen* AcceptStandards(vlwin::Frame& frame, const QString& type)
+{
+    return AcceptBase(frame, "STANDARD", type);
 }
 
 // Types text into the box that has the focus in an input screen and presses

@@ -172,6 +172,34 @@ TEST(BaseCutListWorkValues, CornerDepthBoxShowsZeroExceptForBlindEnds)
     }
 }
 
+TEST(BaseCutListEmptyBoxes, ApronAndDrawerBoxesCountByTheValuesTheyKeep)
+{
+    // A custom cabinet whose apron and drawer boxes were never visited: its
+    // list is the one of the same boxes showing the 0 they keep.
+    for (const char* type : {"S", "C", "BE", "OC"}) {
+        BaseCutListInput zeros = StandardCabinet();
+        zeros.DataSource = orbeny::DataSource::Custom;
+        zeros.CabinetType = orbeny::ParseCabinetType(type);
+        zeros.boxes.CABLGTH = std::string(type) == "OC" ? "L" : " 36";
+        zeros.DrawerPosition = orbeny::Side::Left;
+        zeros.boxes.CCDPTH = " 24";
+        zeros.ApronHeight = 0;
+        zeros.DrawerOpeningHeight = 0;
+        zeros.boxes.APRONHGT = " 0";
+        zeros.boxes.DOHGT = " 0";
+        BaseCutListInput empty = zeros;
+        empty.boxes.APRONHGT = "";
+        empty.boxes.DOHGT = "";
+
+        BaseWorkValues shown, left;
+        const auto fromZeros = std::get<BaseCutList>(ProduceBaseCutList(zeros, shown));
+        const BaseCutListResult fromEmpty = ProduceBaseCutList(empty, left);
+        ASSERT_TRUE(std::holds_alternative<BaseCutList>(fromEmpty)) << type;
+        EXPECT_EQ(std::get<BaseCutList>(fromEmpty).lines, fromZeros.lines) << type;
+        EXPECT_EQ(left.DoorHeightText, shown.DoorHeightText) << type;
+    }
+}
+
 struct CheckCase {
     const char* name;
     std::function<void(BaseCutListInput&)> change;
@@ -249,13 +277,15 @@ INSTANTIATE_TEST_SUITE_P(
                       in.boxes.CABHGT = "";
                   },
                   kEveryDimension, "CABHGT"},
-        // The apron variable may still hold a standard; the empty box is what the user sees.
-        CheckCase{"EmptyApronBox",
+        // The box material is read as typed as well as by its kept value.
+        CheckCase{"CustomEmptyBoxMaterialBesideEmptyKeptBoxes",
                   [](BaseCutListInput& in) {
                       in.DataSource = orbeny::DataSource::Custom;
                       in.boxes.APRONHGT = "";
+                      in.boxes.DOHGT = "";
+                      in.boxes.BMATTHCK = "";
                   },
-                  kEveryDimension, "APRONHGT"},
+                  kEveryDimension, "BMATTHCK"},
         CheckCase{"StandardsBlindEndCornerDepthFirst",
                   [](BaseCutListInput& in) {
                       in.CabinetType = orbeny::CabinetType::BlindEnd;

@@ -215,15 +215,7 @@ private slots:
 
     void customCabinetWithEmptyBoxesIsRefused()
     {
-        vlwin::SelectionScreen* sel = frame->selectionScreen();
-        Frame::showAndFocus(sel);
-        QVERIFY(QTest::qWaitForWindowExposed(sel));
-        Click(sel, "BASE");
-        Click(sel, "CUSTOM");
-        Click(sel, "SCAB");
-        Click(sel, "ACCEPT");
-        vlwin::BaseScreen* screen = frame->baseScreen();
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        vlwin::BaseScreen* screen = AcceptBase(*frame, "CUSTOM", "S");
         QVERIFY(MakeActive(screen));
         // Only the ID, the length and the openings: the height is the first
         // empty box in Enter order.
@@ -242,6 +234,78 @@ private slots:
         QCOMPARE(screen->focusWidget()->objectName(), QString("CABHGT"));
         QVERIFY(!screen->isHidden());
         QVERIFY(frame->cutListWindow()->isHidden());
+    }
+
+    // BASE, CUSTOM, STANDARD with the shop's 36" cabinet typed in but for the
+    // boxes left empty: APRONHGT and DOHGT are read by the values they keep,
+    // 0 on a custom screen; a box read by its text is still refused.
+    void customCabinetWithEmptyKeptBoxes_data()
+    {
+        using basecabdata::Row;
+        QTest::addColumn<QStringList>("empty");
+        QTest::addColumn<QString>("refusedAt");  // empty: listed
+        QTest::addColumn<QStringList>("list");
+
+        // No apron height, no drawer: box 34 1/2 - (4 + 1 1/2) = 29, the frame
+        // opening and the doors' opening 29 - 0 - 1 1/2 = 27 1/2, doors
+        // 27 1/2 + 3/4 high; no short partitions, rails, drawers or fronts.
+        QTest::newRow("apron and drawer") << QStringList{"APRONHGT", "DOHGT"} << QString()
+                                          << Lines({
+                                                 Row("2     ", " 23 1/4 ", " 33", "Ends"),
+                                                 Row("1     ", " 23", " 34 1/2 ", "Floor"),
+                                                 Row("1     ", " 4 3/4 ", " 36", "Kick"),
+                                                 Row("1     ", " 4 3/4 ", " 34 1/2 ", "Bottom Brace"),
+                                                 Row("1     ", " 3 1/2 ", " 34 1/2 ", "Nailer"),
+                                                 Row("1     ", " 28 1/4 ", " 35 1/2 ", "Back"),
+                                                 "",
+                                                 Row("2     ", " 1 1/2 ", " 29", "Stiles"),
+                                                 Row("1     ", " 1 1/2 ", " 27 1/2 ", "Center Stile(s)"),
+                                                 Row("1     ", " 0", " 33", "Apron"),
+                                                 Row("1     ", " 1 1/2 ", " 33", "Bottom Rail"),
+                                                 "",
+                                                 Row("2     ", " 16 3/4 ", " 28 1/4 ", "Door(s)"),
+                                                 "",
+                                                 Row("2     ", " 3", " 22 1/4 ", "Top Supports"),
+                                             });
+        QTest::newRow("and the box material") << QStringList{"APRONHGT", "DOHGT", "BMATTHCK"} << "BMATTHCK"
+                                              << QStringList();
+        QTest::newRow("and the kick") << QStringList{"APRONHGT", "KICKHGT", "DOHGT"} << "KICKHGT" << QStringList();
+    }
+
+    void customCabinetWithEmptyKeptBoxes()
+    {
+        QFETCH(QStringList, empty);
+        QFETCH(QString, refusedAt);
+        QFETCH(QStringList, list);
+
+        vlwin::BaseScreen* screen = AcceptBase(*frame, "CUSTOM", "S");
+        QVERIFY(MakeActive(screen));
+        const std::pair<const char*, const char*> typed[] = {
+            {"CABID", "B1"},   {"CABLGTH", "36"},  {"CABHGT", "34.5"}, {"CABDPTH", "24"},
+            {"NUMOPENS", "2"}, {"SWIDTH", "1.5"},  {"CSWIDTH", "1.5"}, {"APRONHGT", "1.5"},
+            {"BRHGT", "1.5"},  {"KICKHGT", "4"},   {"DOHGT", "5.5"},   {"BMATTHCK", ".75"},
+            {"DOOROVLY", ".5"}};
+        for (const auto& [name, text] : typed) {
+            if (empty.contains(name)) continue;
+            auto* box = Child<QLineEdit>(screen, name);
+            orbeny::GiveFocus(box);
+            QTest::keyClicks(box, text);
+        }
+        for (const QString& name : empty) QCOMPARE(Child<QLineEdit>(screen, qPrintable(name))->text(), QString());
+        orbeny::MessageRecorder messages;
+        Click(screen, "PRDCLIST");
+
+        vlwin::CutListWindow* cut = frame->cutListWindow();
+        if (refusedAt.isEmpty()) {
+            QVERIFY(messages.texts().isEmpty());
+            QVERIFY(!cut->isHidden());
+            QCOMPARE(ListOf(cut), list);
+            return;
+        }
+        QCOMPARE(messages.texts(), QStringList{"YOU MUST ENTER A VALUE FOR EVERY DIMENSION."});
+        QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
+        QCOMPARE(FocusName(screen), refusedAt);
+        QVERIFY(cut->isHidden());
     }
 
     void saveAsTextWritesTheListByteForByte()

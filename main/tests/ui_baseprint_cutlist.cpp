@@ -248,6 +248,32 @@ private slots:
         QCOMPARE(saveMark(), 1);
     }
 
+    // The print request leaves the focus in CABID; a button's shortcut pressed
+    // there types nothing, so the ID stays for the save and the next list.
+    void shortcutInTheIdBoxAfterPrintingKeepsTheId()
+    {
+        vlwin::CutListWindow* cut = cabinetWithList("S");
+        Click(cut, "PRINT");
+        QVERIFY(MakeActive(screen()));
+        QCOMPARE(FocusName(screen()), QString("CABID"));
+        orbeny::MessageRecorder messages;
+        const fs::path target = ProgramDir() / "B1.cbd";
+        dialogs.answer(Q(target));
+
+        QTest::keyClick(screen()->focusWidget(), Qt::Key_S, Qt::AltModifier);  // Save Cabinet
+        // (A shortcut clicks its button a moment later, as the button is seen to go down.)
+        QTRY_COMPARE(FocusName(screen()), QString("CABID"));
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests()[0].defaultName, QString("B1"));
+        QCOMPARE(ReadBytes(target).substr(40, 50), "B1" + std::string(48, ' '));  // 3 CabinetId
+
+        QTest::keyClick(screen()->focusWidget(), Qt::Key_P, Qt::AltModifier);  // Produce Cutlist
+        QTRY_VERIFY(!cut->isHidden());
+        QCOMPARE(Caption(cut, "CABINETID"), QString("B1"));
+        QCOMPARE(Child<QLineEdit>(screen(), "CABID")->text(), QString("B1"));
+    }
+
     void withoutPrinterTheListBecomesAPdf()
     {
         vlwin::CutListWindow* cut = cabinetWithList("S");

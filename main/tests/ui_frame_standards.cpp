@@ -189,16 +189,16 @@ private slots:
         QCOMPARE(Text(base, "EDITCabinetHght"), QString(" 36.25"));
         QWidget* back = Child(base, "BACKMT");
         QTest::mouseClick(back, Qt::LeftButton);
-        QTest::keyClicks(back, "3/8");  // the slash is dropped: 38
+        QTest::keyClicks(back, "3/8");  // three eighths
         QWidget* job = Child(base, "EDITJOB");
         QTest::mouseClick(job, Qt::LeftButton);
         QTest::keyClicks(job, "WILLIAMSON RESIDENCE KITCHEN");
         messages.clear();
         Click(base, "SAVE");
-        QCOMPARE(Text(base, "BACKMT"), QString(" 38"));
+        QCOMPARE(Text(base, "BACKMT"), QString(" .375"));
         QCOMPARE(messages.texts(), QStringList{"BASE CABINET STANDARDS HAVE BEEN SAVED."});
         QCOMPARE(ReadBytes(basePath()),
-                 BaseFile().t(20, 20, "WILLIAMSON RESIDENCE").f(115, 36.25f).f(320, 38.0f).bytes);
+                 BaseFile().t(20, 20, "WILLIAMSON RESIDENCE").f(115, 36.25f).f(320, 0.375f).bytes);
     }
 
     // A value typed, a look at another program's window, then SAVE clicked

@@ -105,9 +105,9 @@ private slots:
         }
         QTest::keyClick(editor->focusWidget(), Qt::Key_Return);
         QCOMPARE(FocusName(editor), QStringLiteral("EDITSTNDS"));
-        // Each box shows what it stored: "1/8" keeps "18".
+        // Each box shows what it stored: "1/8" is an eighth.
         QCOMPARE(Texts(editor), (QStringList{" 2.25", " 2.25", " 2.5", " 2", " 24", " 30", " 2.5", " 2.25", " 2.25",
-                                             " 2.25", " 2.5", " 12", " 10", " 2.5", " .375", " 18"}));
+                                             " 2.25", " 2.5", " 12", " 10", " 2.5", " .375", " .125"}));
 
         // The doors' "Stiles Between Rails"; the fronts' options both cleared keep the letter.
         Click(editor, "DOORS2");
@@ -120,7 +120,6 @@ private slots:
 
         vevora::PanelDoorStandards expected = vevoratest::WorkedStandards("S", "R");
         expected.FrontConstruction.Clear();  // never chosen, never saved: a zero byte
-        expected.PanelClearance = 18;
         QCOMPARE(vevora::ReadPanelDoorStandards(vevora::PanelDoorStandardsPath()).standards, expected);
 
         // The close box unloads the editor; the next one reads the file.
@@ -129,7 +128,7 @@ private slots:
         QCOMPARE(FocusName(selection), QStringLiteral("TOPROCESS"));
         editor = openEditor();
         QCOMPARE(Texts(editor), (QStringList{" 2.25", " 2.25", " 2.5", " 2", "24", "30", " 2.5", " 2.25", " 2.25",
-                                             " 2.25", " 2.5", "12", "10", " 2.5", " .375", " 18"}));
+                                             " 2.25", " 2.5", "12", "10", " 2.5", " .375", " .125"}));
         QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT2 FRONTOPT"));
     }
 

@@ -385,6 +385,13 @@ std::vector<std::string> BaseComputation::OutsideCornerList() const
     return list.lines;
 }
 
+// APRONHGT and DOHGT count only by the values their boxes keep (0 while a box
+// of a custom cabinet stays empty); every other box is read by its text.
+bool ReadsBoxText(const std::string& name)
+{
+    return name != "APRONHGT" && name != "DOHGT";
+}
+
 // The box to blame for a size without an inch text: the first (in Enter order)
 // whose number no one could have typed; none when the cause is a standard.
 std::string OversizedBox(const BaseCutListInput& input, Type type)
@@ -445,6 +452,7 @@ BaseCutListResult ProduceBaseCutList(const BaseCutListInput& input, BaseWorkValu
     }
     for (const std::string& name : BaseEnterOrder(input.DataSource, type)) {
         if (outsideCorner && name == "CABLGTH") continue; // the drawer position
+        if (!ReadsBoxText(name)) continue;
         if (HoldsNoValue(BoxText(boxes, name))) return DataError(kEmptyBoxText, name);
     }
 
