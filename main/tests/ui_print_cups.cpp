@@ -2,7 +2,9 @@
 // elevation (landscape), a Tallycut master list and a vevora parts list (one
 // portrait page each) arrive as PDFs from the PDF queue that scripts/setup.sh
 // sets up, and a queue that refuses jobs gives the printer error once per
-// printout. Skipped, with the reason, where that print service is not running.
+// printout. Every kind of printout comes out on the paper of a queue whose
+// default is A4, or Letter, with all its print a quarter inch inside the
+// sheet. Skipped, with the reason, where that print service is not running.
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
@@ -13,6 +15,8 @@
 
 #include "programdriver.h"
 #include "common/core/cabinetrecord.h"
+#include "common/core/programfolder.h"
+#include "common/core/safefile.h"
 #include "common/tests/pdfpages.h"
 #include "common/testsupport/uitest.h"
 #include "common/platform/application.h"
@@ -20,6 +24,7 @@
 #include "common/testsupport/messagerecorder.h"
 #include "common/platform/printer.h"
 #include "common/platform/printservice.h"
+#include "common/widgets/helpviewer.h"
 #include "paneldoors/core/panelrecords.h"
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
@@ -35,6 +40,10 @@ namespace {
 // As scripts/setup.sh creates them.
 const char* const kPdfQueue = "ORBENY_PDF";
 const char* const kRefusingQueue = "ORBENY_REFUSE";
+const char* const kA4Queue = "ORBENY_PDF_A4";
+const char* const kLetterQueue = "ORBENY_PDF_LETTER";
+const QSizeF kA4(595, 842);  // points
+const QSizeF kLetter(612, 792);
 const char* const kPdfFolder = "/var/spool/orbeny-pdf";
 
 // The page of the PDF's first page as it faces the reader: its MediaBox,
@@ -76,9 +85,32 @@ QString ArrivedPdf(const QString& program, const QString& kind, const QString& s
     const QStringList found = folder.entryList({title}, QDir::Files, QDir::Time);
     if (found.isEmpty()) return {};
     const QString path = folder.filePath(found.first());
-    return FirstPage(path) ? path : QString();
+    QFile file(path);
+    const bool whole = file.open(QIODevice::ReadOnly) && file.size() > 8 && file.seek(file.size() - 8) &&
+                       file.read(8).contains("%%EOF");
+    return whole && FirstPage(path) ? path : QString();
 }
 QString ArrivedPdf(const QString& kind, const QString& id) { return ArrivedPdf(QStringLiteral("vlwin325"), kind, id); }
+
+// Every sheet of the PDF is of `paper`, portrait or turned, with all its
+// print at least a quarter inch inside the sheet.
+void CheckSheets(const QString& pdf, const QSizeF& paper)
+{
+    const QList<pdfpages::Sheet> sheets = pdfpages::PdfSheets(pdf);
+    QVERIFY2(!sheets.isEmpty(), qPrintable(pdf));
+    for (const pdfpages::Sheet& sheet : sheets) {
+        const QSizeF upright = sheet.size.width() > sheet.size.height() ? sheet.size.transposed() : sheet.size;
+        const QString seen = QStringLiteral("%1: %2 x %3 points, ink %4 points from the edge")
+                                 .arg(pdf)
+                                 .arg(sheet.size.width())
+                                 .arg(sheet.size.height())
+                                 .arg(sheet.inkMargin());
+        QVERIFY2(qAbs(upright.width() - paper.width()) < 1 && qAbs(upright.height() - paper.height()) < 1,
+                 qPrintable(seen));
+        // To the quarter point the ink is found to.
+        QVERIFY2(!sheet.ink.isEmpty() && sheet.inkMargin() >= 18 - 0.25, qPrintable(seen));
+    }
+}
 
 // A name no other run uses.
 QString RunName(const char* letter)
@@ -195,6 +227,82 @@ private slots:
         QCOMPARE(messages.texts(), QStringList({QString::fromLatin1(orbeny::kPrinterErrorText)}));
         QCOMPARE(messages.messages()[0].title, QString::fromLatin1(orbeny::kPrinterErrorTitle));
         QVERIFY(uitest::Shown("CUTLIST"));
+    }
+
+    // Each kind of printout on each queue's default paper. The PDF the queue
+    // makes shows what a printer would print: a page of another size would
+    // be fitted onto the paper, its print moved and cut at the edges.
+    void printoutsAreOnTheQueuesPaper_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<QString>("printout");
+        QTest::newRow("A4: vlwin325 cut list and elevation") << kA4Queue << kA4 << "vlwin325";
+        QTest::newRow("A4: Tallycut master list") << kA4Queue << kA4 << "tallycut";
+        QTest::newRow("A4: vevora parts list") << kA4Queue << kA4 << "vevora";
+        QTest::newRow("A4: help text") << kA4Queue << kA4 << "help";
+        QTest::newRow("Letter: vlwin325 cut list and elevation") << kLetterQueue << kLetter << "vlwin325";
+    }
+
+    void printoutsAreOnTheQueuesPaper()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QSizeF, paper);
+        QFETCH(QString, printout);
+        qputenv("PRINTER", queue.toLatin1());
+        const PrintService::Lookup lookup = CupsPrintService().defaultPrinter();
+        if (lookup.status != PrintService::Status::Ok || lookup.destination.name != queue)
+            QSKIP("The queues ORBENY_PDF_A4 and ORBENY_PDF_LETTER are missing: run scripts/setup.sh.");
+        const QSizeF asked = lookup.destination.paperPoints;
+        QVERIFY2(qAbs(asked.width() - paper.width()) < 1 && qAbs(asked.height() - paper.height()) < 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(asked.width()).arg(asked.height())));
+
+        const QString name = RunName("P");
+        orbeny::MessageRecorder messages;
+        QList<std::pair<QString, QString>> arrivals;  // program, kind
+        if (printout == QLatin1String("vlwin325")) {
+            QVERIFY(program_.start());
+            QWidget* cutList = program_.cutListOfStandardBase(name);
+            QVERIFY(cutList);
+            Click(cutList, "PRINT");
+            QWidget* base = WaitShown("BASESCRN");
+            QVERIFY(base);
+            Click(base, "VIEWELEV");
+            QWidget* elevation = WaitShown("BASEELVN");
+            QVERIFY(elevation);
+            Click(elevation, "PRINTELV");
+            arrivals = {{printout, "cutlist"}, {printout, "elevation"}};
+        } else if (printout == QLatin1String("tallycut")) {
+            QWidget* window = tallycutMasterList(name);
+            QVERIFY(window);
+            uitest::Click(window, "PRINT");
+            arrivals = {{printout, "cutlist"}};
+        } else if (printout == QLatin1String("vevora")) {
+            QWidget* window = vevoraPartsList(name);
+            QVERIFY(window);
+            uitest::Click(window, "PRINT");
+            arrivals = {{printout, "door cutlist"}};
+        } else {
+            // The manual, two pages long, under a name of this run.
+            startAccessory("vlwin325");
+            const QByteArray manual = orbeny::ShippedHelpText(QStringLiteral("MANUAL.TXT"));
+            QVERIFY(!manual.isEmpty());
+            QVERIFY(orbeny::WriteFileWhole(orbeny::ProgramFolder::Vlwin() / (name + ".TXT").toStdString(),
+                                           manual.toStdString())
+                        .ok);
+            orbeny::HelpViewerSettings settings;
+            settings.helpFileName = name + ".TXT";
+            orbeny::HelpTextViewer viewer(settings);
+            viewer.show();
+            uitest::Click(&viewer, "Command1");
+            arrivals = {{"vlwin325", "help"}};
+        }
+        QCOMPARE(messages.texts(), QStringList());  // no printer error, no PDF of our own
+
+        for (const auto& [program, kind] : arrivals) {
+            QTRY_VERIFY_WITH_TIMEOUT(!ArrivedPdf(program, kind, name).isEmpty(), 60000);
+            CheckSheets(ArrivedPdf(program, kind, name), paper);
+        }
     }
 
 private:
