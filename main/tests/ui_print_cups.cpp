@@ -147,17 +147,8 @@ private slots:
     {
         qputenv("PRINTER", kPdfQueue);
         const QString id = RunName("T");
-        QVERIFY(program_.start());
         orbeny::MessageRecorder messages;
-        QWidget* cutList = program_.cutListOfStandardBase(id);
-        QVERIFY(cutList);
-        Click(cutList, "PRINT");
-        QWidget* base = WaitShown("BASESCRN");
-        QVERIFY(base);
-        Click(base, "VIEWELEV");
-        QWidget* elevation = WaitShown("BASEELVN");
-        QVERIFY(elevation);
-        Click(elevation, "PRINTELV");
+        QVERIFY(printCutListAndElevation(id));
         QCOMPARE(messages.texts(), QStringList());  // no printer error, no PDF of our own
 
         QTRY_VERIFY_WITH_TIMEOUT(!ArrivedPdf("cutlist", id).isEmpty(), 60000);
@@ -261,16 +252,7 @@ private slots:
         orbeny::MessageRecorder messages;
         QList<std::pair<QString, QString>> arrivals;  // program, kind
         if (printout == QLatin1String("vlwin325")) {
-            QVERIFY(program_.start());
-            QWidget* cutList = program_.cutListOfStandardBase(name);
-            QVERIFY(cutList);
-            Click(cutList, "PRINT");
-            QWidget* base = WaitShown("BASESCRN");
-            QVERIFY(base);
-            Click(base, "VIEWELEV");
-            QWidget* elevation = WaitShown("BASEELVN");
-            QVERIFY(elevation);
-            Click(elevation, "PRINTELV");
+            QVERIFY(printCutListAndElevation(name));
             arrivals = {{printout, "cutlist"}, {printout, "elevation"}};
         } else if (printout == QLatin1String("tallycut")) {
             QWidget* window = tallycutMasterList(name);
@@ -306,6 +288,24 @@ private slots:
     }
 
 private:
+    // vlwin325 as main() starts it: the cut list of standard base cabinet
+    // `id` printed, its elevation viewed and printed. False when a window
+    // did not come.
+    bool printCutListAndElevation(const QString& id)
+    {
+        if (!program_.start()) return false;
+        QWidget* cutList = program_.cutListOfStandardBase(id);
+        if (!cutList) return false;
+        Click(cutList, "PRINT");
+        QWidget* base = WaitShown("BASESCRN");
+        if (!base) return false;
+        Click(base, "VIEWELEV");
+        QWidget* elevation = WaitShown("BASEELVN");
+        if (!elevation) return false;
+        Click(elevation, "PRINTELV");
+        return true;
+    }
+
     // Each program is a process of its own, whose printer starts with
     // portrait pages; in this one vlwin325's elevation turned it.
     static void startAccessory(const char* program)
