@@ -34,9 +34,11 @@ fi
 
 # The print service and the queues of the printing tests: ORBENY_PDF writes
 # each job as a PDF into /var/spool/orbeny-pdf, as do ORBENY_PDF_A4 and
-# ORBENY_PDF_LETTER, whose default paper is A4 and Letter; ORBENY_REFUSE
-# refuses jobs. None becomes the default printer. Where this cannot be done
-# the printing tests say so and are skipped.
+# ORBENY_PDF_LETTER, whose default paper is A4 and Letter, and
+# ORBENY_PDF_MARGINS, A4 that cannot be printed on within half an inch of
+# the edges, three quarters at the bottom; ORBENY_REFUSE refuses jobs. None
+# becomes the default printer. Where this cannot be done the printing tests
+# say so and are skipped.
 print_queues() {
     if ! lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; then
         # Started directly where no service manager runs (containers, CI).
@@ -58,6 +60,15 @@ print_queues() {
         "$@" lpadmin -p "${queue%%:*}" -E -v cups-pdf:/orbeny -m "$ppd" -o pdftops-renderer-default=pdftops \
             -o PageSize="$paper" 2>/dev/null
     done
+    # A4's printable area as left, bottom, right and top in points.
+    local margins
+    margins=$(mktemp)
+    sed -e 's|^\*DefaultPageSize: .*|*DefaultPageSize: A4|' \
+        -e 's|^\*ImageableArea A4/A4: .*|*ImageableArea A4/A4: "36 54 559 806"|' \
+        /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd >"$margins"
+    "$@" lpadmin -p ORBENY_PDF_MARGINS -E -v cups-pdf:/orbeny -P "$margins" -o pdftops-renderer-default=pdftops \
+        2>/dev/null
+    rm -f "$margins"
     "$@" lpadmin -p ORBENY_REFUSE -E -v cups-pdf:/orbeny -m "$ppd" 2>/dev/null
     "$@" cupsreject ORBENY_REFUSE
 }

@@ -4,7 +4,7 @@
 // sets up, and a queue that refuses jobs gives the printer error once per
 // printout. Every kind of printout comes out on the paper of a queue whose
 // default is A4, or Letter, with all its print a quarter inch inside the
-// sheet. Skipped, with the reason, where that print service is not running.
+// sheet, and inside the margins of a queue that cannot print closer. Skipped, with the reason, where that print service is not running.
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
@@ -42,6 +42,7 @@ const char* const kPdfQueue = "ORBENY_PDF";
 const char* const kRefusingQueue = "ORBENY_REFUSE";
 const char* const kA4Queue = "ORBENY_PDF_A4";
 const char* const kLetterQueue = "ORBENY_PDF_LETTER";
+const char* const kMarginsQueue = "ORBENY_PDF_MARGINS";  // A4, printable from 1/2 in, 3/4 in at the bottom
 const QSizeF kA4(595, 842);  // points
 const QSizeF kLetter(612, 792);
 const char* const kPdfFolder = "/var/spool/orbeny-pdf";
@@ -93,22 +94,35 @@ QString ArrivedPdf(const QString& program, const QString& kind, const QString& s
 QString ArrivedPdf(const QString& kind, const QString& id) { return ArrivedPdf(QStringLiteral("vlwin325"), kind, id); }
 
 // Every sheet of the PDF is of `paper`, portrait or turned, with all its
-// print at least a quarter inch inside the sheet.
-void CheckSheets(const QString& pdf, const QSizeF& paper)
+// print at least a quarter inch inside the sheet, and inside the printer's
+// margins (points, on the paper upright). The page keeps the larger margin
+// of the two sides of each axis on both.
+void CheckSheets(const QString& pdf, const QSizeF& paper, const QMarginsF& margins)
 {
+    const double across = qMax(18.0, qMax(margins.left(), margins.right()));
+    const double down = qMax(18.0, qMax(margins.top(), margins.bottom()));
     const QList<pdfpages::Sheet> sheets = pdfpages::PdfSheets(pdf);
     QVERIFY2(!sheets.isEmpty(), qPrintable(pdf));
     for (const pdfpages::Sheet& sheet : sheets) {
-        const QSizeF upright = sheet.size.width() > sheet.size.height() ? sheet.size.transposed() : sheet.size;
-        const QString seen = QStringLiteral("%1: %2 x %3 points, ink %4 points from the edge")
+        const bool turned = sheet.size.width() > sheet.size.height();
+        const QSizeF upright = turned ? sheet.size.transposed() : sheet.size;
+        const QRectF& ink = sheet.ink;
+        const QString seen = QStringLiteral("%1: %2 x %3 points, ink from %4,%5 to %6,%7")
                                  .arg(pdf)
                                  .arg(sheet.size.width())
                                  .arg(sheet.size.height())
-                                 .arg(sheet.inkMargin());
+                                 .arg(ink.left())
+                                 .arg(ink.top())
+                                 .arg(ink.right())
+                                 .arg(ink.bottom());
         QVERIFY2(qAbs(upright.width() - paper.width()) < 1 && qAbs(upright.height() - paper.height()) < 1,
                  qPrintable(seen));
+        QVERIFY2(!ink.isEmpty(), qPrintable(seen));
         // To the quarter point the ink is found to.
-        QVERIFY2(!sheet.ink.isEmpty() && sheet.inkMargin() >= 18 - 0.25, qPrintable(seen));
+        const double sides = (turned ? down : across) - 0.25;
+        const double ends = (turned ? across : down) - 0.25;
+        QVERIFY2(ink.left() >= sides && sheet.size.width() - ink.right() >= sides, qPrintable(seen));
+        QVERIFY2(ink.top() >= ends && sheet.size.height() - ink.bottom() >= ends, qPrintable(seen));
     }
 }
 
@@ -227,26 +241,46 @@ private slots:
     {
         QTest::addColumn<QString>("queue");
         QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<QMarginsF>("margins");  // points: left, top, right, bottom
         QTest::addColumn<QString>("printout");
-        QTest::newRow("A4: vlwin325 cut list and elevation") << kA4Queue << kA4 << "vlwin325";
-        QTest::newRow("A4: Tallycut master list") << kA4Queue << kA4 << "tallycut";
-        QTest::newRow("A4: vevora parts list") << kA4Queue << kA4 << "vevora";
-        QTest::newRow("A4: help text") << kA4Queue << kA4 << "help";
-        QTest::newRow("Letter: vlwin325 cut list and elevation") << kLetterQueue << kLetter << "vlwin325";
+        const QMarginsF none;
+        QTest::newRow("A4: vlwin325 cut list and elevation") << kA4Queue << kA4 << none << "vlwin325";
+        QTest::newRow("A4: Tallycut master list") << kA4Queue << kA4 << none << "tallycut";
+        QTest::newRow("A4: vevora parts list") << kA4Queue << kA4 << none << "vevora";
+        QTest::newRow("A4: help text") << kA4Queue << kA4 << none << "help";
+        QTest::newRow("Letter: vlwin325 cut list and elevation") << kLetterQueue << kLetter << none << "vlwin325";
+        QTest::newRow("A4 with margins: vlwin325 cut list and elevation")
+            << kMarginsQueue << kA4 << QMarginsF(36, 36, 36, 54) << "vlwin325";
+        QTest::newRow("A4 with margins: help text") << kMarginsQueue << kA4 << QMarginsF(36, 36, 36, 54) << "help";
     }
 
     void printoutsAreOnTheQueuesPaper()
     {
         QFETCH(QString, queue);
         QFETCH(QSizeF, paper);
+        QFETCH(QMarginsF, margins);
         QFETCH(QString, printout);
         qputenv("PRINTER", queue.toLatin1());
         const PrintService::Lookup lookup = CupsPrintService().defaultPrinter();
         if (lookup.status != PrintService::Status::Ok || lookup.destination.name != queue)
-            QSKIP("The queues ORBENY_PDF_A4 and ORBENY_PDF_LETTER are missing: run scripts/setup.sh.");
+            QSKIP("The queues ORBENY_PDF_A4, ORBENY_PDF_LETTER and ORBENY_PDF_MARGINS are missing: run "
+                  "scripts/setup.sh.");
+        // As the queue answers, to the point.
         const QSizeF asked = lookup.destination.paperPoints;
+        const QMarginsF unprintable = lookup.destination.marginsPoints;
+        const QString answer = QStringLiteral("%1 x %2, margins %3 %4 %5 %6")
+                                   .arg(asked.width())
+                                   .arg(asked.height())
+                                   .arg(unprintable.left())
+                                   .arg(unprintable.top())
+                                   .arg(unprintable.right())
+                                   .arg(unprintable.bottom());
         QVERIFY2(qAbs(asked.width() - paper.width()) < 1 && qAbs(asked.height() - paper.height()) < 1,
-                 qPrintable(QStringLiteral("%1 x %2").arg(asked.width()).arg(asked.height())));
+                 qPrintable(answer));
+        for (const double difference :
+             {unprintable.left() - margins.left(), unprintable.top() - margins.top(),
+              unprintable.right() - margins.right(), unprintable.bottom() - margins.bottom()})
+            QVERIFY2(qAbs(difference) < 1, qPrintable(answer));
 
         const QString name = RunName("P");
         orbeny::MessageRecorder messages;
@@ -283,7 +317,7 @@ private slots:
 
         for (const auto& [program, kind] : arrivals) {
             QTRY_VERIFY_WITH_TIMEOUT(!ArrivedPdf(program, kind, name).isEmpty(), 60000);
-            CheckSheets(ArrivedPdf(program, kind, name), paper);
+            CheckSheets(ArrivedPdf(program, kind, name), paper, margins);
         }
     }
 
