@@ -104,7 +104,9 @@ public:
 // file on the system's paper (systempaper.h) in the prints folder, named after
 // the document (setDocumentName), and a message tells the user its full path;
 // a file that cannot be written fails the document. Nothing is printed closer
-// to the paper's edge than the printer can print, nor than a quarter inch.
+// to the paper's edge than the printer can print, nor than a quarter inch. A
+// list's columns (kListColumns) always fit across the page: where the font's
+// do not (12 points on A4), it is drawn in the size in which they do.
 class QtPrinter : public Printer {
 public:
     enum class Target { Automatic, PdfOnly };
