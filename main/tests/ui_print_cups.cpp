@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -93,6 +94,20 @@ QString ArrivedPdf(const QString& program, const QString& kind, const QString& s
 }
 QString ArrivedPdf(const QString& kind, const QString& id) { return ArrivedPdf(QStringLiteral("vlwin325"), kind, id); }
 
+// Numbers in points as a failure message shows them.
+QString Points(std::initializer_list<double> values)
+{
+    QStringList texts;
+    for (const double value : values) texts << QString::number(value);
+    return texts.join(QLatin1Char(' '));
+}
+
+// The same to the point.
+bool SameSize(const QSizeF& a, const QSizeF& b)
+{
+    return qAbs(a.width() - b.width()) < 1 && qAbs(a.height() - b.height()) < 1;
+}
+
 // Every sheet of the PDF is of `paper`, portrait or turned, with all its
 // print at least a quarter inch inside the sheet, and inside the printer's
 // margins (points, on the paper upright). The page keeps the larger margin
@@ -107,16 +122,10 @@ void CheckSheets(const QString& pdf, const QSizeF& paper, const QMarginsF& margi
         const bool turned = sheet.size.width() > sheet.size.height();
         const QSizeF upright = turned ? sheet.size.transposed() : sheet.size;
         const QRectF& ink = sheet.ink;
-        const QString seen = QStringLiteral("%1: %2 x %3 points, ink from %4,%5 to %6,%7")
-                                 .arg(pdf)
-                                 .arg(sheet.size.width())
-                                 .arg(sheet.size.height())
-                                 .arg(ink.left())
-                                 .arg(ink.top())
-                                 .arg(ink.right())
-                                 .arg(ink.bottom());
-        QVERIFY2(qAbs(upright.width() - paper.width()) < 1 && qAbs(upright.height() - paper.height()) < 1,
-                 qPrintable(seen));
+        const QString seen = QStringLiteral("%1: sheet %2, ink left top right bottom %3")
+                                 .arg(pdf, Points({sheet.size.width(), sheet.size.height()}),
+                                      Points({ink.left(), ink.top(), ink.right(), ink.bottom()}));
+        QVERIFY2(SameSize(upright, paper), qPrintable(seen));
         QVERIFY2(!ink.isEmpty(), qPrintable(seen));
         // To the quarter point the ink is found to.
         const double sides = (turned ? down : across) - 0.25;
@@ -268,15 +277,11 @@ private slots:
         // As the queue answers, to the point.
         const QSizeF asked = lookup.destination.paperPoints;
         const QMarginsF unprintable = lookup.destination.marginsPoints;
-        const QString answer = QStringLiteral("%1 x %2, margins %3 %4 %5 %6")
-                                   .arg(asked.width())
-                                   .arg(asked.height())
-                                   .arg(unprintable.left())
-                                   .arg(unprintable.top())
-                                   .arg(unprintable.right())
-                                   .arg(unprintable.bottom());
-        QVERIFY2(qAbs(asked.width() - paper.width()) < 1 && qAbs(asked.height() - paper.height()) < 1,
-                 qPrintable(answer));
+        const QString answer = QStringLiteral("paper %1, margins left top right bottom %2")
+                                   .arg(Points({asked.width(), asked.height()}),
+                                        Points({unprintable.left(), unprintable.top(), unprintable.right(),
+                                                unprintable.bottom()}));
+        QVERIFY2(SameSize(asked, paper), qPrintable(answer));
         for (const double difference :
              {unprintable.left() - margins.left(), unprintable.top() - margins.top(),
               unprintable.right() - margins.right(), unprintable.bottom() - margins.bottom()})
