@@ -1,6 +1,6 @@
 #pragma once
 // The paper of the printouts that become PDF files when the computer has no
-// printer: the system's paper size, as libpaper's paperconf reads it.
+// printer: the system's paper size, named in /etc/papersize.
 #include <QSizeF>
 
 #include <filesystem>
