@@ -33,9 +33,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The print service and the queues of the printing tests: ORBENY_PDF writes
-# each job as a PDF into /var/spool/orbeny-pdf, ORBENY_REFUSE refuses jobs.
-# Neither becomes the default printer. Where this cannot be done the printing
-# tests say so and are skipped.
+# each job as a PDF into /var/spool/orbeny-pdf, as do ORBENY_PDF_A4 and
+# ORBENY_PDF_LETTER, whose default paper is A4 and Letter, and
+# ORBENY_PDF_MARGINS, A4 that cannot be printed on within half an inch of
+# the edges, three quarters at the bottom; ORBENY_REFUSE refuses jobs. None
+# becomes the default printer. Where this cannot be done the printing tests
+# say so and are skipped.
 print_queues() {
     if ! lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; then
         # Started directly where no service manager runs (containers, CI).
@@ -50,6 +53,22 @@ print_queues() {
     # Poppler's converter keeps the text as text, so a landscape printout
     # arrives as a page turned by /Rotate 90 rather than as turned drawing.
     "$@" lpadmin -p ORBENY_PDF -E -v cups-pdf:/orbeny -m "$ppd" -o pdftops-renderer-default=pdftops 2>/dev/null
+    # The driver's name for Letter is AnsiA.
+    local queue paper
+    for queue in ORBENY_PDF_A4:A4 ORBENY_PDF_LETTER:AnsiA; do
+        paper=${queue#*:}
+        "$@" lpadmin -p "${queue%%:*}" -E -v cups-pdf:/orbeny -m "$ppd" -o pdftops-renderer-default=pdftops \
+            -o PageSize="$paper" 2>/dev/null
+    done
+    # A4's printable area as left, bottom, right and top in points.
+    local margins
+    margins=$(mktemp)
+    sed -e 's|^\*DefaultPageSize: .*|*DefaultPageSize: A4|' \
+        -e 's|^\*ImageableArea A4/A4: .*|*ImageableArea A4/A4: "36 54 559 806"|' \
+        /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd >"$margins"
+    "$@" lpadmin -p ORBENY_PDF_MARGINS -E -v cups-pdf:/orbeny -P "$margins" -o pdftops-renderer-default=pdftops \
+        2>/dev/null
+    rm -f "$margins"
     "$@" lpadmin -p ORBENY_REFUSE -E -v cups-pdf:/orbeny -m "$ppd" 2>/dev/null
     "$@" cupsreject ORBENY_REFUSE
 }

@@ -1,5 +1,6 @@
 #include "common/core/cutlisttext.h"
 
+#include "common/core/printitems.h"
 #include "common/core/textrules.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace orbeny {
 
 int TitleCentring(std::size_t length)
 {
-    return static_cast<int>(std::floor((80.0 - static_cast<double>(length)) / 2));
+    return static_cast<int>(std::floor((double(kListColumns) - static_cast<double>(length)) / 2));
 }
 
 namespace {

@@ -8,6 +8,10 @@
 
 namespace orbeny {
 
+// A list is 80 columns wide: its job name is centred on them, printed or
+// saved as text, and the printer fits them across the paper.
+inline constexpr int kListColumns = 80;
+
 struct PrintItem {
     enum class Kind {
         Portrait,  // the page turned upright

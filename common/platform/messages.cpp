@@ -47,4 +47,9 @@ QString NotSavedText(const QString& fileName, int errorNumber)
     return WithDiskTrouble(QStringLiteral("THE FILE %1 COULD NOT BE SAVED.").arg(fileName), errorNumber);
 }
 
+QString PdfNotWrittenText(const QString& path, int errorNumber)
+{
+    return WithDiskTrouble(QStringLiteral("THE PDF FILE %1 COULD NOT BE WRITTEN.").arg(path), errorNumber);
+}
+
 }  // namespace orbeny

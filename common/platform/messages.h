@@ -20,6 +20,9 @@ void ShowPrinterError(QWidget* parent);
 QString WithDiskTrouble(const QString& what, int errorNumber);
 // "THE FILE <fileName> COULD NOT BE SAVED." with the disk's trouble.
 QString NotSavedText(const QString& fileName, int errorNumber);
+// "THE PDF FILE <path> COULD NOT BE WRITTEN." with the disk's trouble: a
+// printout that had no printer to go to and could not be saved either.
+QString PdfNotWrittenText(const QString& path, int errorNumber);
 
 // Where ShowMessage's messages go: modal message boxes, unless another
 // display has been put in their place.

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -12,15 +12,18 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
 #include "common/core/numbertext.h"
+#include "common/core/printitems.h"
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
 #include "common/platform/printservice.h"
+#include "common/platform/systempaper.h"
 
 namespace orbeny {
 
@@ -42,7 +45,6 @@ namespace {
 constexpr double kPrintDpi = 1200.0;
 // Real printers clip what lies closer to the edge than about this.
 constexpr double kMinimumMarginPoints = 18.0;  // a quarter inch
-const QSizeF kLetterPoints(8.5 * 72, 11 * 72);
 // Every character a list line is made of: their ink, from the highest to the
 // lowest, is what two lines must not overlap.
 const QString kLineCharacters = [] {
@@ -76,6 +78,14 @@ QPageLayout PageLayoutFor(const QSizeF& paperPoints, const QMarginsF& printerMar
                        QPageLayout::Point);
 }
 
+// A file's full path as a message shows it.
+QString ShownPath(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(file, ec);
+    return QDir::toNativeSeparators(QFile::decodeName((ec ? file : full).c_str()));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -96,6 +106,8 @@ struct QtPrinter::Impl {
     // Where the current (or next) document goes, asked once per document.
     enum class Destination { NotAsked, Printer, Pdf, Unavailable };
     Destination destination = Destination::NotAsked;
+    // The default printer, on whose paper the page is laid out; for a PDF
+    // file, the system's paper.
     PrintDestination printer;
 
     QByteArray pdf;  // the document as rendered
@@ -106,6 +118,10 @@ struct QtPrinter::Impl {
 
     bool inDoc = false;
     bool failed = false;
+    PrintFailure failure;  // why, when failed
+    // The system's reason the prints folder could not be made; the PDF file's
+    // name is known when the document ends.
+    std::optional<int> printsFolderError;
     bool docEnded = false;  // the next call starts a new printout and clears `failed`
 
     // Print position in device pixels from the printable area's top-left corner.
@@ -129,6 +145,8 @@ struct QtPrinter::Impl {
         if (docEnded) {
             docEnded = false;
             failed = false;
+            failure = {};
+            printsFolderError.reset();
         }
     }
     bool fail()
@@ -148,6 +166,8 @@ struct QtPrinter::Impl {
     void askDestination()
     {
         if (destination != Destination::NotAsked) return;
+        // A PDF file has the system's paper, all of which can carry print.
+        printer = PrintDestination{QString(), SystemPaper(), QMarginsF()};
         if (target == Target::PdfOnly || !service) {
             destination = Destination::Pdf;
             return;
@@ -166,9 +186,7 @@ struct QtPrinter::Impl {
     QPageLayout pageLayout()
     {
         askDestination();
-        if (destination == Destination::Printer)
-            return PageLayoutFor(printer.paperPoints, printer.marginsPoints, orientation);
-        return PageLayoutFor(kLetterPoints, QMarginsF(), orientation);
+        return PageLayoutFor(printer.paperPoints, printer.marginsPoints, orientation);
     }
 
     // The device for the page size and metrics, made when first needed.
@@ -197,14 +215,30 @@ struct QtPrinter::Impl {
     double charWidth() { return fitted().charWidth; }
     double lineHeight() { return fitted().lineSpacing; }
 
-    // The font's own spacing when pageLines lines fit so; else the lines share
-    // the height evenly, in a smaller size of the font when even the ink of
-    // the letters would overlap, and each line's ink ends at its bottom so
-    // that the last one stays on the page.
+    // How many characters of this width fit from x to the right edge.
+    qsizetype cellsFitting(double x, double charWidth)
+    {
+        return qsizetype(std::floor((pageArea().width() - x) / charWidth + 1e-6));
+    }
+    bool listFits(double charWidth) { return cellsFitting(0, charWidth) >= kListColumns; }
+
+    // The font's own size when a list's columns fit across the page, else the
+    // size in which they do (a 12-point list on A4). The font's own
+    // spacing when pageLines lines fit so; else the lines share the height
+    // evenly, in a smaller size of the font when even the ink of the letters
+    // would overlap, and each line's ink ends at its bottom so that the last
+    // one stays on the page.
     Fit fitToPage()
     {
         double size = fontSize;
         QFontMetricsF m(fontOfSize(size), &device());
+        // Hinting keeps the advance from shrinking exactly with the size: a
+        // few rounds settle it.
+        for (int round = 0; round < 4 && !listFits(m.horizontalAdvance(QLatin1Char('0'))); ++round) {
+            size *= pageArea().width() / (m.horizontalAdvance(QLatin1Char('0')) * kListColumns) *
+                    (round == 0 ? 1.0 : 0.995);
+            m = QFontMetricsF(fontOfSize(size), &device());
+        }
         Fit f{size, qMax(m.lineSpacing(), 1.0), m.ascent(), qMax(m.horizontalAdvance(QLatin1Char('0')), 1.0)};
         const double height = pageArea().height();
         if (pageLines <= 0 || f.lineSpacing * pageLines <= height + 0.5) return f;
@@ -234,11 +268,14 @@ struct QtPrinter::Impl {
         return parts.join(QLatin1Char(' '));
     }
 
-    QString pdfPath(const QString& title) const
+    static std::filesystem::path pdfPath(const QString& title)
     {
-        const QDir folder(QString::fromStdString(ProgramFolder::Prints().string()));
-        QString path = folder.filePath(title + QStringLiteral(".pdf"));
-        for (int n = 2; QFileInfo::exists(path); ++n) path = folder.filePath(title + QStringLiteral(" (%1).pdf").arg(n));
+        const std::filesystem::path folder = ProgramFolder::Prints();
+        const auto named = [&](const QString& name) { return folder / QFile::encodeName(name).toStdString(); };
+        std::filesystem::path path = named(title + QStringLiteral(".pdf"));
+        std::error_code ec;
+        for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(path, ec)); ++n)
+            path = named(title + QStringLiteral(" (%1).pdf").arg(n));
         return path;
     }
 
@@ -248,7 +285,13 @@ struct QtPrinter::Impl {
         if (inDoc) return true;
         askDestination();
         if (destination == Destination::Unavailable) return false;
-        if (destination == Destination::Pdf && !ProgramFolder::EnsureExists(ProgramFolder::Prints()).ok) return false;
+        if (destination == Destination::Pdf) {
+            const FileResult folder = ProgramFolder::EnsureExists(ProgramFolder::Prints());
+            if (!folder.ok) {
+                printsFolderError = folder.errorNumber;
+                return false;
+            }
+        }
         // The device of the metrics so far becomes the document's, on the page as it is now.
         device().setPageLayout(pageLayout());
         fit.reset();
@@ -277,19 +320,22 @@ struct QtPrinter::Impl {
             lastPdf.clear();
             return service->submit(printer, pdf, title);
         }
-        const QString path = pdfPath(title);
-        if (!WriteFileWhole(path.toStdString(), std::string_view(pdf.constData(), size_t(pdf.size()))).ok)
+        const std::filesystem::path path = pdfPath(title);
+        const FileResult written = WriteFileWhole(path, std::string_view(pdf.constData(), size_t(pdf.size())));
+        if (!written.ok) {
+            failure = {path, written.errorNumber};
             return false;
-        lastPdf = path;
-        tellWhereThePdfWent();
+        }
+        lastPdf = QFile::decodeName(path.c_str());
+        tellWhereThePdfWent(path);
         return true;
     }
 
-    void tellWhereThePdfWent()
+    static void tellWhereThePdfWent(const std::filesystem::path& path)
     {
         ShowMessage(nullptr,
                     QStringLiteral("NO PRINTER IS SET UP ON THIS COMPUTER.\n\nTHE PRINTOUT IS SAVED AS THE PDF FILE:\n%1")
-                        .arg(QDir::toNativeSeparators(QFileInfo(lastPdf).absoluteFilePath())),
+                        .arg(ShownPath(path)),
                     QStringLiteral("PRINTOUT SAVED"));
     }
 
@@ -350,9 +396,8 @@ struct QtPrinter::Impl {
     {
         bool ok = true;
         const double cw = charWidth();
-        const double width = pageArea().width();
         while (!text.isEmpty()) {
-            qsizetype fits = qsizetype(std::floor((width - x) / cw + 1e-6));
+            qsizetype fits = cellsFitting(x, cw);
             if (fits <= 0) {
                 if (column == 1) fits = 1;  // a page narrower than one character
                 else {
@@ -494,6 +539,7 @@ bool QtPrinter::endDoc()
 {
     d->beginCall();
     if (!d->inDoc) {  // nothing printed: nothing to send
+        if (d->printsFolderError) d->failure = {Impl::pdfPath(d->documentTitle()), *d->printsFolderError};
         const bool ok = !d->failed;
         d->forgetDocument();
         return ok;
@@ -546,6 +592,7 @@ bool QtPrinter::setCurrentY(double y)
 double QtPrinter::scaleWidth() const { return d->toUnits(d->pageArea().width()); }
 double QtPrinter::scaleHeight() const { return d->toUnits(d->pageArea().height()); }
 bool QtPrinter::failed() const { return d->failed; }
+PrintFailure QtPrinter::failure() const { return d->failure; }
 QString QtPrinter::lastPdfFile() const { return d->lastPdf; }
 bool QtPrinter::printsToPdf() const
 {
@@ -554,6 +601,15 @@ bool QtPrinter::printsToPdf() const
 }
 
 // ---------------------------------------------------------------------------
+
+void ShowPrintFailure(QWidget* parent, const Printer& printer)
+{
+    const PrintFailure failure = printer.failure();
+    if (failure.pdfFile.empty())
+        ShowPrinterError(parent);
+    else
+        ShowMessage(parent, PdfNotWrittenText(ShownPath(failure.pdfFile), failure.errorNumber));
+}
 
 namespace {
 Printer* g_replacement = nullptr;

@@ -6,13 +6,24 @@
 // report one printer error per printout or one per step as it needs.
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <memory>
+
+class QWidget;
 
 namespace orbeny {
 
 class PrintService;
 
 enum class PageOrientation { Portrait, Landscape };
+// Why a printout failed, as the user is told.
+struct PrintFailure {
+    // With no printer, the PDF file the printout could not be written to;
+    // empty when the printer failed.
+    std::filesystem::path pdfFile;
+    int errorNumber = 0;  // the system's reason (errno), 0 when it gave none
+};
+
 // Units of coordinates, currentX/Y and scaleWidth/Height: twips (the default)
 // or the printer's device pixels (drawings).
 enum class PrinterScale { Twips, Pixels };
@@ -77,6 +88,8 @@ public:
     // Whether any call has failed since the current document began (or since the
     // last endDoc). Cleared when a new document begins.
     virtual bool failed() const = 0;
+    // Why: meaningful while failed() is true.
+    virtual PrintFailure failure() const = 0;
 
     // The printed form of a number (see printNumber).
     static QString NumberItem(double value);
@@ -84,13 +97,16 @@ public:
     static QStringList ItemLines(const QString& item);
 };
 
-// Renders each document as a PDF on the paper of the system's default printer
-// and sends it to that printer when the document ends; a printer that refuses
-// it, or a print service that does not answer within seconds, makes the
-// document fail. With no default printer every document becomes a PDF file in
-// the prints folder, named after the document (setDocumentName), and a message
-// tells the user its full path. Nothing is printed closer to the paper's edge
-// than the printer can print, nor than a quarter inch.
+// Renders each document as a PDF on the default paper of the system's default
+// printer and sends it to that printer when the document ends; a printer that
+// refuses it, or a print service that does not answer within seconds, makes
+// the document fail. With no default printer every document becomes a PDF
+// file on the system's paper (systempaper.h) in the prints folder, named after
+// the document (setDocumentName), and a message tells the user its full path;
+// a file that cannot be written fails the document. Nothing is printed closer
+// to the paper's edge than the printer can print, nor than a quarter inch. A
+// list's columns (kListColumns) always fit across the page: where the font's
+// do not (12 points on A4), it is drawn in the size in which they do.
 class QtPrinter : public Printer {
 public:
     enum class Target { Automatic, PdfOnly };
@@ -117,6 +133,7 @@ public:
     double scaleWidth() const override;
     double scaleHeight() const override;
     bool failed() const override;
+    PrintFailure failure() const override;
 
     // The PDF file the last ended document was written to (empty when it went to a printer).
     QString lastPdfFile() const;
@@ -127,6 +144,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// Tells the user, over parent, why the printout on printer failed: the
+// printer error, or that its PDF file could not be written and why.
+void ShowPrintFailure(QWidget* parent, const Printer& printer);
 
 // The program's printer: a QtPrinter, or the printer put in its place.
 Printer& ThePrinter();

@@ -3,6 +3,8 @@
 #include <cups/cups.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +13,8 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#include "common/platform/systempaper.h"
 
 namespace orbeny {
 
@@ -25,8 +29,10 @@ using Clock = std::chrono::steady_clock;
 // it there is no print service, as without a server.
 #define ORBENY_CUPS_FUNCTIONS(F)                                                                                     \
     F(cupsServer) F(ippPort) F(cupsEncryption) F(httpConnect2) F(httpSetTimeout) F(httpClose) F(cupsGetNamedDest)   \
-    F(cupsLastError) F(cupsCopyDestInfo) F(cupsGetDestMediaDefault) F(cupsFreeDestInfo) F(cupsFreeDests)           \
-    F(cupsCreateJob) F(cupsStartDocument) F(cupsWriteRequestData) F(cupsFinishDocument) F(cupsCancelJob2)
+    F(cupsLastError) F(cupsCopyDestInfo) F(cupsFindDestDefault) F(cupsFindDestSupported) F(cupsGetDestMediaByName) \
+    F(cupsFreeDestInfo) F(cupsFreeDests) F(ippGetCollection) F(ippFindAttribute) F(ippGetCount) F(ippGetInteger)   \
+    F(ippGetString) F(cupsCreateJob) F(cupsStartDocument) F(cupsWriteRequestData) F(cupsFinishDocument)            \
+    F(cupsCancelJob2)
 
 struct CupsLibrary {
 #define ORBENY_CUPS_POINTER(name) decltype(&::name) name = nullptr;
@@ -106,6 +112,62 @@ http_t* Connect(const CupsLibrary& cups, Question& question, int answerMs)
 
 constexpr double kPointsPerHundredthMm = 72.0 / 2540.0;
 
+// The integer member `name` of a collection, or -1 when it has none.
+int IntegerIn(const CupsLibrary& cups, ipp_t* collection, const char* name)
+{
+    ipp_attribute_t* attribute = collection ? cups.ippFindAttribute(collection, name, IPP_TAG_INTEGER) : nullptr;
+    return attribute ? cups.ippGetInteger(attribute, 0) : -1;
+}
+
+// The queue's default paper and what the printer cannot print on, as the
+// queue answers for itself: the paper and margins of media-col-default, else
+// the paper media-default names. A margin the default does not give is the
+// largest the queue supports on that side, the one it needs when it does not
+// print to the edge. Letter with no margins when the queue does not say.
+void ReadDefaultPaper(const CupsLibrary& cups, http_t* http, cups_dest_t* dest, cups_dinfo_t* info,
+                      PrintDestination& d)
+{
+    static constexpr std::array<const char*, 4> kMargins = {"media-left-margin", "media-top-margin",
+                                                            "media-right-margin", "media-bottom-margin"};
+    d.paperPoints = kLetterPoints;
+    d.marginsPoints = QMarginsF();
+    if (!info) return;
+    int width = -1;
+    int length = -1;
+    std::array<int, 4> margins{-1, -1, -1, -1};
+    if (ipp_attribute_t* col = cups.cupsFindDestDefault(http, dest, info, "media-col")) {
+        ipp_t* media = cups.ippGetCollection(col, 0);
+        ipp_attribute_t* size = media ? cups.ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+        if (ipp_t* dimensions = size ? cups.ippGetCollection(size, 0) : nullptr) {
+            width = IntegerIn(cups, dimensions, "x-dimension");
+            length = IntegerIn(cups, dimensions, "y-dimension");
+            for (std::size_t side = 0; side < margins.size(); ++side)
+                margins[side] = IntegerIn(cups, media, kMargins[side]);
+        }
+    }
+    if (width <= 0 || length <= 0) {
+        margins.fill(-1);
+        ipp_attribute_t* name = cups.cupsFindDestDefault(http, dest, info, "media");
+        const char* keyword = name ? cups.ippGetString(name, 0, nullptr) : nullptr;
+        cups_size_t size{};
+        if (!keyword || !*keyword ||
+            !cups.cupsGetDestMediaByName(http, dest, info, keyword, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+            return;
+        width = size.width;
+        length = size.length;
+    }
+    if (width <= 0 || length <= 0) return;
+    for (std::size_t side = 0; side < margins.size(); ++side) {
+        if (margins[side] >= 0) continue;
+        margins[side] = 0;
+        ipp_attribute_t* supported = cups.cupsFindDestSupported(http, dest, info, kMargins[side]);
+        for (int i = 0; supported && i < cups.ippGetCount(supported); ++i)
+            margins[side] = std::max(margins[side], cups.ippGetInteger(supported, i));
+    }
+    d.paperPoints = QSizeF(width, length) * kPointsPerHundredthMm;
+    d.marginsPoints = QMarginsF(margins[0], margins[1], margins[2], margins[3]) * kPointsPerHundredthMm;
+}
+
 PrintService::Lookup LookUpDefault(Question& question, int answerMs)
 {
     PrintService::Lookup lookup;
@@ -128,13 +190,8 @@ PrintService::Lookup LookUpDefault(Question& question, int answerMs)
     }
     PrintDestination& d = lookup.destination;
     d.name = QString::fromUtf8(dest->name);
-    d.paperPoints = QSizeF(8.5 * 72, 11 * 72);  // what the printer does not tell: Letter, no margins
     cups_dinfo_t* info = cups.cupsCopyDestInfo(http, dest);
-    cups_size_t size{};
-    if (info && cups.cupsGetDestMediaDefault(http, dest, info, 0, &size) && size.width > 0 && size.length > 0) {
-        d.paperPoints = QSizeF(size.width, size.length) * kPointsPerHundredthMm;
-        d.marginsPoints = QMarginsF(size.left, size.top, size.right, size.bottom) * kPointsPerHundredthMm;
-    }
+    ReadDefaultPaper(cups, http, dest, info, d);
     if (info) cups.cupsFreeDestInfo(info);
     cups.cupsFreeDests(1, dest);
     cups.httpClose(http);

@@ -48,7 +48,7 @@ bool PrintReportingFailure(const std::vector<PrintItem>& items, Printer& printer
     // One message for the printout, however many of its steps failed.
     if (SendPrintItems(items, printer, onFailure))
         return true;
-    ShowPrinterError(parent);
+    ShowPrintFailure(parent, printer);
     return false;
 }
 

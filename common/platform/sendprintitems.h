@@ -25,8 +25,9 @@ enum class OnPrinterFailure {
 bool SendPrintItems(const std::vector<PrintItem>& items, Printer& printer, OnPrinterFailure onFailure);
 
 // A printout as the user asks for it: the items sent, and when the printer
-// failed any of them (no print service, a refused job) the printer error
-// (messages.h) shown once, over parent. False when it failed.
+// failed any of them (no print service, a refused job, a PDF file that could
+// not be written) why shown once, over parent (ShowPrintFailure). False when
+// it failed.
 bool PrintReportingFailure(const std::vector<PrintItem>& items, Printer& printer, OnPrinterFailure onFailure,
                            QWidget* parent);
 

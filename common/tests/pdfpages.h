@@ -1,11 +1,17 @@
 #pragma once
 // Printouts in tests as the paper shows them: a printout run with the PDF
 // fallback of the real printer, read back page by page with poppler's
-// pdftotext (poppler-utils).
+// pdftotext, and each sheet's size and ink with pdfinfo and pdftoppm
+// (poppler-utils).
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QList>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -15,20 +21,29 @@
 
 namespace pdfpages {
 
+// A poppler tool's output for the PDF file; fails the test when it cannot run.
+inline QByteArray PopplerOutput(const QString& tool, const QStringList& arguments)
+{
+    QProcess reader;
+    reader.start(tool, arguments);
+    if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+        QTest::qFail(qPrintable(tool + QStringLiteral(" could not read the PDF (poppler-utils is installed by "
+                                                      "scripts/setup.sh)")),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    return reader.readAllStandardOutput();
+}
+
 // Each page of the PDF file: its lines that hold text, with runs of blanks
 // made one. A blank sheet is an empty list. Fails the test when the file
 // cannot be read.
 inline QList<QStringList> PdfPages(const QString& file)
 {
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!reader.waitForFinished(30000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
-        QTest::qFail("pdftotext could not read the PDF (poppler-utils is installed by scripts/setup.sh)", __FILE__,
-                     __LINE__);
-        return {};
-    }
     // pdftotext ends every page with a form feed.
-    QStringList sheets = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
+    QStringList sheets = QString::fromUtf8(
+        PopplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}))
+                             .split(QLatin1Char('\f'));
     sheets.removeLast();
     QList<QStringList> pages;
     for (const QString& sheet : sheets) {
@@ -39,6 +54,67 @@ inline QList<QStringList> PdfPages(const QString& file)
         pages << lines;
     }
     return pages;
+}
+
+// A sheet of a printout as it faces the reader, in points: the page turned by
+// its /Rotate, and the box around everything printed on it, from the sheet's
+// top-left corner (empty on a blank sheet).
+struct Sheet {
+    QSizeF size;
+    QRectF ink;
+    // How close the ink comes to the sheet's nearest edge.
+    double inkMargin() const
+    {
+        return qMin(qMin(ink.left(), ink.top()), qMin(size.width() - ink.right(), size.height() - ink.bottom()));
+    }
+};
+
+// Each sheet of the PDF file. The ink is found on the page drawn at 288 dots
+// an inch: to a quarter of a point.
+inline QList<Sheet> PdfSheets(const QString& file)
+{
+    constexpr int kDpi = 288;
+    QList<Sheet> sheets;
+    const QString info = QString::fromUtf8(
+        PopplerOutput(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                  QStringLiteral("100000"), file}));
+    static const QRegularExpression size(QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+                                         QRegularExpression::MultilineOption);
+    static const QRegularExpression turn(QStringLiteral("^Page\\s+\\d+ rot:\\s+(\\d+)"),
+                                         QRegularExpression::MultilineOption);
+    QList<int> turns;
+    for (const QRegularExpressionMatch& m : turn.globalMatch(info)) turns << m.captured(1).toInt();
+    for (const QRegularExpressionMatch& m : size.globalMatch(info)) {
+        QSizeF page(m.captured(1).toDouble(), m.captured(2).toDouble());
+        if (turns.value(sheets.size()) % 180 == 90) page.transpose();
+        sheets << Sheet{page, QRectF()};
+    }
+
+    QTemporaryDir pictures;
+    PopplerOutput(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"), file, pictures.filePath("p")});
+    const QStringList pages = QDir(pictures.path()).entryList({QStringLiteral("p-*.pgm")}, QDir::Files, QDir::Name);
+    if (pages.size() != sheets.size()) {
+        QTest::qFail("pdftoppm drew another number of pages than pdfinfo counted", __FILE__, __LINE__);
+        return {};
+    }
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QImage picture = QImage(pictures.filePath(pages[i])).convertToFormat(QImage::Format_Grayscale8);
+        int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            const uchar* row = picture.constScanLine(y);
+            for (int x = 0; x < picture.width(); ++x) {
+                if (row[x] >= 250) continue;  // white, or all but
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+        if (right >= 0)
+            sheets[i].ink = QRectF(QPointF(left, top) * 72.0 / kDpi, QPointF(right + 1, bottom + 1) * 72.0 / kDpi);
+    }
+    return sheets;
 }
 
 // Runs `print` with the real printer writing PDF files as the program's

@@ -10,6 +10,7 @@
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
 #include "common/platform/application.h"
+#include "common/tests/printerfailures.h"
 #include "common/widgets/helpviewer.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
@@ -58,6 +59,7 @@ private slots:
     void aLargeFileShowsItsFirstMegabyteToALineEnd();
     void printsAllOrTheSelectionAsOneDocument();
     void printerFailureIsReportedOnce();
+    void aPdfThatCannotBeWrittenIsSaidSo();
     void okHidesAndKeepsTheText();
     void okUnloadsWhenConfiguredSo();
     void helpTextsAreInstalledButNeverReplaced();
@@ -178,6 +180,15 @@ void HelpViewerTest::printerFailureIsReportedOnce()
     QCOMPARE(messages.messages()[0].title, QString("PRINTER ERROR"));
     QCOMPARE(messages.messages()[0].text, QString("A PRINTER ERROR HAS OCCURED!"));
     QVERIFY(viewer.isVisible());  // the window stays usable
+}
+
+void HelpViewerTest::aPdfThatCannotBeWrittenIsSaidSo()
+{
+    HelpTextViewer viewer;
+    viewer.show();
+    printerfailures::ReportsTheUnwrittenPdfOnce(
+        "help MANUAL", [&viewer] { QTest::mouseClick(Button(&viewer, "Command1"), Qt::LeftButton); });
+    QVERIFY(viewer.isVisible());
 }
 
 void HelpViewerTest::okHidesAndKeepsTheText()

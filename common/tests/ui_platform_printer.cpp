@@ -12,9 +12,14 @@
 #include "common/core/programfolder.h"
 #include "common/tests/pdfpages.h"
 #include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/recordingprinter.h"
+#include "common/platform/messages.h"
 #include "common/platform/printservice.h"
 #include "common/platform/sendprintitems.h"
+#include "common/platform/systempaper.h"
+
+#include <cerrno>
 
 using namespace orbeny;
 
@@ -92,10 +97,22 @@ private slots:
     void linesStayInsideThePrintableArea();
     void pixelScaleDrawsLinesOnThePage();
     void pdfThatCannotBeWrittenIsAFailure();
+    void pdfNotWrittenGivesTheDisksReason_data();
+    void pdfNotWrittenGivesTheDisksReason();
+    void paperOfAPapersizeFile_data();
+    void paperOfAPapersizeFile();
+    void withoutPrinterPdfsAreOnTheSystemsPaper_data();
+    void withoutPrinterPdfsAreOnTheSystemsPaper();
+    void aListLineFitsAcrossThePaper_data();
+    void aListLineFitsAcrossThePaper();
     void everyPageOfAPagedListFillsOneSheet_data();
     void everyPageOfAPagedListFillsOneSheet();
     void fullPagesLeaveNoBlankSheet_data();
     void fullPagesLeaveNoBlankSheet();
+
+private:
+    // The sizes the tests work out by hand are of Letter, whatever this computer's paper is.
+    testsupport::SystemPaperFixed letter_{kLetterPoints};
 };
 
 void PrinterTest::tabContinuesOnTheLineOrTheNext()
@@ -401,6 +418,120 @@ void PrinterTest::pdfThatCannotBeWrittenIsAFailure()
     QVERIFY(printer.lastPdfFile().isEmpty());
 
     qputenv("ORBENY_ROOT", saved);
+}
+
+void PrinterTest::pdfNotWrittenGivesTheDisksReason_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+    const QString first = "THE PDF FILE /home/shop/PRINTS/vlwin325 cutlist K1.pdf COULD NOT BE WRITTEN.";
+    QTest::newRow("full disk") << int(ENOSPC) << first + "\nTHE DISK IS FULL.";
+    QTest::newRow("read-only folder") << int(EACCES) << first + "\nYOU DO NOT HAVE PERMISSION TO WRITE THERE.";
+    QTest::newRow("no reason known") << int(EEXIST) << first;
+}
+
+void PrinterTest::pdfNotWrittenGivesTheDisksReason()
+{
+    QFETCH(int, error);
+    QFETCH(QString, text);
+    QCOMPARE(PdfNotWrittenText("/home/shop/PRINTS/vlwin325 cutlist K1.pdf", error), text);
+}
+
+void PrinterTest::paperOfAPapersizeFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QSizeF>("paper");  // points
+    const QSizeF a4(595, 842);
+    const QSizeF letter(612, 792);
+    QTest::newRow("a4") << QByteArray("a4\n") << a4;
+    QTest::newRow("letter") << QByteArray("letter\n") << letter;
+    QTest::newRow("comments and blank lines first") << QByteArray("# the paper\n\n   \n  a4  \n") << a4;
+    QTest::newRow("a comment naming a paper") << QByteArray("  # a4\nletter\n") << letter;
+    QTest::newRow("the first word only") << QByteArray("legal letter\n") << QSizeF(612, 1008);
+    QTest::newRow("any case, CR LF") << QByteArray("A4\r\n") << a4;
+    QTest::newRow("no line end") << QByteArray("a3") << QSizeF(842, 1191);
+    QTest::newRow("given wider than long: turned") << QByteArray("ledger\n") << QSizeF(792, 1224);
+    QTest::newRow("a paper not known: Letter") << QByteArray("a4x\n") << letter;
+    QTest::newRow("only comments: Letter") << QByteArray("# a4\n") << letter;
+    QTest::newRow("empty: Letter") << QByteArray() << letter;
+}
+
+void PrinterTest::paperOfAPapersizeFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QSizeF, paper);
+    QTemporaryDir dir;
+    const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "papersize";
+    QVERIFY(WriteFileWhole(file, content.toStdString()).ok);
+    QCOMPARE(PaperNamedIn(file), paper);
+    QCOMPARE(PaperNamedIn(file.parent_path() / "missing"), kLetterPoints);
+}
+
+void PrinterTest::withoutPrinterPdfsAreOnTheSystemsPaper_data()
+{
+    QTest::addColumn<QSizeF>("paper");  // points
+    QTest::addColumn<PageOrientation>("orientation");
+    QTest::newRow("A4") << QSizeF(595, 842) << PageOrientation::Portrait;
+    QTest::newRow("A4 landscape") << QSizeF(595, 842) << PageOrientation::Landscape;
+    QTest::newRow("Letter") << QSizeF(612, 792) << PageOrientation::Portrait;
+}
+
+void PrinterTest::withoutPrinterPdfsAreOnTheSystemsPaper()
+{
+    QFETCH(QSizeF, paper);
+    QFETCH(PageOrientation, orientation);
+    const testsupport::SystemPaperFixed system(paper);
+    MessageRecorder messages;
+    FakePrintService service;
+    service.answer.status = PrintService::Status::NoPrinter;
+    QtPrinter printer(service);
+    // Lines too long for the page and more of them than it holds: two sheets, full to their margins.
+    QVERIFY(printer.setOrientation(orientation));
+    QVERIFY(printer.setFont("COURIER NEW", 12));
+    for (int i = 0; i < 60; ++i) QVERIFY(printer.printText(QString(130, QLatin1Char('W')) + "\n"));
+    QVERIFY(printer.endDoc());
+
+    const QList<pdfpages::Sheet> sheets = pdfpages::PdfSheets(printer.lastPdfFile());
+    QVERIFY(sheets.size() > 1);
+    const QSizeF faced = orientation == PageOrientation::Landscape ? paper.transposed() : paper;
+    for (const pdfpages::Sheet& sheet : sheets) {
+        QCOMPARE(sheet.size, faced);
+        // A quarter inch all round, to the quarter point the ink is found to.
+        QVERIFY2(sheet.inkMargin() >= 18 - 0.25, qPrintable(QString::number(sheet.inkMargin())));
+    }
+}
+
+void PrinterTest::aListLineFitsAcrossThePaper_data()
+{
+    QTest::addColumn<QSizeF>("paper");
+    QTest::addColumn<QList<int>>("sheetLines");
+    // 58 lines of 80 columns at 12 points. Letter less quarter-inch margins is
+    // 8 inches across, 80 columns of the font, and 756 points down: 55 lines.
+    // A4's 7.77 inches hold 77 columns, so the font is drawn smaller; its 806
+    // points hold all 58 lines even at 12 points.
+    QTest::newRow("Letter: 55 lines a page, as at 12 points") << QSizeF(612, 792) << QList<int>{55, 3};
+    QTest::newRow("A4: a smaller size") << QSizeF(595, 842) << QList<int>{58};
+}
+
+void PrinterTest::aListLineFitsAcrossThePaper()
+{
+    QFETCH(QSizeF, paper);
+    QFETCH(QList<int>, sheetLines);
+    const testsupport::SystemPaperFixed system(paper);
+    const QString line = QString("1234567890").repeated(kListColumns / 10);
+    const QList<QStringList> printed = pdfpages::PrintedPages([&] {
+        Printer& printer = ThePrinter();
+        printer.setFont("COURIER NEW", 12);
+        for (int i = 0; i < 58; ++i) {
+            printer.printText(line);
+            printer.endLine();
+        }
+        printer.endDoc();
+    });
+    QList<int> counts;
+    for (const QStringList& sheet : printed) counts << int(sheet.size());
+    QCOMPARE(counts, sheetLines);
+    for (const QStringList& sheet : printed) QCOMPARE(sheet, QStringList(sheet.size(), line));
 }
 
 using RowRanges = QList<std::pair<int, int>>;  // the rows [first, end) of each page

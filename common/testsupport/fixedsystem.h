@@ -1,5 +1,5 @@
 #pragma once
-// The system's date and mounted volumes as a test fixes them.
+// The system's date, mounted volumes and paper as a test fixes them.
 #include <QDate>
 #include <QStringList>
 #include <optional>
@@ -7,6 +7,7 @@
 #include "common/testsupport/installed.h"
 #include "common/platform/clock.h"
 #include "common/platform/folderpicker.h"
+#include "common/platform/systempaper.h"
 
 namespace orbeny::testsupport {
 
@@ -14,5 +15,7 @@ namespace orbeny::testsupport {
 using TodayFixed = Installed<&ReplaceToday>;
 // The drive list shows these volumes (nullopt: the mounted ones).
 using VolumesReplaced = Installed<&ReplaceMountedVolumes>;
+// PDF files have this paper (an empty size: the system's).
+using SystemPaperFixed = Installed<&ReplaceSystemPaper>;
 
 }  // namespace orbeny::testsupport

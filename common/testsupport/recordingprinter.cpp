@@ -194,6 +194,7 @@ bool RecordingPrinter::setCurrentY(double y)
 double RecordingPrinter::scaleWidth() const { return d->toUnits(d->width()); }
 double RecordingPrinter::scaleHeight() const { return d->toUnits(d->height()); }
 bool RecordingPrinter::failed() const { return d->failed; }
+PrintFailure RecordingPrinter::failure() const { return {}; }
 QStringList RecordingPrinter::calls() const { return d->calls; }
 
 QStringList RecordingPrinter::printedLines() const

@@ -39,6 +39,8 @@ public:
     double scaleWidth() const override;
     double scaleHeight() const override;
     bool failed() const override;
+    // Its failures are the printer's own.
+    PrintFailure failure() const override;
 
     // Every call so far, failed ones included (they are marked "FAILED ").
     QStringList calls() const;

@@ -203,7 +203,7 @@ void HelpTextViewer::print(const QString& text)
     ok = printer.endLine() && ok;
     ok = printer.endDoc() && ok;
     // One message for the printout, however many of its steps failed.
-    if (!ok) ShowPrinterError(this);
+    if (!ok) ShowPrintFailure(this, printer);
 }
 
 void HelpTextViewer::okClicked()

@@ -201,7 +201,7 @@ void ElevationWindow::print(const PrinterDrawing& drawForPrinter)
 
     // The document is ended whatever happened, so nothing is left half open.
     ok = printer.endDoc() && ok;
-    if (!ok) orbeny::ShowPrinterError(this);
+    if (!ok) orbeny::ShowPrintFailure(this, printer);
 }
 
 void ElevationWindow::returnToScreen()

@@ -12,6 +12,7 @@
 #include "common/platform/clock.h"
 #include "common/platform/filedialogs.h"
 #include "common/platform/focus.h"
+#include "common/tests/printerfailures.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
 #include "common/widgets/widgets.h"
@@ -293,6 +294,14 @@ private slots:
         QVERIFY(messages.messages()[0].text.contains(QDir::toNativeSeparators(prints.absolutePath())));
         QVERIFY(!messages.messages()[0].text.contains("PRINTER ERROR"));
         QCOMPARE(printMark(), 1);
+    }
+
+    void aPdfThatCannotBeWrittenIsSaidSo()
+    {
+        vlwin::CutListWindow* cut = cabinetWithList("S");
+        printerfailures::ReportsTheUnwrittenPdfOnce("cutlist B1", [cut] { Click(cut, "PRINT"); });
+        QCOMPARE(printMark(), 1);
+        QVERIFY(!screen()->isHidden());
     }
 };
 

@@ -14,6 +14,7 @@
 #include "common/testsupport/recordingprinter.h"
 #include "common/platform/text.h"
 #include "common/testsupport/fixedsystem.h"
+#include "common/tests/printerfailures.h"
 
 using namespace basescreentest;
 using elevwintest::DrawnArea;
@@ -489,6 +490,16 @@ private slots:
             QCOMPARE(calls.size(), failAt + 1);
         else
             QCOMPARE(calls.size(), total);
+    }
+
+    void aPdfThatCannotBeWrittenIsSaidSo()
+    {
+        vlwin::BaseScreen* screen = nullptr;
+        vlwin::ElevationWindow* window = viewStandard(screen);
+        QVERIFY(window);
+        printerfailures::ReportsTheUnwrittenPdfOnce(
+            "elevation B1", [window] { QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton); });
+        QVERIFY(window->isVisible());
     }
 
     void returnClearsThePictureAndGoesBack()

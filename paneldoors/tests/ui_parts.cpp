@@ -328,6 +328,7 @@ private slots:
         Click(parts, "Command1");
         QVERIFY(IsVisible(parts, "MCUTLIST"));
         printerfailures::ReportsThePrinterErrorOnce(printer, print);
+        printerfailures::ReportsTheUnwrittenPdfOnce("master cutlist SMITH KITCHEN", print);
         QVERIFY(Shown("CUTLIST"));
     }
 };

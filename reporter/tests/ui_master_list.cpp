@@ -197,6 +197,7 @@ private slots:
     {
         QWidget* list = produceDoorList();
         printerfailures::ReportsThePrinterErrorOnce(printer, [list] { Click(list, "PRINT"); });
+        printerfailures::ReportsTheUnwrittenPdfOnce("cutlist SMITH KITCHEN", [list] { Click(list, "PRINT"); });
         QVERIFY(Shown("CUTLIST"));
         QCOMPARE(Items(list, "MCUTLIST"), kDoorList);
     }

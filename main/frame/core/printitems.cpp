@@ -1,6 +1,6 @@
 #include "main/frame/core/printitems.h"
 
-#include <cmath>
+#include "common/core/cutlisttext.h"
 
 namespace vlwin {
 
@@ -17,9 +17,7 @@ void AddDataNumber(orbeny::PrintItems& p, const std::string& label, double value
 void AddCutListPrintHeading(orbeny::PrintItems& p, const std::string& jobName, const std::string& cabinetId,
                             const std::string& dateText, const std::vector<std::string>& lines)
 {
-    const int centre =
-        static_cast<int>(std::floor((80.0 - static_cast<double>(jobName.size())) / 2.0));
-    p.Tab(centre).Text(jobName).EndLine();
+    p.Tab(orbeny::TitleCentring(jobName.size())).Text(jobName).EndLine();
     p.EndLine();
     p.Tab(4).Text("Cabinet: ").Text(cabinetId).Tab(62).Text("Date: ").Text(dateText).EndLine();
     p.EndLine().EndLine();
