@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/core/cp1252.h"
 #include "common/core/programfolder.h"
 #include "common/core/textrules.h"
 #include "main/frame/frame.h"
@@ -201,9 +200,8 @@ BaseStandardsEditor::BaseStandardsEditor(Frame& frame)
 void BaseStandardsEditor::fill(const orbeny::CabinetFileRecord& r)
 {
     fillNumericBoxes(r);
-    // The job name exactly as stored (trailing blanks kept); a never-written
-    // member's zero bytes show as nothing.
-    box("EDITJOB")->setCpText(orbeny::TextUpToZero(r.JobName.Raw()));
+    // The job name as stored, trailing blanks kept.
+    box("EDITJOB")->setCpText(r.JobName.Text());
     ProgramState& s = frame_.state();
     s.EditedBaseBackThickness = r.BackThickness;
     s.EditedBaseBackOverlayEnds = r.BackOverlayEnds;

@@ -79,7 +79,7 @@ void SizeFronts(JobEntry& e, const MemberStandards& standards, bool automatic) {
 
 JobEntry EntryFromCabinet(const orbeny::CabinetFileRecord& r) {
     JobEntry e;
-    e.name = r.CabinetId.Raw();
+    e.name = r.CabinetId.Text();
     e.orientation = orbeny::ParseOrientation(r.CabinetOrientation.Raw());
     e.type = orbeny::ParseCabinetType(r.CabinetType.Raw());
     CabinetSizes& s = e.sizes;
@@ -116,7 +116,7 @@ JobEntry EntryFromCabinet(const orbeny::CabinetFileRecord& r) {
 
 JobEntry EntryFromAdditionalDoor(const AdditionalDoorRecord& r) {
     JobEntry e;
-    e.name = r.AdditionalDoorId.Raw();
+    e.name = r.AdditionalDoorId.Text();
     e.source = EntrySource::AdditionalDoor;
     CabinetSizes& s = e.sizes;
     s.doorCount = Count(r.AdditionalDoorCount);

@@ -59,8 +59,8 @@ struct CabinetSizes {
 };
 
 struct JobEntry {
-    // `CabinetInfo`: the cabinet ID as stored (50 characters, blanks and all)
-    // or the 8-character additional-door ID; what the entry was read from; a
+    // `CabinetInfo`: the cabinet ID's text (up to 50 characters, blanks and
+    // all) or the additional door's ID; what the entry was read from; a
     // cabinet's orientation and type (None for an additional door).
     std::string name;
     EntrySource source = EntrySource::Cabinet;
