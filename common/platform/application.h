@@ -10,9 +10,13 @@ namespace orbeny {
 
 // Names the application, keeps it running while all its windows are hidden,
 // gives it the suite's style (a focus mark that shows) and Enter pressing the
-// focused button in every window, and installs the help texts into the
-// program folder.
-void InitApplication(QApplication& app, const QString& programName);
+// focused button in every window, makes the program folder and installs the
+// help texts into it. A program folder that cannot be made is reported with
+// why, and the program goes on (each later file step reports its own
+// failure). False when there is no program folder at all (the user has no
+// home): the user has been told, and the program must end without starting.
+// Both messages come before any window, as a message box and on stderr.
+bool InitApplication(QApplication& app, const QString& programName);
 
 // The help texts shipped with the programs: "MANUAL.TXT", "TALLYCUT.TXT", "VEVORA.TXT", "VLCALC.TXT".
 QStringList ShippedHelpTexts();

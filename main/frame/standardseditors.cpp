@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/core/diskerrors.h"
 #include "common/core/programfolder.h"
 #include "common/core/textrules.h"
 #include "main/frame/frame.h"
@@ -35,6 +36,17 @@ void MakeCurrentProgramFolder()
     QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
 }
 } // namespace
+
+std::optional<orbeny::CabinetFileRecord> ReadStandardsFile(QWidget* parent, const std::filesystem::path& path)
+{
+    const orbeny::CabinetRecordResult read = orbeny::ReadCabinetRecord(path, orbeny::CreateIfMissing::Yes);
+    if (read.ok)
+        return read.record;
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path.filename().string()));
+    orbeny::ShowMessage(parent, orbeny::WithReason(QStringLiteral("THE STANDARDS FILE %1 COULD NOT BE READ.").arg(name),
+                                                   orbeny::ReadErrorMessage(read.errorNumber)));
+    return std::nullopt;
+}
 
 StandardsEditor::StandardsEditor(Frame& frame, const char* objectName, const char* caption, const char* heading,
                                  const std::vector<StandardsBox>& table, const char* saveCaption,

@@ -125,7 +125,8 @@ std::variant<ProcessedJob, Refusal> ProcessJob(const std::vector<std::string>& l
 std::variant<ProcessedJob, Refusal> ProcessJobWithSavedStandards(const std::vector<std::string>& lines,
                                                                  const JobOptions& options);
 
-// The door standards file exists but cannot be read.
-Refusal StandardsNotRead();
+// The door standards file cannot be read (or, missing, made), with why on a
+// second line when the system's error number (errno) names a reason.
+Refusal StandardsNotRead(int errorNumber);
 
 }  // namespace vevora

@@ -46,13 +46,30 @@ QStringList FileWithZeros(const fs::path& file)
     return bytes.find('\0') == std::string::npos ? QStringList() : QStringList{Q(file) + ": zero byte"};
 }
 
-// A cabinet as another program may have saved it: job name never written
-// (zero bytes), the ID padded with zero bytes instead of blanks.
-orbeny::CabinetFileRecord WithZeroPadding(orbeny::CabinetFileRecord r, const std::string& id)
+// Saves the cabinet as another program may have saved it: its job name never
+// written (zero bytes), its ID padded with zero bytes instead of blanks. The
+// file's bytes.
+std::string SaveWithZeroPadding(const fs::path& file, orbeny::CabinetFileRecord r)
 {
     r.JobName.Clear();
+    const std::string id = r.CabinetId.Trimmed();
     r.CabinetId.SetRaw(id + std::string(orbeny::FixedText<50>::kSize - id.size(), '\0'));
-    return r;
+    if (!orbeny::WriteCabinetRecord(file, r).ok)
+        qFatal("%s could not be written", file.c_str());
+    return ReadBytes(file);
+}
+
+// The accessory's selection window as it starts, with job SMITH typed and
+// the job folder's `file` listed to be processed.
+QWidget* ListedJob(const char* selectionName, const char* file)
+{
+    QWidget* selection = Shown(selectionName);
+    if (!selection || !QTest::qWaitForWindowExposed(selection))
+        qFatal("no %s shown", selectionName);
+    TypeInto(selection, "NEWJOBNAME", "SMITH");
+    ClickItem(selection, "File1", file);
+    Click(selection, "ADDALL");
+    return selection;
 }
 
 }  // namespace
@@ -127,17 +144,11 @@ private slots:
 
     void tallycutShowsNoZeroOfASavedCabinet()
     {
-        const fs::path job = FreshJobFolder();
-        const fs::path cabinet = job / "B1.cbd";
-        savedcabinets::WriteCabinet(cabinet, WithZeroPadding(savedcabinets::BaseCabinet("S", 36, 2), "B1"));
-        const std::string bytes = ReadBytes(cabinet);
+        const fs::path cabinet = FreshJobFolder() / "B1.cbd";
+        const std::string bytes = SaveWithZeroPadding(cabinet, savedcabinets::BaseCabinet("S", 36, 2));
         tallycut::TallycutProgram program;
         program.start();
-        QWidget* selection = Shown("REPSELECT");
-        QVERIFY(selection && QTest::qWaitForWindowExposed(selection));
-        TypeInto(selection, "NEWJOBNAME", "SMITH");
-        ClickItem(selection, "File1", "B1.cbd");
-        Click(selection, "ADDALL");
+        QWidget* selection = ListedJob("REPSELECT", "B1.cbd");
 
         // Each of the four master lists, shown, printed and saved as text.
         orbeny::MessageRecorder messages;
@@ -165,21 +176,12 @@ private slots:
 
     void vevoraShowsNoZeroOfASavedCabinet()
     {
-        const fs::path job = FreshJobFolder();
+        const fs::path cabinet = FreshJobFolder() / "B1.CBD";
+        const std::string bytes = SaveWithZeroPadding(cabinet, vevoratest::BaseCabinet("B1", "S", 2, 15, 30, 5, 6));
         QVERIFY(vevora::WritePanelDoorStandards(vevora::PanelDoorStandardsPath(), vevoratest::WorkedStandards()).ok);
-        const fs::path cabinet = job / "B1.CBD";
-        QVERIFY(orbeny::WriteCabinetRecord(
-                    cabinet, WithZeroPadding(vevoratest::BaseCabinet("B1", "S", 2, 15, 30, 5, 6), "B1"))
-                    .ok);
-        const std::string bytes = ReadBytes(cabinet);
         vevora::VevoraProgram program;
         program.start();
-        QWidget* selection = Shown("PDSELECT");
-        QVERIFY(selection && QTest::qWaitForWindowExposed(selection));
-        TypeInto(selection, "NEWJOBNAME", "SMITH");
-        ClickItem(selection, "File1", "B1.CBD");
-        Click(selection, "ADDALL");
-        Click(selection, "PROCESS");
+        Click(ListedJob("PDSELECT", "B1.CBD"), "PROCESS");
         QWidget* parts = Shown("CUTLIST");
         QVERIFY(parts);
 
