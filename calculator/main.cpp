@@ -1,13 +1,16 @@
 // vlcalc: the inch / decimal / millimetre calculator.
 #include <QApplication>
 
+#include <cstdlib>
+
 #include "common/platform/application.h"
 #include "calculator/vlcalcprogram.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    orbeny::InitApplication(app, QStringLiteral("vlcalc"));
+    if (!orbeny::InitApplication(app, QStringLiteral("vlcalc")))
+        return EXIT_FAILURE;
     vlcalc::VlcalcProgram program;
     QObject::connect(&program, &vlcalc::VlcalcProgram::finished, &app, &QApplication::quit, Qt::QueuedConnection);
     program.start();

@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     editing.EditedBaseBackOverlayEnds = base.BackOverlayEnds;
     editing.EditedOverheadBackThickness = overhead.OverheadBackThickness;
     editing.EditedOverheadBackOverlayEnds = overhead.OverheadBackOverlayEnds;
-    const std::string jobName = TextUpToZero(base.JobName.Raw());
+    const std::string jobName = base.JobName.Text();
     const CabinetFileRecord baseAgain =
         vlwin::BaseStandardsRecord(jobName, EditorValues(base, vlwin::kBaseStandardsBoxes), editing);
     RequireEditorKeepsItsMembers(base, baseAgain, vlwin::kBaseStandardsBoxes);

@@ -1,6 +1,8 @@
 // access: the menu that starts vevora, Tallycut and vlcalc.
 #include <QApplication>
 
+#include <cstdlib>
+
 #include "common/platform/application.h"
 #include "common/platform/windows.h"
 #include "launcher/accesswindow.h"
@@ -8,7 +10,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    orbeny::InitApplication(app, QStringLiteral("access"));
+    if (!orbeny::InitApplication(app, QStringLiteral("access")))
+        return EXIT_FAILURE;
     orbeny::WindowSlot<launcher::AccessWindow> window;  // centred when loaded
     // RETURN and the close box end access at once.
     QObject::connect(window.get(), &launcher::AccessWindow::finished, &app, &QApplication::quit,

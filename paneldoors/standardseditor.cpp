@@ -196,7 +196,7 @@ void StandardsEditor::load()
 {
     const StandardsReadResult read = ReadPanelDoorStandards(PanelDoorStandardsPath());
     if (!read.ok)
-        orbeny::ShowMessage(this, QString::fromStdString(StandardsNotRead().text));
+        orbeny::ShowMessage(this, QString::fromStdString(StandardsNotRead(read.errorNumber).text));
     values_ = read.standards;
     for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
         const float value = values_.*kBoxes[i].field;

@@ -1,13 +1,16 @@
 // Tallycut: master cut lists over the saved cabinets of a job.
 #include <QApplication>
 
+#include <cstdlib>
+
 #include "common/platform/application.h"
 #include "reporter/tallycutprogram.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    orbeny::InitApplication(app, QStringLiteral("tallycut"));
+    if (!orbeny::InitApplication(app, QStringLiteral("tallycut")))
+        return EXIT_FAILURE;
     tallycut::TallycutProgram program;
     QObject::connect(&program, &tallycut::TallycutProgram::finished, &app, &QApplication::quit, Qt::QueuedConnection);
     program.start();

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/core/cp1252.h"
 #include "common/core/safefile.h"
 #include "common/core/textrules.h"
 
@@ -21,7 +22,8 @@ namespace orbeny {
 // A fixed-width text member of N bytes. A member never assigned holds N zero
 // bytes; an assigned value is left-justified, padded with blanks and cut to
 // N characters. The raw bytes are kept exactly, zero bytes included, so a
-// record read and written back is unchanged.
+// record read and written back is unchanged; what people are shown of it
+// (a label, a list line, a printout, a text file) is Text().
 template <std::size_t N>
 class FixedText {
 public:
@@ -49,6 +51,9 @@ public:
 
     // All N bytes as stored.
     std::string Raw() const { return std::string(bytes_.data(), N); }
+    // The text the member holds for people: its bytes up to the first zero
+    // byte (a member never assigned holds the empty text), blanks kept.
+    std::string Text() const { return TextUpToZero(std::string_view(bytes_.data(), N)); }
     // The stored text without leading and trailing blanks (zero bytes are
     // not blanks and are kept), as readers compare it.
     std::string Trimmed() const { return orbeny::Trimmed(std::string_view(bytes_.data(), N)); }

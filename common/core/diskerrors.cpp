@@ -25,4 +25,26 @@ std::string_view WriteErrorMessage(int errorNumber)
     return DiskErrorMessage(errorNumber);
 }
 
+std::string_view ReadErrorMessage(int errorNumber)
+{
+    switch (errorNumber) {
+    case EISDIR: return kFolderInPlaceOfFile;
+    case ENOTDIR: return kFileInPlaceOfFolder;
+    case EACCES:
+    case EPERM: return kNoOpenPermission;
+    default: return DiskErrorMessage(errorNumber);
+    }
+}
+
+std::string_view FolderErrorMessage(int errorNumber)
+{
+    if (errorNumber == EEXIST || errorNumber == ENOTDIR) return kFileInPlaceOfFolder;
+    return WriteErrorMessage(errorNumber);
+}
+
+std::string ReasonLine(std::string_view reason)
+{
+    return reason.empty() ? std::string() : "\n" + std::string(reason);
+}
+
 }  // namespace orbeny

@@ -2,6 +2,7 @@
 // The messages the accessories show when a drive or a disk fails them, and
 // the system errors each one stands for.
 
+#include <string>
 #include <string_view>
 
 namespace orbeny {
@@ -12,6 +13,9 @@ inline constexpr std::string_view kDiskFull = "THE DISK IS FULL.";
 inline constexpr std::string_view kDiskWriteProtected = "THE DISK IS WRITE PROTECTED.";
 
 inline constexpr std::string_view kNoWritePermission = "YOU DO NOT HAVE PERMISSION TO WRITE THERE.";
+inline constexpr std::string_view kNoOpenPermission = "YOU DO NOT HAVE PERMISSION TO OPEN IT.";
+inline constexpr std::string_view kFolderInPlaceOfFile = "THERE IS A FOLDER WHERE THE FILE SHOULD BE.";
+inline constexpr std::string_view kFileInPlaceOfFolder = "THERE IS A FILE WHERE A FOLDER SHOULD BE.";
 
 // The message for a system error number (errno): a vanished mount (ENOENT,
 // ENODEV, ENXIO, ENOMEDIUM) is unavailable, EIO not ready, ENOSPC and EDQUOT
@@ -23,5 +27,18 @@ std::string_view DiskErrorMessage(int errorNumber);
 // write the user is not allowed (EACCES, EPERM) kNoWritePermission. Empty for
 // every other error.
 std::string_view WriteErrorMessage(int errorNumber);
+
+// Why a file could not be read, or made where a missing one is made empty:
+// a folder in its place (EISDIR), a file in the place of one of its folders
+// (ENOTDIR), no permission (EACCES, EPERM), else DiskErrorMessage.
+std::string_view ReadErrorMessage(int errorNumber);
+
+// Why a folder could not be made: a file in its place or in the place of one
+// of its parents (EEXIST, ENOTDIR), else WriteErrorMessage.
+std::string_view FolderErrorMessage(int errorNumber);
+
+// What follows a message's text when it gives why: a line feed and the
+// reason, or nothing when there is no reason.
+std::string ReasonLine(std::string_view reason);
 
 }  // namespace orbeny

@@ -1,7 +1,13 @@
 #include "common/core/programfolder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace orbeny {
 namespace fs = std::filesystem;
@@ -23,15 +29,43 @@ std::string EnvOrEmpty(const char* name) {
     return v ? std::string(v) : std::string();
 }
 
+std::string PasswordDatabaseHome() {
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 1024);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    int error = 0;
+    while ((error = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    return error == 0 && found && found->pw_dir ? std::string(found->pw_dir) : std::string();
+}
+
+HomeFolderLookup& ReplacedHomeLookup() {
+    static HomeFolderLookup lookup;
+    return lookup;
+}
+
+std::string UsersHome() {
+    const std::string home = EnvOrEmpty("HOME");
+    if (!home.empty()) return home;
+    const HomeFolderLookup& lookup = ReplacedHomeLookup();
+    return lookup ? lookup() : PasswordDatabaseHome();
+}
+
 }  // namespace
+
+HomeFolderLookup ReplaceHomeFolderLookup(HomeFolderLookup lookup) {
+    return std::exchange(ReplacedHomeLookup(), std::move(lookup));
+}
 
 fs::path ProgramFolder::Root() {
     const std::string root = EnvOrEmpty("ORBENY_ROOT");
     if (!root.empty()) return fs::path(root);
     const std::string xdg = EnvOrEmpty("XDG_DATA_HOME");
     if (!xdg.empty()) return fs::path(xdg) / "orbeny";
-    const std::string home = EnvOrEmpty("HOME");
-    return fs::path(home.empty() ? "." : home) / ".local" / "share" / "orbeny";
+    const std::string home = UsersHome();
+    if (home.empty()) return {};
+    return fs::path(home) / ".local" / "share" / "orbeny";
 }
 
 namespace {

@@ -1,10 +1,14 @@
 #pragma once
 // The program folder "C:\ORBENY" and the folders beneath it. The root is
 // $ORBENY_ROOT when set and non-empty, else $XDG_DATA_HOME/orbeny, else
-// ~/.local/share/orbeny. Names inside it are matched case-insensitively
-// (ASCII case folding), as the files come from a case-insensitive system.
+// .local/share/orbeny in the user's home: $HOME, or when that is not set the
+// home the password database gives the user, as the desktop takes it. Names
+// inside it are matched case-insensitively (ASCII case folding), as the files
+// come from a case-insensitive system.
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "common/core/safefile.h"
@@ -13,7 +17,9 @@ namespace orbeny {
 
 class ProgramFolder {
 public:
-    // The root folder ("C:\ORBENY"). Not created here.
+    // The root folder ("C:\ORBENY"). Not created here. Empty when none of
+    // the variables is set and the user has no home: the programs refuse to
+    // start then (InitApplication), so nothing after the start sees it empty.
     static std::filesystem::path Root();
 
     // Root/VLWIN, Root/TEMPADD, Root/PRINTS. Each is created (with the root)
@@ -38,5 +44,12 @@ public:
 private:
     static std::filesystem::path SubFolder(std::string_view name);
 };
+
+// The user's home folder from the password database (getpwuid_r of the real
+// user), empty when it has none.
+using HomeFolderLookup = std::function<std::string()>;
+// Puts lookup in the place of the password database's (an empty one puts
+// that back) and gives back the one it replaces.
+HomeFolderLookup ReplaceHomeFolderLookup(HomeFolderLookup lookup);
 
 }  // namespace orbeny

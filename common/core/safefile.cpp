@@ -102,7 +102,7 @@ FileResult OpenRegular(const fs::path& path, Fd& fd, struct stat& st) {
     fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return Failed("cannot open", path, errno);
     if (::fstat(fd.get(), &st) != 0) return Failed("cannot read", path, errno);
-    if (!S_ISREG(st.st_mode)) return {false, path.string() + " is not a file"};
+    if (!S_ISREG(st.st_mode)) return {false, path.string() + " is not a file", S_ISDIR(st.st_mode) ? EISDIR : 0};
     return {};
 }
 

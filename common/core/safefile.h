@@ -40,6 +40,8 @@ WriteAccessAnswer ReplaceWriteAccess(WriteAccessAnswer answer);
 
 // At most maxBytes from the start of a regular file (all of a shorter one).
 // The rest is never read, so the cost does not grow with the file's size.
+// A folder at path fails with EISDIR, anything else not a file with no
+// error number.
 FileResult ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);
 
 // Creates path as an empty file when nothing of that name exists; an existing

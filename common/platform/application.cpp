@@ -6,12 +6,15 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "common/core/diskerrors.h"
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
 #include "common/platform/focus.h"
+#include "common/platform/messages.h"
 #include "common/platform/style.h"
 
 // Resources of a static library must be registered by name at global scope.
@@ -68,6 +71,16 @@ void QuitOnTermination(QApplication& app)
     ::sigaction(SIGTERM, &action, nullptr);
 }
 
+const char* const kNoHome = "THE PROGRAM CANNOT START: THIS USER HAS NO HOME FOLDER TO KEEP ITS FILES IN.\n"
+                            "SET HOME OR ORBENY_ROOT, THEN START THE PROGRAM AGAIN.";
+
+// Before any window: a terminal shows it too, where there is one.
+void TellAtStart(const QString& text)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(text));
+    ShowMessage(nullptr, text);
+}
+
 }  // namespace
 
 QStringList ShippedHelpTexts()
@@ -103,14 +116,26 @@ bool InstallHelpTexts()
     return ok;
 }
 
-void InitApplication(QApplication& app, const QString& programName)
+bool InitApplication(QApplication& app, const QString& programName)
 {
     app.setApplicationName(programName);
     app.setQuitOnLastWindowClosed(false);
     QuitOnTermination(app);
     InstallSuiteStyle(app);
     EnterPressesFocusedButtonEverywhere();
+    const std::filesystem::path root = ProgramFolder::Root();
+    if (root.empty()) {
+        TellAtStart(QString::fromLatin1(kNoHome));
+        return false;
+    }
+    if (const FileResult made = ProgramFolder::EnsureExists(root); !made.ok) {
+        const QString folder = QFile::decodeName(QByteArray::fromStdString(root.string()));
+        TellAtStart(WithReason(QStringLiteral("THE PROGRAM FOLDER %1 COULD NOT BE MADE.").arg(folder),
+                               FolderErrorMessage(made.errorNumber)));
+        return true;
+    }
     InstallHelpTexts();
+    return true;
 }
 
 }  // namespace orbeny

@@ -12,14 +12,20 @@ namespace orbeny {
 // makes the system's request to end (SIGTERM, as the desktop sends at
 // logout) the desktop's quit request, gives it the suite's style (a focus
 // mark that shows) and Enter pressing the focused button in every window,
-// and installs the help texts into the program folder.
+// makes the program folder and installs the help texts into it.
 //
 // SIGTERM does not end the program where it stands: the quit request is made
 // from the event loop, so a save under way (the programs save on the UI
 // thread) finishes first and leaves no temporary file; a modal window open
 // then is closed as the desktop's quit request closes it. A further SIGTERM
 // while the program ends asks nothing more. No other signal is caught.
-void InitApplication(QApplication& app, const QString& programName);
+//
+// A program folder that cannot be made is reported with why, and the program
+// goes on (each later file step reports its own failure). False when there is
+// no program folder at all (the user has no home): the user has been told,
+// and the program must end without starting. Both messages come before any
+// window, as a message box and on stderr.
+bool InitApplication(QApplication& app, const QString& programName);
 
 // The help texts shipped with the programs: "MANUAL.TXT", "TALLYCUT.TXT", "VEVORA.TXT", "VLCALC.TXT".
 QStringList ShippedHelpTexts();

@@ -35,11 +35,14 @@ void ShowPrinterError(QWidget* parent)
     ShowMessage(parent, QString::fromLatin1(kPrinterErrorText), QString::fromLatin1(kPrinterErrorTitle));
 }
 
+QString WithReason(const QString& what, std::string_view reason)
+{
+    return what + QString::fromStdString(ReasonLine(reason));
+}
+
 QString WithDiskTrouble(const QString& what, int errorNumber)
 {
-    const std::string_view trouble = WriteErrorMessage(errorNumber);
-    return trouble.empty() ? what
-                           : what + QLatin1Char('\n') + QString::fromLatin1(trouble.data(), qsizetype(trouble.size()));
+    return WithReason(what, WriteErrorMessage(errorNumber));
 }
 
 QString NotSavedText(const QString& fileName, int errorNumber)

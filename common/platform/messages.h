@@ -2,6 +2,8 @@
 // Modal message boxes with the exclamation icon and a single OK button.
 #include <QString>
 
+#include <string_view>
+
 class QWidget;
 
 namespace orbeny {
@@ -15,6 +17,9 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& title = {}
 // "A PRINTER ERROR HAS OCCURED!" titled "PRINTER ERROR".
 void ShowPrinterError(QWidget* parent);
 
+// what, and on a line of its own the reason when there is one (ReasonLine,
+// common/core/diskerrors.h).
+QString WithReason(const QString& what, std::string_view reason);
 // what, and on a line of its own why the write failed when the system's error
 // number names a known reason (WriteErrorMessage, common/core/diskerrors.h).
 QString WithDiskTrouble(const QString& what, int errorNumber);

@@ -43,6 +43,30 @@ TEST(DiskErrors, AFailedWriteAlsoNamesAMissingPermission)
         EXPECT_EQ(WriteErrorMessage(error), DiskErrorMessage(error)) << error;
 }
 
+TEST(DiskErrors, AFailedReadOrFolderNamesWhatStandsInTheWay)
+{
+    const struct {
+        int error;
+        std::string_view read;
+        std::string_view folder;
+    } cases[] = {
+        {EISDIR, "THERE IS A FOLDER WHERE THE FILE SHOULD BE.", ""},
+        {ENOTDIR, "THERE IS A FILE WHERE A FOLDER SHOULD BE.", "THERE IS A FILE WHERE A FOLDER SHOULD BE."},
+        {EEXIST, "", "THERE IS A FILE WHERE A FOLDER SHOULD BE."},
+        {EACCES, "YOU DO NOT HAVE PERMISSION TO OPEN IT.", "YOU DO NOT HAVE PERMISSION TO WRITE THERE."},
+        {EPERM, "YOU DO NOT HAVE PERMISSION TO OPEN IT.", "YOU DO NOT HAVE PERMISSION TO WRITE THERE."},
+        {EIO, "DISK NOT READY. CHECK DISK, THEN TRY AGAIN.", "DISK NOT READY. CHECK DISK, THEN TRY AGAIN."},
+        {EROFS, "THE DISK IS WRITE PROTECTED.", "THE DISK IS WRITE PROTECTED."},
+        {0, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadErrorMessage(c.error), c.read) << c.error;
+        EXPECT_EQ(FolderErrorMessage(c.error), c.folder) << c.error;
+    }
+    EXPECT_EQ(ReasonLine("WHY."), "\nWHY.");
+    EXPECT_EQ(ReasonLine(""), "");
+}
+
 TEST(DiskErrors, FailedFileOperationsGiveTheSystemError)
 {
     const fs::path dir = fs::temp_directory_path() / ("orbeny-diskerrors-" + std::to_string(::getpid()));
@@ -57,6 +81,12 @@ TEST(DiskErrors, FailedFileOperationsGiveTheSystemError)
     EXPECT_FALSE(made.ok);
     EXPECT_NE(made.errorNumber, 0);
     EXPECT_EQ(WriteFileWhole(dir / "JOB1.TXT", "TEXT").errorNumber, 0);
+    // A read of a folder, and of a file under a file.
+    std::string bytes;
+    fs::create_directory(dir / "FOLDER.DAT");
+    EXPECT_EQ(ReadFileStart(dir / "FOLDER.DAT", 10, bytes).errorNumber, EISDIR);
+    EXPECT_EQ(ReadFileStart(dir / "FILE" / "X.DAT", 10, bytes).errorNumber, ENOTDIR);
+    EXPECT_EQ(made.errorNumber, ENOTDIR);
     fs::remove_all(dir);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 #include <algorithm>
 #include <sys/resource.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
 #include "common/core/savedcabinet.h"
+#include "common/testsupport/installed.h"
 #include "filestest.h"
 
 using namespace orbeny;
@@ -243,6 +245,24 @@ TEST_F(FilesTest, RootComesFromTheEnvironment) {
     ::setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
     EXPECT_EQ(ProgramFolder::Root(), dir_ / "xdg" / "orbeny");
     ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", (dir_ / "home").c_str(), 1);
+    EXPECT_EQ(ProgramFolder::Root(), dir_ / "home" / ".local" / "share" / "orbeny");
+}
+
+TEST_F(FilesTest, WithoutHomeTheRootIsInTheHomeOfThePasswordDatabase) {
+    const struct passwd* user = ::getpwuid(::getuid());
+    if (!user || !user->pw_dir || !*user->pw_dir) GTEST_SKIP() << "this user has no home in the password database";
+    const fs::path home = user->pw_dir;
+    ::unsetenv("ORBENY_ROOT");
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    EXPECT_EQ(ProgramFolder::Root(), home / ".local" / "share" / "orbeny");
+    ::setenv("HOME", "", 1);
+    EXPECT_EQ(ProgramFolder::Root(), home / ".local" / "share" / "orbeny");
+
+    // No home anywhere: no program folder, never the current folder.
+    const testsupport::HomeFolderLookupReplaced none([] { return std::string(); });
+    EXPECT_EQ(ProgramFolder::Root(), fs::path());
     ::setenv("HOME", (dir_ / "home").c_str(), 1);
     EXPECT_EQ(ProgramFolder::Root(), dir_ / "home" / ".local" / "share" / "orbeny");
 }

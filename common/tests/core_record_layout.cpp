@@ -183,6 +183,16 @@ TEST(CabinetRecordLayout, TextsArePaddedWithBlanksCutToWidthOrZeroWhenUnassigned
     EXPECT_EQ(back.CabinetOrientation.Raw(), std::string(1, '\0'));
 }
 
+TEST(CabinetRecordLayout, ATextShownEndsAtItsFirstZeroByte) {
+    CabinetFileRecord r;
+    EXPECT_EQ(r.JobName.Text(), "");  // never assigned: 20 zero bytes
+    r.JobName = "SMITH";
+    EXPECT_EQ(r.JobName.Text(), "SMITH               ");
+    r.CabinetId.SetRaw(std::string("K1\0 X", 5));
+    EXPECT_EQ(r.CabinetId.Text(), "K1");
+    EXPECT_EQ(r.CabinetId.Raw(), std::string("K1\0 X", 5) + std::string(45, '\0'));  // the bytes stay
+}
+
 TEST(CabinetRecordLayout, CornerBlindEndIsStoredAsCB) {
     CabinetFileRecord r;
     r.CabinetType = StoredTypeCode(CabinetType::CornerBlindEnd);

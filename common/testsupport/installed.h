@@ -6,6 +6,7 @@
 // back what it replaces.
 #include <utility>
 
+#include "common/core/programfolder.h"
 #include "common/core/safefile.h"
 
 namespace orbeny::testsupport {
@@ -33,5 +34,7 @@ private:
 
 // Whether a file may be written, as the test decides it (an empty answer: the file system's).
 using WriteAccessReplaced = Installed<&ReplaceWriteAccess>;
+// The user's home as the password database would give it (an empty lookup: the database's).
+using HomeFolderLookupReplaced = Installed<&ReplaceHomeFolderLookup>;
 
 }  // namespace orbeny::testsupport

@@ -287,19 +287,18 @@ void Frame::openStandardsEditors()
 {
     QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
     // Both files are read before either editor changes.
-    const orbeny::CabinetRecordResult base =
-        orbeny::ReadCabinetRecord(orbeny::BaseStandardsPath(), orbeny::CreateIfMissing::Yes);
-    const orbeny::CabinetRecordResult overhead = base.ok
-        ? orbeny::ReadCabinetRecord(orbeny::OverheadStandardsPath(), orbeny::CreateIfMissing::Yes)
-        : orbeny::CabinetRecordResult{};
-    if (!base.ok || !overhead.ok) {
-        orbeny::ShowMessage(selection_.loaded(), "THE STANDARDS FILE COULD NOT BE READ.");
+    const std::optional<orbeny::CabinetFileRecord> base =
+        ReadStandardsFile(selection_.loaded(), orbeny::BaseStandardsPath());
+    if (!base)
         return;
-    }
+    const std::optional<orbeny::CabinetFileRecord> overhead =
+        ReadStandardsFile(selection_.loaded(), orbeny::OverheadStandardsPath());
+    if (!overhead)
+        return;
     const bool firstShow = !baseStds_.isLoaded();
     BaseStandardsEditor* baseEditor = baseStandards();
-    baseEditor->fill(base.record);
-    overheadStandards()->fill(overhead.record);
+    baseEditor->fill(*base);
+    overheadStandards()->fill(*overhead);
     state_.TypingStarted = false;
 
     SelectionScreen* selection = selectionScreen();

@@ -687,6 +687,7 @@ void InputScreen::writeSavedCabinet(const QString& fileName)
     // and any existing file as they were.
     orbeny::CabinetFileRecord record = frame_.savedRecord(kind_);
     std::string jobName = s.JobName;
+    std::string runJobName = s.JobName;
     if (!frame_.jobNameDialog()->keepsOriginalJobName()) {
         const orbeny::CabinetRecordResult base =
             orbeny::ReadCabinetRecord(orbeny::BaseStandardsPath(), orbeny::CreateIfMissing::Yes);
@@ -695,7 +696,9 @@ void InputScreen::writeSavedCabinet(const QString& fileName)
             return;
         }
         record = base.record;
+        // The record gets the template's bytes; the run goes on with their text.
         jobName = TemplateJobName(base.record);
+        runJobName = base.record.JobName.Text();
     }
     fillSavedRecord(record, jobName);
 
@@ -706,7 +709,7 @@ void InputScreen::writeSavedCabinet(const QString& fileName)
         return;
     }
     frame_.savedRecord(kind_) = record;
-    s.JobName = jobName;
+    s.JobName = runJobName;
 }
 
 void InputScreen::newCabinet()

@@ -32,7 +32,6 @@ namespace {
 const char* const kMissingOrientation = "YOU HAVE FORGOTTEN TO SELECT YOUR CABINET'S 'ORIENTATION'.";
 const char* const kMissingSource = "YOU HAVE FORGOTTEN TO SELECT YOUR CABINET'S 'DATA SOURCE'.";
 const char* const kMissingType = "YOU HAVE FORGOTTEN TO SELECT YOUR CABINET'S 'TYPE'.";
-const char* const kStandardsUnreadable = "THE STANDARDS FILE COULD NOT BE READ.";
 const char* const kCabinetUnreadable = "THE CABINET FILE COULD NOT BE READ.";
 const char* const kNotACabinet = "THIS FILE IS NOT A SAVED CABINET.";
 
@@ -279,28 +278,26 @@ void SelectionScreen::acceptClicked()
     // Both files are read before anything changes.
     const bool base = s.CabinetOrientation == orbeny::Orientation::Base;
     const bool standards = s.DataSource == orbeny::DataSource::Standards;
-    orbeny::CabinetRecordResult baseStds, overheadStds;
+    orbeny::CabinetFileRecord baseStds, overheadStds;
     if (base || standards) {
-        baseStds = orbeny::ReadCabinetRecord(orbeny::BaseStandardsPath(), orbeny::CreateIfMissing::Yes);
-        if (!baseStds.ok) {
-            orbeny::ShowMessage(this, kStandardsUnreadable);
+        const std::optional<orbeny::CabinetFileRecord> read = ReadStandardsFile(this, orbeny::BaseStandardsPath());
+        if (!read)
             return;
-        }
+        baseStds = *read;
     }
     if (!base) {
-        overheadStds = orbeny::ReadCabinetRecord(orbeny::OverheadStandardsPath(), orbeny::CreateIfMissing::Yes);
-        if (!overheadStds.ok) {
-            orbeny::ShowMessage(this, kStandardsUnreadable);
+        const std::optional<orbeny::CabinetFileRecord> read = ReadStandardsFile(this, orbeny::OverheadStandardsPath());
+        if (!read)
             return;
-        }
+        overheadStds = *read;
     }
 
     s.LoadedFromFile = false;
     QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
     if (standards)
-        TakeStandards(s, baseStds.record, base ? nullptr : &overheadStds.record);
+        TakeStandards(s, baseStds, base ? nullptr : &overheadStds);
     else
-        TakeCustomStandards(s, baseStds.record, base ? nullptr : &overheadStds.record);
+        TakeCustomStandards(s, baseStds, base ? nullptr : &overheadStds);
 
     const OwningScreenKind kind = s.OwningScreen();
     InputScreen* target = frame_.screenFor(kind);

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/core/cp1252.h"
+#include "common/core/diskerrors.h"
 #include "common/core/programfolder.h"
 #include "common/core/textrules.h"
 #include "main/frame/frame.h"
@@ -36,6 +36,17 @@ void MakeCurrentProgramFolder()
     QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
 }
 } // namespace
+
+std::optional<orbeny::CabinetFileRecord> ReadStandardsFile(QWidget* parent, const std::filesystem::path& path)
+{
+    const orbeny::CabinetRecordResult read = orbeny::ReadCabinetRecord(path, orbeny::CreateIfMissing::Yes);
+    if (read.ok)
+        return read.record;
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path.filename().string()));
+    orbeny::ShowMessage(parent, orbeny::WithReason(QStringLiteral("THE STANDARDS FILE %1 COULD NOT BE READ.").arg(name),
+                                                   orbeny::ReadErrorMessage(read.errorNumber)));
+    return std::nullopt;
+}
 
 StandardsEditor::StandardsEditor(Frame& frame, const char* objectName, const char* caption, const char* heading,
                                  const std::vector<StandardsBox>& table, const char* saveCaption,
@@ -201,9 +212,8 @@ BaseStandardsEditor::BaseStandardsEditor(Frame& frame)
 void BaseStandardsEditor::fill(const orbeny::CabinetFileRecord& r)
 {
     fillNumericBoxes(r);
-    // The job name exactly as stored (trailing blanks kept); a never-written
-    // member's zero bytes show as nothing.
-    box("EDITJOB")->setCpText(orbeny::TextUpToZero(r.JobName.Raw()));
+    // The job name as stored, trailing blanks kept.
+    box("EDITJOB")->setCpText(r.JobName.Text());
     ProgramState& s = frame_.state();
     s.EditedBaseBackThickness = r.BackThickness;
     s.EditedBaseBackOverlayEnds = r.BackOverlayEnds;

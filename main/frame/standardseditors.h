@@ -7,6 +7,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,11 @@ namespace orbeny { class NumericEntryBox; }
 namespace vlwin {
 
 class Frame;
+
+// Record 1 of a standards file (orbeny::BaseStandardsPath(),
+// OverheadStandardsPath()), made empty when missing. When it cannot be read,
+// says so over parent, naming the file and why, and gives nothing.
+std::optional<orbeny::CabinetFileRecord> ReadStandardsFile(QWidget* parent, const std::filesystem::path& path);
 
 class StandardsEditor : public QWidget {
     Q_OBJECT

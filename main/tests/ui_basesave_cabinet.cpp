@@ -277,7 +277,8 @@ private slots:
         expected.bytes = SavedOnCurrentJob("S");
         expected.raw(20, std::string(20, '\0')).f(328, 0).f(332, 0);
         QVERIFY(ReadBytes(target) == expected.bytes);
-        QCOMPARE(frame->state().JobName, std::string(20, '\0'));
+        // The record keeps the zero bytes; the job name the run shows is empty.
+        QCOMPARE(frame->state().JobName, std::string());
     }
 
     void loadedCabinetOnTheCurrentJob()

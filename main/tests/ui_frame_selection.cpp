@@ -560,12 +560,31 @@ private slots:
         SelectionScreen* sel = openSelection();
         clickAll(sel, {"BASE", "STANDARD", "SCAB"});
         Click(sel, "ACCEPT");
-        QCOMPARE(messages.texts(), QStringList{"THE STANDARDS FILE COULD NOT BE READ."});
+        QCOMPARE(messages.texts(), QStringList{"THE STANDARDS FILE BSSTNDRD.DAT COULD NOT BE READ.\n"
+                                               "THERE IS A FOLDER WHERE THE FILE SHOULD BE."});
         QVERIFY(sel->isVisible());
         QCOMPARE(litOptions(sel), (QStringList{"STANDARD", "BASE", "SCAB"}));
         QCOMPARE(frame->state().JobName, std::string("KEPT"));
         QCOMPARE(frame->state().LoadedFromFile, true);
         QVERIFY(!frame->isLoaded(Frame::Window::Base));
+    }
+
+    void acceptNamesWhatStandsInThePlaceOfTheProgramFolder()
+    {
+        const QByteArray root = qgetenv("ORBENY_ROOT");
+        const fs::path file = fs::path(root.toStdString()) / "ORBENY";
+        WriteBytes(file, "a file, not a folder");
+        qputenv("ORBENY_ROOT", QByteArray::fromStdString(file.string()));
+        orbeny::MessageRecorder messages;
+        SelectionScreen* sel = openSelection();
+        clickAll(sel, {"OVERHEAD", "CUSTOM", "SCAB"});
+        Click(sel, "ACCEPT");
+        qputenv("ORBENY_ROOT", root);
+        fs::remove(file);
+        QCOMPARE(messages.texts(), QStringList{"THE STANDARDS FILE OHSTNDRD.DAT COULD NOT BE READ.\n"
+                                               "THERE IS A FILE WHERE A FOLDER SHOULD BE."});
+        QVERIFY(sel->isVisible());
+        QVERIFY(!frame->isLoaded(Frame::Window::Overhead));
     }
 
     void acceptOverheadTakesJobNameFromBaseFile()

@@ -294,7 +294,8 @@ private slots:
         sel = frame->selectionScreen();
         Frame::showAndFocus(sel);
         Click(sel, "STANEDIT");
-        QCOMPARE(messages.texts(), QStringList{"THE STANDARDS FILE COULD NOT BE READ."});
+        QCOMPARE(messages.texts(), QStringList{"THE STANDARDS FILE OHSTNDRD.DAT COULD NOT BE READ.\n"
+                                               "THERE IS A FOLDER WHERE THE FILE SHOULD BE."});
         QVERIFY(sel->isVisible());
         QVERIFY(!frame->isLoaded(Frame::Window::BaseStandards));
     }

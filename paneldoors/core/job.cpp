@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/core/diskerrors.h"
 #include "common/core/formatinches.h"
 #include "common/core/savedcabinet.h"
 #include "common/core/textrules.h"
@@ -79,7 +80,7 @@ void SizeFronts(JobEntry& e, const MemberStandards& standards, bool automatic) {
 
 JobEntry EntryFromCabinet(const orbeny::CabinetFileRecord& r) {
     JobEntry e;
-    e.name = r.CabinetId.Raw();
+    e.name = r.CabinetId.Text();
     e.orientation = orbeny::ParseOrientation(r.CabinetOrientation.Raw());
     e.type = orbeny::ParseCabinetType(r.CabinetType.Raw());
     CabinetSizes& s = e.sizes;
@@ -116,7 +117,7 @@ JobEntry EntryFromCabinet(const orbeny::CabinetFileRecord& r) {
 
 JobEntry EntryFromAdditionalDoor(const AdditionalDoorRecord& r) {
     JobEntry e;
-    e.name = r.AdditionalDoorId.Raw();
+    e.name = r.AdditionalDoorId.Text();
     e.source = EntrySource::AdditionalDoor;
     CabinetSizes& s = e.sizes;
     s.doorCount = Count(r.AdditionalDoorCount);
@@ -179,12 +180,13 @@ std::variant<ProcessedJob, Refusal> ProcessJobWithSavedStandards(const std::vect
                                                                  const JobOptions& options) {
     if (lines.empty() || lines.front().empty()) return orbeny::NoCabinetToProcess();
     const StandardsReadResult read = ReadPanelDoorStandards(PanelDoorStandardsPath());
-    if (!read.ok) return StandardsNotRead();
+    if (!read.ok) return StandardsNotRead(read.errorNumber);
     return ProcessJob(lines, read.standards, options);
 }
 
-Refusal StandardsNotRead() {
-    return {std::string(orbeny::kDataErrorTitle), "THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ."};
+Refusal StandardsNotRead(int errorNumber) {
+    return {std::string(orbeny::kDataErrorTitle), "THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ." +
+                                                      orbeny::ReasonLine(orbeny::ReadErrorMessage(errorNumber))};
 }
 
 }  // namespace vevora

@@ -59,8 +59,8 @@ struct CabinetSizes {
 };
 
 struct JobEntry {
-    // `CabinetInfo`: the cabinet ID as stored (50 characters, blanks and all)
-    // or the 8-character additional-door ID; what the entry was read from; a
+    // `CabinetInfo`: the cabinet ID's text (up to 50 characters, blanks and
+    // all) or the additional door's ID; what the entry was read from; a
     // cabinet's orientation and type (None for an additional door).
     std::string name;
     EntrySource source = EntrySource::Cabinet;
@@ -125,7 +125,8 @@ std::variant<ProcessedJob, Refusal> ProcessJob(const std::vector<std::string>& l
 std::variant<ProcessedJob, Refusal> ProcessJobWithSavedStandards(const std::vector<std::string>& lines,
                                                                  const JobOptions& options);
 
-// The door standards file exists but cannot be read.
-Refusal StandardsNotRead();
+// The door standards file cannot be read (or, missing, made), with why on a
+// second line when the system's error number (errno) names a reason.
+Refusal StandardsNotRead(int errorNumber);
 
 }  // namespace vevora

@@ -92,20 +92,17 @@ void ForEachField(Door& r, F& f) {
     f(r.AdditionalFrontWidth);
 }
 
-// Record 1 of a file, its bytes only; false with the reason when it cannot
-// be read. `whole`, when given, tells whether the file held the whole record.
+// Record 1 of a file, its bytes only; the failure when it cannot be read.
+// `whole`, when given, tells whether the file held the whole record.
 template <class Record>
-bool ReadRecord(const fs::path& path, std::size_t size, Record (*decode)(std::string_view), Record& record,
-                std::string& error, bool* whole = nullptr) {
+orbeny::FileResult ReadRecord(const fs::path& path, std::size_t size, Record (*decode)(std::string_view),
+                              Record& record, bool* whole = nullptr) {
     std::string bytes;
-    const orbeny::FileResult read = orbeny::ReadFileStart(path, size, bytes);
-    if (!read.ok) {
-        error = read.error;
-        return false;
-    }
+    orbeny::FileResult read = orbeny::ReadFileStart(path, size, bytes);
+    if (!read.ok) return read;
     record = decode(bytes);
     if (whole) *whole = bytes.size() == size;
-    return true;
+    return read;
 }
 
 template <std::size_t Size, class Record>
@@ -159,9 +156,14 @@ StandardsReadResult ReadPanelDoorStandards(const fs::path& path) {
         const orbeny::FileResult made = orbeny::CreateEmptyFile(path);
         result.ok = made.ok;
         result.error = made.error;
+        result.errorNumber = made.errorNumber;
         return result;
     }
-    result.ok = ReadRecord(path, kPanelDoorStandardsSize, DecodePanelDoorStandards, result.standards, result.error);
+    const orbeny::FileResult read =
+        ReadRecord(path, kPanelDoorStandardsSize, DecodePanelDoorStandards, result.standards);
+    result.ok = read.ok;
+    result.error = read.error;
+    result.errorNumber = read.errorNumber;
     return result;
 }
 
@@ -171,8 +173,10 @@ orbeny::FileResult WritePanelDoorStandards(const fs::path& path, const PanelDoor
 
 AdditionalDoorReadResult ReadAdditionalDoor(const fs::path& path) {
     AdditionalDoorReadResult result;
-    result.ok = ReadRecord(path, kAdditionalDoorRecordSize, DecodeAdditionalDoor, result.record, result.error,
-                           &result.whole);
+    const orbeny::FileResult read =
+        ReadRecord(path, kAdditionalDoorRecordSize, DecodeAdditionalDoor, result.record, &result.whole);
+    result.ok = read.ok;
+    result.error = read.error;
     return result;
 }
 

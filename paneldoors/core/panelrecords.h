@@ -74,6 +74,7 @@ std::filesystem::path PanelDoorStandardsPath();
 struct StandardsReadResult {
     bool ok = false;
     std::string error;             // when !ok: why the file could not be read
+    int errorNumber = 0;           // when !ok: the system's error number (errno), 0 when none applies
     PanelDoorStandards standards;  // all zeros when the file is missing or !ok
 };
 // A missing file is created empty and reads as all zeros; a short file

@@ -240,7 +240,8 @@ TEST_F(ListedFiles, ProcessReadsTheSavedStandards) {
     fs::remove(standards);
     fs::create_directory(standards);
     EXPECT_EQ(std::get<Refusal>(ProcessJobWithSavedStandards(lines, {})),
-              (Refusal{"DATA ERROR", "THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ."}));
+              (Refusal{"DATA ERROR", "THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ.\n"
+                                     "THERE IS A FOLDER WHERE THE FILE SHOULD BE."}));
     EXPECT_EQ(std::get<Refusal>(ProcessJobWithSavedStandards({}, {})).text,
               "YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.");
     fs::remove(standards);

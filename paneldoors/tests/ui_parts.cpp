@@ -164,7 +164,10 @@ private slots:
         // The line of the list, folder and all; that row is selected.
         QTest::newRow("not a cabinet") << QStringList{"B1.CBD", "NOTES.CBD", "B1.CBD"}
                                        << QStringLiteral("THE FILE %1/NOTES.CBD IS NOT A SAVED CABINET.") << 1;
-        QTest::newRow("standards unreadable") << QStringList{"B1.CBD"} << QStringLiteral("THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ.") << 0;
+        QTest::newRow("standards unreadable") << QStringList{"B1.CBD"}
+                                              << QStringLiteral("THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ.\n"
+                                                                "THERE IS A FOLDER WHERE THE FILE SHOULD BE.")
+                                              << 0;
         // GONE.CBD is deleted once listed.
         QTest::newRow("deleted since listed") << QStringList{"B1.CBD", "GONE.CBD"}
                                               << QStringLiteral("THE FILE %1/GONE.CBD COULD NOT BE READ.") << 1;

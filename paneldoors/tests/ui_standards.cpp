@@ -1,7 +1,7 @@
 // vevora's door standards editor PANSTDS driven as a user drives it: the
 // boxes of a file never saved, typing through the Enter order, the
-// construction options, SAVE STANDARDS and loading again, RETURN and the
-// close box, and the calculator button.
+// construction options, SAVE STANDARDS and loading again, a file that cannot
+// be read, RETURN and the close box, and the calculator button.
 #include <QtTest>
 
 #include <memory>
@@ -130,6 +130,16 @@ private slots:
         QCOMPARE(Texts(editor), (QStringList{" 2.25", " 2.25", " 2.5", " 2", "24", "30", " 2.5", " 2.25", " 2.25",
                                              " 2.25", " 2.5", "12", "10", " 2.5", " .375", " .125"}));
         QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT2 FRONTOPT"));
+    }
+
+    void anUnreadableFileIsNamedWithWhy()
+    {
+        fs::create_directory(vevora::PanelDoorStandardsPath());
+        orbeny::MessageRecorder messages;
+        QWidget* editor = openEditor();
+        QCOMPARE(messages.texts(), QStringList{"THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ.\n"
+                                               "THERE IS A FOLDER WHERE THE FILE SHOULD BE."});
+        QCOMPARE(Text(editor, "SDSW"), QStringLiteral(" 0"));
     }
 
     void returnKeepsUnsavedChangesAndTheCloseBoxDropsThem()

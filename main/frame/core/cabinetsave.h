@@ -26,8 +26,9 @@ std::optional<CheckFailure> CheckCabinetIdToSave(const std::string& cabinetId);
 // blanks, "/", "\" and control characters replaced by "_".
 std::string ProposedCabinetFileName(const std::string& cabinetId);
 
-// The job name a save with the current job name takes from the template:
-// all 20 characters of the member, trailing blanks included.
+// The job name a save with the current job name writes from the template:
+// all 20 bytes of the member as stored, trailing blanks and zero bytes
+// included. The run takes the member's Text().
 std::string TemplateJobName(const orbeny::CabinetFileRecord& templateRecord);
 
 // Members 2 to 6: the job name (padded or cut to 20), the cabinet ID (to 50),

@@ -1,6 +1,5 @@
 #include "main/frame/core/cabinetsetup.h"
 
-#include "common/core/cp1252.h"
 #include "common/core/numbertext.h"
 #include "common/core/selectioncodes.h"
 #include "common/core/textrules.h"
@@ -10,11 +9,11 @@ namespace vlwin {
 using orbeny::CabinetFileRecord;
 using orbeny::Trimmed;
 
-// A text member as the program reads it: up to a zero byte (a member never
-// written holds only zero bytes, which is no text), blanks trimmed.
-static std::string MemberText(const std::string& raw)
+// A text member as the program reads it: its text, blanks trimmed.
+template <std::size_t N>
+static std::string MemberText(const orbeny::FixedText<N>& member)
 {
-    return Trimmed(orbeny::TextUpToZero(raw));
+    return Trimmed(member.Text());
 }
 
 static void TakeOverheadTable(ProgramState& s, const CabinetFileRecord& o)
@@ -39,7 +38,7 @@ static void TakeOverheadTable(ProgramState& s, const CabinetFileRecord& o)
 
 void TakeStandards(ProgramState& s, const CabinetFileRecord& b, const CabinetFileRecord* overhead)
 {
-    s.JobName = MemberText(b.JobName.Raw());
+    s.JobName = MemberText(b.JobName);
     if (s.CabinetOrientation == orbeny::Orientation::Base) {
         s.CabinetDepth = b.CabinetDepth;
         s.CabinetHeight = b.CabinetHeight;
@@ -117,8 +116,8 @@ void TakeCustomStandards(ProgramState& s, const CabinetFileRecord& b, const Cabi
 
 void TakeSavedCabinet(ProgramState& s, const CabinetFileRecord& r)
 {
-    s.JobName = MemberText(r.JobName.Raw());
-    s.LoadedCabinetId = MemberText(r.CabinetId.Raw());
+    s.JobName = MemberText(r.JobName);
+    s.LoadedCabinetId = MemberText(r.CabinetId);
     s.CabinetOrientation = orbeny::ParseOrientation(r.CabinetOrientation.Trimmed());
     s.CabinetType = orbeny::ParseCabinetType(r.CabinetType.Raw());
     s.DataSource = orbeny::ParseDataSource(r.DataSource.Trimmed());
