@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "common/core/diskerrors.h"
+#include "common/platform/text.h"
+#include "common/platform/volumes.h"
 
 namespace orbeny {
 
@@ -35,16 +37,17 @@ void ShowPrinterError(QWidget* parent)
     ShowMessage(parent, QString::fromLatin1(kPrinterErrorText), QString::fromLatin1(kPrinterErrorTitle));
 }
 
-QString WithDiskTrouble(const QString& what, int errorNumber)
+QString WithDiskTrouble(const QString& what, int errorNumber, const std::filesystem::path& folder)
 {
-    const std::string_view trouble = WriteErrorMessage(errorNumber);
+    const std::string_view trouble = WriteErrorMessage(errorNumber, OnMountedVolume(folder));
     return trouble.empty() ? what
                            : what + QLatin1Char('\n') + QString::fromLatin1(trouble.data(), qsizetype(trouble.size()));
 }
 
-QString NotSavedText(const QString& fileName, int errorNumber)
+QString NotSavedText(const std::filesystem::path& file, int errorNumber)
 {
-    return WithDiskTrouble(QStringLiteral("THE FILE %1 COULD NOT BE SAVED.").arg(fileName), errorNumber);
+    return WithDiskTrouble(QStringLiteral("THE FILE %1 COULD NOT BE SAVED.").arg(ShownPath(file.filename())),
+                           errorNumber, file.parent_path());
 }
 
 }  // namespace orbeny

@@ -6,7 +6,7 @@
 
 #include "common/testsupport/installed.h"
 #include "common/platform/clock.h"
-#include "common/platform/folderpicker.h"
+#include "common/platform/volumes.h"
 
 namespace orbeny::testsupport {
 

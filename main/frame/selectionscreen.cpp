@@ -320,15 +320,14 @@ void SelectionScreen::loadSavedCabinetClicked()
     ProgramState& s = frame_.state();
     const QString startDir = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
     QDir::setCurrent(startDir);
-    const std::optional<QString> chosen = orbeny::TheFileDialogs().openFile(
+    const std::optional<std::filesystem::path> chosen = orbeny::TheFileDialogs().openFile(
         this, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", startDir, lastCabinetFile_, "cbd");
     if (!chosen)
         return;
-    lastCabinetFile_ = QFileInfo(*chosen).fileName();
+    lastCabinetFile_ = orbeny::ShownPath(chosen->filename());
 
     // The file is checked before anything changes.
-    const orbeny::CabinetRecordResult read =
-        orbeny::ReadCabinetRecord(QFile::encodeName(*chosen).toStdString(), orbeny::CreateIfMissing::No);
+    const orbeny::CabinetRecordResult read = orbeny::ReadCabinetRecord(*chosen, orbeny::CreateIfMissing::No);
     if (!read.ok) {
         orbeny::ShowMessage(this, kCabinetUnreadable);
         return;
