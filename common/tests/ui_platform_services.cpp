@@ -225,8 +225,21 @@ void ServicesTest::aNameThatIsNotUtf8IsTypedAsItShows()
     };
     QtFileDialogs dialogs;
     typeName(QString::fromUtf8("K\u00e9.cbd"));
-    QCOMPARE(dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), {}, "cbd"),
-             std::optional(file));
+    // Should Qt refuse the name with a message of its own ("File not
+    // found."), the message and the dialog are closed: no file is chosen.
+    QTimer refused;
+    QObject::connect(&refused, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            auto* dialog = qobject_cast<QDialog*>(box->parentWidget());
+            box->close();
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        }
+    });
+    refused.start(10);
+    const std::optional<std::filesystem::path> opened =
+        dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), {}, "cbd");
+    refused.stop();
+    QCOMPARE(opened, std::optional(file));
 
     QString question;
     typeName(QString::fromUtf8("K\u00e9"));
