@@ -130,9 +130,7 @@ std::vector<std::string> JobFilePicker::paths() const
     return result;
 }
 
-void JobFilePicker::addPath(const std::string& path) { addLine(path); }
-
-void JobFilePicker::addLine(const std::string& path)
+void JobFilePicker::addPath(const std::string& path)
 {
     const QString line = ShownPath(path);
     auto* item = new QListWidgetItem(line, toProcess_);
@@ -160,7 +158,7 @@ void JobFilePicker::addSelected()
     if (settings_.addMovesFocusToFolders)
         GiveFocus(folders_->folders());
     if (!name.empty() && folders_->checkShownFolder())
-        addLine(LineFolder(*folders_) + name);
+        addPath(LineFolder(*folders_) + name);
 }
 
 void JobFilePicker::addAll()
@@ -169,7 +167,7 @@ void JobFilePicker::addAll()
         return;
     const std::string folder = LineFolder(*folders_);
     for (const std::string& name : folders_->fileNames())
-        addLine(folder + name);
+        addPath(folder + name);
 }
 
 void JobFilePicker::removeSelected()

@@ -61,7 +61,8 @@ public:
 
     // The lines of TOPROCESS as file-system paths.
     std::vector<std::string> paths() const;
-    // Adds a line made elsewhere (vevora's hand-entered doors), a file-system path.
+    // Adds a line, a file-system path; also one made elsewhere (vevora's
+    // hand-entered doors).
     void addPath(const std::string& path);
 
     // The controls in their tab order: Dir1, File1, Drive1, ADD, ADD ALL,
@@ -70,7 +71,6 @@ public:
 
 private:
     void setButtons(bool add, bool remove);
-    void addLine(const std::string& path);
     void addSelected();
     void addAll();
     void removeSelected();
