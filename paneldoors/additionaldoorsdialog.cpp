@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/core/programfolder.h"
 #include "common/widgets/buttonpictures.h"
 #include "common/platform/focus.h"
 #include "common/widgets/formbuilder.h"
@@ -134,8 +135,9 @@ void AdditionalDoorsDialog::add()
         return;
     }
     if (!added.written.ok) {
-        orbeny::ShowMessage(this, orbeny::NotSavedText(QString::fromLatin1(AdditionalDoorFileName(door_).c_str()),
-                                                       added.written.errorNumber));
+        orbeny::ShowMessage(this, orbeny::NotSavedText(
+                                      orbeny::ProgramFolder::TempAddIfAny() / AdditionalDoorFileName(door_),
+                                      added.written.errorNumber));
         return;
     }
     orbeny::GiveFocus(save_);

@@ -220,8 +220,7 @@ void StandardsEditor::save()
     const std::filesystem::path path = PanelDoorStandardsPath();
     const orbeny::FileResult written = WritePanelDoorStandards(path, values_);
     orbeny::ShowMessage(this, written.ok ? QStringLiteral("VEVORA DOOR AND DRAWER FRONT STANDARDS HAVE BEEN SAVED.")
-                                         : orbeny::NotSavedText(QString::fromStdString(path.filename().string()),
-                                                                written.errorNumber));
+                                         : orbeny::NotSavedText(path, written.errorNumber));
 }
 
 void StandardsEditor::closeEvent(QCloseEvent* event)

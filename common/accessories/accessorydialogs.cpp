@@ -46,8 +46,6 @@ std::string CleanFileName(std::string typed)
     return Trimmed(KeepAllowedChars(typed, kFileNameChars));
 }
 
-fs::path FileSystemPath(const QString& path) { return fs::path(QFile::encodeName(path).toStdString()); }
-
 }  // namespace
 
 OverwriteDialog::OverwriteDialog() : ModalDialog(nullptr, kDialogFlags)
@@ -183,8 +181,7 @@ void SaveAsTextDialog::openInProgramFolder(QWidget* focus)
     CentreOnScreen(this);
     // A program folder that cannot be read leaves the lists as they were;
     // the first time, they show the current folder.
-    const QString programFolder = QFile::decodeName(ProgramFolder::Vlwin().string().c_str());
-    if (folders_->showFolder(programFolder) && folders_->folder().isEmpty())
+    if (folders_->showFolder(ProgramFolder::Vlwin()) && folders_->folder().empty())
         folders_->showCurrentFolder();
     runModal(focus);
 }
@@ -199,8 +196,7 @@ void SaveAsTextDialog::saveClicked()
         fileName = QString::fromLatin1(name.c_str()) + QStringLiteral(".TXT");
     }
     // An existing file of that name in another letter case is the one replaced.
-    const fs::path path =
-        ProgramFolder::FindFile(FileSystemPath(folders_->folder()), QFile::encodeName(fileName).toStdString());
+    const fs::path path = ProgramFolder::FindFile(folders_->folder(), QFile::encodeName(fileName).toStdString());
     std::error_code error;
     if (fs::exists(fs::symlink_status(path, error))) {
         if (exists_->ask() && !write(path))
@@ -215,7 +211,8 @@ bool SaveAsTextDialog::write(const std::filesystem::path& path)
 {
     const FileResult written = write_(path);
     if (!written.ok) {
-        ShowMessage(this, NotSavedText(QFile::decodeName(path.filename().string().c_str()), written.errorNumber));
+        ShowMessage(this, NotSavedText(path, written.errorNumber));
+        folders_->refresh();  // away from a folder that is gone
         return false;
     }
     folders_->refresh();
@@ -232,10 +229,11 @@ void SaveAsTextDialog::newJobClicked()
         if (!IsPlainFolderName(folderName)) {
             ShowMessage(this, QString::fromLatin1(kNotAFolderName));
         } else {
-            const FileResult made = EnsureFolderExists(FileSystemPath(folders_->folder()) / folderName);
+            // Only inside a folder that is there: one that is gone is not made again.
+            const FileResult made = CreateFolderIn(folders_->folder() / folderName);
             if (!made.ok)
                 ShowMessage(this, WithDiskTrouble(QStringLiteral("THE JOB FOLDER %1 COULD NOT BE MADE.").arg(name),
-                                                  made.errorNumber));
+                                                  made.errorNumber, folders_->folder()));
             folders_->refresh();
         }
     }

@@ -79,13 +79,16 @@ struct SaveDialogSettings {
 // - The file goes into the shown folder; when a file of that name (in any
 //   letter case) is there, the overwrite question decides, and either answer
 //   closes the dialog. A failed write leaves the old file and says so (with
-//   the disk's trouble when it is a known one); the dialog then stays open.
+//   the disk's trouble when it is a known one: a folder that is gone too, when
+//   the lists then show the nearest folder above it); the dialog then stays
+//   open.
 //   A written file gives "FILE SAVED".
 // - Every closing (SAVE, the overwrite question, CANCEL, Escape) hides the
 //   name box, shows the name label and lists the closed pattern's files,
 //   when the dialog has a name label.
 // - NEW JOB makes a folder inside the shown folder: one plain name (not
-//   empty, no "/", not "." or ".."); a name that cannot be made is reported.
+//   empty, no "/", not "." or ".."); a name that cannot be made is reported,
+//   and a shown folder that is gone is not made again.
 class SaveAsTextDialog : public ModalDialog {
     Q_OBJECT
 public:

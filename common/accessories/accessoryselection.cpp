@@ -1,7 +1,6 @@
 #include "common/accessories/accessoryselection.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
@@ -70,7 +69,7 @@ void AccessorySelectionWindow::showRefusal(const Refusal& refusal)
     // list shows which file it means.
     if (refusal.listedRow && int(*refusal.listedRow) < picker_->toProcess()->count())
         picker_->toProcess()->setCurrentRow(int(*refusal.listedRow));
-    ShowMessage(this, QFile::decodeName(refusal.text.c_str()), QString::fromStdString(refusal.title));
+    ShowMessage(this, QString::fromStdString(refusal.text), QString::fromStdString(refusal.title));
     focusToProcess();
 }
 

@@ -11,9 +11,9 @@
 //   Cancel to show it again as it was.
 //   A close that is the desktop's quit request (orbeny::IsQuitRequest) asks
 //   nothing: the window closes and reports it.
-// - A refusal is a message box (the listed path in it in the file system's
-//   encoding); the row it is about is selected in the To Be Processed list,
-//   which then has the focus.
+// - A refusal is a message box (the listed path in it as the list shows
+//   it); the row it is about is selected in the To Be Processed list, which
+//   then has the focus.
 // - The job-name box is made, and the lists show the program's current
 //   folder, as the window is first shown: both measure their text, which
 //   loads the fonts, and the window appears sooner when that waits until it

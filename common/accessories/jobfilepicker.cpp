@@ -1,7 +1,6 @@
 #include "common/accessories/jobfilepicker.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QApplication>
 #include <QListWidget>
@@ -11,6 +10,7 @@
 
 #include "common/platform/focus.h"
 #include "common/platform/folderpicker.h"
+#include "common/platform/text.h"
 #include "common/widgets/formbuilder.h"
 
 namespace orbeny {
@@ -49,6 +49,11 @@ private:
         return style->subElementRect(QStyle::SE_ItemViewItemText, &option, view).width();
     }
 };
+
+constexpr int kPathRole = Qt::UserRole;  // the bytes of a line's path
+
+// What a line holds before a file's name: DIRPATH's folder and its "/".
+std::string LineFolder(const FolderPicker& folders) { return folders.folder().native() + '/'; }
 
 }  // namespace
 
@@ -117,27 +122,19 @@ JobFilePicker::JobFilePicker(QWidget* window, const JobFilePickerSettings& setti
     connect(removeAll_, &QPushButton::clicked, toProcess_, &QListWidget::clear);
 }
 
-QStringList JobFilePicker::lines() const
-{
-    QStringList result;
-    for (int i = 0; i < toProcess_->count(); ++i)
-        result << toProcess_->item(i)->text();
-    return result;
-}
-
 std::vector<std::string> JobFilePicker::paths() const
 {
     std::vector<std::string> result;
-    for (const QString& line : lines())
-        result.push_back(QFile::encodeName(line).toStdString());
+    for (int i = 0; i < toProcess_->count(); ++i)
+        result.push_back(toProcess_->item(i)->data(kPathRole).toByteArray().toStdString());
     return result;
 }
 
-void JobFilePicker::addPath(const std::string& path) { addLine(QFile::decodeName(path.c_str())); }
-
-void JobFilePicker::addLine(const QString& line)
+void JobFilePicker::addPath(const std::string& path)
 {
+    const QString line = ShownPath(path);
     auto* item = new QListWidgetItem(line, toProcess_);
+    item->setData(kPathRole, QByteArray::fromStdString(path));
     item->setToolTip(line);  // the whole line, however the list shortens it
 }
 
@@ -157,18 +154,20 @@ void JobFilePicker::setButtons(bool add, bool remove)
 
 void JobFilePicker::addSelected()
 {
-    const QString name = folders_->selectedFileName();
+    const std::string name = folders_->selectedFileName();
     if (settings_.addMovesFocusToFolders)
         GiveFocus(folders_->folders());
-    if (!name.isEmpty())
-        addLine(folders_->pathText().trimmed() + name);
+    if (!name.empty() && folders_->checkShownFolder())
+        addPath(LineFolder(*folders_) + name);
 }
 
 void JobFilePicker::addAll()
 {
-    const QString folder = folders_->pathText().trimmed();
-    for (const QString& name : folders_->fileNames())
-        addLine(folder + name);
+    if (!folders_->checkShownFolder())
+        return;
+    const std::string folder = LineFolder(*folders_);
+    for (const std::string& name : folders_->fileNames())
+        addPath(folder + name);
 }
 
 void JobFilePicker::removeSelected()

@@ -4,17 +4,20 @@
 // folder label (folderpicker.h), the "To Be Processed" list TOPROCESS and its
 // buttons ADDSINGLE ("ADD"), ADDALL, REMSINGLE ("REMOVE") and REMALL.
 //
-// - A line of TOPROCESS is DIRPATH (the folder followed by "/"), trimmed,
-//   followed by a file name of File1: the file's full path. Lines are kept in
-//   the order added; a file added twice is listed twice. A line too long for
-//   the list shows its file name whole and the middle of its folder elided
-//   (ElidedPathLine); its tooltip is the whole line.
+// - A line of TOPROCESS is DIRPATH (the folder followed by "/") followed by a
+//   file name of File1: the file's full path. A line keeps the bytes of the
+//   path, by which the file is read, and shows it as DIRPATH and File1 show
+//   names (ShownPath). Lines are kept in the order added; a file added twice
+//   is listed twice. A line too long for the list shows its file name whole
+//   and the middle of its folder elided (ElidedPathLine); its tooltip is the
+//   whole line.
 // - The four buttons start disabled and change only when a list gets the
 //   focus: File1 enables ADD and ADD ALL, disables the REMOVE buttons and
 //   clears TOPROCESS's selection; TOPROCESS does the opposite and clears
 //   File1's selection; Dir1 and Drive1 disable all four.
 // - ADD adds the selected file (nothing when none is), ADD ALL every file of
-//   File1; REMOVE removes the selected line (nothing when none is), REMOVE
+//   File1; neither adds anything when the shown folder is gone
+//   (FolderPicker::checkShownFolder); REMOVE removes the selected line (nothing when none is), REMOVE
 //   ALL every line. Enter or a double click on a file of File1 selects it and
 //   does what ADD does.
 #include <QObject>
@@ -56,10 +59,10 @@ public:
     FolderPicker& folders() const { return *folders_; }
     QListWidget* toProcess() const { return toProcess_; }
 
-    // The lines of TOPROCESS, and the same as file-system paths.
-    QStringList lines() const;
+    // The lines of TOPROCESS as file-system paths.
     std::vector<std::string> paths() const;
-    // Adds a line made elsewhere (vevora's hand-entered doors), a file-system path.
+    // Adds a line, a file-system path; also one made elsewhere (vevora's
+    // hand-entered doors).
     void addPath(const std::string& path);
 
     // The controls in their tab order: Dir1, File1, Drive1, ADD, ADD ALL,
@@ -68,7 +71,6 @@ public:
 
 private:
     void setButtons(bool add, bool remove);
-    void addLine(const QString& line);
     void addSelected();
     void addAll();
     void removeSelected();

@@ -106,6 +106,14 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+bool IsUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    char32_t cp = 0;
+    while (i < bytes.size())
+        if (!DecodeUtf8(bytes, i, cp)) return false;
+    return true;
+}
+
 bool HasCp1252Byte(char32_t codePoint) { return CodePointToByte(codePoint).has_value(); }
 
 std::string TextUpToZero(std::string_view bytes) {

@@ -17,6 +17,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // every malformed UTF-8 sequence, becomes '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// Whether bytes are well-formed UTF-8 throughout.
+bool IsUtf8(std::string_view bytes);
+
 // Whether windows-1252 has a byte for the character: what a text of the
 // files can hold. Utf8ToCp1252 writes every other character as '?'.
 bool HasCp1252Byte(char32_t codePoint);

@@ -1,9 +1,13 @@
 #pragma once
-// The messages the accessories show when a drive or a disk fails them, and
-// the system errors each one stands for.
+// The messages the programs show when a drive, a disk or a folder fails
+// them, and the system errors each one stands for.
 
+#include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orbeny {
 
@@ -11,6 +15,7 @@ inline constexpr std::string_view kDriveUnavailable = "THE DRIVE IS UNAVAILABLE.
 inline constexpr std::string_view kDiskNotReady = "DISK NOT READY. CHECK DISK, THEN TRY AGAIN.";
 inline constexpr std::string_view kDiskFull = "THE DISK IS FULL.";
 inline constexpr std::string_view kDiskWriteProtected = "THE DISK IS WRITE PROTECTED.";
+inline constexpr std::string_view kFolderGone = "THE FOLDER NO LONGER EXISTS.";
 
 inline constexpr std::string_view kNoWritePermission = "YOU DO NOT HAVE PERMISSION TO WRITE THERE.";
 inline constexpr std::string_view kNoOpenPermission = "YOU DO NOT HAVE PERMISSION TO OPEN IT.";
@@ -40,5 +45,24 @@ std::string_view FolderErrorMessage(int errorNumber);
 // What follows a message's text when it gives why: a line feed and the
 // reason, or nothing when there is no reason.
 std::string ReasonLine(std::string_view reason);
+
+// Where an error was met: the folder read, or the folder a file was read
+// from or written into, and the drives the programs know (their root
+// folders); the folder's drive is the longest of them that holds it.
+struct ErrorPlace {
+    std::filesystem::path folder;
+    std::vector<std::filesystem::path> drives;
+};
+
+// The drive that holds folder, by its index in drives: the longest root that
+// holds it; none when no root does.
+std::optional<std::size_t> DriveOf(const std::filesystem::path& folder,
+                                   const std::vector<std::filesystem::path>& drives);
+
+// DiskErrorMessage and WriteErrorMessage for an error met at place: when the
+// folder is not there (ENOENT) but its drive is (its root is a folder),
+// kFolderGone.
+std::string_view DiskErrorMessage(int errorNumber, const ErrorPlace& place);
+std::string_view WriteErrorMessage(int errorNumber, const ErrorPlace& place);
 
 }  // namespace orbeny

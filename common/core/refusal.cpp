@@ -1,12 +1,14 @@
 #include "common/core/refusal.h"
 
+#include "common/core/filenames.h"
+
 namespace orbeny {
 
 namespace {
 
 Refusal AboutFile(std::string_view listedLine, std::size_t row, std::string_view what)
 {
-    return {std::string(kDataErrorTitle), "THE FILE " + std::string(listedLine) + " " + std::string(what), row};
+    return {std::string(kDataErrorTitle), "THE FILE " + ShownFileName(listedLine) + " " + std::string(what), row};
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 
 namespace orbeny {
 
-// An empty title means the message box has no title of its own.
+// An empty title means the message box has no title of its own. The texts
+// are UTF-8.
 struct Refusal {
     std::string title;
     std::string text;
@@ -24,8 +25,9 @@ inline constexpr std::string_view kDataErrorTitle = "DATA ERROR";
 // The To Be Processed list is empty.
 Refusal NoCabinetToProcess();
 
-// A listed file that gives no list: each refusal names the line as
-// the To Be Processed list shows it and is about its row (from 0).
+// A listed file that gives no list: each refusal is about the line, a path
+// (bytes), names it as the To Be Processed list shows it (ShownFileName) and
+// is about its row (from 0).
 //
 // The file cannot be opened or read (deleted since it was listed, unreadable,
 // not a regular file): "THE FILE <line> COULD NOT BE READ."

@@ -226,6 +226,14 @@ FileResult EnsureFolderExists(const fs::path& dir) {
     return {};
 }
 
+FileResult CreateFolderIn(const fs::path& dir) {
+    std::error_code ec;
+    fs::create_directory(dir, ec);  // an existing folder is no error
+    if (ec) return {false, "cannot create the folder " + dir.string() + ": " + ec.message(), ec.value()};
+    if (!fs::is_directory(dir, ec)) return {false, dir.string() + " is not a folder", ENOTDIR};
+    return {};
+}
+
 bool IsPlainFolderName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }

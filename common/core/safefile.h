@@ -51,6 +51,10 @@ FileResult CreateEmptyFile(const std::filesystem::path& path);
 // Creates the folder (and its parents) when missing.
 FileResult EnsureFolderExists(const std::filesystem::path& dir);
 
+// Creates the folder in its parent folder, which is not created: a parent
+// that is gone fails (ENOENT). An existing folder is left as it is (ok).
+FileResult CreateFolderIn(const std::filesystem::path& dir);
+
 // Whether name makes exactly one folder inside another: not empty, no "/",
 // not "." or "..".
 bool IsPlainFolderName(std::string_view name);

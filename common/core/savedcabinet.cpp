@@ -12,17 +12,25 @@ bool IsSavedCabinet(const CabinetFileRecord& r)
     return HasType(ParseOrientation(r.CabinetOrientation.Raw()), ParseCabinetType(r.CabinetType.Raw()));
 }
 
-std::variant<CabinetFileRecord, Refusal> ReadListedCabinet(const std::string& line, std::size_t row)
+std::variant<CabinetFileRecord, NoSavedCabinet> ReadSavedCabinet(const std::filesystem::path& path)
 {
     std::string bytes;
-    if (!ReadFileStart(line, kCabinetRecordSize, bytes).ok)
-        return FileNotRead(line, row);
+    if (!ReadFileStart(path, kCabinetRecordSize, bytes).ok)
+        return NoSavedCabinet::Unreadable;
     if (bytes.size() < kCabinetRecordSize)
-        return NotASavedCabinet(line, row);
+        return NoSavedCabinet::NotACabinet;
     CabinetFileRecord record = DecodeCabinetRecord(std::string_view(bytes));
     if (!IsSavedCabinet(record))
-        return NotASavedCabinet(line, row);
+        return NoSavedCabinet::NotACabinet;
     return record;
+}
+
+std::variant<CabinetFileRecord, Refusal> ReadListedCabinet(const std::string& line, std::size_t row)
+{
+    std::variant<CabinetFileRecord, NoSavedCabinet> read = ReadSavedCabinet(line);
+    if (const auto* none = std::get_if<NoSavedCabinet>(&read))
+        return *none == NoSavedCabinet::Unreadable ? FileNotRead(line, row) : NotASavedCabinet(line, row);
+    return std::get<CabinetFileRecord>(std::move(read));
 }
 
 bool HasDoors(const CabinetFileRecord& r)

@@ -4,6 +4,7 @@
 // the accessories read of a listed saved cabinet the same way.
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <variant>
 
@@ -16,11 +17,19 @@ namespace orbeny {
 // system and a cabinet of that orientation can be of that type (HasType).
 bool IsSavedCabinet(const CabinetFileRecord& r);
 
-// Record 1 of the file a To Be Processed line names, opened as the line
-// stands: only the first 336 bytes are read and nothing is ever created. Or
-// the line's refusal (row from 0): FileNotRead when the file cannot be opened
-// or read, NotASavedCabinet when it is shorter than one record or does not
-// hold a saved cabinet.
+// Why a file gives no saved cabinet: it cannot be opened or read, or it is
+// shorter than one record or does not hold a saved cabinet.
+enum class NoSavedCabinet { Unreadable, NotACabinet };
+
+// Record 1 of a saved cabinet's file: only the first 336 bytes are read and
+// nothing is ever created. A file cut short is no saved cabinet, whatever
+// its first bytes hold (the standards files alone are read with zeros for
+// what they lack).
+std::variant<CabinetFileRecord, NoSavedCabinet> ReadSavedCabinet(const std::filesystem::path& path);
+
+// ReadSavedCabinet of the file a To Be Processed line names, opened as the
+// line stands, or the line's refusal (row from 0): FileNotRead when it is
+// Unreadable, NotASavedCabinet when it is NotACabinet.
 std::variant<CabinetFileRecord, Refusal> ReadListedCabinet(const std::string& line, std::size_t row);
 
 // Whether a saved cabinet has doors, as every list of it says: a base cabinet

@@ -1,7 +1,6 @@
 #include "common/platform/filedialogs.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "common/core/programfolder.h"
+#include "common/platform/text.h"
 
 namespace orbeny {
 
@@ -38,6 +38,33 @@ FileDialogs::~FileDialogs() = default;
 
 namespace {
 
+namespace fs = std::filesystem;
+
+bool IsFile(const fs::path& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return fs::exists(status) && !fs::is_directory(status);
+}
+
+// Qt's dialog refuses to open a name that it cannot find by its UTF-8 text;
+// one that means a file all the same (a name that is not UTF-8, typed as the
+// programs show it) is taken.
+class OpenDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !QFileInfo::exists(files.first()) && IsFile(PathOfShown(files.first())))
+            QDialog::accept();
+        else
+            QFileDialog::accept();
+    }
+};
+
 void SetUp(QFileDialog& dialog, const QString& filter, const QString& startDir, const QString& defaultName,
            const QString& defaultSuffix)
 {
@@ -51,6 +78,7 @@ void SetUp(QFileDialog& dialog, const QString& filter, const QString& startDir, 
     if (!defaultName.isEmpty()) dialog.selectFile(defaultName);
 }
 
+// The name as the dialog gives it: as typed or picked, in its folder.
 std::optional<QString> Run(QFileDialog& dialog)
 {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -61,21 +89,23 @@ std::optional<QString> Run(QFileDialog& dialog)
 
 }  // namespace
 
-std::optional<QString> QtFileDialogs::openFile(QWidget* parent, const QString& title, const QString& filter,
-                                               const QString& startDir, const QString& defaultName,
-                                               const QString& defaultSuffix)
+std::optional<fs::path> QtFileDialogs::openFile(QWidget* parent, const QString& title, const QString& filter,
+                                                const QString& startDir, const QString& defaultName,
+                                                const QString& defaultSuffix)
 {
-    QFileDialog dialog(parent, title);
+    OpenDialog dialog(parent, title);
     dialog.setObjectName(QStringLiteral("OpenFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     SetUp(dialog, filter, startDir, defaultName, defaultSuffix);
-    return Run(dialog);
+    const std::optional<QString> chosen = Run(dialog);
+    if (!chosen) return std::nullopt;
+    return PathOfShown(*chosen);
 }
 
-std::optional<QString> QtFileDialogs::saveFile(QWidget* parent, const QString& title, const QString& filter,
-                                               const QString& startDir, const QString& defaultName,
-                                               bool confirmOverwrite, const QString& defaultSuffix)
+std::optional<fs::path> QtFileDialogs::saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                                const QString& startDir, const QString& defaultName,
+                                                bool confirmOverwrite, const QString& defaultSuffix)
 {
     QFileDialog dialog(parent, title);
     dialog.setObjectName(QStringLiteral("SaveFileDialog"));
@@ -84,20 +114,20 @@ std::optional<QString> QtFileDialogs::saveFile(QWidget* parent, const QString& t
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     SetUp(dialog, filter, startDir, defaultName, defaultSuffix);
     for (;;) {
-        const std::optional<QString> chosen = Run(dialog);
-        if (!chosen) return chosen;
-        // A name that differs from an existing file only in letter case means
-        // that file: writing it must replace it, not put a second one beside it.
-        const QFileInfo info(*chosen);
-        if (info.exists()) return chosen;  // the dialog has asked already
-        const std::filesystem::path found = ProgramFolder::FindFile(
-            QFile::encodeName(info.absolutePath()).toStdString(), QFile::encodeName(info.fileName()).toStdString());
-        const QString existing = QFile::decodeName(found.string().c_str());
-        if (!QFileInfo::exists(existing)) return chosen;
+        const std::optional<QString> typed = Run(dialog);
+        if (!typed) return std::nullopt;
+        const fs::path chosen = PathOfShown(*typed);
+        if (QFileInfo::exists(*typed)) return chosen;  // the dialog has asked already
+        // A name that means an existing file otherwise (in another letter
+        // case, or as a name that is not UTF-8 shows) means that file:
+        // writing it must replace it, not put a second one beside it.
+        const fs::path existing =
+            IsFile(chosen) ? chosen : ProgramFolder::FindFile(chosen.parent_path(), chosen.filename().native());
+        if (!IsFile(existing)) return chosen;
         if (!confirmOverwrite) return existing;
         const auto answer = QMessageBox::warning(
             &dialog, title,
-            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(existing).fileName()),
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(ShownPath(existing.filename())),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer == QMessageBox::Yes) return existing;
         // No: back to the dialog, as after the dialog's own question.

@@ -1,6 +1,8 @@
 #pragma once
 // Open and save dialogs for files the user picks. A cancel is std::nullopt.
+// A file picked is its path's bytes, whether or not its name is UTF-8.
 #include <QString>
+#include <filesystem>
 #include <optional>
 
 class QWidget;
@@ -17,24 +19,27 @@ public:
     virtual ~FileDialogs();
     // An existing file. `defaultName` is put into the name box; `defaultSuffix`
     // (without a dot, e.g. "cbd") is added to a typed name that has no suffix.
-    virtual std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter,
+    virtual std::optional<std::filesystem::path> openFile(QWidget* parent, const QString& title, const QString& filter,
                                             const QString& startDir, const QString& defaultName = {},
                                             const QString& defaultSuffix = {}) = 0;
     // A file name to write; with `confirmOverwrite` an existing file is written
     // only after the user agreed to replace it. A name that differs from an
     // existing file of the folder only in letter case gives that file's name.
-    virtual std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
+    virtual std::optional<std::filesystem::path> saveFile(QWidget* parent, const QString& title, const QString& filter,
                                             const QString& startDir, const QString& defaultName,
                                             bool confirmOverwrite, const QString& defaultSuffix = {}) = 0;
 };
 
-// Qt's own (non-native) file dialogs, modal.
+// Qt's own (non-native) file dialogs, modal. Qt knows a file by the UTF-8
+// text of its name and neither lists nor finds one whose name is not UTF-8:
+// a name typed as the programs show it (ShownPath, text.h: K\xe9.cbd as
+// "Ké.cbd") means that file, to open or to replace.
 class QtFileDialogs : public FileDialogs {
 public:
-    std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter,
+    std::optional<std::filesystem::path> openFile(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& startDir, const QString& defaultName = {},
                                     const QString& defaultSuffix = {}) override;
-    std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
+    std::optional<std::filesystem::path> saveFile(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& startDir, const QString& defaultName, bool confirmOverwrite,
                                     const QString& defaultSuffix = {}) override;
 };

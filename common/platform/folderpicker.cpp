@@ -2,22 +2,22 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <QStorageInfo>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <utility>
 
 #include "common/core/diskerrors.h"
 #include "common/platform/messages.h"
+#include "common/platform/text.h"
+#include "common/platform/volumes.h"
 
 namespace orbeny {
 
@@ -25,9 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<QStringList> g_replacedVolumes;
-
-constexpr int kPathRole = Qt::UserRole;
+constexpr int kPathRole = Qt::UserRole;  // the bytes of a folder's path, of a file's name
 constexpr int kLevelRole = Qt::UserRole + 1;
 constexpr int kIndentPixels = 10;
 
@@ -99,70 +97,58 @@ QIcon FolderIcon(bool open)
     return icon;
 }
 
-bool NameOrder(const QString& a, const QString& b)
-{
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
-}
+QByteArray Bytes(const fs::path& path) { return QByteArray::fromStdString(path.native()); }
+fs::path PathOf(const QVariant& bytes) { return fs::path(bytes.toByteArray().toStdString()); }
 
-struct FolderContent {
-    QStringList folders;
-    QStringList files;
-};
-
-std::error_code ReadFolder(const QString& folder, const QStringList& patterns, FolderContent& content)
+bool Gone(const fs::path& folder)
 {
     std::error_code error;
-    fs::directory_iterator it(fs::path(QFile::encodeName(folder).toStdString()), error);
+    return fs::status(folder, error).type() == fs::file_type::not_found;
+}
+
+// An entry of a folder: the bytes of its name, and how it shows.
+struct Entry {
+    std::string name;
+    QString shown;
+};
+
+struct FolderContent {
+    std::vector<Entry> folders;
+    std::vector<Entry> files;
+};
+
+std::error_code ReadFolder(const fs::path& folder, const QStringList& patterns, FolderContent& content)
+{
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        const QString name = QFile::decodeName(it->path().filename().string().c_str());
-        if (name.startsWith(QLatin1Char('.')))
+        std::string name = it->path().filename().native();
+        if (name.starts_with('.'))
             continue;
+        QString shown = ShownPath(name);
         std::error_code typeError;  // an entry that vanished meanwhile is left out
         if (it->is_directory(typeError))
-            content.folders << name;
-        else if (it->is_regular_file(typeError) && QDir::match(patterns, name))
-            content.files << name;
+            content.folders.push_back({std::move(name), std::move(shown)});
+        else if (it->is_regular_file(typeError) && QDir::match(patterns, shown))
+            content.files.push_back({std::move(name), std::move(shown)});
     }
-    std::sort(content.folders.begin(), content.folders.end(), NameOrder);
-    std::sort(content.files.begin(), content.files.end(), NameOrder);
+    const auto byName = [](const Entry& a, const Entry& b) { return NameOrder(a.shown, b.shown); };
+    std::sort(content.folders.begin(), content.folders.end(), byName);
+    std::sort(content.files.begin(), content.files.end(), byName);
     return error;
 }
 
-QString Cleaned(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
-
-// Whether folder lies on the volume at root (or is it).
-bool OnVolume(const QString& folder, const QString& root)
+// folder made absolute, without "." and ".." and with no "/" at its end but the root's.
+fs::path Cleaned(const fs::path& folder)
 {
-    return root == QLatin1String("/") || folder == root || folder.startsWith(root + QLatin1Char('/'));
+    std::error_code error;
+    fs::path cleaned = fs::absolute(folder, error).lexically_normal();
+    if (!cleaned.has_filename() && cleaned != cleaned.root_path())
+        cleaned = cleaned.parent_path();
+    return cleaned;
 }
 
 }  // namespace
-
-QStringList MountedVolumes()
-{
-    if (g_replacedVolumes)
-        return *g_replacedVolumes;
-    QStringList volumes{QStringLiteral("/")};
-    const QString home = Cleaned(QDir::homePath());
-    if (home != QLatin1String("/"))
-        volumes << home;
-    QStringList media;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        const QString root = volume.rootPath();
-        if (root.startsWith(QLatin1String("/media/")) || root.startsWith(QLatin1String("/run/media/")))
-            media << root;
-    }
-    std::sort(media.begin(), media.end(), NameOrder);
-    volumes << media;
-    volumes.removeDuplicates();
-    return volumes;
-}
-
-std::optional<QStringList> ReplaceMountedVolumes(std::optional<QStringList> volumes)
-{
-    return std::exchange(g_replacedVolumes, std::move(volumes));
-}
 
 FolderPicker::FolderPicker(QWidget* window, const FolderPickerSettings& settings)
     : QObject(window),
@@ -185,49 +171,53 @@ FolderPicker::FolderPicker(QWidget* window, const FolderPickerSettings& settings
 void FolderPicker::showCurrentFolder()
 {
     // A current folder that cannot be read (removed meanwhile) gives way to the home folder.
-    for (const QString& start : {QDir::currentPath(), QDir::homePath(), QStringLiteral("/")})
-        if (!showFolder(start))
+    std::error_code error;
+    const fs::path current = fs::current_path(error);
+    for (const fs::path& start : {current, fs::path(qgetenv("HOME").toStdString()), fs::path("/")})
+        if (!start.empty() && !showFolder(start))
             break;
 }
 
-QString FolderPicker::pathText() const { return folder_ + settings_.pathLabelEnd; }
+QString FolderPicker::pathText() const { return ShownPath(folder_) + settings_.pathLabelEnd; }
 
-std::error_code FolderPicker::showFolder(const QString& folder)
+std::error_code FolderPicker::showFolder(const fs::path& folder)
 {
-    const QString shown = Cleaned(folder);
+    const fs::path shown = Cleaned(folder);
     FolderContent content;
     if (const std::error_code error =
             ReadFolder(shown, settings_.filePattern.split(QLatin1Char(';'), Qt::SkipEmptyParts), content))
         return error;
 
     if (drives_->count() == 0) {  // read and drawn with the first folder shown
-        for (const QString& volume : MountedVolumes())
-            drives_->addItem(volume, volume);
+        driveRoots_ = MountedVolumes();
+        lastFolderOnDrive_.assign(driveRoots_.size(), fs::path());
+        for (const fs::path& root : driveRoots_)
+            drives_->addItem(ShownPath(root));
         openFolder_ = FolderIcon(true);
         closedFolder_ = FolderIcon(false);
     }
     folder_ = shown;
     folders_->clear();
-    QStringList chain = shown.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString path = QStringLiteral("/");
-    auto addFolder = [&](const QString& name, const QString& itemPath, int level, const QIcon& icon) {
+    auto addFolder = [&](const QString& name, const fs::path& path, int level, const QIcon& icon) {
         auto* item = new QListWidgetItem(icon, name, folders_);
-        item->setData(kPathRole, itemPath);
+        item->setData(kPathRole, Bytes(path));
         item->setData(kLevelRole, level);
         return item;
     };
+    fs::path path = shown.root_path();
     QListWidgetItem* current = addFolder(QStringLiteral("/"), path, 0, openFolder_);
-    for (int level = 0; level < chain.size(); ++level) {
-        path = path == QLatin1String("/") ? path + chain[level] : path + QLatin1Char('/') + chain[level];
-        current = addFolder(chain[level], path, level + 1, openFolder_);
+    int level = 0;
+    for (const fs::path& part : shown.relative_path()) {
+        path /= part;
+        current = addFolder(ShownPath(part), path, ++level, openFolder_);
     }
-    const QString parent = path == QLatin1String("/") ? path : path + QLatin1Char('/');
-    for (const QString& name : content.folders)
-        addFolder(name, parent + name, int(chain.size()) + 1, closedFolder_);
+    for (const Entry& entry : content.folders)
+        addFolder(entry.shown, shown / entry.name, level + 1, closedFolder_);
     folders_->setCurrentItem(current);
 
     files_->clear();
-    files_->addItems(content.files);
+    for (const Entry& entry : content.files)
+        (new QListWidgetItem(entry.shown, files_))->setData(kPathRole, QByteArray::fromStdString(entry.name));
     pathLabel_->setText(pathText());
     pathLabel_->setToolTip(pathText());
     showDriveOf(shown);
@@ -236,8 +226,17 @@ std::error_code FolderPicker::showFolder(const QString& folder)
 
 void FolderPicker::refresh()
 {
-    if (!folder_.isEmpty())
-        showFolder(folder_);
+    if (!folder_.empty() && showFolder(folder_) && Gone(folder_))
+        showNearestFolderAbove(folder_);
+}
+
+bool FolderPicker::checkShownFolder()
+{
+    if (folder_.empty() || !Gone(folder_))
+        return true;
+    report(DiskErrorMessage(ENOENT, {folder_, driveRoots_}));
+    showNearestFolderAbove(folder_);
+    return false;
 }
 
 void FolderPicker::setFilePattern(const QString& pattern)
@@ -246,57 +245,68 @@ void FolderPicker::setFilePattern(const QString& pattern)
     refresh();
 }
 
-QStringList FolderPicker::fileNames() const
+std::vector<std::string> FolderPicker::fileNames() const
 {
-    QStringList names;
+    std::vector<std::string> names;
     for (int i = 0; i < files_->count(); ++i)
-        names << files_->item(i)->text();
+        names.push_back(files_->item(i)->data(kPathRole).toByteArray().toStdString());
     return names;
 }
 
-QString FolderPicker::selectedFileName() const
+std::string FolderPicker::selectedFileName() const
 {
     const QList<QListWidgetItem*> selected = files_->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
+    return selected.isEmpty() ? std::string() : selected.first()->data(kPathRole).toByteArray().toStdString();
 }
 
-void FolderPicker::showDriveOf(const QString& folder)
+void FolderPicker::showDriveOf(const fs::path& folder)
 {
-    // The longest volume path the folder lies on.
-    int best = -1;
-    for (int i = 0; i < drives_->count(); ++i) {
-        const QString root = drives_->itemData(i).toString();
-        if (OnVolume(folder, root) && (best < 0 || root.size() > drives_->itemData(best).toString().size()))
-            best = i;
-    }
-    if (best < 0)
+    const std::optional<std::size_t> drive = DriveOf(folder, driveRoots_);
+    if (!drive)
         return;
-    lastFolderOnDrive_[drives_->itemData(best).toString()] = folder;
+    lastFolderOnDrive_[*drive] = folder;
     const QSignalBlocker blocker(drives_);
-    drives_->setCurrentIndex(best);
+    drives_->setCurrentIndex(int(*drive));
 }
 
 void FolderPicker::chooseDrive(int index)
 {
-    const QString root = drives_->itemData(index).toString();
-    const QString last = lastFolderOnDrive_.value(root);
-    const QString target = !last.isEmpty() && QFileInfo(last).isDir() ? last : root;
-    if (const std::error_code error = showFolder(target)) {
+    const fs::path& last = lastFolderOnDrive_[std::size_t(index)];
+    std::error_code error;
+    const fs::path target = !last.empty() && fs::is_directory(last, error) ? last : driveRoots_[std::size_t(index)];
+    if (!openFolder(target)) {
         const QSignalBlocker blocker(drives_);
         drives_->setCurrentIndex(index);  // the chosen drive stays shown
-        report(error);
     }
 }
 
-void FolderPicker::openFolderItem(QListWidgetItem* item)
+void FolderPicker::openFolderItem(QListWidgetItem* item) { openFolder(PathOf(item->data(kPathRole))); }
+
+bool FolderPicker::openFolder(const fs::path& folder)
 {
-    if (const std::error_code error = showFolder(item->data(kPathRole).toString()))
-        report(error);
+    const std::error_code error = showFolder(folder);
+    if (!error)
+        return true;
+    const std::string_view message = DiskErrorMessage(error.value(), {folder, driveRoots_});
+    report(message);
+    if (message == kFolderGone)
+        showNearestFolderAbove(folder);
+    else if (!folder_.empty() && Gone(folder_))
+        showNearestFolderAbove(folder_);
+    return false;
 }
 
-void FolderPicker::report(std::error_code error)
+void FolderPicker::showNearestFolderAbove(const fs::path& gone)
 {
-    const std::string_view message = DiskErrorMessage(error.value());
+    for (fs::path folder = Cleaned(gone); folder != folder.root_path();) {
+        folder = folder.parent_path();
+        if (!showFolder(folder))
+            return;
+    }
+}
+
+void FolderPicker::report(std::string_view message)
+{
     if (!message.empty())
         ShowMessage(window_, QString::fromLatin1(message.data(), qsizetype(message.size())));
 }

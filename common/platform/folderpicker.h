@@ -2,8 +2,7 @@
 // The drive, folder and file lists of the accessories' selection screens and
 // save dialog, kept in step with each other and with the folder label:
 //
-// - Drive1, the drive list: the mounted volumes, each by its path: the root
-//   "/", the home folder, and the media mounted under /media and /run/media.
+// - Drive1, the drive list: the mounted volumes (volumes.h), each by its path.
 // - Dir1, the folder list: the shown folder's path from the root down, one
 //   item per folder by its bare name ("/" for the root), then the shown
 //   folder's subfolders by their bare names. Activating an item (a
@@ -14,19 +13,28 @@
 // - DIRPATH, the folder label: the shown folder followed by the label's end.
 // Names starting with "." are left out, as hidden.
 //
+// Folders and files are known by the bytes of their names, which need not be
+// UTF-8; the lists and the label show them as ShownPath does (text.h): a
+// windows-1252 name K\xe9.cbd as "Ké.cbd".
+//
 // Choosing a drive shows the folder last shown on that drive (its root the
-// first time). When a folder cannot be read, every list keeps its folder (the
+// first time). When a folder cannot be read, the lists keep their folder (the
 // drive list goes on showing the chosen drive) and a vanished, not ready,
 // full or write-protected disk is reported in a message box with no title of
-// its own (common/core/diskerrors.h); any other error passes quietly.
-#include <QHash>
+// its own (common/core/diskerrors.h); any other error passes quietly. A
+// folder that is gone from a drive that is there is reported as such
+// ("THE FOLDER NO LONGER EXISTS."), and the lists show the nearest folder
+// above it that can be read; so they do when the shown folder is found gone
+// otherwise.
 #include <QIcon>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
-#include <optional>
+#include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -35,12 +43,6 @@ class QListWidgetItem;
 class QWidget;
 
 namespace orbeny {
-
-// The drive list's volumes, by path: "/", the home folder, the media.
-QStringList MountedVolumes();
-// Puts volumes in the place of the mounted ones (nullopt puts those back)
-// and gives back the ones it replaces.
-std::optional<QStringList> ReplaceMountedVolumes(std::optional<QStringList> volumes);
 
 struct FolderPickerSettings {
     // Patterns separated by ";": "*.CBD" (Tallycut's selection screen), "*.TXT"
@@ -66,30 +68,40 @@ public:
     QListWidget* files() const { return files_; }
     QLabel* pathLabel() const { return pathLabel_; }
 
-    QString folder() const { return folder_; }
+    // The shown folder; empty while none is.
+    const std::filesystem::path& folder() const { return folder_; }
     // DIRPATH's text: the folder followed by the label's end.
     QString pathText() const;
     // Shows folder in the lists; on an error they keep what they show.
-    std::error_code showFolder(const QString& folder);
+    std::error_code showFolder(const std::filesystem::path& folder);
     // Shows the program's current folder (the home folder when that cannot be read).
     void showCurrentFolder();
     // Reads the shown folder again (after a file or a folder was made in it);
-    // nothing while none is shown.
+    // nothing while none is shown. A shown folder that is gone gives way,
+    // without a word, to the nearest one above it.
     void refresh();
+    // Whether the shown folder is still there. When it is gone, a message
+    // says so (or that its drive is unavailable) and the lists show the
+    // nearest folder above it.
+    bool checkShownFolder();
     // Lists the shown folder's files of another pattern (vevora's save
     // dialog lists text files or door files by its mode).
     void setFilePattern(const QString& pattern);
     QString filePattern() const { return settings_.filePattern; }
 
-    // The files File1 lists, and the one selected (empty when none is).
-    QStringList fileNames() const;
-    QString selectedFileName() const;
+    // The names (bytes) of the files File1 lists, and of the one selected
+    // (empty when none is).
+    std::vector<std::string> fileNames() const;
+    std::string selectedFileName() const;
 
 private:
     void chooseDrive(int index);
     void openFolderItem(QListWidgetItem* item);
-    void report(std::error_code error);
-    void showDriveOf(const QString& folder);
+    // Shows folder, or says why not; false when it was not shown.
+    bool openFolder(const std::filesystem::path& folder);
+    void showNearestFolderAbove(const std::filesystem::path& gone);
+    void report(std::string_view message);
+    void showDriveOf(const std::filesystem::path& folder);
 
     QWidget* window_;
     FolderPickerSettings settings_;
@@ -99,8 +111,10 @@ private:
     QLabel* pathLabel_;
     QIcon openFolder_;
     QIcon closedFolder_;
-    QString folder_;  // empty while none is shown
-    QHash<QString, QString> lastFolderOnDrive_;
+    std::filesystem::path folder_;  // empty while none is shown
+    // The drive list's roots, and the folder last shown on each.
+    std::vector<std::filesystem::path> driveRoots_;
+    std::vector<std::filesystem::path> lastFolderOnDrive_;
 };
 
 }  // namespace orbeny

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "common/core/diskerrors.h"
+#include "common/platform/text.h"
+#include "common/platform/volumes.h"
 
 namespace orbeny {
 
@@ -40,19 +42,21 @@ QString WithReason(const QString& what, std::string_view reason)
     return what + QString::fromStdString(ReasonLine(reason));
 }
 
-QString WithDiskTrouble(const QString& what, int errorNumber)
+QString WithDiskTrouble(const QString& what, int errorNumber, const std::filesystem::path& folder)
 {
-    return WithReason(what, WriteErrorMessage(errorNumber));
+    return WithReason(what, WriteErrorMessage(errorNumber, OnMountedVolume(folder)));
 }
 
-QString NotSavedText(const QString& fileName, int errorNumber)
+QString NotSavedText(const std::filesystem::path& file, int errorNumber)
 {
-    return WithDiskTrouble(QStringLiteral("THE FILE %1 COULD NOT BE SAVED.").arg(fileName), errorNumber);
+    return WithDiskTrouble(QStringLiteral("THE FILE %1 COULD NOT BE SAVED.").arg(ShownPath(file.filename())),
+                           errorNumber, file.parent_path());
 }
 
-QString PdfNotWrittenText(const QString& path, int errorNumber)
+QString PdfNotWrittenText(const std::filesystem::path& file, int errorNumber)
 {
-    return WithDiskTrouble(QStringLiteral("THE PDF FILE %1 COULD NOT BE WRITTEN.").arg(path), errorNumber);
+    return WithDiskTrouble(QStringLiteral("THE PDF FILE %1 COULD NOT BE WRITTEN.").arg(ShownPath(file)), errorNumber,
+                           file.parent_path());
 }
 
 }  // namespace orbeny

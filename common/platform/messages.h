@@ -2,6 +2,7 @@
 // Modal message boxes with the exclamation icon and a single OK button.
 #include <QString>
 
+#include <filesystem>
 #include <string_view>
 
 class QWidget;
@@ -20,14 +21,17 @@ void ShowPrinterError(QWidget* parent);
 // what, and on a line of its own the reason when there is one (ReasonLine,
 // common/core/diskerrors.h).
 QString WithReason(const QString& what, std::string_view reason);
-// what, and on a line of its own why the write failed when the system's error
-// number names a known reason (WriteErrorMessage, common/core/diskerrors.h).
-QString WithDiskTrouble(const QString& what, int errorNumber);
-// "THE FILE <fileName> COULD NOT BE SAVED." with the disk's trouble.
-QString NotSavedText(const QString& fileName, int errorNumber);
-// "THE PDF FILE <path> COULD NOT BE WRITTEN." with the disk's trouble: a
-// printout that had no printer to go to and could not be saved either.
-QString PdfNotWrittenText(const QString& path, int errorNumber);
+// what, and on a line of its own why a file could not be written into folder
+// (or read from it) when the system's error number names a known reason
+// (WriteErrorMessage, common/core/diskerrors.h, on the mounted volumes): a
+// folder that is gone, a drive that is unavailable, a full disk ...
+QString WithDiskTrouble(const QString& what, int errorNumber, const std::filesystem::path& folder);
+// "THE FILE <file's name as shown> COULD NOT BE SAVED." with the disk's
+// trouble in the file's folder.
+QString NotSavedText(const std::filesystem::path& file, int errorNumber);
+// "THE PDF FILE <file as shown> COULD NOT BE WRITTEN." with the disk's
+// trouble: a printout that had no printer to go to and could not be saved either.
+QString PdfNotWrittenText(const std::filesystem::path& file, int errorNumber);
 
 // Where ShowMessage's messages go: modal message boxes, unless another
 // display has been put in their place.

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -24,6 +23,7 @@
 #include "common/platform/messages.h"
 #include "common/platform/printservice.h"
 #include "common/platform/systempaper.h"
+#include "common/platform/text.h"
 
 namespace orbeny {
 
@@ -76,14 +76,6 @@ QPageLayout PageLayoutFor(const QSizeF& paperPoints, const QMarginsF& printerMar
     return QPageLayout(QPageSize(paperPoints, QPageSize::Point, QString(), QPageSize::ExactMatch),
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(h, v, h, v),
                        QPageLayout::Point);
-}
-
-// A file's full path as a message shows it.
-QString ShownPath(const std::filesystem::path& file)
-{
-    std::error_code ec;
-    const std::filesystem::path full = std::filesystem::absolute(file, ec);
-    return QDir::toNativeSeparators(QFile::decodeName((ec ? file : full).c_str()));
 }
 
 }  // namespace
@@ -608,7 +600,7 @@ void ShowPrintFailure(QWidget* parent, const Printer& printer)
     if (failure.pdfFile.empty())
         ShowPrinterError(parent);
     else
-        ShowMessage(parent, PdfNotWrittenText(ShownPath(failure.pdfFile), failure.errorNumber));
+        ShowMessage(parent, PdfNotWrittenText(failure.pdfFile, failure.errorNumber));
 }
 
 namespace {

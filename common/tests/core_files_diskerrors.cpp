@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "common/core/diskerrors.h"
@@ -96,4 +97,60 @@ TEST(DiskErrors, AJobFolderIsOnePlainName)
         EXPECT_TRUE(IsPlainFolderName(name)) << name;
     for (const char* name : {"", ".", "..", "A/B", "/", "../JOB"})
         EXPECT_FALSE(IsPlainFolderName(name)) << name;
+}
+
+TEST(DiskErrors, AFolderThatIsGoneIsToldFromADriveThatIsGone)
+{
+    const fs::path dir = fs::temp_directory_path() / ("orbeny-goneplaces-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "DISK" / "JOB");
+    const std::vector<fs::path> drives{"/", dir / "DISK", dir / "STICK"};
+    const auto at = [&](const fs::path& folder) { return ErrorPlace{folder, drives}; };
+
+    for (const fs::path& gone : {dir / "DISK" / "OLDJOB", dir / "DISK" / "OLDJOB" / "SUB", dir / "ELSEWHERE"}) {
+        EXPECT_EQ(DiskErrorMessage(ENOENT, at(gone)), "THE FOLDER NO LONGER EXISTS.") << gone;
+        EXPECT_EQ(WriteErrorMessage(ENOENT, at(gone)), "THE FOLDER NO LONGER EXISTS.") << gone;
+    }
+    // A folder on a drive that is gone, and one on no drive known.
+    EXPECT_EQ(DiskErrorMessage(ENOENT, at(dir / "STICK" / "JOB")), "THE DRIVE IS UNAVAILABLE.");
+    EXPECT_EQ(WriteErrorMessage(ENOENT, at(dir / "STICK")), "THE DRIVE IS UNAVAILABLE.");
+    EXPECT_EQ(DiskErrorMessage(ENOENT, ErrorPlace{dir / "DISK" / "OLDJOB", {}}), "THE DRIVE IS UNAVAILABLE.");
+    // Every other error keeps its message where the folder is gone too.
+    for (const int error : {ENOSPC, EROFS, EIO, ENODEV, EACCES, EEXIST, 0}) {
+        EXPECT_EQ(DiskErrorMessage(error, at(dir / "DISK" / "OLDJOB")), DiskErrorMessage(error)) << error;
+        EXPECT_EQ(WriteErrorMessage(error, at(dir / "DISK" / "OLDJOB")), WriteErrorMessage(error)) << error;
+    }
+    // A folder that is there was not the trouble.
+    EXPECT_EQ(DiskErrorMessage(ENOENT, at(dir / "DISK" / "JOB")), "THE DRIVE IS UNAVAILABLE.");
+    fs::remove_all(dir);
+}
+
+TEST(DiskErrors, AFolderLiesOnTheLongestDriveThatHoldsIt)
+{
+    const std::vector<fs::path> drives{"/", "/home/ann", "/media/ann/S", "/media/ann/S2/"};
+    EXPECT_EQ(DriveOf("/media/ann/S/JOBS", drives), 2u);
+    EXPECT_EQ(DriveOf("/media/ann/S", drives), 2u);
+    EXPECT_EQ(DriveOf("/media/ann/S2/JOBS", drives), 3u);
+    EXPECT_EQ(DriveOf("/media/ann/S3", drives), 0u);
+    EXPECT_EQ(DriveOf("/home/ann/../bob", drives), 0u);
+    EXPECT_EQ(DriveOf("/home/annie", drives), 0u);
+    EXPECT_EQ(DriveOf("/home/ann/JOBS", drives), 1u);
+    EXPECT_EQ(DriveOf("/x", {"/media/ann/S"}), std::nullopt);
+}
+
+TEST(DiskErrors, ANewJobFolderIsMadeOnlyInAFolderThatIsThere)
+{
+    const fs::path dir = fs::temp_directory_path() / ("orbeny-newjob-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    EXPECT_TRUE(CreateFolderIn(dir / "JOB7").ok);
+    EXPECT_TRUE(fs::is_directory(dir / "JOB7"));
+    EXPECT_TRUE(CreateFolderIn(dir / "JOB7").ok);  // there already
+    const FileResult inGone = CreateFolderIn(dir / "GONE" / "JOB8");
+    EXPECT_FALSE(inGone.ok);
+    EXPECT_EQ(inGone.errorNumber, ENOENT);
+    EXPECT_FALSE(fs::exists(dir / "GONE"));
+    ASSERT_TRUE(WriteFileWhole(dir / "FILE", "").ok);
+    EXPECT_FALSE(CreateFolderIn(dir / "FILE").ok);
+    fs::remove_all(dir);
 }

@@ -434,7 +434,7 @@ void PrinterTest::pdfNotWrittenGivesTheDisksReason()
 {
     QFETCH(int, error);
     QFETCH(QString, text);
-    QCOMPARE(PdfNotWrittenText("/home/shop/PRINTS/vlwin325 cutlist K1.pdf", error), text);
+    QCOMPARE(PdfNotWrittenText(std::filesystem::path("/home/shop/PRINTS/vlwin325 cutlist K1.pdf"), error), text);
 }
 
 void PrinterTest::paperOfAPapersizeFile_data()

@@ -34,6 +34,7 @@ private slots:
     void fileDialogListsExtensionsInAnyCase();
     void fileDialogCancelIsNoFile();
     void savingUnderAnotherCaseMeansTheExistingFile();
+    void aNameThatIsNotUtf8IsTypedAsItShows();
     void scriptedDialogsAnswerInOrder();
     void programNamesMapToExecutablesBesideTheProgram_data();
     void programNamesMapToExecutablesBesideTheProgram();
@@ -116,7 +117,7 @@ void ServicesTest::fileDialogListsExtensionsInAnyCase()
         QTest::keyClick(name, Qt::Key_Return);
     });
     QtFileDialogs dialogs;
-    const std::optional<QString> chosen =
+    const std::optional<std::filesystem::path> chosen =
         dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), {}, "cbd");
     QCOMPARE(listed, QStringList({"X.CBD", "Z.Cbd", "y.cbd"}));
     QVERIFY(chosen.has_value());
@@ -207,6 +208,52 @@ void ServicesTest::savingUnderAnotherCaseMeansTheExistingFile()
     QCOMPARE(QFileInfo(*chosen).fileName(), QString("K2.cbd"));
 }
 
+// Qt's dialogs neither list nor find a file whose name is not UTF-8
+// (K\xe9.cbd, windows-1252); typed as the programs show it ("K\u00e9.cbd"),
+// the name means that file, to open and to replace.
+void ServicesTest::aNameThatIsNotUtf8IsTypedAsItShows()
+{
+    QTemporaryDir dir;
+    const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "K\xe9.cbd";
+    uitest::WriteBytes(file, "latin");
+    auto typeName = [](const QString& typed) {
+        uitest::OnNextModal<QFileDialog>([typed](QFileDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    };
+    QtFileDialogs dialogs;
+    typeName(QString::fromUtf8("K\u00e9.cbd"));
+    // Should Qt refuse the name with a message of its own ("File not
+    // found."), the message and the dialog are closed: no file is chosen.
+    QTimer refused;
+    QObject::connect(&refused, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            auto* dialog = qobject_cast<QDialog*>(box->parentWidget());
+            box->close();
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        }
+    });
+    refused.start(10);
+    const std::optional<std::filesystem::path> opened =
+        dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), {}, "cbd");
+    refused.stop();
+    QCOMPARE(opened, std::optional(file));
+
+    QString question;
+    typeName(QString::fromUtf8("K\u00e9"));
+    uitest::OnNextModal<QMessageBox>([&question](QMessageBox* box) {
+        question = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    QCOMPARE(dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", true, "cbd"),
+             std::optional(file));
+    QVERIFY(question.startsWith(QString::fromUtf8("K\u00e9.cbd already exists.")));
+    const std::filesystem::directory_iterator files(file.parent_path());
+    QCOMPARE(std::distance(begin(files), end(files)), 1);  // no second file by a name Qt made
+}
+
 void ServicesTest::scriptedDialogsAnswerInOrder()
 {
     ScriptedFileDialogs scripted;
@@ -215,7 +262,7 @@ void ServicesTest::scriptedDialogsAnswerInOrder()
         scripted.answer("/jobs/a.cbd");
         scripted.cancel();
         QCOMPARE(TheFileDialogs().openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", "/x").value_or(""),
-                 QString("/jobs/a.cbd"));
+                 std::filesystem::path("/jobs/a.cbd"));
         QVERIFY(!TheFileDialogs().saveFile(nullptr, "Save Cabinet", "*.cbd", "/x", "A-1", true).has_value());
         QVERIFY(!TheFileDialogs().saveFile(nullptr, "Again", "*.cbd", "/x", "A-1", false).has_value());  // none left
     }

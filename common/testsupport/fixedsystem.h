@@ -6,8 +6,8 @@
 
 #include "common/testsupport/installed.h"
 #include "common/platform/clock.h"
-#include "common/platform/folderpicker.h"
 #include "common/platform/systempaper.h"
+#include "common/platform/volumes.h"
 
 namespace orbeny::testsupport {
 

@@ -2,6 +2,7 @@
 // File dialogs that answer from a script.
 #include <QList>
 #include <QString>
+#include <filesystem>
 #include <optional>
 
 #include "common/testsupport/installed.h"
@@ -18,21 +19,24 @@ public:
         QString title, filter, startDir, defaultName, defaultSuffix;
         bool confirmOverwrite = false;
     };
-    void answer(const QString& fileName) { answers_.push_back(fileName); }
+    // A file picked by its path's bytes, or a name typed (its UTF-8 bytes).
+    void answer(const std::filesystem::path& file) { answers_.push_back(file); }
+    void answer(const QString& typed);
+    void answer(const char* typed) { answer(QString::fromUtf8(typed)); }
     void cancel() { answers_.push_back(std::nullopt); }
     const QList<Request>& requests() const { return requests_; }
     int pendingAnswers() const { return int(answers_.size()); }
 
-    std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter,
-                                    const QString& startDir, const QString& defaultName = {},
-                                    const QString& defaultSuffix = {}) override;
-    std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
-                                    const QString& startDir, const QString& defaultName, bool confirmOverwrite,
-                                    const QString& defaultSuffix = {}) override;
+    std::optional<std::filesystem::path> openFile(QWidget* parent, const QString& title, const QString& filter,
+                                                  const QString& startDir, const QString& defaultName = {},
+                                                  const QString& defaultSuffix = {}) override;
+    std::optional<std::filesystem::path> saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                                  const QString& startDir, const QString& defaultName,
+                                                  bool confirmOverwrite, const QString& defaultSuffix = {}) override;
 
 private:
-    std::optional<QString> next();
-    QList<std::optional<QString>> answers_;
+    std::optional<std::filesystem::path> next();
+    QList<std::optional<std::filesystem::path>> answers_;
     QList<Request> requests_;
 };
 

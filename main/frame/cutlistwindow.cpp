@@ -141,18 +141,17 @@ void CutListWindow::saveAsText()
 {
     const std::string contents = textFileContents();
     const QString proposed = orbeny::FromCp1252(orbeny::ProposedTextFileName(cabinetId_));
-    QString startDir = lastSaveFolder_;
+    QString startDir = QFile::decodeName(lastSaveFolder_.c_str());
     if (startDir.isEmpty() || !QDir(startDir).exists())
         startDir = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
-    const std::optional<QString> chosen = orbeny::TheFileDialogs().saveFile(
+    const std::optional<std::filesystem::path> chosen = orbeny::TheFileDialogs().saveFile(
         this, "Save Cutlist as Text", "Text (*.txt)|*.txt|", startDir, proposed, true);
     if (!chosen)
         return;
-    lastSaveFolder_ = QFileInfo(*chosen).absolutePath();
-    const orbeny::FileResult written =
-        orbeny::WriteFileWhole(std::filesystem::path(QFile::encodeName(*chosen).toStdString()), contents);
+    lastSaveFolder_ = chosen->parent_path();
+    const orbeny::FileResult written = orbeny::WriteFileWhole(*chosen, contents);
     if (!written.ok)
-        orbeny::ShowMessage(this, orbeny::WithDiskTrouble(kCutListNotSaved, written.errorNumber));
+        orbeny::ShowMessage(this, orbeny::WithDiskTrouble(kCutListNotSaved, written.errorNumber, lastSaveFolder_));
 }
 
 void CutListWindow::printCutList()

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,7 @@ private:
     QLabel* jobLabel_;
     QLabel* cabinetIdLabel_;
     QLabel* dateLabel_;
-    QString lastSaveFolder_;
+    std::filesystem::path lastSaveFolder_;
 };
 
 } // namespace vlwin

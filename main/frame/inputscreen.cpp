@@ -658,7 +658,7 @@ void InputScreen::saveCabinetClick()
         return;
     }
     const QString folder = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
-    const std::optional<QString> chosen = orbeny::TheFileDialogs().saveFile(
+    const std::optional<std::filesystem::path> chosen = orbeny::TheFileDialogs().saveFile(
         this, QStringLiteral("Save Cabinet"), QStringLiteral("Cabinets (*.cbd)|*.cbd"), folder,
         orbeny::FromCp1252(ProposedCabinetFileName(cabinetIdText())), true, QStringLiteral("cbd"));
     if (!chosen) {
@@ -669,15 +669,15 @@ void InputScreen::saveCabinetClick()
     requestSave(*chosen);
 }
 
-void InputScreen::requestSave(const QString& fileName)
+void InputScreen::requestSave(const std::filesystem::path& file)
 {
     saveMark_->setBorderWidth(2);
     orbeny::GiveFocus(cabinetId_);
-    writeSavedCabinet(fileName);
+    writeSavedCabinet(file);
     saveMark_->setBorderWidth(1);
 }
 
-void InputScreen::writeSavedCabinet(const QString& fileName)
+void InputScreen::writeSavedCabinet(const std::filesystem::path& file)
 {
     ProgramState& s = state();
     if (s.LoadedFromFile && frame_.jobNameDialog()->ask() == JobNameDialog::Answer::Cancelled)
@@ -689,10 +689,11 @@ void InputScreen::writeSavedCabinet(const QString& fileName)
     std::string jobName = s.JobName;
     std::string runJobName = s.JobName;
     if (!frame_.jobNameDialog()->keepsOriginalJobName()) {
-        const orbeny::CabinetRecordResult base =
-            orbeny::ReadCabinetRecord(orbeny::BaseStandardsPath(), orbeny::CreateIfMissing::Yes);
+        const std::filesystem::path standards = orbeny::BaseStandardsPath();
+        const orbeny::CabinetRecordResult base = orbeny::ReadCabinetRecord(standards, orbeny::CreateIfMissing::Yes);
         if (!base.ok) {
-            orbeny::ShowMessage(this, orbeny::WithDiskTrouble(QString::fromLatin1(kNotSaved), base.errorNumber));
+            orbeny::ShowMessage(this, orbeny::WithDiskTrouble(QString::fromLatin1(kNotSaved), base.errorNumber,
+                                                              standards.parent_path()));
             return;
         }
         record = base.record;
@@ -702,10 +703,10 @@ void InputScreen::writeSavedCabinet(const QString& fileName)
     }
     fillSavedRecord(record, jobName);
 
-    const orbeny::FileResult written = orbeny::WriteCabinetRecord(
-        std::filesystem::path(QFile::encodeName(fileName).toStdString()), record);
+    const orbeny::FileResult written = orbeny::WriteCabinetRecord(file, record);
     if (!written.ok) {
-        orbeny::ShowMessage(this, orbeny::WithDiskTrouble(QString::fromLatin1(kNotSaved), written.errorNumber));
+        orbeny::ShowMessage(this, orbeny::WithDiskTrouble(QString::fromLatin1(kNotSaved), written.errorNumber,
+                                                          file.parent_path()));
         return;
     }
     frame_.savedRecord(kind_) = record;

@@ -54,6 +54,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -391,8 +392,8 @@ private:
     // The save request for the file the save dialog returned: the save mark
     // raised, the focus on the cabinet-ID box, the record written, the mark
     // lowered.
-    void requestSave(const QString& fileName);
-    void writeSavedCabinet(const QString& fileName);
+    void requestSave(const std::filesystem::path& file);
+    void writeSavedCabinet(const std::filesystem::path& file);
     const EnterList* enterList(orbeny::DataSource source) const;
     void applyEnterList(const EnterList* list, bool sourceDependentStay);
     void setPartsLit(const BoxRow* row, bool lit);

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <variant>
+
 #include "common/core/cabinetrecord.h"
 #include "common/core/programfolder.h"
 #include "common/core/savedcabinet.h"
@@ -317,26 +319,21 @@ void SelectionScreen::loadSavedCabinetClicked()
     ProgramState& s = frame_.state();
     const QString startDir = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
     QDir::setCurrent(startDir);
-    const std::optional<QString> chosen = orbeny::TheFileDialogs().openFile(
+    const std::optional<std::filesystem::path> chosen = orbeny::TheFileDialogs().openFile(
         this, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", startDir, lastCabinetFile_, "cbd");
     if (!chosen)
         return;
-    lastCabinetFile_ = QFileInfo(*chosen).fileName();
+    lastCabinetFile_ = orbeny::ShownPath(chosen->filename());
 
     // The file is checked before anything changes.
-    const orbeny::CabinetRecordResult read =
-        orbeny::ReadCabinetRecord(QFile::encodeName(*chosen).toStdString(), orbeny::CreateIfMissing::No);
-    if (!read.ok) {
-        orbeny::ShowMessage(this, kCabinetUnreadable);
-        return;
-    }
-    if (!orbeny::IsSavedCabinet(read.record)) {
-        orbeny::ShowMessage(this, kNotACabinet);
+    const std::variant<orbeny::CabinetFileRecord, orbeny::NoSavedCabinet> read = orbeny::ReadSavedCabinet(*chosen);
+    if (const auto* none = std::get_if<orbeny::NoSavedCabinet>(&read)) {
+        orbeny::ShowMessage(this, *none == orbeny::NoSavedCabinet::Unreadable ? kCabinetUnreadable : kNotACabinet);
         return;
     }
 
     s.LoadedFromFile = true;
-    TakeSavedCabinet(s, read.record);
+    TakeSavedCabinet(s, std::get<orbeny::CabinetFileRecord>(read));
 
     InputScreen* target = frame_.screenFor(s.OwningScreen());
     target->loadCabinet();

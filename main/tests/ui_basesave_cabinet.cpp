@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "basecabinettestutil.h"
 #include "main/frame/jobnamedialog.h"
@@ -103,7 +105,7 @@ private:
     vlwin::BaseScreen* load(const fs::path& file)
     {
         vlwin::SelectionScreen* sel = frame->selectionScreen();
-        dialogs.answer(QString::fromStdString(file.string()));
+        dialogs.answer(file);
         Click(sel, "BASE");
         Click(sel, "LOADCAB");
         return frame->baseScreen();
@@ -205,6 +207,42 @@ private slots:
 
         Click(screen, "NEWCAB");
         QCOMPARE(ShownBoxes(load(target)), boxes);
+    }
+
+    // A cabinet file with a windows-1252 name (unpacked from an old Windows
+    // archive): loaded, and saved under such a name, by the bytes of the names.
+    void aNameThatIsNotUtf8IsLoadedAndSavedByItsBytes()
+    {
+        const fs::path plain = ProgramDir() / "K7.cbd";
+        const fs::path source = ProgramDir() / "K7 Jos\xe9.cbd";
+        WriteBytes(plain, JonesBathK7().bytes);
+        WriteBytes(source, JonesBathK7().bytes);
+        const QStringList boxes = ShownBoxes(load(plain));
+        Click(frame->baseScreen(), "NEWCAB");
+        orbeny::MessageRecorder messages;
+        vlwin::BaseScreen* screen = load(source);
+        QCOMPARE(messages.texts(), QStringList());
+        QVERIFY(!screen->isHidden());
+        QCOMPARE(ShownBoxes(screen), boxes);
+
+        const fs::path target = ProgramDir() / "K7 Jos\xe9 2.cbd";
+        dialogs.answer(target);
+        OnNextModal([](QWidget* modal) { Click(modal, "OVERWRIT"); });
+        QVERIFY(MakeActive(screen));
+        Click(screen, "SAVECAB");
+        QCOMPARE(messages.texts(), QStringList());
+        QVERIFY(ReadBytes(target) == JonesBathK7().bytes);
+        std::set<std::string> cabinets;
+        for (const auto& entry : fs::directory_iterator(ProgramDir()))
+            if (entry.path().extension() == ".cbd")
+                cabinets.insert(entry.path().filename().string());
+        QVERIFY(cabinets == (std::set<std::string>{"K7.cbd", "K7 Jos\xe9.cbd", "K7 Jos\xe9 2.cbd"}));
+
+        // The open dialog proposes the file loaded last, by its name as it shows.
+        Click(screen, "NEWCAB");
+        dialogs.cancel();
+        Click(frame->selectionScreen(), "LOADCAB");
+        QCOMPARE(dialogs.requests().last().defaultName, QString::fromUtf8("K7 Jos\u00e9.cbd"));
     }
 
     void keptJobNameStaysInForceForANewCabinet()

@@ -191,6 +191,11 @@ private slots:
         QTest::newRow("overhead with a base-only type")
             << QByteArray::fromStdString(RecordBytes().raw(90, "O").t(91, 2, "SD").raw(93, "S").bytes) << false
             << notCabinet;
+        // A saved cabinet cut short: its first bytes are a cabinet's.
+        QTest::newRow("cut short")
+            << QByteArray::fromStdString(SavedBaseCabinet("S", ' ', 'L').substr(0, 100)) << false << notCabinet;
+        QTest::newRow("one byte short")
+            << QByteArray::fromStdString(SavedBaseCabinet("S", ' ', 'L').substr(0, 335)) << false << notCabinet;
         QTest::newRow("unreadable") << QByteArray() << true << "THE CABINET FILE COULD NOT BE READ.";
     }
 

@@ -6,11 +6,13 @@
 
 #include <cerrno>
 #include <memory>
+#include <vector>
 
 #include "basecabinettestutil.h"
 #include "common/core/safefile.h"
 #include "common/testsupport/messagerecorder.h"
 #include "main/frame/standardseditors.h"
+#include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/installed.h"
 
 using namespace basecabtest;
@@ -78,6 +80,43 @@ private slots:
         QCOMPARE(ReadBytes(text), std::string("OLD LIST"));
         QCOMPARE(ReadBytes(overhead), std::string("OLD OVERHEAD"));
         QVERIFY(ReadBytes(ProgramDir() / "BSSTNDRD.DAT") == base);
+    }
+
+    // The cabinet and the cut list saved into a folder that is not there:
+    // the second line says so, or that the drive it lay on is unavailable.
+    // Nothing is made, the folder neither.
+    void aFolderThatIsGoneIsNamed_data()
+    {
+        QTest::addColumn<bool>("driveGone");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder gone") << false << "THE FOLDER NO LONGER EXISTS.";
+        QTest::newRow("drive gone") << true << "THE DRIVE IS UNAVAILABLE.";
+    }
+
+    void aFolderThatIsGoneIsNamed()
+    {
+        QFETCH(bool, driveGone);
+        QFETCH(QString, reason);
+        const fs::path drive = ProgramDir() / "STICK";
+        const orbeny::testsupport::VolumesReplaced volumes(std::vector<fs::path>{"/", drive});
+        const fs::path folder = (driveGone ? drive : ProgramDir()) / "JOB";
+        orbeny::MessageRecorder messages;
+
+        vlwin::BaseScreen* screen = AcceptStandards(*frame, "S");
+        QVERIFY(EnterTypedCabinet(screen, "S"));
+        dialogs.answer(folder / "B1.cbd");
+        QVERIFY(MakeActive(screen));
+        Click(screen, "SAVECAB");
+        Click(screen, "PRDCLIST");
+        vlwin::CutListWindow* list = frame->cutListWindow();
+        QVERIFY(!list->isHidden());
+        dialogs.answer(folder / "B1.txt");
+        Click(list, "Command2");  // SAVE AS TEXT
+
+        QCOMPARE(messages.texts(), (QStringList{"THE CABINET COULD NOT BE SAVED.\n" + reason,
+                                                 "THE CUTLIST COULD NOT BE SAVED.\n" + reason}));
+        QVERIFY(!fs::exists(drive));
+        QVERIFY(!fs::exists(ProgramDir() / "JOB"));
     }
 };
 

@@ -155,6 +155,18 @@ private slots:
         QCOMPARE(FocusName(selection), QStringLiteral("NEWJOBNAME"));
     }
 
+    // B1 saved under a name unpacked from an old Windows archive (windows-1252
+    // "B\xe9.CBD"): listed readably, read by the bytes of its name, the same list.
+    void aNameThatIsNotUtf8IsProcessed()
+    {
+        fs::rename(job / "B1.CBD", job / "B\xe9.CBD");
+        orbeny::MessageRecorder messages;
+        QWidget* parts = process(QString::fromUtf8("B\u00e9.CBD"));
+        QCOMPARE(messages.texts(), QStringList());
+        QCOMPARE(Items(selection, "TOPROCESS"), (QStringList{Q(job) + QString::fromUtf8("/B\u00e9.CBD"), Q(job / "K12.CDD")}));
+        QCOMPARE(Items(parts, "ICUTLIST"), FixtureRows("SMITHI.TXT"));
+    }
+
     void refusalsShowNoList_data()
     {
         QTest::addColumn<QStringList>("files");

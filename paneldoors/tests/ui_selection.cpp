@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/core/programfolder.h"
+#include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/uitest.h"
 #include "paneldoors/vevoraprogram.h"
 
@@ -129,6 +130,24 @@ private slots:
         QTest::keyClick(window->focusWidget(), Qt::Key_Return);
         QCOMPARE(Items(window, "TOPROCESS"), (QStringList{Q(job / "K12.CDD"), Q(job / "k13.cdd")}));
         QCOMPARE(Enabled(window), QStringLiteral("1100"));
+    }
+
+    // The shown folder deleted under the window: ADD ALL says so, adds
+    // nothing, and the lists show the folder above it.
+    void addingFromAFolderThatIsGoneAddsNothing()
+    {
+        fs::create_directory(job / "SUB");
+        WriteBytes(job / "SUB" / "S1.CBD", "");
+        DoubleClickItem(window, "Dir1", "SMITH");  // reads the folder again
+        DoubleClickItem(window, "Dir1", "SUB");
+        ClickItem(window, "File1", "S1.CBD");
+        fs::remove_all(job / "SUB");
+        orbeny::MessageRecorder messages;
+        Click(window, "ADDALL");
+        QCOMPARE(messages.texts(), QStringList{"THE FOLDER NO LONGER EXISTS."});
+        QCOMPARE(Items(window, "TOPROCESS"), QStringList());
+        QCOMPARE(Caption(window, "DIRPATH"), Q(job) + "/");
+        QCOMPARE(Items(window, "File1"), (QStringList{"B1.CBD", "b2.cbd", "K12.CDD", "k13.cdd"}));
     }
 
     void jobNameBoxComesAfterTheCentringOptionInTheTabOrder()

@@ -326,19 +326,42 @@ private slots:
         QCOMPARE(ReadBytes(ProgramDir() / "JOB7" / "J7.TXT"), ReadBytes(Fixture("JOB1A.TXT")));
     }
 
-    void aFailedWriteSaysSoAndKeepsTheDialog()
+    // A write, or a new job folder, into a folder that vanished under the
+    // dialog: the message says so, nothing is made (the folder neither), the
+    // dialog stays open and its lists show the folder above.
+    void aFolderGoneUnderTheDialogIsNamed_data()
     {
+        QTest::addColumn<bool>("newJob");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("save") << false << "THE FILE JOB1A.TXT COULD NOT BE SAVED.\nTHE FOLDER NO LONGER EXISTS.";
+        QTest::newRow("new job") << true << "THE JOB FOLDER JOB9 COULD NOT BE MADE.\nTHE FOLDER NO LONGER EXISTS.";
+    }
+
+    void aFolderGoneUnderTheDialogIsNamed()
+    {
+        QFETCH(bool, newJob);
+        QFETCH(QString, message);
         fs::create_directory(ProgramDir() / "GONE");
+        WriteBytes(ProgramDir() / "OLD.TXT", "");
         QWidget* list = produceDoorList();
         orbeny::MessageRecorder messages;
         inSaveDialog(list, [&](QWidget* dialog) {
             DoubleClickItem(dialog, "Dir1", "GONE");
             fs::remove(ProgramDir() / "GONE");  // the folder vanishes under the dialog
-            save(dialog, "JOB1A");
+            if (newJob) {
+                OnNextModal([](QWidget* newJob) { TypeInto(newJob, "JOBNAME", "JOB9\r\r"); });
+                Click(dialog, "NEWJOBB");
+            } else {
+                save(dialog, "JOB1A");
+            }
             QVERIFY(dialog->isVisible());
+            QCOMPARE(Caption(dialog, "DIRPATH"), Q(ProgramDir()));
+            QCOMPARE(Items(dialog, "File1"), QStringList{"OLD.TXT"});
+            QVERIFY(!Items(dialog, "Dir1").contains("GONE"));
             Click(dialog, "CANCEL");
         });
-        QCOMPARE(messages.texts(), QStringList{"THE FILE JOB1A.TXT COULD NOT BE SAVED.\nTHE DRIVE IS UNAVAILABLE."});
+        QCOMPARE(messages.texts(), QStringList{message});
+        QVERIFY(!fs::exists(ProgramDir() / "GONE"));
         QVERIFY(!fs::exists(ProgramDir() / "JOB1A.TXT"));
     }
 };

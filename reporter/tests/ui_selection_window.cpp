@@ -10,7 +10,9 @@
 #include "common/core/programfolder.h"
 #include "common/platform/folderpicker.h"
 #include "common/platform/scaling.h"
+#include "common/testsupport/messagerecorder.h"
 #include "reporter/tallycutprogram.h"
+#include "reporter/tests/listlines.h"
 #include "reporter/tests/savedcabinets.h"
 #include "common/testsupport/uitest.h"
 #include "common/testsupport/fixedsystem.h"
@@ -344,10 +346,113 @@ private slots:
         QCOMPARE(Shown("CUTLIST"), nullptr);
     }
 
+    // Files and folders unpacked from an old Windows archive carry
+    // windows-1252 names: listed readably, read by the bytes of their names.
+    void namesThatAreNotUtf8AreListedAndRead()
+    {
+        using namespace savedcabinets;
+        WriteCabinet(job / "K\xe9.cbd", BaseCabinet("S", 36, 2));
+        fs::create_directory(job / "Jos\xe9");
+        WriteCabinet(job / "Jos\xe9" / "W\xe9.cbd", OverheadCabinet("S", 30, 2, 30));
+        WriteBytes(job / "Jos\xe9" / "N\xe9.cbd", "cut short");
+        const QString shownJob = Q(job) + "/";
+        const QString shownFolder = shownJob + QString::fromUtf8("Jos\u00e9/");
+
+        DoubleClickItem(window, "Dir1", "SMITH");  // reads the folder again
+        QCOMPARE(Items(window, "File1"), (QStringList{"K01.cbd", "k02.CBD", "K03.Cbd", QString::fromUtf8("K\u00e9.cbd")}));
+        QVERIFY(Items(window, "Dir1").contains(QString::fromUtf8("Jos\u00e9")));
+        ClickItem(window, "File1", QString::fromUtf8("K\u00e9.cbd"));
+        Click(window, "ADDSINGLE");
+        DoubleClickItem(window, "Dir1", QString::fromUtf8("Jos\u00e9"));
+        QCOMPARE(Caption(window, "DIRPATH"), shownFolder);
+        QCOMPARE(Items(window, "File1"), (QStringList{QString::fromUtf8("N\u00e9.cbd"), QString::fromUtf8("W\u00e9.cbd")}));
+        ClickItem(window, "File1", QString::fromUtf8("W\u00e9.cbd"));
+        Click(window, "ADDSINGLE");
+        QCOMPARE(Items(window, "TOPROCESS"),
+                 (QStringList{shownJob + QString::fromUtf8("K\u00e9.cbd"), shownFolder + QString::fromUtf8("W\u00e9.cbd")}));
+
+        // The doors and fronts of one base cabinet and one overhead cabinet
+        // (ui_master_list.cpp works them out).
+        orbeny::MessageRecorder messages;
+        Click(window, "Command2");  // the doors and drawer fronts
+        Click(window, "PROCESS");
+        QCOMPARE(messages.texts(), QStringList());
+        QWidget* list = Shown("CUTLIST");
+        QVERIFY(list);
+        const QStringList doors{
+            QString::fromStdString(listlines::Title("MASTER CUTLIST FOR DOORS AND DRAWER FRONTS")),
+            QString::fromStdString(listlines::Underline(42)),
+            QString::fromStdString(listlines::Row(" 2", " 16 3/4 ", " 19 3/4 ", "Doors")),
+            QString::fromStdString(listlines::Row(" 2", " 13 3/4 ", " 27 1/4 ", "Doors")),
+            "",
+            QString::fromStdString(listlines::Row(" 2", " 6 1/4 ", " 16 3/4 ", "Drawer Fronts")),
+        };
+        QCOMPARE(Items(list, "MCUTLIST"), doors);
+        Click(list, "RETURN");
+
+        // A refusal names the file as the list shows it.
+        ClickItem(window, "File1", QString::fromUtf8("N\u00e9.cbd"));
+        Click(window, "ADDSINGLE");
+        Click(window, "PROCESS");
+        QCOMPARE(messages.texts().value(0),
+                 "THE FILE " + shownFolder + QString::fromUtf8("N\u00e9.cbd IS NOT A SAVED CABINET."));
+    }
+
+    // The shown folder deleted under the window: opening it, ADD and ADD ALL
+    // say so, add nothing, and the lists show the folder above it. A folder
+    // on a drive that is gone gets the drive's message.
+    void aFolderThatIsGoneIsNamedAndLeft_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("driveGone");
+        QTest::addColumn<QString>("message");
+        const QString folderGone = QStringLiteral("THE FOLDER NO LONGER EXISTS.");
+        QTest::newRow("open it") << "open" << false << folderGone;
+        QTest::newRow("open a subfolder of it") << "open SUB2" << false << folderGone;
+        QTest::newRow("ADD") << "ADD" << false << folderGone;
+        QTest::newRow("ADD ALL") << "ADD ALL" << false << folderGone;
+        QTest::newRow("drive gone, ADD ALL") << "ADD ALL" << true << "THE DRIVE IS UNAVAILABLE.";
+    }
+
+    void aFolderThatIsGoneIsNamedAndLeft()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, driveGone);
+        QFETCH(QString, message);
+        // The shown folder is SUB of the job, or one on a drive of its own
+        // inside the job (a memory stick, taken out).
+        program.reset();
+        const fs::path drive = job / "STICK";
+        const orbeny::testsupport::VolumesReplaced volumes(std::vector<fs::path>{"/", drive});
+        const fs::path shown = driveGone ? drive / "SUB" : job / "SUB";
+        fs::create_directories(shown / "SUB2");
+        WriteBytes(shown / "S2.CBD", std::string(336, '\0'));
+        start();
+        for (const fs::path& part : fs::relative(shown, job))
+            DoubleClickItem(window, "Dir1", Q(part));
+        QCOMPARE(Caption(window, "DIRPATH"), Q(shown) + "/");
+        ClickItem(window, "File1", "S2.CBD");
+        fs::remove_all(driveGone ? drive : shown);
+
+        orbeny::MessageRecorder messages;
+        if (action == "open")
+            DoubleClickItem(window, "Dir1", "SUB");
+        else if (action == "open SUB2")
+            DoubleClickItem(window, "Dir1", "SUB2");
+        else
+            Click(window, action == "ADD" ? "ADDSINGLE" : "ADDALL");
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(Items(window, "TOPROCESS"), QStringList());
+        QCOMPARE(Caption(window, "DIRPATH"), Q(job) + "/");
+        QCOMPARE(Items(window, "File1"), (QStringList{"K01.cbd", "k02.CBD", "K03.Cbd"}));
+        QVERIFY(!Items(window, "Dir1").contains(Q(fs::relative(driveGone ? drive : shown, job))));
+        QCOMPARE(Child<QComboBox>(window, "Drive1")->currentText(), QStringLiteral("/"));
+    }
+
     void vanishedDriveKeepsTheFolder()
     {
         program.reset();
-        const orbeny::testsupport::VolumesReplaced withStick(QStringList{"/", Q(job / "STICK")});
+        const orbeny::testsupport::VolumesReplaced withStick(std::vector<fs::path>{"/", job / "STICK"});
         start();
         auto* drives = Child<QComboBox>(window, "Drive1");
         QCOMPARE(drives->currentText(), QStringLiteral("/"));

@@ -1,0 +1,60 @@
+// File names that are not UTF-8: how they show, which file a shown name
+// means, and the refusals that name them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/core/filenames.h"
+#include "common/core/refusal.h"
+#include "filestest.h"
+
+using namespace orbeny;
+using filestest::FilesTest;
+namespace fs = std::filesystem;
+
+TEST(FileNames, EachPartShowsAsUtf8OrElseAsWindows1252)
+{
+    const struct {
+        std::string bytes;
+        std::string shown;
+    } cases[] = {
+        {"/jobs/K01.cbd", "/jobs/K01.cbd"},
+        {"K\xc3\xa9.cbd", "K\xc3\xa9.cbd"},                        // UTF-8 stays
+        {"K\xe9.cbd", "K\xc3\xa9.cbd"},                            // windows-1252 é
+        {"\x80\x81 \x9f.CBD", "\xe2\x82\xac\xc2\x81 \xc5\xb8.CBD"},  // €, an undefined byte, Ÿ
+        // Each folder by itself: a windows-1252 folder above a UTF-8 name.
+        {"/jobs/Jos\xe9/K\xc3\xa9.cbd", "/jobs/Jos\xc3\xa9/K\xc3\xa9.cbd"},
+        // A part cut off inside a UTF-8 sequence is no UTF-8.
+        {"/A\xc3/B", "/A\xc3\x83/B"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownFileName(c.bytes), c.shown) << c.bytes;
+}
+
+TEST_F(FilesTest, AShownNameMeansTheFileOfThoseBytes)
+{
+    fs::create_directory(dir_ / "Jos\xe9");
+    Put(dir_ / "Jos\xe9" / "K\xe9.cbd", "latin");
+    Put(dir_ / "Jos\xe9" / "A.cbd", "plain");
+    Put(dir_ / "B\xe9.cbd", "latin");
+    Put(dir_ / "B\xc3\xa9.cbd", "utf-8");
+    const std::string shownFolder = dir_.string() + "/Jos\xc3\xa9";
+
+    EXPECT_EQ(PathOfShownName(shownFolder + "/K\xc3\xa9.cbd"), dir_ / "Jos\xe9" / "K\xe9.cbd");
+    EXPECT_EQ(PathOfShownName(shownFolder + "/A.cbd"), dir_ / "Jos\xe9" / "A.cbd");
+    // A file of exactly the typed name is that file.
+    EXPECT_EQ(PathOfShownName(dir_.string() + "/B\xc3\xa9.cbd"), dir_ / "B\xc3\xa9.cbd");
+    // A name no file has stays as typed, in the folder found.
+    EXPECT_EQ(PathOfShownName(shownFolder + "/NEW\xc3\xa9.cbd"), dir_ / "Jos\xe9" / "NEW\xc3\xa9.cbd");
+    EXPECT_EQ(PathOfShownName(dir_.string() + "/NONE/K\xc3\xa9.cbd"), dir_ / "NONE" / "K\xc3\xa9.cbd");
+}
+
+TEST(FileNames, ARefusalNamesTheLineAsItShows)
+{
+    EXPECT_EQ(FileNotRead("/jobs/K\xe9.cbd", 2).text, "THE FILE /jobs/K\xc3\xa9.cbd COULD NOT BE READ.");
+    EXPECT_EQ(NotASavedCabinet("/jobs/K\xe9.cbd", 0).text, "THE FILE /jobs/K\xc3\xa9.cbd IS NOT A SAVED CABINET.");
+    EXPECT_EQ(NotAnAdditionalDoorFile("/T/D\xe9.CDD", 1).text,
+              "THE FILE /T/D\xc3\xa9.CDD IS NOT AN ADDITIONAL DOOR FILE.");
+}
