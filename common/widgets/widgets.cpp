@@ -48,6 +48,12 @@ void PictureButton::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitPicture();
 }
 
+void PictureButton::scalePictures(double factor)
+{
+    pictureScale_ *= factor;
+    fitPicture();
+}
+
 void PictureButton::fitPicture()
 {
     if (picture_.isNull()) {
@@ -55,6 +61,7 @@ void PictureButton::fitPicture()
         return;
     }
     QPixmap shown = picture_;
+    QSize size = (QSizeF(shown.size()) * pictureScale_).toSize();
     if (!text().isEmpty()) {
         // The styles centre the picture and the caption together, 4 pixels
         // apart, in the button's contents and cut what does not fit. Where
@@ -65,14 +72,15 @@ void PictureButton::fitPicture()
         const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         const int caption = option.fontMetrics.boundingRect(contents, Qt::TextShowMnemonic, text()).width();
         const int room = qMax(0, qMin(contents.width() - caption - kSpacing, contents.height()));
-        if (room < qMax(shown.width(), shown.height())) {
+        if (room < qMax(size.width(), size.height())) {
             shown = DrawnPart(picture_);
-            if (room < qMax(shown.width(), shown.height()))
-                shown = shown.scaled(room, room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            size = (QSizeF(shown.size()) * pictureScale_).toSize();
+            if (room < qMax(size.width(), size.height())) size.scale(room, room, Qt::KeepAspectRatio);
         }
     }
+    // The icon draws the picture at that size.
     setIcon(QIcon(shown));
-    setIconSize(shown.size());
+    setIconSize(size);
 }
 
 Shape::Shape(QWidget* parent) : QWidget(parent) {}

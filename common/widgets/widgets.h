@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "common/platform/scaling.h"
+
 namespace orbeny {
 
-class PictureButton : public QPushButton {
+class PictureButton : public QPushButton, public ScalesWithForm {
     Q_OBJECT
 public:
     explicit PictureButton(QWidget* parent = nullptr);
@@ -18,6 +20,8 @@ public:
     // narrow for both, so the caption always shows whole.
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return picture_; }
+    // A window made smaller to fit the screen draws the picture smaller too.
+    void scalePictures(double factor) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -27,6 +31,7 @@ private:
     void fitPicture();
 
     QPixmap picture_;
+    double pictureScale_ = 1.0;
 };
 
 class Shape : public QWidget {

@@ -64,14 +64,22 @@ ElevationPicture::~ElevationPicture() = default;
 
 ElevationSurface& ElevationPicture::surface() { return *surface_; }
 
+QSize ElevationPicture::drawingSize() const { return surface_->logicalSize(); }
+
+void ElevationPicture::scalePictures(double factor)
+{
+    // The window's load asks this before anything is drawn: a surface of the
+    // same size in the drawing's units, with as many pixels as the smaller
+    // box shows.
+    surface_ = std::make_unique<PictureSurface>(surface_->logicalSize(), devicePixelRatioF() * factor);
+    update();
+}
+
 QImage ElevationPicture::image() const
 {
-    QImage copy = surface_->image();
-    if (copy.devicePixelRatio() != 1.0) {
-        copy = copy.scaled(surface_->logicalSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        copy.setDevicePixelRatio(1.0);
-    }
-    return copy;
+    const QImage& pixels = surface_->image();
+    if (pixels.size() == surface_->logicalSize()) return pixels;
+    return pixels.scaled(surface_->logicalSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 bool ElevationPicture::isBlank() const { return surface_->isBlank(); }
@@ -85,7 +93,8 @@ void ElevationPicture::clear()
 void ElevationPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), surface_->image());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), surface_->image());
 }
 
 // ---- BASEELVN ---------------------------------------------------------------
@@ -168,7 +177,8 @@ void ElevationWindow::showDrawing(const ElevationDrawing& drawing)
 {
     setCaptions(drawing);
     // A cabinet too large for its screen scale is drawn smaller, whole.
-    ReplayElevation(FitToPicture(drawing.ops, picture_->width(), picture_->height()), picture_->surface());
+    const QSize size = picture_->drawingSize();
+    ReplayElevation(FitToPicture(drawing.ops, size.width(), size.height()), picture_->surface());
     picture_->update();
 }
 

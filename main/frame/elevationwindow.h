@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/scaling.h"
 #include "main/frame/core/elevation.h"
 
 class QLabel;
@@ -29,18 +30,24 @@ namespace vlwin {
 class PictureSurface;
 
 // BELEVATN: a white picture of fixed size that keeps its drawing across
-// repaints, covering and hiding; pixels are the drawing's units.
-class ElevationPicture : public QWidget {
+// repaints, covering and hiding; pixels of the box as laid out are the
+// drawing's units (a window made smaller to fit the screen shows the drawing
+// smaller, whole).
+class ElevationPicture : public QWidget, public orbeny::ScalesWithForm {
     Q_OBJECT
 public:
     explicit ElevationPicture(QWidget* parent = nullptr);
     ~ElevationPicture() override;
 
     ElevationSurface& surface();
-    // The drawing as it stands, in logical pixels of the picture box.
+    // The drawing's size in its units: the box as laid out.
+    QSize drawingSize() const;
+    // The drawing as it stands, in its units.
     QImage image() const;
     bool isBlank() const;
     void clear();
+    // Drawn smaller from here on, as sharp as the screen shows it.
+    void scalePictures(double factor) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

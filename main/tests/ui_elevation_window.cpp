@@ -225,6 +225,21 @@ private slots:
         QCOMPARE(DrawnArea(PictureOnWindow(window)), drawn);
     }
 
+    void windowMadeSmallerShowsTheWholeDrawingSmaller()
+    {
+        // A screen too small for the window makes it smaller at its load: the
+        // picture box at half its size shows the standard cabinet's outline
+        // (x 192 to 408, y 68 to 276 in the drawing) at half, whole.
+        vlwin::ElevationWindow* window = frame->elevationWindow();
+        vlwin::ElevationPicture* picture = window->picture();
+        picture->setFixedSize(300, 174);
+        picture->scalePictures(0.5);
+        vlwin::BaseScreen* screen = nullptr;
+        QCOMPARE(viewStandard(screen), window);
+        const QString mismatch = OutlineMismatch(DrawnArea(PictureOnWindow(window)), 96, 34, 204, 138);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
     void largeCabinetIsDrawnWholeOnScreenAndAtItsScaleOnPaper()
     {
         // 73 x 60 keeps the screen scale 6, 438 x 360 pixels, taller than the
