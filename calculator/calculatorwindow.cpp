@@ -232,7 +232,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void CalculatorWindow::scalePictures(double factor)
+void CalculatorWindow::scaleWithForm(double factor)
 {
     background_ = background_.scaled((QSizeF(background_.size()) * factor).toSize(), Qt::IgnoreAspectRatio,
                                      Qt::SmoothTransformation);

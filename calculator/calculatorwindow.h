@@ -41,7 +41,7 @@ public:
     explicit CalculatorWindow(QWidget* parent = nullptr);
 
     // A window made smaller to fit the screen shows the grain smaller too.
-    void scalePictures(double factor) override;
+    void scaleWithForm(double factor) override;
 
 signals:
     // HELP was clicked.

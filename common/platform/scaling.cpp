@@ -107,15 +107,6 @@ QRect ScaledRect(const QRect& r, double factor)
     return QRect(left, top, Scaled(r.x() + r.width(), factor) - left, Scaled(r.y() + r.height(), factor) - top);
 }
 
-QFont ScaledFont(QFont font, double factor)
-{
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, Scaled(font.pixelSize(), factor)));
-    else
-        font.setPointSizeF(font.pointSizeF() * factor);
-    return font;
-}
-
 // Panels whose controls the window places (QWidget, QFrame); every other
 // control places its own parts (a list its scroll bars, a title band its
 // plates) from its size.
@@ -183,9 +174,9 @@ void ScaleForm(QWidget* window, double factor)
             }
             view->setIconSize(Scaled(icons, factor));
         }
-        if (auto* drawn = dynamic_cast<ScalesWithForm*>(control)) drawn->scalePictures(factor);
+        if (auto* drawn = dynamic_cast<ScalesWithForm*>(control)) drawn->scaleWithForm(factor);
     }
-    if (auto* drawn = dynamic_cast<ScalesWithForm*>(window)) drawn->scalePictures(factor);
+    if (auto* drawn = dynamic_cast<ScalesWithForm*>(window)) drawn->scaleWithForm(factor);
 }
 
 // The factor that makes the window's frame fit the available area, at most 1.
@@ -201,6 +192,15 @@ double FitFactor(const QWidget* window)
 }
 
 }  // namespace
+
+QFont ScaledFont(QFont font, double factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
 
 void CentreOnScreen(QWidget* window)
 {

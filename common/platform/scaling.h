@@ -1,6 +1,7 @@
 #pragma once
 // Window layouts are given in twips at 15 twips per pixel; Qt's high-DPI
 // scaling maps logical pixels to the screen, so a twip layout only needs dividing.
+class QFont;
 class QWidget;
 class QRect;
 
@@ -37,15 +38,18 @@ void ScaleFormToScreen(QWidget* window);
 // window), kept inside the available area of its screen.
 void CentreOver(QWidget* window, const QWidget* over);
 
-// A control that draws a picture at a size of its own, fixed when it was
-// made (a button's face, a picture box's drawing), implements this: when its
-// window is made smaller to fit the screen, the load has already scaled its
-// place and font and then asks it to draw its pictures at `factor` (below 1)
-// of that size too.
+// A control that draws at a size of its own, fixed when it was made (a
+// button's face, a picture box's drawing, a caption's own font), implements
+// this: when its window is made smaller to fit the screen, the load has
+// already scaled its place and font and then asks it to scale its own sizes
+// by `factor` (below 1) too.
 class ScalesWithForm {
 public:
     virtual ~ScalesWithForm() = default;
-    virtual void scalePictures(double factor) = 0;
+    virtual void scaleWithForm(double factor) = 0;
 };
+
+// The font in `factor` times its size (in points, or pixels where it is set in pixels).
+QFont ScaledFont(QFont font, double factor);
 
 }  // namespace orbeny

@@ -46,7 +46,7 @@ public:
 class DrawnPicture : public QWidget, public ScalesWithForm {
 public:
     using QWidget::QWidget;
-    void scalePictures(double factor) override { scale *= factor; }
+    void scaleWithForm(double factor) override { scale *= factor; }
     double scale = 1.0;
 };
 

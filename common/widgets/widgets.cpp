@@ -48,7 +48,7 @@ void PictureButton::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitPicture();
 }
 
-void PictureButton::scalePictures(double factor)
+void PictureButton::scaleWithForm(double factor)
 {
     pictureScale_ *= factor;
     fitPicture();
@@ -81,6 +81,53 @@ void PictureButton::fitPicture()
     // The icon draws the picture at that size.
     setIcon(QIcon(shown));
     setIconSize(size);
+}
+
+FittingLabel::FittingLabel(const QFont& font, QWidget* parent) : QLabel(parent), font_(font)
+{
+    setFont(font_);
+}
+
+void FittingLabel::setText(const QString& text)
+{
+    QLabel::setText(text);
+    fit();
+}
+
+void FittingLabel::scaleWithForm(double factor)
+{
+    font_ = ScaledFont(font_, factor);
+    fit();
+}
+
+void FittingLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+void FittingLabel::fit()
+{
+    const int room = contentsRect().width() - 2 * margin();
+    const auto fits = [this, room](const QFont& font) {
+        return QFontMetrics(font).horizontalAdvance(text()) <= room;
+    };
+    QFont fitted = font_;
+    if (room > 0 && !fits(fitted)) {
+        // Smaller by the share that is too wide, then in quarter points (or
+        // pixels) until the text fits.
+        const double share = double(room) / QFontMetrics(fitted).horizontalAdvance(text());
+        fitted = ScaledFont(font_, share);
+        const bool pixels = fitted.pixelSize() > 0;
+        while (!fits(fitted)) {
+            if (pixels ? fitted.pixelSize() <= 1 : fitted.pointSizeF() <= 1) break;
+            if (pixels)
+                fitted.setPixelSize(fitted.pixelSize() - 1);
+            else
+                fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+        }
+    }
+    if (fitted != font()) setFont(fitted);
 }
 
 Shape::Shape(QWidget* parent) : QWidget(parent) {}

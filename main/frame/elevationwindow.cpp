@@ -29,12 +29,13 @@ constexpr int kPictureTop = 1185;
 constexpr int kPictureWidth = 8985;
 constexpr int kPictureHeight = 5200;
 
-QLabel* CaptionLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)
+// A caption over the picture: a long cabinet ID or job name shows whole, in
+// a smaller size of the font.
+orbeny::FittingLabel* CaptionLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new orbeny::FittingLabel(font, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
-    label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::Box);
     label->setLineWidth(1);
@@ -66,7 +67,7 @@ ElevationSurface& ElevationPicture::surface() { return *surface_; }
 
 QSize ElevationPicture::drawingSize() const { return surface_->logicalSize(); }
 
-void ElevationPicture::scalePictures(double factor)
+void ElevationPicture::scaleWithForm(double factor)
 {
     // The window's load asks this before anything is drawn: a surface of the
     // same size in the drawing's units, with as many pixels as the smaller

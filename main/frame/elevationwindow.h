@@ -22,8 +22,11 @@
 #include "common/platform/scaling.h"
 #include "main/frame/core/elevation.h"
 
-class QLabel;
 class QPushButton;
+
+namespace orbeny {
+class FittingLabel;
+}
 
 namespace vlwin {
 
@@ -47,7 +50,7 @@ public:
     bool isBlank() const;
     void clear();
     // Drawn smaller from here on, as sharp as the screen shows it.
-    void scalePictures(double factor) override;
+    void scaleWithForm(double factor) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -98,9 +101,9 @@ private:
     void setCaptions(const ElevationDrawing& drawing);
 
     ElevationPicture* picture_ = nullptr;
-    QLabel* jobName_ = nullptr;
-    QLabel* cabinetId_ = nullptr;
-    QLabel* date_ = nullptr;
+    orbeny::FittingLabel* jobName_ = nullptr;
+    orbeny::FittingLabel* cabinetId_ = nullptr;
+    orbeny::FittingLabel* date_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* return_ = nullptr;
 };
