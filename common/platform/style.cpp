@@ -16,22 +16,15 @@ namespace orbeny {
 
 namespace {
 
-// The focus mark: a dashed ring of blue on white, kRing pixels wide, inside
-// the control's edge. Inside the control, dashed and blue it cannot be taken
-// for the solid yellow frames that light the selection screen's options from
-// outside, and the white between the dashes shows it on dark controls as the
-// blue does on light ones. On a button it runs inside the button's bevel; on
-// a box or a list along the edge, clear of the text.
+// The focus mark: a dashed ring of blue on white, kRing pixels wide, along
+// the inside of the control's edge, clear of its text. Inside the control,
+// dashed and blue it cannot be taken for the solid yellow frames that light
+// the selection screen's options from outside, and the white between the
+// dashes shows it on dark controls as the blue does on light ones.
 constexpr int kRing = 2;
 constexpr int kDash = 3;  // dashes and gaps, in pixels
 const QColor kMarkBlue(0, 0, 255);
 const QColor kMarkWhite(255, 255, 255);
-
-int Inset(const QWidget* focusFrame)
-{
-    const auto* frame = qobject_cast<const QFocusFrame*>(focusFrame);
-    return frame && qobject_cast<const QAbstractButton*>(frame->widget()) ? 2 : 0;
-}
 
 class SuiteStyle final : public QProxyStyle {
 public:
@@ -53,8 +46,7 @@ public:
             return 0;
         if (hint == SH_FocusFrame_Mask && option) {
             if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(data)) {
-                const int inset = Inset(widget);
-                const QRect ring = option->rect.adjusted(inset, inset, -inset, -inset);
+                const QRect ring = option->rect;
                 mask->region = QRegion(ring) - QRegion(ring.adjusted(kRing, kRing, -kRing, -kRing));
             }
             return 1;
@@ -69,8 +61,7 @@ public:
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
-        const int inset = Inset(widget);
-        const QRect ring = option->rect.adjusted(inset, inset, -inset, -inset);
+        const QRect ring = option->rect;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, false);
         QPen pen(kMarkWhite, kRing, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
