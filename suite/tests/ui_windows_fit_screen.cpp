@@ -14,7 +14,8 @@
 #include <QtTest>
 
 #include <functional>
-#include <memory>
+#include <optional>
+#include <vector>
 
 #include "calculator/calculatorwindow.h"
 #include "calculator/vlcalcprogram.h"
@@ -46,7 +47,7 @@ using namespace uitest;
 
 namespace {
 
-// Where each text of a control is drawn, and the text itself.
+// A control's text and the width it has to show it in.
 struct ShownText {
     QString text;
     int room = 0;
@@ -60,11 +61,11 @@ QString WithoutMnemonics(QString text)
     return text;
 }
 
-// Captions that do not show whole by design: the folder label shows the end
-// of a long path; vevora's heading "Enter Dimensions in Decimal Inches" is
-// two pixels wider than its label in this system's sans-serif font at any
-// scale.
-bool CutByDesign(const QWidget* control)
+// Captions this test leaves aside: the folder label shows the end of a long
+// path by design; vevora's heading "Enter Dimensions in Decimal Inches" is two
+// pixels wider than its label in this system's sans-serif font as laid out,
+// whatever the scale.
+bool LeftAside(const QWidget* control)
 {
     const QString name = control->objectName();
     return name == QLatin1String("DIRPATH")
@@ -73,7 +74,7 @@ bool CutByDesign(const QWidget* control)
 
 std::optional<ShownText> TextOf(QWidget* control)
 {
-    if (CutByDesign(control)) return std::nullopt;
+    if (LeftAside(control)) return std::nullopt;
     if (auto* label = qobject_cast<QLabel*>(control)) {
         if (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull()) return std::nullopt;
         return ShownText{label->text(), label->contentsRect().width() - 2 * label->margin()};
@@ -107,7 +108,7 @@ private:
     // A window the window system has framed: the programs' windows are
     // placed with its frame before their first show.
     QWidget framed;
-    QMargins frame_;
+    QMargins framedMargins;
     vlwin::Frame frame{[] {}};
     bool typing = false;
     vlcalc::VlcalcProgram calculator;
@@ -193,9 +194,9 @@ void WindowsFitScreenTest::initTestCase()
     framed.show();
     QVERIFY(QTest::qWaitForWindowExposed(&framed));
     const QRect outer = framed.frameGeometry(), inner = framed.geometry();
-    frame_ = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+    framedMargins = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                       outer.bottom() - inner.bottom());
-    QVERIFY(!frame_.isNull());
+    QVERIFY(!framedMargins.isNull());
 }
 
 void WindowsFitScreenTest::windowFitsTheScreen_data()
@@ -208,12 +209,12 @@ void WindowsFitScreenTest::windowFitsTheScreen_data()
 void WindowsFitScreenTest::windowFitsTheScreen()
 {
     QFETCH(int, row);
-    const WindowRow window_ = rows().at(row);
-    QWidget* window = window_.load();
+    const WindowRow loaded = rows().at(row);
+    QWidget* window = loaded.load();
     QVERIFY(window);
-    const QSize laidOut(orbeny::Twips(window_.twips.width()), orbeny::Twips(window_.twips.height()));
+    const QSize laidOut(orbeny::Twips(loaded.twips.width()), orbeny::Twips(loaded.twips.height()));
     const QRect area = window->screen()->availableGeometry();
-    if (area.size().expandedTo(laidOut.grownBy(frame_)) == area.size())
+    if (area.size().expandedTo(laidOut.grownBy(framedMargins)) == area.size())
         QCOMPARE(window->size(), laidOut);
     else
         QVERIFY(window->width() < laidOut.width() && window->height() < laidOut.height());
