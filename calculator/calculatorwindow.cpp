@@ -237,6 +237,12 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void CalculatorWindow::scaleWithForm(double factor)
+{
+    background_ = background_.scaled((QSizeF(background_.size()) * factor).toSize(), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+}
+
 void CalculatorWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

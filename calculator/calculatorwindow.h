@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "calculator/core/calculator.h"
+#include "common/platform/scaling.h"
 
 class QPushButton;
 
@@ -34,10 +35,13 @@ private:
     bool pressed_ = false;
 };
 
-class CalculatorWindow : public QWidget {
+class CalculatorWindow : public QWidget, public orbeny::ScalesWithForm {
     Q_OBJECT
 public:
     explicit CalculatorWindow(QWidget* parent = nullptr);
+
+    // A window made smaller to fit the screen shows the grain smaller too.
+    void scaleWithForm(double factor) override;
 
 signals:
     // HELP was clicked.

@@ -66,7 +66,7 @@ void VlcalcProgram::start()
 {
     if (calculator_.isLoaded())
         return;
-    CalculatorWindow* window = calculator_.get();  // the close box unloads it; centred, not scaled
+    CalculatorWindow* window = calculator_.get();  // the close box unloads it; centred
     calculatorOpen_ = true;
     connect(window, &CalculatorWindow::helpRequested, this, &VlcalcProgram::showHelp);
     connect(window, &CalculatorWindow::closing, this, [this] {

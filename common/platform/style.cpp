@@ -16,19 +16,22 @@ namespace orbeny {
 
 namespace {
 
-// The ring is kRing pixels wide, kOutside of them outside the control and the
-// rest over its edge, so neither a neighbour nor the window's edge hides it all.
-constexpr int kOutside = 3;
-constexpr int kRing = 5;
-const QColor kMarkYellow(255, 255, 0);
-const QColor kMarkNavy(0, 0, 64);
+// The focus mark: a dashed ring of blue on white, kRing pixels wide, along
+// the inside of the control's edge, clear of its text. Inside the control,
+// dashed and blue it cannot be taken for the solid yellow frames that light
+// the selection screen's options from outside, and the white between the
+// dashes shows it on dark controls as the blue does on light ones.
+constexpr int kRing = 2;
+constexpr int kDash = 3;  // dashes and gaps, in pixels
+const QColor kMarkBlue(0, 0, 255);
+const QColor kMarkWhite(255, 255, 255);
 
 class SuiteStyle final : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
-            return kOutside;
+            return 0;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
@@ -43,8 +46,8 @@ public:
             return 0;
         if (hint == SH_FocusFrame_Mask && option) {
             if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(data)) {
-                const QRect r = option->rect;
-                mask->region = QRegion(r) - QRegion(r.adjusted(kRing, kRing, -kRing, -kRing));
+                const QRect ring = option->rect;
+                mask->region = QRegion(ring) - QRegion(ring.adjusted(kRing, kRing, -kRing, -kRing));
             }
             return 1;
         }
@@ -58,12 +61,20 @@ public:
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
-        // Navy, yellow, navy from the outside in: the yellow shows on dark
-        // windows, the navy on light ones.
-        const QRect r = option->rect;
-        painter->fillRect(r, kMarkNavy);
-        painter->fillRect(r.adjusted(1, 1, -1, -1), kMarkYellow);
-        painter->fillRect(r.adjusted(kRing - 1, kRing - 1, 1 - kRing, 1 - kRing), kMarkNavy);
+        const QRect ring = option->rect;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(kMarkWhite, kRing, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        // A pen of kRing pixels drawn along the middle of the ring.
+        const QRectF middle = QRectF(ring).adjusted(kRing / 2.0, kRing / 2.0, -kRing / 2.0, -kRing / 2.0);
+        painter->drawRect(middle);
+        pen.setColor(kMarkBlue);
+        pen.setDashPattern({double(kDash) / kRing, double(kDash) / kRing});
+        painter->setPen(pen);
+        painter->drawRect(middle);
+        painter->restore();
     }
 };
 

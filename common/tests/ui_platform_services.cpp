@@ -43,6 +43,7 @@ private slots:
     void cp1252TextSurvivesTheRoundTrip();
     void activationCountsOnlyChangesBetweenProgramWindows();
     void shapeBorderWidthServesAsAMark();
+    void fittingLabelShowsItsWholeText();
     void longPathLinesGiveUpTheirFolderFirst();
 };
 
@@ -393,6 +394,32 @@ void ServicesTest::shapeBorderWidthServesAsAMark()
     button.setPicture(picture);
     QCOMPARE(button.picture().size(), QSize(16, 16));
     QCOMPARE(button.text(), QString("&Help"));
+}
+
+void ServicesTest::fittingLabelShowsItsWholeText()
+{
+    const QFont font("Liberation Mono", 10, QFont::Bold);
+    FittingLabel label(font, nullptr);
+    label.setFrameShape(QFrame::Box);
+    label.resize(100, 20);
+    label.show();
+    const auto whole = [&label] {
+        return QFontMetrics(label.font()).horizontalAdvance(label.text()) <= label.contentsRect().width();
+    };
+    label.setText(QString(20, 'W'));
+    QVERIFY(whole());
+    QVERIFY(label.font().pointSizeF() < 10);
+    // A text that fits is shown in the label's font again.
+    label.setText("K1");
+    QCOMPARE(label.font(), font);
+    // A narrower label, and a window made smaller to fit its screen.
+    label.setText("K-101 SINK BASE");
+    label.resize(60, 20);
+    QVERIFY(whole());
+    label.resize(200, 20);
+    label.scaleWithForm(0.5);
+    QVERIFY(whole());
+    QCOMPARE(label.font().pointSizeF(), 5.0);
 }
 
 QTEST_MAIN(ServicesTest)

@@ -33,7 +33,7 @@ class TitleBand : public QWidget {
 public:
     TitleBand(QLabel* title, QLabel* subtitle, QWidget* parent) : QWidget(parent), title_(title), subtitle_(subtitle)
     {
-        setFixedHeight(Twips(615));
+        setFixedHeight(kHeight);
         left_ = new Shape(Shape::Kind::Rectangle, this);
         right_ = new Shape(Shape::Kind::Rectangle, this);
         for (Shape* half : {left_, right_}) {
@@ -56,17 +56,23 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override
     {
+        // Laid out for the band's height of 615 twips; a window made smaller
+        // to fit the screen makes the band lower, and all of it smaller.
         const int w = width(), h = height();
+        const double scale = h / double(kHeight);
+        const auto scaled = [scale](int twips) { return qRound(Twips(twips) * scale); };
         left_->setGeometry(0, 0, w / 2, h);
         right_->setGeometry(w / 2, 0, w - w / 2, h);
-        const int plateWidth = qMin(w, Twips(3375));
-        plate_->setGeometry((w - plateWidth) / 2, Twips(25), plateWidth, h - Twips(45));
-        const int labelWidth = qMin(w, Twips(2415));
-        title_->setGeometry((w - labelWidth) / 2, Twips(90), labelWidth, Twips(255));
-        subtitle_->setGeometry((w - labelWidth) / 2, Twips(320), labelWidth, Twips(255));
+        const int plateWidth = qMin(w, scaled(3375));
+        plate_->setGeometry((w - plateWidth) / 2, scaled(25), plateWidth, h - scaled(45));
+        const int labelWidth = qMin(w, scaled(2415));
+        title_->setGeometry((w - labelWidth) / 2, scaled(90), labelWidth, scaled(255));
+        subtitle_->setGeometry((w - labelWidth) / 2, scaled(320), labelWidth, scaled(255));
     }
 
 private:
+    static constexpr int kHeight = Twips(615);
+
     QLabel* title_;
     QLabel* subtitle_;
     Shape* left_ = nullptr;

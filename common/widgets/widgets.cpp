@@ -48,6 +48,12 @@ void PictureButton::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitPicture();
 }
 
+void PictureButton::scaleWithForm(double factor)
+{
+    pictureScale_ *= factor;
+    fitPicture();
+}
+
 void PictureButton::fitPicture()
 {
     if (picture_.isNull()) {
@@ -55,6 +61,7 @@ void PictureButton::fitPicture()
         return;
     }
     QPixmap shown = picture_;
+    QSize size = (QSizeF(shown.size()) * pictureScale_).toSize();
     if (!text().isEmpty()) {
         // The styles centre the picture and the caption together, 4 pixels
         // apart, in the button's contents and cut what does not fit. Where
@@ -65,14 +72,62 @@ void PictureButton::fitPicture()
         const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         const int caption = option.fontMetrics.boundingRect(contents, Qt::TextShowMnemonic, text()).width();
         const int room = qMax(0, qMin(contents.width() - caption - kSpacing, contents.height()));
-        if (room < qMax(shown.width(), shown.height())) {
+        if (room < qMax(size.width(), size.height())) {
             shown = DrawnPart(picture_);
-            if (room < qMax(shown.width(), shown.height()))
-                shown = shown.scaled(room, room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            size = (QSizeF(shown.size()) * pictureScale_).toSize();
+            if (room < qMax(size.width(), size.height())) size.scale(room, room, Qt::KeepAspectRatio);
         }
     }
+    // The icon draws the picture at that size.
     setIcon(QIcon(shown));
-    setIconSize(shown.size());
+    setIconSize(size);
+}
+
+FittingLabel::FittingLabel(const QFont& font, QWidget* parent) : QLabel(parent), font_(font)
+{
+    setFont(font_);
+}
+
+void FittingLabel::setText(const QString& text)
+{
+    QLabel::setText(text);
+    fit();
+}
+
+void FittingLabel::scaleWithForm(double factor)
+{
+    font_ = ScaledFont(font_, factor);
+    fit();
+}
+
+void FittingLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+void FittingLabel::fit()
+{
+    const int room = contentsRect().width() - 2 * margin();
+    const auto fits = [this, room](const QFont& font) {
+        return QFontMetrics(font).horizontalAdvance(text()) <= room;
+    };
+    QFont fitted = font_;
+    if (room > 0 && !fits(fitted)) {
+        // Smaller by the share that is too wide, then in quarter points (or
+        // pixels) until the text fits.
+        const double share = double(room) / QFontMetrics(fitted).horizontalAdvance(text());
+        fitted = ScaledFont(font_, share);
+        const bool pixels = fitted.pixelSize() > 0;
+        while (!fits(fitted)) {
+            if (pixels ? fitted.pixelSize() <= 1 : fitted.pointSizeF() <= 1) break;
+            if (pixels)
+                fitted.setPixelSize(fitted.pixelSize() - 1);
+            else
+                fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+        }
+    }
+    if (fitted != font()) setFont(fitted);
 }
 
 Shape::Shape(QWidget* parent) : QWidget(parent) {}

@@ -2,13 +2,17 @@
 // Controls the windows share: a 3-D command button with a picture, and a shape
 // (rectangle, oval, line) whose border width can also serve as a mark.
 #include <QColor>
+#include <QFont>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
+#include "common/platform/scaling.h"
+
 namespace orbeny {
 
-class PictureButton : public QPushButton {
+class PictureButton : public QPushButton, public ScalesWithForm {
     Q_OBJECT
 public:
     explicit PictureButton(QWidget* parent = nullptr);
@@ -18,6 +22,8 @@ public:
     // narrow for both, so the caption always shows whole.
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return picture_; }
+    // A window made smaller to fit the screen draws the picture smaller too.
+    void scaleWithForm(double factor) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -27,6 +33,30 @@ private:
     void fitPicture();
 
     QPixmap picture_;
+    double pictureScale_ = 1.0;
+};
+
+// A caption on one line that always shows its whole text: a text wider than
+// the label is shown in a smaller size of the label's font, the same size
+// again once a text fits.
+class FittingLabel : public QLabel, public ScalesWithForm {
+    Q_OBJECT
+public:
+    // `font`: the label's font for every text that fits.
+    FittingLabel(const QFont& font, QWidget* parent);
+
+    // The text (QLabel::setText), in a font that shows it whole.
+    void setText(const QString& text);
+    // A window made smaller to fit the screen makes the label's font smaller too.
+    void scaleWithForm(double factor) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fit();
+
+    QFont font_;
 };
 
 class Shape : public QWidget {

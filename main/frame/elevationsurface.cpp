@@ -20,13 +20,19 @@ QFont ElevationScreenFont()
     return font;
 }
 
-PictureSurface::PictureSurface(QSize logicalSize, qreal dpr)
+PictureSurface::PictureSurface(QSize logicalSize, qreal pixelsPerUnit)
     : size_(logicalSize)
-    , image_((QSizeF(logicalSize) * dpr).toSize(), QImage::Format_RGB32)
+    , pixelsPerUnit_(pixelsPerUnit)
+    , image_((QSizeF(logicalSize) * pixelsPerUnit).toSize(), QImage::Format_RGB32)
     , font_(ElevationScreenFont())
 {
-    image_.setDevicePixelRatio(dpr);
     image_.fill(Qt::white);
+}
+
+void PictureSurface::begin(QPainter& painter)
+{
+    painter.begin(&image_);
+    painter.scale(pixelsPerUnit_, pixelsPerUnit_);
 }
 
 void PictureSurface::clear()
@@ -37,7 +43,8 @@ void PictureSurface::clear()
 
 void PictureSurface::line(float x1, float y1, float x2, float y2)
 {
-    QPainter painter(&image_);
+    QPainter painter;
+    begin(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(Qt::black);
     pen.setWidthF(1.0); // one pixel, as the picture box draws
@@ -55,7 +62,8 @@ void PictureSurface::text(int line, int column, const std::string& text)
 {
     if (text.empty())
         return;
-    QPainter painter(&image_);
+    QPainter painter;
+    begin(painter);
     painter.setFont(font_);
     painter.setPen(Qt::black);
     const QFontMetricsF metrics(font_, &image_);

@@ -6,6 +6,8 @@
 
 #include <QFont>
 #include <QImage>
+
+class QPainter;
 #include <QSize>
 
 #include <string>
@@ -26,20 +28,27 @@ QFont ElevationScreenFont();
 // is drawn, black lines one pixel wide.
 class PictureSurface : public ElevationSurface {
 public:
-    // `dpr`: device pixels per logical pixel, for a crisp picture on dense screens.
-    explicit PictureSurface(QSize logicalSize, qreal dpr = 1.0);
+    // `pixelsPerUnit`: the picture's pixels for a logical pixel of the
+    // drawing, as many as the screen shows: more on dense screens, fewer in
+    // a window made smaller to fit its screen.
+    explicit PictureSurface(QSize logicalSize, qreal pixelsPerUnit = 1.0);
 
     void clear() override;
     void line(float x1, float y1, float x2, float y2) override;
     void text(int line, int column, const std::string& text) override;
 
+    // The picture in its own pixels (pixelsPerUnit to a logical pixel).
     const QImage& image() const { return image_; }
     QSize logicalSize() const { return size_; }
     // Whether anything has been drawn since the last clear.
     bool isBlank() const { return blank_; }
 
 private:
+    // A painter on the picture that draws in logical pixels.
+    void begin(QPainter& painter);
+
     QSize size_;
+    qreal pixelsPerUnit_;
     QImage image_;
     QFont font_;
     bool blank_ = true;

@@ -29,12 +29,13 @@ constexpr int kPictureTop = 1185;
 constexpr int kPictureWidth = 8985;
 constexpr int kPictureHeight = 5200;
 
-QLabel* CaptionLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)
+// A caption over the picture: a long cabinet ID or job name shows whole, in
+// a smaller size of the font.
+orbeny::FittingLabel* CaptionLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new orbeny::FittingLabel(font, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
-    label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::Box);
     label->setLineWidth(1);
@@ -64,14 +65,22 @@ ElevationPicture::~ElevationPicture() = default;
 
 ElevationSurface& ElevationPicture::surface() { return *surface_; }
 
+QSize ElevationPicture::drawingSize() const { return surface_->logicalSize(); }
+
+void ElevationPicture::scaleWithForm(double factor)
+{
+    // The window's load asks this before anything is drawn: a surface of the
+    // same size in the drawing's units, with as many pixels as the smaller
+    // box shows.
+    surface_ = std::make_unique<PictureSurface>(surface_->logicalSize(), devicePixelRatioF() * factor);
+    update();
+}
+
 QImage ElevationPicture::image() const
 {
-    QImage copy = surface_->image();
-    if (copy.devicePixelRatio() != 1.0) {
-        copy = copy.scaled(surface_->logicalSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        copy.setDevicePixelRatio(1.0);
-    }
-    return copy;
+    const QImage& pixels = surface_->image();
+    if (pixels.size() == surface_->logicalSize()) return pixels;
+    return pixels.scaled(surface_->logicalSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 bool ElevationPicture::isBlank() const { return surface_->isBlank(); }
@@ -85,7 +94,8 @@ void ElevationPicture::clear()
 void ElevationPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), surface_->image());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), surface_->image());
 }
 
 // ---- BASEELVN ---------------------------------------------------------------
@@ -168,7 +178,8 @@ void ElevationWindow::showDrawing(const ElevationDrawing& drawing)
 {
     setCaptions(drawing);
     // A cabinet too large for its screen scale is drawn smaller, whole.
-    ReplayElevation(FitToPicture(drawing.ops, picture_->width(), picture_->height()), picture_->surface());
+    const QSize size = picture_->drawingSize();
+    ReplayElevation(FitToPicture(drawing.ops, size.width(), size.height()), picture_->surface());
     picture_->update();
 }
 

@@ -19,28 +19,38 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/scaling.h"
 #include "main/frame/core/elevation.h"
 
-class QLabel;
 class QPushButton;
+
+namespace orbeny {
+class FittingLabel;
+}
 
 namespace vlwin {
 
 class PictureSurface;
 
 // BELEVATN: a white picture of fixed size that keeps its drawing across
-// repaints, covering and hiding; pixels are the drawing's units.
-class ElevationPicture : public QWidget {
+// repaints, covering and hiding; pixels of the box as laid out are the
+// drawing's units (a window made smaller to fit the screen shows the drawing
+// smaller, whole).
+class ElevationPicture : public QWidget, public orbeny::ScalesWithForm {
     Q_OBJECT
 public:
     explicit ElevationPicture(QWidget* parent = nullptr);
     ~ElevationPicture() override;
 
     ElevationSurface& surface();
-    // The drawing as it stands, in logical pixels of the picture box.
+    // The drawing's size in its units: the box as laid out.
+    QSize drawingSize() const;
+    // The drawing as it stands, in its units.
     QImage image() const;
     bool isBlank() const;
     void clear();
+    // Drawn smaller from here on, as sharp as the screen shows it.
+    void scaleWithForm(double factor) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -91,9 +101,9 @@ private:
     void setCaptions(const ElevationDrawing& drawing);
 
     ElevationPicture* picture_ = nullptr;
-    QLabel* jobName_ = nullptr;
-    QLabel* cabinetId_ = nullptr;
-    QLabel* date_ = nullptr;
+    orbeny::FittingLabel* jobName_ = nullptr;
+    orbeny::FittingLabel* cabinetId_ = nullptr;
+    orbeny::FittingLabel* date_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* return_ = nullptr;
 };

@@ -41,26 +41,29 @@ public:
         // One pixel of margin round the line leaves room for its dark edge; a
         // straight horizontal or vertical line still needs one pixel of width.
         setGeometry(box.x() - 1, box.y() - 1, box.width() + 3, box.height() + 3);
-        from_ = a - box.topLeft() + QPoint(1, 1);
-        to_ = b - box.topLeft() + QPoint(1, 1);
+        rising_ = (a.x() < b.x()) != (a.y() < b.y());
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // The line runs between two corners of the box inside the margin,
+        // whatever size the window gives the box.
+        const QRect box = rect().adjusted(1, 1, -2, -2);
+        const QPoint from = rising_ ? box.bottomLeft() : box.topLeft();
+        const QPoint to = rising_ ? box.topRight() : box.bottomRight();
         // Yellow alone is lost on the light-grey panel; a dark edge keeps the
         // arrow readable.
         QPainter painter(this);
         painter.setPen(QPen(QColor::fromRgb(screencolour::kBackground), 3, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(from_, to_);
+        painter.drawLine(from, to);
         painter.setPen(QPen(QColor::fromRgb(screencolour::kYellow), 1));
-        painter.drawLine(from_, to_);
+        painter.drawLine(from, to);
     }
 
 private:
-    QPoint from_;
-    QPoint to_;
+    bool rising_ = false;  // from bottom left to top right
 };
 
 namespace {

@@ -226,6 +226,21 @@ private slots:
         QCOMPARE(DrawnArea(PictureOnWindow(window)), drawn);
     }
 
+    void windowMadeSmallerShowsTheWholeDrawingSmaller()
+    {
+        // A screen too small for the window makes it smaller at its load: the
+        // picture box at half its size shows the standard cabinet's outline
+        // (x 192 to 408, y 68 to 276 in the drawing) at half, whole.
+        vlwin::ElevationWindow* window = frame->elevationWindow();
+        vlwin::ElevationPicture* picture = window->picture();
+        picture->setFixedSize(300, 174);
+        picture->scaleWithForm(0.5);
+        vlwin::BaseScreen* screen = nullptr;
+        QCOMPARE(viewStandard(screen), window);
+        const QString mismatch = OutlineMismatch(DrawnArea(PictureOnWindow(window)), 96, 34, 204, 138);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
     void largeCabinetIsDrawnWholeOnScreenAndAtItsScaleOnPaper()
     {
         // 73 x 60 keeps the screen scale 6, 438 x 360 pixels, taller than the
@@ -420,6 +435,35 @@ private slots:
         QVERIFY(lines.size() >= 3);
         QCOMPARE(lines[1], "   Cabinet: " + id);
         QCOMPARE(lines[2], QString(82, ' ') + "Date: " + orbeny::ShortDateText());
+    }
+
+    void longCabinetIdAndJobNameShowWhole_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("job");
+        QTest::newRow("a sink base") << "K-101 SINK BASE" << "SMITH KITCHEN";
+        QTest::newRow("20 wide letters each") << QString(20, 'W') << QString(20, 'W');
+    }
+
+    void longCabinetIdAndJobNameShowWhole()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, job);
+        vlwin::BaseScreen* screen = open({"S", "", "36", "34.5", "24", "2", ""});
+        frame->state().JobName = orbeny::ToCp1252(job);
+        Child<QLineEdit>(screen, "CABID")->setText(id);
+        ClickViewElevation(screen);
+        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QVERIFY(window);
+        for (const auto& [name, text] : {std::pair{"CABINETID", id}, std::pair{"JOBNAME", job}}) {
+            auto* label = Child<QLabel>(window, name);
+            QCOMPARE(label->text(), text);
+            const int width = QFontMetrics(label->font()).horizontalAdvance(text);
+            QVERIFY2(width <= label->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1: %2 pixels in %3").arg(name).arg(width).arg(label->contentsRect().width())));
+        }
+        // The date keeps the font of the window's captions.
+        QCOMPARE(Child<QLabel>(window, "DATE")->font(), Child<QPushButton>(window, "RETURN")->font());
     }
 
     void outsideCornerCaptionsOnPaper()

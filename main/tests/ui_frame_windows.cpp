@@ -151,6 +151,20 @@ private slots:
         QVERIFY(list->isVisible());
     }
 
+    void longCabinetIdAndJobNameShowWhole()
+    {
+        // The longest cabinet ID and job name, in the widest letters.
+        const std::string wide(20, 'W');
+        vlwin::CutListWindow* list = showCutList(wide, {"line"});
+        frame->state().JobName = wide;
+        list->setJobName(wide);
+        for (const char* name : {"CABINETID", "JOBNAME"}) {
+            auto* label = Child<QLabel>(list, name);
+            QCOMPARE(label->text(), QString(20, 'W'));
+            QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width());
+        }
+    }
+
     void returnAndCloseBoxGoBackToTheScreen()
     {
         vlwin::CutListWindow* list = showCutList("K1", {"line"});
