@@ -10,7 +10,7 @@
 
 #include "common/core/masterprintout.h"
 #include "common/core/programfolder.h"
-#include "common/tests/pdfpages.h"
+#include "common/testsupport/pdfpages.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/recordingprinter.h"

@@ -12,7 +12,7 @@
 #include "common/platform/clock.h"
 #include "common/platform/filedialogs.h"
 #include "common/platform/focus.h"
-#include "common/tests/printerfailures.h"
+#include "common/testsupport/printerfailures.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
 #include "common/widgets/widgets.h"

@@ -18,7 +18,7 @@
 #include "common/core/cabinetrecord.h"
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
-#include "common/tests/pdfpages.h"
+#include "common/testsupport/pdfpages.h"
 #include "common/testsupport/uitest.h"
 #include "common/platform/application.h"
 #include "common/testsupport/fixedsystem.h"

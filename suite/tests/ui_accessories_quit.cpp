@@ -11,7 +11,7 @@
 
 #include "common/core/cabinetrecord.h"
 #include "common/core/programfolder.h"
-#include "common/tests/quitrequest.h"
+#include "common/testsupport/quitrequest.h"
 #include "common/testsupport/uitest.h"
 #include "common/accessories/accessoryprogram.h"
 #include "paneldoors/tests/vevorarecords.h"
