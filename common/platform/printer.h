@@ -109,9 +109,8 @@ public:
 // do not (12 points on A4), it is drawn in the size in which they do.
 class QtPrinter : public Printer {
 public:
-    enum class Target { Automatic, PdfOnly };
-    // Automatic: the system's print service.
-    explicit QtPrinter(Target target = Target::Automatic);
+    // The system's print service (SystemPrintService), or the one given.
+    QtPrinter();
     explicit QtPrinter(PrintService& service);
     ~QtPrinter() override;
 
@@ -134,11 +133,6 @@ public:
     double scaleHeight() const override;
     bool failed() const override;
     PrintFailure failure() const override;
-
-    // The PDF file the last ended document was written to (empty when it went to a printer).
-    QString lastPdfFile() const;
-    // Whether the current (or next) document goes to a PDF file.
-    bool printsToPdf() const;
 
 private:
     struct Impl;

@@ -31,6 +31,21 @@ QByteArray PopplerOutput(const QString& tool, const QStringList& arguments)
 
 }  // namespace
 
+orbeny::PrintService::Lookup NoPrinterService::defaultPrinter() { return {Status::NoPrinter, {}}; }
+
+// Never asked: there is no printer to send to.
+bool NoPrinterService::submit(const orbeny::PrintDestination&, const QByteArray&, const QString&) { return false; }
+
+QStringList SavedPdfFiles(const orbeny::MessageRecorder& messages)
+{
+    // The message ends with the file's full path on a line of its own.
+    QStringList files;
+    for (const orbeny::MessageRecorder::Message& m : messages.messages())
+        if (m.title == QLatin1String("PRINTOUT SAVED"))
+            files << QDir::fromNativeSeparators(m.text.section(QLatin1Char('\n'), -1));
+    return files;
+}
+
 QList<QStringList> PdfPages(const QString& file)
 {
     // pdftotext ends every page with a form feed.
@@ -103,17 +118,19 @@ QList<Sheet> PdfSheets(const QString& file)
 QList<QStringList> PrintedPages(const std::function<void()>& print)
 {
     orbeny::MessageRecorder messages;  // where the PDF went
-    orbeny::QtPrinter pdf(orbeny::QtPrinter::Target::PdfOnly);
+    NoPrinterService noPrinter;
+    orbeny::QtPrinter pdf(noPrinter);
     {
         const orbeny::testsupport::PrinterReplaced toPdf(&pdf);
         print();
     }
-    if (pdf.lastPdfFile().isEmpty() || !QFile::exists(pdf.lastPdfFile())) {
+    const QStringList saved = SavedPdfFiles(messages);
+    if (saved.isEmpty() || !QFile::exists(saved.last())) {
         QTest::qFail("the printout wrote no PDF", __FILE__, __LINE__);
         return {};
     }
-    const QList<QStringList> pages = PdfPages(pdf.lastPdfFile());
-    QFile::remove(pdf.lastPdfFile());
+    const QList<QStringList> pages = PdfPages(saved.last());
+    QFile::remove(saved.last());
     return pages;
 }
 

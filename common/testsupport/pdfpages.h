@@ -1,8 +1,8 @@
 #pragma once
 // Printouts in tests as the paper shows them: a printout run with the PDF
-// fallback of the real printer, read back page by page with poppler's
-// pdftotext, and each sheet's size and ink with pdfinfo and pdftoppm
-// (poppler-utils).
+// fallback of the real printer, found by the message that names its file,
+// read back page by page with poppler's pdftotext, and each sheet's size and
+// ink with pdfinfo and pdftoppm (poppler-utils).
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -11,7 +11,26 @@
 
 #include <functional>
 
+#include "common/platform/printservice.h"
+
+namespace orbeny {
+class MessageRecorder;
+}
+
 namespace pdfpages {
+
+// The print service of a computer without a printer: it names no default
+// printer, so the real printer (QtPrinter) writes every printout as a PDF file
+// into the program folder's PRINTS/ and tells the user where.
+class NoPrinterService : public orbeny::PrintService {
+public:
+    Lookup defaultPrinter() override;
+    bool submit(const orbeny::PrintDestination& printer, const QByteArray& pdf, const QString& title) override;
+};
+
+// The PDF files the user was told the printouts were saved as ("PRINTOUT
+// SAVED"), by the full path each message names, in the order told.
+QStringList SavedPdfFiles(const orbeny::MessageRecorder& messages);
 
 // Each page of the PDF file: its lines that hold text, with runs of blanks
 // made one. A blank sheet is an empty list. Fails the test when the file

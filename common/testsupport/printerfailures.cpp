@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/pdfpages.h"
 #include "common/testsupport/recordingprinter.h"
 
 namespace printerfailures {
@@ -48,7 +49,8 @@ void ReportsTheUnwrittenPdfOnce(const QString& kindAndSubject, const std::functi
     qputenv("ORBENY_ROOT", QFile::encodeName(root.path()));
     orbeny::MessageRecorder messages;
     {
-        orbeny::QtPrinter pdf(orbeny::QtPrinter::Target::PdfOnly);
+        pdfpages::NoPrinterService noPrinter;
+        orbeny::QtPrinter pdf(noPrinter);
         const orbeny::testsupport::PrinterReplaced toPdf(&pdf);
         print();
     }
