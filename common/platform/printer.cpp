@@ -552,22 +552,6 @@ bool QtPrinter::drawLine(double x1, double y1, double x2, double y2)
 }
 
 double QtPrinter::currentX() const { return d->toUnits(d->x); }
-double QtPrinter::currentY() const { return d->toUnits(d->y); }
-
-bool QtPrinter::setCurrentX(double x)
-{
-    d->beginCall();
-    d->x = qMax(0.0, d->fromUnits(x));
-    d->column = int(std::floor(d->x / d->charWidth() + 1e-6)) + 1;
-    return true;
-}
-
-bool QtPrinter::setCurrentY(double y)
-{
-    d->beginCall();
-    d->y = qMax(0.0, d->fromUnits(y));
-    return true;
-}
 
 double QtPrinter::scaleWidth() const { return d->toUnits(d->pageArea().width()); }
 double QtPrinter::scaleHeight() const { return d->toUnits(d->pageArea().height()); }
