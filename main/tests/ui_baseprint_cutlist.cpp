@@ -23,8 +23,6 @@ using vlwin::Frame;
 
 namespace {
 
-QString Pad(int blanks) { return QString(blanks, QLatin1Char(' ')); }
-
 // The printout's heading for job "SMITH KITCHEN" (13 characters: column 33)
 // and cabinet "B1".
 QStringList Heading()

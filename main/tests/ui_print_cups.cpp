@@ -30,7 +30,7 @@
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
 #include "reporter/tallycutprogram.h"
-#include "reporter/tests/savedcabinets.h"
+#include "common/testsupport/core/savedcabinets.h"
 
 using namespace programdriver;
 using orbeny::CupsPrintService;

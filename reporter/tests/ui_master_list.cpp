@@ -16,15 +16,13 @@
 #include "reporter/masterlistwindow.h"
 #include "reporter/tallycutprogram.h"
 #include "reporter/tests/listlines.h"
-#include "reporter/tests/savedcabinets.h"
+#include "common/testsupport/core/savedcabinets.h"
 #include "common/testsupport/uitest.h"
 #include "common/testsupport/fixedsystem.h"
 
 using namespace uitest;
 
 namespace {
-
-fs::path ProgramDir() { return orbeny::ProgramFolder::Vlwin(); }
 
 fs::path Fixture(const char* name)
 {
