@@ -174,38 +174,15 @@ std::string Describe(const Counts& counts)
 }
 
 // ---- the shop ------------------------------------------------------------------
-// "BSSTNDRD.DAT", the record every save starts from, is savedcabinets'
-// Template().
-
-// "OHSTNDRD.DAT": the shop's overhead standards.
-orbeny::CabinetFileRecord OverheadStandardsFile()
-{
-    orbeny::CabinetFileRecord r;
-    r.TopRailHeight = 2;
-    r.OverheadBottomRailHeight = 1.5f;
-    r.UpperNailerHeight = 3;
-    r.LowerNailerHeight = 2.5f;
-    r.OverheadDoorOverlayBottom = 0.375f;
-    r.OverheadDoorOverlayTop = 0.375f;
-    r.OverheadFaceMaterialThickness = 0.75f;
-    r.OverheadCabinetDepth = 12;
-    r.OverheadCabinetHeight = 30;
-    r.OverheadStileWidth = 1.5f;
-    r.OverheadCenterStileWidth = 2;
-    r.OverheadCornerStileWidth = 2;
-    r.OverheadBoxMaterialThickness = 0.75f;
-    r.OverheadDoorOverlaySides = 0.5f;
-    r.OverheadBackThickness = 0.25f;
-    r.OverheadBackOverlayEnds = 0.5f;
-    return r;
-}
+// Its standards files are savedcabinets' Template() ("BSSTNDRD.DAT", the
+// record every save starts from) and OverheadStandards() ("OHSTNDRD.DAT").
 
 // The construction standards as ACCEPT takes them from the two files.
 vlwin::ConstructionStandards Standards(const char* orientation)
 {
     vlwin::ProgramState state;
     state.CabinetOrientation = orbeny::ParseOrientation(orientation);
-    const orbeny::CabinetFileRecord overhead = OverheadStandardsFile();
+    const orbeny::CabinetFileRecord overhead = savedcabinets::OverheadStandards();
     vlwin::TakeStandards(state, savedcabinets::Template(), &overhead);
     return state.standards();
 }

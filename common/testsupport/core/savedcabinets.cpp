@@ -41,6 +41,28 @@ orbeny::CabinetFileRecord Template()
     return r;
 }
 
+orbeny::CabinetFileRecord OverheadStandards()
+{
+    orbeny::CabinetFileRecord r;
+    r.TopRailHeight = 2;
+    r.OverheadBottomRailHeight = 1.5f;
+    r.UpperNailerHeight = 3;
+    r.LowerNailerHeight = 2.5f;
+    r.OverheadDoorOverlayBottom = 0.375f;
+    r.OverheadDoorOverlayTop = 0.375f;
+    r.OverheadFaceMaterialThickness = 0.75f;
+    r.OverheadCabinetDepth = 12;
+    r.OverheadCabinetHeight = 30;
+    r.OverheadStileWidth = 1.5f;
+    r.OverheadCenterStileWidth = 1.5f;
+    r.OverheadCornerStileWidth = 2;
+    r.OverheadBoxMaterialThickness = 0.75f;
+    r.OverheadDoorOverlaySides = 0.5f;
+    r.OverheadBackThickness = 0.25f;
+    r.OverheadBackOverlayEnds = 0.5f;
+    return r;
+}
+
 orbeny::CabinetFileRecord BaseCabinet(std::string_view type, float length, float openings, float cornerDepth)
 {
     orbeny::CabinetFileRecord r = Template();
@@ -82,7 +104,16 @@ orbeny::CabinetFileRecord StackedDrawerCabinet(float length, float remaining, fl
 orbeny::CabinetFileRecord OverheadCabinet(std::string_view type, float length, float openings, float height,
                                           float cornerDepth)
 {
-    orbeny::CabinetFileRecord r = Template();
+    using Record = orbeny::CabinetFileRecord;
+    Record r = Template();
+    const Record standards = OverheadStandards();
+    for (float Record::*member :
+         {&Record::TopRailHeight, &Record::OverheadBottomRailHeight, &Record::UpperNailerHeight,
+          &Record::LowerNailerHeight, &Record::OverheadDoorOverlayBottom, &Record::OverheadDoorOverlayTop,
+          &Record::OverheadFaceMaterialThickness, &Record::OverheadCabinetDepth, &Record::OverheadStileWidth,
+          &Record::OverheadCenterStileWidth, &Record::OverheadCornerStileWidth, &Record::OverheadBoxMaterialThickness,
+          &Record::OverheadDoorOverlaySides, &Record::OverheadBackThickness, &Record::OverheadBackOverlayEnds})
+        r.*member = standards.*member;
     r.CabinetId = "W" + std::to_string(static_cast<int>(length));
     r.CabinetOrientation = "O";
     r.CabinetType = type;
@@ -90,20 +121,7 @@ orbeny::CabinetFileRecord OverheadCabinet(std::string_view type, float length, f
     r.CabinetLength = length;
     r.OpeningCount = openings;
     r.OverheadCornerDepth = type == "BE" ? cornerDepth : 0;
-    r.OverheadBottomRailHeight = 1.5f;
-    r.TopRailHeight = 2;
-    r.UpperNailerHeight = 3;
-    r.LowerNailerHeight = 2.5f;
-    r.OverheadDoorOverlayBottom = 0.375f;
-    r.OverheadDoorOverlayTop = 0.375f;
-    r.OverheadFaceMaterialThickness = 0.75f;
-    r.OverheadCabinetDepth = 12;
     r.OverheadCabinetHeight = height;
-    r.OverheadStileWidth = 1.5f;
-    r.OverheadCenterStileWidth = 1.5f;
-    r.OverheadCornerStileWidth = 2;
-    r.OverheadBoxMaterialThickness = 0.75f;
-    r.OverheadDoorOverlaySides = 0.5f;
     r.CornerPlacement = "L";
     return r;
 }
