@@ -1,4 +1,5 @@
-# orbeny_gtest(NAME SOURCES... LIBS ...): a GoogleTest executable registered with ctest.
+# orbeny_gtest(NAME SOURCES... LIBS ...): a GoogleTest executable registered with ctest,
+# with the plain test steps of orbeny_testsupport_core.
 # orbeny_qtest(NAME SOURCES... LIBS ...): a QtTest executable, run offscreen,
 # with the fakes and window steps of orbeny_testsupport.
 # Every test gets a program folder of its own so tests never touch the user's;
@@ -16,7 +17,7 @@ endfunction()
 function(orbeny_gtest name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} orbeny_testsupport_core GTest::gtest GTest::gtest_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     _orbeny_add_test(${name})
 endfunction()
@@ -30,7 +31,7 @@ function(orbeny_qtest name)
 endfunction()
 
 # orbeny_runs_programs(NAME): the test runs the built programs as processes of
-# their own with the test robot in them (common/tests/programprocess.h).
+# their own with the test robot in them (common/testsupport/programprocess.h).
 function(orbeny_runs_programs name)
     target_compile_definitions(${name} PRIVATE ORBENY_PROGRAMS="$<TARGET_FILE_DIR:vlwin325>"
                                                ORBENY_ROBOT="$<TARGET_FILE:orbeny_robot>")

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calculator/core/calcnumbers.h"
-#include "common/tests/childprocess.h"
+#include "common/testsupport/core/childprocess.h"
 
 using namespace vlcalc;
 

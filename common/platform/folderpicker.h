@@ -87,7 +87,6 @@ public:
     // Lists the shown folder's files of another pattern (vevora's save
     // dialog lists text files or door files by its mode).
     void setFilePattern(const QString& pattern);
-    QString filePattern() const { return settings_.filePattern; }
 
     // The names (bytes) of the files File1 lists, and of the one selected
     // (empty when none is).

@@ -84,8 +84,9 @@ QPageLayout PageLayoutFor(const QSizeF& paperPoints, const QMarginsF& printerMar
 // QtPrinter
 
 struct QtPrinter::Impl {
-    Target target = Target::Automatic;
-    PrintService* service = nullptr;
+    explicit Impl(PrintService& printService) : service(printService) {}
+
+    PrintService& service;
 
     QString fontName = QStringLiteral("COURIER NEW");
     double fontSize = 12;
@@ -106,7 +107,6 @@ struct QtPrinter::Impl {
     QBuffer buffer{&pdf};
     std::unique_ptr<QPdfWriter> writer;  // the device of the current (or next) document
     QPainter painter;
-    QString lastPdf;
 
     bool inDoc = false;
     bool failed = false;
@@ -160,11 +160,7 @@ struct QtPrinter::Impl {
         if (destination != Destination::NotAsked) return;
         // A PDF file has the system's paper, all of which can carry print.
         printer = PrintDestination{QString(), SystemPaper(), QMarginsF()};
-        if (target == Target::PdfOnly || !service) {
-            destination = Destination::Pdf;
-            return;
-        }
-        const PrintService::Lookup lookup = service->defaultPrinter();
+        const PrintService::Lookup lookup = service.defaultPrinter();
         switch (lookup.status) {
         case PrintService::Status::Ok:
             destination = Destination::Printer;
@@ -308,17 +304,13 @@ struct QtPrinter::Impl {
     bool deliver()
     {
         const QString title = documentTitle();
-        if (destination == Destination::Printer) {
-            lastPdf.clear();
-            return service->submit(printer, pdf, title);
-        }
+        if (destination == Destination::Printer) return service.submit(printer, pdf, title);
         const std::filesystem::path path = pdfPath(title);
         const FileResult written = WriteFileWhole(path, std::string_view(pdf.constData(), size_t(pdf.size())));
         if (!written.ok) {
             failure = {path, written.errorNumber};
             return false;
         }
-        lastPdf = QFile::decodeName(path.c_str());
         tellWhereThePdfWent(path);
         return true;
     }
@@ -410,13 +402,9 @@ struct QtPrinter::Impl {
     }
 };
 
-QtPrinter::QtPrinter(Target target) : d(std::make_unique<Impl>())
-{
-    d->target = target;
-    if (target == Target::Automatic) d->service = &SystemPrintService();
-}
+QtPrinter::QtPrinter() : QtPrinter(SystemPrintService()) {}
 
-QtPrinter::QtPrinter(PrintService& service) : d(std::make_unique<Impl>()) { d->service = &service; }
+QtPrinter::QtPrinter(PrintService& service) : d(std::make_unique<Impl>(service)) {}
 
 QtPrinter::~QtPrinter()
 {
@@ -564,33 +552,11 @@ bool QtPrinter::drawLine(double x1, double y1, double x2, double y2)
 }
 
 double QtPrinter::currentX() const { return d->toUnits(d->x); }
-double QtPrinter::currentY() const { return d->toUnits(d->y); }
-
-bool QtPrinter::setCurrentX(double x)
-{
-    d->beginCall();
-    d->x = qMax(0.0, d->fromUnits(x));
-    d->column = int(std::floor(d->x / d->charWidth() + 1e-6)) + 1;
-    return true;
-}
-
-bool QtPrinter::setCurrentY(double y)
-{
-    d->beginCall();
-    d->y = qMax(0.0, d->fromUnits(y));
-    return true;
-}
 
 double QtPrinter::scaleWidth() const { return d->toUnits(d->pageArea().width()); }
 double QtPrinter::scaleHeight() const { return d->toUnits(d->pageArea().height()); }
 bool QtPrinter::failed() const { return d->failed; }
 PrintFailure QtPrinter::failure() const { return d->failure; }
-QString QtPrinter::lastPdfFile() const { return d->lastPdf; }
-bool QtPrinter::printsToPdf() const
-{
-    d->askDestination();
-    return d->destination == Impl::Destination::Pdf;
-}
 
 // ---------------------------------------------------------------------------
 

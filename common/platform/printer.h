@@ -24,7 +24,7 @@ struct PrintFailure {
     int errorNumber = 0;  // the system's reason (errno), 0 when it gave none
 };
 
-// Units of coordinates, currentX/Y and scaleWidth/Height: twips (the default)
+// Units of coordinates, currentX and scaleWidth/Height: twips (the default)
 // or the printer's device pixels (drawings).
 enum class PrinterScale { Twips, Pixels };
 inline constexpr double kTwipsPerInch = 1440.0;
@@ -76,11 +76,8 @@ public:
     // A straight line in current units, in the current foreground colour (black).
     virtual bool drawLine(double x1, double y1, double x2, double y2) = 0;
 
-    // The print position in current units.
+    // The print position across the page in current units.
     virtual double currentX() const = 0;
-    virtual double currentY() const = 0;
-    virtual bool setCurrentX(double x) = 0;
-    virtual bool setCurrentY(double y) = 0;
     // The printable area of the page in current units.
     virtual double scaleWidth() const = 0;
     virtual double scaleHeight() const = 0;
@@ -109,9 +106,8 @@ public:
 // do not (12 points on A4), it is drawn in the size in which they do.
 class QtPrinter : public Printer {
 public:
-    enum class Target { Automatic, PdfOnly };
-    // Automatic: the system's print service.
-    explicit QtPrinter(Target target = Target::Automatic);
+    // The system's print service (SystemPrintService), or the one given.
+    QtPrinter();
     explicit QtPrinter(PrintService& service);
     ~QtPrinter() override;
 
@@ -127,18 +123,10 @@ public:
     bool endDoc() override;
     bool drawLine(double x1, double y1, double x2, double y2) override;
     double currentX() const override;
-    double currentY() const override;
-    bool setCurrentX(double x) override;
-    bool setCurrentY(double y) override;
     double scaleWidth() const override;
     double scaleHeight() const override;
     bool failed() const override;
     PrintFailure failure() const override;
-
-    // The PDF file the last ended document was written to (empty when it went to a printer).
-    QString lastPdfFile() const;
-    // Whether the current (or next) document goes to a PDF file.
-    bool printsToPdf() const;
 
 private:
     struct Impl;

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "childprocess.h"
+#include "common/testsupport/core/childprocess.h"
 #include "common/core/cabinetrecord.h"
 #include "common/core/safefile.h"
 #include "common/testsupport/installed.h"

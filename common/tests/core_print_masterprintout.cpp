@@ -3,7 +3,7 @@
 
 #include "common/core/masterprintout.h"
 #include "common/core/cutlisttext.h"
-#include "common/tests/printitemwords.h"
+#include "common/testsupport/core/printitemwords.h"
 
 #include <gtest/gtest.h>
 

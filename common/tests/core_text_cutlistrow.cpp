@@ -2,6 +2,7 @@
 
 #include "common/core/cutlistrow.h"
 #include "common/core/formatinches.h"
+#include "common/testsupport/core/testtext.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,7 @@ using namespace orbeny;
 
 namespace {
 
-std::string Blanks(std::size_t n)
-{
-    return std::string(n, ' ');
-}
+using testtext::Blanks;
 
 std::string Single(float v)
 {

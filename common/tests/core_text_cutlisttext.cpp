@@ -3,6 +3,7 @@
 #include "common/core/cutlisttext.h"
 #include "common/core/savedcabinet.h"
 #include "common/core/textrules.h"
+#include "common/testsupport/core/testtext.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,7 @@ using namespace orbeny;
 
 namespace {
 
-std::string Blanks(std::size_t n)
-{
-    return std::string(n, ' ');
-}
+using testtext::Blanks;
 
 TEST(CutListTextFile, CabinetFormCentresTheNameAndEndsWithCrLf)
 {

@@ -10,7 +10,7 @@
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
 #include "common/platform/application.h"
-#include "common/tests/printerfailures.h"
+#include "common/testsupport/printerfailures.h"
 #include "common/widgets/helpviewer.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"

@@ -10,7 +10,7 @@
 
 #include "common/core/masterprintout.h"
 #include "common/core/programfolder.h"
-#include "common/tests/pdfpages.h"
+#include "common/testsupport/pdfpages.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/recordingprinter.h"
@@ -235,14 +235,17 @@ void PrinterTest::noDefaultPrinterWritesANamedPdfAndTellsItsPathEachTime()
     FakePrintService service;
     service.answer.status = PrintService::Status::NoPrinter;  // queues, perhaps, but no default
     QtPrinter printer(service);
-    QVERIFY(printer.printsToPdf());
     const QDir prints(QString::fromStdString(ProgramFolder::Prints().string()));
 
     QStringList written;
     for (int i = 0; i < 2; ++i) {
+        const QStringList before = PdfsIn(prints);
         QVERIFY(PrintCutListOf(printer, "K1"));
         QVERIFY(!printer.failed());
-        const QString file = printer.lastPdfFile();
+        QStringList added = PdfsIn(prints);
+        for (const QString& old : before) added.removeOne(old);
+        QCOMPARE(added.size(), 1);
+        const QString file = prints.filePath(added[0]);
         QVERIFY2(QFile::exists(file), qPrintable(file));
         QCOMPARE(QFileInfo(file).absolutePath(), prints.absolutePath());
         QVERIFY2(TitlePattern("cutlist K1").match(QFileInfo(file).completeBaseName()).hasMatch(), qPrintable(file));
@@ -260,17 +263,19 @@ void PrinterTest::noDefaultPrinterWritesANamedPdfAndTellsItsPathEachTime()
     // A name holds for its document only; a document unnamed is still named by program and time.
     printer.printText("x");
     QVERIFY(printer.endDoc());
+    const QString unnamed = pdfpages::SavedPdfFiles(messages).value(2);
     QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(QCoreApplication::applicationName()) + " \\d{4}-")
-                 .match(QFileInfo(printer.lastPdfFile()).fileName())
+                 .match(QFileInfo(unnamed).fileName())
                  .hasMatch(),
-             qPrintable(printer.lastPdfFile()));
+             qPrintable(unnamed));
 
     // Characters a file name cannot hold do not reach it.
     printer.setDocumentName("cutlist", "A/B:C*\n");
     printer.printText("x");
     QVERIFY(printer.endDoc());
-    QVERIFY2(TitlePattern("cutlist A B C").match(QFileInfo(printer.lastPdfFile()).completeBaseName()).hasMatch(),
-             qPrintable(printer.lastPdfFile()));
+    const QString cleaned = pdfpages::SavedPdfFiles(messages).value(3);
+    QVERIFY2(TitlePattern("cutlist A B C").match(QFileInfo(cleaned).completeBaseName()).hasMatch(),
+             qPrintable(cleaned));
 
     // Ending a document with nothing printed sends nothing and says nothing.
     const qsizetype before = PdfsIn(prints).size();
@@ -295,7 +300,6 @@ void PrinterTest::defaultPrinterGetsTheDocumentAsOneJob()
     QCOMPARE(service.jobs[0].queue, QString("OFFICE"));
     QVERIFY(service.jobs[0].pdf.startsWith("%PDF"));
     QVERIFY2(TitlePattern("cutlist K1").match(service.jobs[0].title).hasMatch(), qPrintable(service.jobs[0].title));
-    QVERIFY(printer.lastPdfFile().isEmpty());
     QCOMPARE(messages.count(), 0);
     QCOMPARE(PdfsIn(prints).size(), pdfsBefore);
 
@@ -381,7 +385,8 @@ void PrinterTest::linesStayInsideThePrintableArea()
 void PrinterTest::pixelScaleDrawsLinesOnThePage()
 {
     MessageRecorder messages;
-    QtPrinter printer(QtPrinter::Target::PdfOnly);
+    pdfpages::NoPrinterService noPrinter;
+    QtPrinter printer(noPrinter);
     QVERIFY(printer.setOrientation(PageOrientation::Landscape));
     QVERIFY(printer.setPixelScale());
     const double w = printer.scaleWidth(), h = printer.scaleHeight();
@@ -394,7 +399,8 @@ void PrinterTest::pixelScaleDrawsLinesOnThePage()
     QVERIFY(printer.drawLine(w / 4, h / 4, w * 3 / 4, h * 3 / 4));
     QCOMPARE(printer.currentX(), w * 3 / 4);
     QVERIFY(printer.endDoc());
-    QVERIFY(QFile::exists(printer.lastPdfFile()));
+    QCOMPARE(pdfpages::SavedPdfFiles(messages).size(), 1);
+    QVERIFY(QFile::exists(pdfpages::SavedPdfFiles(messages)[0]));
     QVERIFY(printer.setOrientation(PageOrientation::Portrait));
     QVERIFY(printer.scaleWidth() < printer.scaleHeight());
 }
@@ -409,13 +415,15 @@ void PrinterTest::pdfThatCannotBeWrittenIsAFailure()
     const QByteArray saved = qgetenv("ORBENY_ROOT");
     qputenv("ORBENY_ROOT", root.path().toLocal8Bit());
 
-    QtPrinter printer(QtPrinter::Target::PdfOnly);
+    MessageRecorder messages;
+    pdfpages::NoPrinterService noPrinter;
+    QtPrinter printer(noPrinter);
     QVERIFY(printer.setFont("COURIER NEW", 10));
     QVERIFY(!printer.printText("HELP"));
     QVERIFY(printer.failed());
     QVERIFY(!printer.endLine());
     QVERIFY(!printer.endDoc());
-    QVERIFY(printer.lastPdfFile().isEmpty());
+    QVERIFY(pdfpages::SavedPdfFiles(messages).isEmpty());
 
     qputenv("ORBENY_ROOT", saved);
 }
@@ -491,7 +499,7 @@ void PrinterTest::withoutPrinterPdfsAreOnTheSystemsPaper()
     for (int i = 0; i < 60; ++i) QVERIFY(printer.printText(QString(130, QLatin1Char('W')) + "\n"));
     QVERIFY(printer.endDoc());
 
-    const QList<pdfpages::Sheet> sheets = pdfpages::PdfSheets(printer.lastPdfFile());
+    const QList<pdfpages::Sheet> sheets = pdfpages::PdfSheets(pdfpages::SavedPdfFiles(messages).value(0));
     QVERIFY(sheets.size() > 1);
     const QSizeF faced = orientation == PageOrientation::Landscape ? paper.transposed() : paper;
     for (const pdfpages::Sheet& sheet : sheets) {

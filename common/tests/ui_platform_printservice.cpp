@@ -2,6 +2,7 @@
 // names): a service that takes the connection and never answers is given up
 // within seconds and counts as a printer failure; where no service listens
 // there is no printer.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -10,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "common/core/programfolder.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
 #include "common/platform/printservice.h"
@@ -75,12 +77,14 @@ void PrintServiceTest::silentServiceIsGivenUpWithinSeconds()
     // retried within the document, and ends failed; no PDF stands in for it.
     MessageRecorder messages;
     QtPrinter printer;
+    const QDir prints(QString::fromStdString(ProgramFolder::Prints().string()));
+    const QStringList pdfsBefore = prints.entryList({"*.pdf"}, QDir::Files);
     clock.restart();
     QVERIFY(!printer.printText("Quanity"));
     QVERIFY(!printer.endLine());
     QVERIFY(!printer.endDoc());
     QVERIFY(printer.failed());
-    QVERIFY(printer.lastPdfFile().isEmpty());
+    QCOMPARE(prints.entryList({"*.pdf"}, QDir::Files), pdfsBefore);
     QCOMPARE(messages.count(), 0);  // the caller reports the printer error
     QVERIFY2(clock.elapsed() < 2 * CupsPrintService::kAnswerMs, qPrintable(QString::number(clock.elapsed())));
 }

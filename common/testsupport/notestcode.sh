@@ -1,23 +1,33 @@
 #!/bin/sh
 # Fails when a program holds test code: any function, variable or constant
-# that the test support library defines (the fakes), or any symbol named
-# "ForTesting".
-# Usage: notestcode.sh <nm> <test support library> <executable>...
+# that a test support library defines (the fakes and the test steps), or any
+# symbol named "ForTesting".
+# Usage: notestcode.sh <nm> <test support library>... -- <executable>...
 set -eu
 nm=$1
-library=$2
-shift 2
+shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The library's own definitions; weak ones may be inline code of the
+# The libraries' own definitions; weak ones may be inline code of the
 # programs' headers, which both sides hold.
-"$nm" -C --defined-only "$library" | grep -E '^[0-9a-f]+ [TDBR] ' | sed -E 's/^[0-9a-f]+ [A-Za-z] //' \
-    | sort -u >"$work/fakes"
-if [ ! -s "$work/fakes" ]; then
-    echo "no symbols read from $library"
+: >"$work/fakes"
+while [ "$#" -gt 0 ] && [ "$1" != "--" ]; do
+    "$nm" -C --defined-only "$1" | grep -E '^[0-9a-f]+ [TDBR] ' | sed -E 's/^[0-9a-f]+ [A-Za-z] //' \
+        >"$work/library"
+    if [ ! -s "$work/library" ]; then
+        echo "no symbols read from $1"
+        exit 1
+    fi
+    cat "$work/library" >>"$work/fakes"
+    shift
+done
+if [ "$#" -eq 0 ]; then
+    echo "usage: notestcode.sh <nm> <test support library>... -- <executable>..."
     exit 1
 fi
+shift
+sort -u -o "$work/fakes" "$work/fakes"
 
 status=0
 for program in "$@"; do

@@ -174,22 +174,6 @@ bool RecordingPrinter::drawLine(double x1, double y1, double x2, double y2)
 }
 
 double RecordingPrinter::currentX() const { return d->toUnits(d->xPixels); }
-double RecordingPrinter::currentY() const { return d->toUnits(d->y); }
-
-bool RecordingPrinter::setCurrentX(double x)
-{
-    if (!d->step(QStringLiteral("currentx %1").arg(Impl::num(x)))) return false;
-    d->xPixels = qMax(0.0, d->fromUnits(x));
-    d->column = int(std::floor(d->xPixels / Impl::kCharPixels + 1e-6)) + 1;
-    return true;
-}
-
-bool RecordingPrinter::setCurrentY(double y)
-{
-    if (!d->step(QStringLiteral("currenty %1").arg(Impl::num(y)))) return false;
-    d->y = qMax(0.0, d->fromUnits(y));
-    return true;
-}
 
 double RecordingPrinter::scaleWidth() const { return d->toUnits(d->width()); }
 double RecordingPrinter::scaleHeight() const { return d->toUnits(d->height()); }

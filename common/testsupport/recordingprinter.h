@@ -13,7 +13,7 @@ namespace orbeny {
 //   "font COURIER NEW 10", "orientation portrait", "scale pixels", "pagelines 66",
 //   "text 3:8 Quanity" (line:column where the item begins; lines count from 1 on
 //   each page; the item as given, line ends included), "tab 8", "endline", "newpage", "enddoc",
-//   "line 10,20 30,40", "currentx 5", "currenty 7".
+//   "line 10,20 30,40".
 // Can be told to fail at a given step, or at every step (no printer).
 // The document's name is kept apart from the calls (documentName()).
 class RecordingPrinter : public Printer {
@@ -33,9 +33,6 @@ public:
     bool endDoc() override;
     bool drawLine(double x1, double y1, double x2, double y2) override;
     double currentX() const override;
-    double currentY() const override;
-    bool setCurrentX(double x) override;
-    bool setCurrentY(double y) override;
     double scaleWidth() const override;
     double scaleHeight() const override;
     bool failed() const override;

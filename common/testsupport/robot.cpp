@@ -1,5 +1,5 @@
 // The test robot: put into a program of the suite as it runs on its own
-// (LD_PRELOAD, see common/tests/programprocess.h), it works the program's
+// (LD_PRELOAD, see programprocess.h), it works the program's
 // windows as a user does, by objectName with real mouse and key events, at
 // the word of the test that started it. Nothing of it is built into a program.
 //

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -90,6 +91,26 @@ inline void DoubleClickItem(QWidget* window, const char* list, const QString& te
 }
 
 inline QString Caption(QWidget* window, const char* label) { return Child<QLabel>(window, label)->text(); }
+
+// Those of the option buttons that are checked, in the order named, with a
+// blank between ("DOOROPT AUTOOPT").
+inline QString CheckedOptions(QWidget* window, std::span<const char* const> options)
+{
+    QStringList checked;
+    for (const char* name : options)
+        if (Child<QAbstractButton>(window, name)->isChecked())
+            checked << QLatin1String(name);
+    return checked.join(QLatin1Char(' '));
+}
+
+// Which of the buttons are enabled, in the order named, as "1100".
+inline QString EnabledButtons(QWidget* window, std::span<const char* const> buttons)
+{
+    QString flags;
+    for (const char* name : buttons)
+        flags += Child<QAbstractButton>(window, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return flags;
+}
 
 // The control that has the application's focus.
 inline QString FocusName()
@@ -271,6 +292,13 @@ inline std::string ReadBytes(const fs::path& path)
 }
 
 inline QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+// That many blanks, for a line laid out in columns.
+inline QString Pad(int blanks) { return QString(blanks, QLatin1Char(' ')); }
+
+// The program folder's VLWIN: the standards, the help texts, the lists and
+// cabinets a test saves there.
+inline fs::path ProgramDir() { return orbeny::ProgramFolder::Vlwin(); }
 
 // A job folder of the test, emptied before each test and made the program's
 // current folder, where the accessories' selection lists start.

@@ -46,7 +46,6 @@ class HelpTextViewer : public QWidget {
 public:
     explicit HelpTextViewer(const HelpViewerSettings& settings = {}, QWidget* parent = nullptr);
 
-    const HelpViewerSettings& settings() const { return settings_; }
     QPlainTextEdit* textBox() const { return text_; }
     // The band with the two titles across the top, and the buttons, for a
     // program that places them itself.

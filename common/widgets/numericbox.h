@@ -99,7 +99,6 @@ public:
     // number written back on leaving shows whole (" 1.2345678" in a box of 9).
     // Use this, not setMaxLength, on an entry box.
     void setTypingLimit(int characters);
-    int typingLimit() const { return m_typingLimit; }
 
     // The text as windows-1252 bytes, and writing it from them.
     std::string cpText() const;

@@ -186,6 +186,9 @@ inline QStringList Lines(const std::vector<std::string>& lines)
     return out;
 }
 
+// The lines the cut-list window lists.
+inline QStringList ListOf(QWidget* cutList) { return Items(cutList, "CUTLIST2"); }
+
 // The texts of the boxes that are shown, by name.
 inline QStringList ShownBoxes(vlwin::BaseScreen* screen)
 {

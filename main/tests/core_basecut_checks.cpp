@@ -9,6 +9,7 @@
 
 #include "main/base/core/basecutlist.h"
 #include "basecabinetdata.h"
+#include "namedcases.h"
 
 namespace vlwin {
 namespace {
@@ -207,7 +208,7 @@ struct CheckCase {
     const char* focus;
 };
 
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+using namedcases::PrintTo;
 
 class BaseCutListCheck : public ::testing::TestWithParam<CheckCase> {};
 
@@ -317,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                       in.CounterTopThickness = std::numeric_limits<float>::quiet_NaN();
                   },
                   kTooLarge, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedcases::ByName{});
 
 TEST(BaseCutListFramesOnly, RefusedForEveryTypeButStandard)
 {

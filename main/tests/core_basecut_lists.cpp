@@ -8,6 +8,7 @@
 
 #include "main/base/core/basecutlist.h"
 #include "basecabinetdata.h"
+#include "namedcases.h"
 
 namespace vlwin {
 namespace {
@@ -398,7 +399,7 @@ const std::vector<ListCase>& ListCases()
     return cases;
 }
 
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+using namedcases::PrintTo;
 
 class BaseCutListGolden : public ::testing::TestWithParam<ListCase> {};
 
@@ -419,7 +420,7 @@ TEST_P(BaseCutListGolden, ListsEveryLineAsWorkedOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypesAndForms, BaseCutListGolden, ::testing::ValuesIn(ListCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         namedcases::ByName{});
 
 TEST(BaseCutList, SlideInAndStandardCornerBoxWidths)
 {

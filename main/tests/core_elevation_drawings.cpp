@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "elevation_testing.h"
+#include "namedcases.h"
 
 namespace vlwin {
 namespace {
@@ -281,7 +282,7 @@ TEST_P(ElevationPlacedTypes, ScreenDrawingMatchesHandTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(RightAndLeft, ElevationPlacedTypes, ::testing::ValuesIn(kPlacedCabinets),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         namedcases::ByName{});
 
 TEST(ElevationCornerBlindEnd, LoadedTypeCodeCBDrawsAsCornerBlindEnd)
 {

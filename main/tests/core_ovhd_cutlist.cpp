@@ -12,6 +12,7 @@
 #include "main/overhead/core/overheadcutlist.h"
 #include "basecabinetdata.h"
 #include "overheadcabinetdata.h"
+#include "namedcases.h"
 
 namespace vlwin {
 namespace {
@@ -350,7 +351,7 @@ const std::vector<ListCase>& ListCases()
     return cases;
 }
 
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+using namedcases::PrintTo;
 
 class OverheadCutLists : public ::testing::TestWithParam<ListCase> {};
 
@@ -360,7 +361,7 @@ TEST_P(OverheadCutLists, LineByLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Goldens, OverheadCutLists, ::testing::ValuesIn(ListCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         namedcases::ByName{});
 
 TEST(OverheadCutListRows, EndsRowIsFiftyOneCharacters)
 {

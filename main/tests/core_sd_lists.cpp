@@ -12,6 +12,7 @@
 #include "main/stackeddrawer/core/sdcutlist.h"
 #include "basecabinetdata.h"
 #include "sdcabinetdata.h"
+#include "namedcases.h"
 
 namespace vlwin {
 namespace {
@@ -246,7 +247,7 @@ TEST_P(StackedDrawerLists, LinesAndOpeningTextMatchTheHandWorkedList)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StackedDrawerLists, ::testing::ValuesIn(ListCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         namedcases::ByName{});
 
 // A custom start: every box typed, the shop's values without a box taken as
 // ACCEPT's custom path takes them. 30" long, 36" high, 22" deep, a 5" top

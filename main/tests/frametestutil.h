@@ -17,8 +17,6 @@ using namespace uitest;
 
 inline QString Text(QWidget* window, const char* name) { return Child<QLineEdit>(window, name)->text(); }
 
-inline fs::path ProgramDir() { return orbeny::ProgramFolder::Vlwin(); }
-
 // Every file of the test's program folder removed (the help texts included).
 inline void ClearProgramDir()
 {

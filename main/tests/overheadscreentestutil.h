@@ -93,14 +93,6 @@ inline QStringList BoxTexts(QWidget* screen, bool shownOnly = false)
     return out;
 }
 
-inline QStringList ListOf(vlwin::CutListWindow* w)
-{
-    auto* list = Child<QListWidget>(w, "CUTLIST2");
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
-
 inline bool Ticked(QWidget* screen, const char* box) { return Child<QCheckBox>(screen, box)->isChecked(); }
 
 // W1 on the standards path: 30" long, two openings, worked out by hand.

@@ -22,14 +22,6 @@ namespace {
 // The 36" standard cabinet with two openings and a drawer, worked out by hand.
 const QStringList kStandardList = Lines(basecabdata::StandardFullList());
 
-QStringList ListOf(vlwin::CutListWindow* w)
-{
-    auto* list = Child<QListWidget>(w, "CUTLIST2");
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
-
 QString LabelText(QWidget* w, const char* name) { return Child<QLabel>(w, name)->text(); }
 
 } // namespace

@@ -12,8 +12,9 @@
 #include "common/platform/clock.h"
 #include "common/platform/filedialogs.h"
 #include "common/platform/focus.h"
-#include "common/tests/printerfailures.h"
+#include "common/testsupport/printerfailures.h"
 #include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/pdfpages.h"
 #include "common/testsupport/recordingprinter.h"
 #include "common/widgets/widgets.h"
 
@@ -21,8 +22,6 @@ using namespace basecabtest;
 using vlwin::Frame;
 
 namespace {
-
-QString Pad(int blanks) { return QString(blanks, QLatin1Char(' ')); }
 
 // The printout's heading for job "SMITH KITCHEN" (13 characters: column 33)
 // and cabinet "B1".
@@ -280,7 +279,8 @@ private slots:
         vlwin::CutListWindow* cut = cabinetWithList("S");
         std::error_code ec;
         fs::remove_all(orbeny::ProgramFolder::Prints(), ec);
-        orbeny::QtPrinter pdf(orbeny::QtPrinter::Target::PdfOnly);
+        pdfpages::NoPrinterService noPrinter;
+        orbeny::QtPrinter pdf(noPrinter);
         const orbeny::testsupport::PrinterReplaced toPdf(&pdf);
         orbeny::MessageRecorder messages;
         Click(cut, "PRINT");
@@ -288,8 +288,9 @@ private slots:
         const QDir prints(QString::fromStdString(orbeny::ProgramFolder::Prints().string()));
         const QStringList pdfs = prints.entryList({"*.pdf"}, QDir::Files);
         QCOMPARE(pdfs.size(), 1);
-        QCOMPARE(QFileInfo(pdf.lastPdfFile()).absolutePath(), prints.absolutePath());
-        QVERIFY(QFileInfo(pdf.lastPdfFile()).size() > 0);
+        // The file in PRINTS is the one the message names.
+        QCOMPARE(pdfpages::SavedPdfFiles(messages), QStringList{prints.filePath(pdfs[0])});
+        QVERIFY(QFileInfo(prints.filePath(pdfs[0])).size() > 0);
         QCOMPARE(messages.count(), 1);  // told where, once; no printer error
         QVERIFY(messages.messages()[0].text.contains(QDir::toNativeSeparators(prints.absolutePath())));
         QVERIFY(!messages.messages()[0].text.contains("PRINTER ERROR"));

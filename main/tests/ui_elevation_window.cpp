@@ -14,7 +14,7 @@
 #include "common/testsupport/recordingprinter.h"
 #include "common/platform/text.h"
 #include "common/testsupport/fixedsystem.h"
-#include "common/tests/printerfailures.h"
+#include "common/testsupport/printerfailures.h"
 
 using namespace basescreentest;
 using elevwintest::DrawnArea;

@@ -17,7 +17,7 @@
 #include "main/frame/splashscreen.h"
 #include "main/frame/standardseditors.h"
 #include "frametestutil.h"
-#include "common/tests/quitrequest.h"
+#include "common/testsupport/quitrequest.h"
 #include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprogramstarter.h"

@@ -23,8 +23,6 @@ using vlwin::Frame;
 
 namespace {
 
-QString Pad(int blanks) { return QString(blanks, QLatin1Char(' ')); }
-
 QStringList Names(const QList<QWidget*>& widgets)
 {
     QStringList out;

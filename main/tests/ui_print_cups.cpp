@@ -18,7 +18,7 @@
 #include "common/core/cabinetrecord.h"
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
-#include "common/tests/pdfpages.h"
+#include "common/testsupport/pdfpages.h"
 #include "common/testsupport/uitest.h"
 #include "common/platform/application.h"
 #include "common/testsupport/fixedsystem.h"
@@ -30,7 +30,7 @@
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
 #include "reporter/tallycutprogram.h"
-#include "reporter/tests/savedcabinets.h"
+#include "common/testsupport/core/savedcabinets.h"
 
 using namespace programdriver;
 using orbeny::CupsPrintService;

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "basecabinettestutil.h"
-#include "common/tests/childprocess.h"
+#include "common/testsupport/core/childprocess.h"
 #include "main/frame/standardseditors.h"
 #include "common/testsupport/messagerecorder.h"
 

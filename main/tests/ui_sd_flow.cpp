@@ -30,14 +30,6 @@ using vlwin::Frame;
 
 namespace {
 
-QStringList ListOf(QWidget* cutList)
-{
-    auto* list = Child<QListWidget>(cutList, "CUTLIST2");
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
-
 QString LabelText(QWidget* w, const char* name) { return Child<QLabel>(w, name)->text(); }
 
 QStringList Names(const QList<QWidget*>& widgets)

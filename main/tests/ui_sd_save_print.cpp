@@ -25,8 +25,6 @@ using vlwin::Frame;
 
 namespace {
 
-QString Pad(int blanks) { return QString(blanks, QLatin1Char(' ')); }
-
 // Cabinet "K9" of job "JONES BATH" as a save that keeps the job name writes
 // it from a window that has saved nothing before (every member the save does
 // not write is zero): 24" long, no top drawer, four drawers of one height.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/tests/printitemwords.h"
+#include "common/testsupport/core/printitemwords.h"
 #include "paneldoors/core/printpages.h"
 
 using namespace vevora;

@@ -9,7 +9,7 @@
 #include <signal.h>
 
 #include "common/core/programfolder.h"
-#include "common/tests/programprocess.h"
+#include "common/testsupport/programprocess.h"
 #include "paneldoors/core/panelrecords.h"
 #include "paneldoors/tests/vevorarecords.h"
 

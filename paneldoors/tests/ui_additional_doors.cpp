@@ -19,8 +19,6 @@ using namespace uitest;
 
 namespace {
 
-fs::path ProgramDir() { return orbeny::ProgramFolder::Vlwin(); }
-
 // The door k12a: 2 doors 15 wide and 30 high, no fronts, as its 28 bytes:
 // the ID padded to 8, the counts 2 and 0 (16-bit), the door height 30 and
 // width 15 and the front height and width 0 (32-bit floats, low byte first).

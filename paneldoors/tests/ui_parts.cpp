@@ -12,8 +12,8 @@
 #include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
-#include "common/tests/pdfpages.h"
-#include "common/tests/printerfailures.h"
+#include "common/testsupport/pdfpages.h"
+#include "common/testsupport/printerfailures.h"
 #include "paneldoors/core/panelrecords.h"
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
@@ -22,8 +22,6 @@
 using namespace uitest;
 
 namespace {
-
-fs::path ProgramDir() { return orbeny::ProgramFolder::Vlwin(); }
 
 fs::path Fixture(const char* name)
 {
@@ -38,8 +36,6 @@ QStringList FixtureRows(const char* name)
     QStringList lines = QString::fromLatin1(ReadBytes(Fixture(name))).split(QLatin1Char('\n'));
     return lines.mid(6, lines.size() - 8);
 }
-
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 bool IsVisible(QWidget* window, const char* name) { return !Child<QWidget>(window, name)->isHidden(); }
 
@@ -272,13 +268,13 @@ private slots:
 
         const QStringList cabinet = FixtureRows("SMITHI.TXT").mid(0, 10);
         // "SMITH KITCHEN" centred on 80 columns starts at column (80 - 13) / 2 = 33.
-        const QString title = Blanks(32) + "SMITH KITCHEN";
-        QStringList expected{"", title, "   Date: 3/14/27" + Blanks(51) + "PAGE 1", "", "",
-                             Blanks(7) + "Quanity" + Blanks(13) + "Dimension" + Blanks(18) + "Item", ""};
+        const QString title = Pad(32) + "SMITH KITCHEN";
+        QStringList expected{"", title, "   Date: 3/14/27" + Pad(51) + "PAGE 1", "", "",
+                             Pad(7) + "Quanity" + Pad(13) + "Dimension" + Pad(18) + "Item", ""};
         for (int i = 0; i < 5; ++i)
             expected << cabinet;
-        expected << "<newpage>" << "" << title << "   CONTINUED" + Blanks(55) + "PAGE  2 " << "" << ""
-                 << Blanks(7) + "Quanity" + Blanks(11) + "Dimension" + Blanks(15) + "Item" << "" << cabinet
+        expected << "<newpage>" << "" << title << "   CONTINUED" + Pad(55) + "PAGE  2 " << "" << ""
+                 << Pad(7) + "Quanity" + Pad(11) + "Dimension" + Pad(15) + "Item" << "" << cabinet
                  << "<enddoc>";
         QCOMPARE(printer.printedLines(), expected);
         QCOMPARE(printer.fontName(), QStringLiteral("COURIER NEW"));
@@ -309,7 +305,7 @@ private slots:
         Click(parts, "Command1");
         const QStringList rows = Items(parts, "MCUTLIST");
         QCOMPARE(rows.size(), 66);
-        QCOMPARE(rows[59], QString(Blanks(9) + " 1" + Blanks(4) + " 68" + Blanks(8) + "   X   " + " 30" + Blanks(8) +
+        QCOMPARE(rows[59], QString(Pad(9) + " 1" + Pad(4) + " 68" + Pad(8) + "   X   " + " 30" + Pad(8) +
                                    "   SLAB DOORS"));
         Click(parts, "PRINT");
 
@@ -318,8 +314,8 @@ private slots:
         QCOMPARE(pageEnd, 7 + 59);
         QCOMPARE(printed.mid(7, 59), rows.mid(0, 59));
         QCOMPARE(printed.mid(pageEnd + 3, 5),
-                 (QStringList{"   CONTINUED" + Blanks(55) + "PAGE  2 ", "", "",
-                              Blanks(4) + "Quanity" + Blanks(21) + "Dimension" + Blanks(18) + "Item", ""}));
+                 (QStringList{"   CONTINUED" + Pad(55) + "PAGE  2 ", "", "",
+                              Pad(4) + "Quanity" + Pad(21) + "Dimension" + Pad(18) + "Item", ""}));
         QCOMPARE(printed.mid(pageEnd + 8), rows.mid(59) << "<enddoc>");
         QCOMPARE(printer.fontSize(), 12.0);
         QCOMPARE(printer.documentName(), QStringLiteral("master cutlist SMITH KITCHEN"));

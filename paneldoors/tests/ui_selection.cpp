@@ -16,22 +16,9 @@ using namespace uitest;
 
 namespace {
 
-QString Enabled(QWidget* window)
-{
-    QString flags;
-    for (const char* name : {"ADDSINGLE", "ADDALL", "REMSINGLE", "REMALL"})
-        flags += Child<QPushButton>(window, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-    return flags;
-}
-
-QString CheckedOptions(QWidget* window)
-{
-    QString checked;
-    for (const char* name : {"DOOROPT", "DOOROPT2", "DRWFRNTOPT", "DRWFRNTOPT2", "AUTOOPT"})
-        if (Child<QAbstractButton>(window, name)->isChecked())
-            checked += QLatin1String(name) + QLatin1Char(' ');
-    return checked.trimmed();
-}
+// ADD, ADD ALL, REMOVE, REMOVE ALL; the door, front and automatic options.
+const char* const kListButtons[] = {"ADDSINGLE", "ADDALL", "REMSINGLE", "REMALL"};
+const char* const kOptions[] = {"DOOROPT", "DOOROPT2", "DRWFRNTOPT", "DRWFRNTOPT2", "AUTOOPT"};
 
 }  // namespace
 
@@ -68,15 +55,15 @@ private slots:
         QCOMPARE(Items(window, "File1"), (QStringList{"B1.CBD", "b2.cbd", "K12.CDD", "k13.cdd"}));
         QCOMPARE(Caption(window, "DIRPATH"), Q(job) + "/");
         QCOMPARE(FocusName(window), QStringLiteral("Dir1"));
-        QCOMPARE(Enabled(window), QStringLiteral("0000"));
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT2 DRWFRNTOPT AUTOOPT"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("0000"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DOOROPT2 DRWFRNTOPT AUTOOPT"));
         QVERIFY(Child<QWidget>(window, "MASK")->isHidden());
 
         // ADD keeps the focus: pressed twice it lists the file twice.
         ClickItem(window, "File1", "k13.cdd");
         Click(window, "ADDSINGLE");
         QCOMPARE(FocusName(window), QStringLiteral("ADDSINGLE"));
-        QCOMPARE(Enabled(window), QStringLiteral("1100"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("1100"));
         Click(window, "ADDSINGLE");
         const QString k13 = Q(job / "k13.cdd");
         QCOMPARE(Items(window, "TOPROCESS"), (QStringList{k13, k13}));
@@ -88,36 +75,36 @@ private slots:
     {
         // "Vevora Doors" set: its caption clears both door options; again sets it alone.
         Click(window, "DOORS2");
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DRWFRNTOPT AUTOOPT"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DRWFRNTOPT AUTOOPT"));
         Click(window, "DOORS");
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT DRWFRNTOPT AUTOOPT"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DOOROPT DRWFRNTOPT AUTOOPT"));
         Click(window, "DRWFRNTS2");
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT DRWFRNTOPT2 AUTOOPT"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DOOROPT DRWFRNTOPT2 AUTOOPT"));
         // The centring caption turns it off; the option itself only on.
         Click(window, "AUTOMATIC");
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT DRWFRNTOPT2"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DOOROPT DRWFRNTOPT2"));
         Click(window, "AUTOOPT");
         Click(window, "AUTOOPT");
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT DRWFRNTOPT2 AUTOOPT"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DOOROPT DRWFRNTOPT2 AUTOOPT"));
         // A click on DOOROPT leaves it set.
         Click(window, "DOOROPT");
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT DRWFRNTOPT2 AUTOOPT"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DOOROPT DRWFRNTOPT2 AUTOOPT"));
     }
 
     // Tab all round the window: the focus passes every option and changes
     // none (the job stays with panel doors); Space selects the focused one.
     void movingTheFocusKeepsTheOptions()
     {
-        const TabRound round = TabAllRound(window, [this] { return CheckedOptions(window); });
+        const TabRound round = TabAllRound(window, [this] { return CheckedOptions(window, kOptions); });
         QCOMPARE(round.states, QStringList{"DOOROPT2 DRWFRNTOPT AUTOOPT"});
         for (const char* option : {"DOOROPT", "DOOROPT2", "DRWFRNTOPT", "DRWFRNTOPT2", "AUTOOPT"})
             QVERIFY2(round.passed.contains(QLatin1String(option)), option);
         Child<QWidget>(window, "CANCEL")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusName(window), QStringLiteral("DOOROPT"));
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT2 DRWFRNTOPT AUTOOPT"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DOOROPT2 DRWFRNTOPT AUTOOPT"));
         QTest::keyClick(window->focusWidget(), Qt::Key_Space);
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT DRWFRNTOPT AUTOOPT"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DOOROPT DRWFRNTOPT AUTOOPT"));
     }
 
     // A double click or Enter on a file adds it, as ADD does.
@@ -129,7 +116,7 @@ private slots:
         QTest::keyClick(window->focusWidget(), Qt::Key_Down);
         QTest::keyClick(window->focusWidget(), Qt::Key_Return);
         QCOMPARE(Items(window, "TOPROCESS"), (QStringList{Q(job / "K12.CDD"), Q(job / "k13.cdd")}));
-        QCOMPARE(Enabled(window), QStringLiteral("1100"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("1100"));
     }
 
     // The shown folder deleted under the window: ADD ALL says so, adds
@@ -214,7 +201,7 @@ private slots:
         QTRY_VERIFY(!Shown("UNIDILG"));
         QCOMPARE(Shown("PDSELECT"), window);
         QCOMPARE(Items(window, "TOPROCESS"), QStringList{Q(job / "B1.CBD")});
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DRWFRNTOPT AUTOOPT"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DRWFRNTOPT AUTOOPT"));
         QCOMPARE(Child<QLineEdit>(window, "NEWJOBNAME")->text(), QStringLiteral("SMITH"));
         QCOMPARE(finished.count(), 0);
     }

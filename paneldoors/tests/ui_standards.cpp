@@ -33,14 +33,7 @@ QStringList Texts(QWidget* window)
     return texts;
 }
 
-QString CheckedOptions(QWidget* window)
-{
-    QString checked;
-    for (const char* name : {"DOOROPT", "DOOROPT2", "FRONTOPT", "FRONTOPT2"})
-        if (Child<QAbstractButton>(window, name)->isChecked())
-            checked += QLatin1String(name) + QLatin1Char(' ');
-    return checked.trimmed();
-}
+const char* const kOptions[] = {"DOOROPT", "DOOROPT2", "FRONTOPT", "FRONTOPT2"};
 
 }  // namespace
 
@@ -89,7 +82,7 @@ private slots:
         // Never saved: the limits show plain 0, the widths 0 after a blank; rails between stiles.
         QCOMPARE(Texts(editor), (QStringList{" 0", " 0", " 0", " 0", "0", "0", " 0", " 0", " 0", " 0", " 0", "0", "0",
                                              " 0", " 0", " 0"}));
-        QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT FRONTOPT"));
+        QCOMPARE(CheckedOptions(editor, kOptions), QStringLiteral("DOOROPT FRONTOPT"));
         // Opening it made the file, empty.
         QVERIFY(fs::is_regular_file(vevora::PanelDoorStandardsPath()));
         QCOMPARE(fs::file_size(vevora::PanelDoorStandardsPath()), std::uintmax_t(0));
@@ -112,7 +105,7 @@ private slots:
         // The doors' "Stiles Between Rails"; the fronts' options both cleared keep the letter.
         Click(editor, "DOORS2");
         Click(editor, "Command2");
-        QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT2"));
+        QCOMPARE(CheckedOptions(editor, kOptions), QStringLiteral("DOOROPT2"));
         orbeny::MessageRecorder messages;
         Click(editor, "EDITSTNDS");
         QCOMPARE(messages.texts(), QStringList{"VEVORA DOOR AND DRAWER FRONT STANDARDS HAVE BEEN SAVED."});
@@ -129,7 +122,7 @@ private slots:
         editor = openEditor();
         QCOMPARE(Texts(editor), (QStringList{" 2.25", " 2.25", " 2.5", " 2", "24", "30", " 2.5", " 2.25", " 2.25",
                                              " 2.25", " 2.5", "12", "10", " 2.5", " .375", " .125"}));
-        QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT2 FRONTOPT"));
+        QCOMPARE(CheckedOptions(editor, kOptions), QStringLiteral("DOOROPT2 FRONTOPT"));
     }
 
     void anUnreadableFileIsNamedWithWhy()
@@ -189,14 +182,14 @@ private slots:
         for (const char* next : {"DOOROPT", "DOORS", "DOOROPT2"}) {
             QTest::keyClick(editor->focusWidget(), Qt::Key_Tab);
             QCOMPARE(FocusName(editor), QLatin1String(next));
-            QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT FRONTOPT"));
+            QCOMPARE(CheckedOptions(editor, kOptions), QStringLiteral("DOOROPT FRONTOPT"));
         }
         QTest::keyClick(editor->focusWidget(), Qt::Key_Space);
-        QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT2 FRONTOPT"));
+        QCOMPARE(CheckedOptions(editor, kOptions), QStringLiteral("DOOROPT2 FRONTOPT"));
         QTest::keyClick(editor->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QTest::keyClick(editor->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(FocusName(editor), QStringLiteral("DOOROPT"));
-        QCOMPARE(CheckedOptions(editor), QStringLiteral("DOOROPT2 FRONTOPT"));
+        QCOMPARE(CheckedOptions(editor, kOptions), QStringLiteral("DOOROPT2 FRONTOPT"));
     }
 
     void calculatorAndHelp()

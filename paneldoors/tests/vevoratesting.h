@@ -18,6 +18,7 @@
 
 #include "common/core/cabinetrecord.h"
 #include "common/core/programfolder.h"
+#include "common/testsupport/core/testtext.h"
 #include "paneldoors/core/job.h"
 #include "paneldoors/core/panelrecords.h"
 #include "paneldoors/tests/vevorarecords.h"
@@ -80,7 +81,7 @@ protected:
     std::filesystem::path dir_;
 };
 
-inline std::string Blanks(std::size_t n) { return std::string(n, ' '); }
+using testtext::Blanks;
 
 // A line with each text starting at its column (counted from 1), blanks
 // before; columns must grow.

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "reporter/core/producecutlist.h"
-#include "reporter/tests/savedcabinets.h"
+#include "common/testsupport/core/savedcabinets.h"
 
 namespace fs = std::filesystem;
 using tallycut::ListKind;

@@ -26,7 +26,7 @@
 #include <string>
 #include <utility>
 
-#include "reporter/tests/savedcabinets.h"
+#include "common/testsupport/core/savedcabinets.h"
 
 using namespace tallycut;
 using orbeny::CabinetFileRecord;

@@ -8,8 +8,9 @@
 //   B5  stacked drawer, 18 long, a 6 1/2 top drawer over 3 drawers
 //   W2  overhead BE, 36 1/2 wide, 1 door, corner depth 12
 //   W3  the same as W1
-// With the standards of savedcabinets.h as vlwin325 saves them (no nailer
-// thickness, no dovetail). Per cabinet (derived as in core_cabinet_parts):
+// With the standards of savedcabinets.h as vlwin325 saves them (the base
+// cabinets with no nailer thickness and no dovetail). Per cabinet (derived as
+// in core_cabinet_parts):
 //   B1, B2: apron 33, opening 15.75, door 16.75 x 19.75, front 6.25 x 16.75,
 //           drawer 4.5 high, 14.75 wide, end 13.75, bottom 14.1875 x 20.4375;
 //           ends 23.25 x 33, floor 23 x 34.5, kick 4.75 x 36, back

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "reporter/tests/savedcabinets.h"
+#include "common/testsupport/core/savedcabinets.h"
 
 class JobFolder : public ::testing::Test {
 protected:

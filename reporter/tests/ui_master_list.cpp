@@ -11,20 +11,18 @@
 #include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
-#include "common/tests/pdfpages.h"
-#include "common/tests/printerfailures.h"
+#include "common/testsupport/pdfpages.h"
+#include "common/testsupport/printerfailures.h"
 #include "reporter/masterlistwindow.h"
 #include "reporter/tallycutprogram.h"
 #include "reporter/tests/listlines.h"
-#include "reporter/tests/savedcabinets.h"
+#include "common/testsupport/core/savedcabinets.h"
 #include "common/testsupport/uitest.h"
 #include "common/testsupport/fixedsystem.h"
 
 using namespace uitest;
 
 namespace {
-
-fs::path ProgramDir() { return orbeny::ProgramFolder::Vlwin(); }
 
 fs::path Fixture(const char* name)
 {

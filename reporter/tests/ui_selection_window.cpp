@@ -13,7 +13,7 @@
 #include "common/testsupport/messagerecorder.h"
 #include "reporter/tallycutprogram.h"
 #include "reporter/tests/listlines.h"
-#include "reporter/tests/savedcabinets.h"
+#include "common/testsupport/core/savedcabinets.h"
 #include "common/testsupport/uitest.h"
 #include "common/testsupport/fixedsystem.h"
 
@@ -21,30 +21,14 @@ using namespace uitest;
 
 namespace {
 
+// ADD, ADD ALL, REMOVE, REMOVE ALL; the list options.
 const char* const kListButtons[] = {"ADDSINGLE", "ADDALL", "REMSINGLE", "REMALL"};
-
-// Which of ADD, ADD ALL, REMOVE, REMOVE ALL are enabled, as "1100".
-QString Enabled(QWidget* window)
-{
-    QString flags;
-    for (const char* name : kListButtons)
-        flags += Child<QPushButton>(window, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-    return flags;
-}
+const char* const kOptions[] = {"DOOROPT", "DOOROPT2", "AUTOOPT", "Option1"};
 
 QString Selected(QWidget* window, const char* list)
 {
     const QList<QListWidgetItem*> items = Child<QListWidget>(window, list)->selectedItems();
     return items.isEmpty() ? QString() : items.first()->text();
-}
-
-QString CheckedOptions(QWidget* window)
-{
-    QString checked;
-    for (const char* name : {"DOOROPT", "DOOROPT2", "AUTOOPT", "Option1"})
-        if (Child<QAbstractButton>(window, name)->isChecked())
-            checked += QLatin1String(name) + QLatin1Char(' ');
-    return checked.trimmed();
 }
 
 }  // namespace
@@ -93,9 +77,9 @@ private slots:
         QCOMPARE(folders.first(), QStringLiteral("/"));
         QCOMPARE(folders.mid(folders.size() - 3), (QStringList{"JOBS", "SMITH", "SUB"}));
         QCOMPARE(FocusName(window), QStringLiteral("Dir1"));
-        QCOMPARE(Enabled(window), QStringLiteral("0000"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("0000"));
         QCOMPARE(Items(window, "TOPROCESS"), QStringList());
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DOOROPT"));
 
         // A double-click enters a folder: the file list and DIRPATH follow.
         DoubleClickItem(window, "Dir1", "SUB");
@@ -109,12 +93,12 @@ private slots:
     {
         const QString folder = Q(job) + "/";
         ClickItem(window, "File1", "k02.CBD");
-        QCOMPARE(Enabled(window), QStringLiteral("1100"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("1100"));
         // ADD hands the focus to the folder list, which disables all four.
         Click(window, "ADDSINGLE");
         QCOMPARE(Items(window, "TOPROCESS"), QStringList{folder + "k02.CBD"});
         QCOMPARE(FocusName(window), QStringLiteral("Dir1"));
-        QCOMPARE(Enabled(window), QStringLiteral("0000"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("0000"));
 
         // ADD ALL adds every listed file, the same file again too; the focus stays.
         ClickItem(window, "File1", "K01.cbd");
@@ -122,13 +106,13 @@ private slots:
         QCOMPARE(Items(window, "TOPROCESS"),
                  (QStringList{folder + "k02.CBD", folder + "K01.cbd", folder + "k02.CBD", folder + "K03.Cbd"}));
         QCOMPARE(FocusName(window), QStringLiteral("ADDALL"));
-        QCOMPARE(Enabled(window), QStringLiteral("1100"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("1100"));
 
         // The To Be Processed list clears the file selection and enables the REMOVE buttons.
         QCOMPARE(Selected(window, "File1"), QStringLiteral("K01.cbd"));
         ClickItem(window, "TOPROCESS", folder + "K01.cbd");
         QCOMPARE(Selected(window, "File1"), QString());
-        QCOMPARE(Enabled(window), QStringLiteral("0011"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("0011"));
         Click(window, "REMSINGLE");
         QCOMPARE(Items(window, "TOPROCESS"), (QStringList{folder + "k02.CBD", folder + "k02.CBD", folder + "K03.Cbd"}));
 
@@ -136,13 +120,13 @@ private slots:
         ClickItem(window, "TOPROCESS", folder + "K03.Cbd");
         ClickItem(window, "File1", "K03.Cbd");
         QCOMPARE(Selected(window, "TOPROCESS"), QString());
-        QCOMPARE(Enabled(window), QStringLiteral("1100"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("1100"));
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);  // File1 -> Drive1
         QCOMPARE(FocusName(window), QStringLiteral("Drive1"));
-        QCOMPARE(Enabled(window), QStringLiteral("0000"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("0000"));
 
         QTest::mouseClick(Child<QListWidget>(window, "TOPROCESS")->viewport(), Qt::LeftButton, {}, QPoint(5, 170));
-        QCOMPARE(Enabled(window), QStringLiteral("0011"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("0011"));
         Click(window, "REMSINGLE");
         QCOMPARE(Items(window, "TOPROCESS").size(), 3);
         Click(window, "REMALL");
@@ -150,7 +134,7 @@ private slots:
 
         // ADD with no file selected adds nothing.
         QTest::mouseClick(Child<QListWidget>(window, "File1")->viewport(), Qt::LeftButton, {}, QPoint(5, 150));
-        QCOMPARE(Enabled(window), QStringLiteral("1100"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("1100"));
         Click(window, "ADDSINGLE");
         QCOMPARE(Items(window, "TOPROCESS"), QStringList());
     }
@@ -188,14 +172,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Shown("REPTEXT")));
         QVERIFY(!window->isActiveWindow());
         ClickItem(window, "File1", "K03.Cbd");
-        QCOMPARE(Enabled(window), QStringLiteral("1100"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("1100"));
         Click(window, "ADDSINGLE");
         QCOMPARE(Items(window, "TOPROCESS"), QStringList{Q(job) + "/K03.Cbd"});
 
         Shown("REPTEXT")->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Shown("REPTEXT")));
         ClickItem(window, "TOPROCESS", Q(job) + "/K03.Cbd");
-        QCOMPARE(Enabled(window), QStringLiteral("0011"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("0011"));
         Click(window, "REMSINGLE");
         QCOMPARE(Items(window, "TOPROCESS"), QStringList());
     }
@@ -212,7 +196,7 @@ private slots:
         const QString added = Items(window, "TOPROCESS").value(0);
         QVERIFY2(added == Q(job) + "/K01.cbd" || added == Q(job) + "/k02.CBD", qPrintable(added));
         QCOMPARE(FocusName(window), QStringLiteral("Dir1"));  // as after ADD
-        QCOMPARE(Enabled(window), QStringLiteral("0000"));
+        QCOMPARE(EnabledButtons(window, kListButtons), QStringLiteral("0000"));
         // A double click adds too.
         DoubleClickItem(window, "File1", "K03.Cbd");
         QCOMPARE(Items(window, "TOPROCESS"), (QStringList{added, Q(job) + "/K03.Cbd"}));
@@ -267,34 +251,34 @@ private slots:
     {
         // The caption of the selected kind leaves none selected.
         Click(window, "DOORS");
-        QCOMPARE(CheckedOptions(window), QString());
+        QCOMPARE(CheckedOptions(window, kOptions), QString());
         Click(window, "DOORS2");
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT2"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DOOROPT2"));
         Click(window, "Command2");
-        QCOMPARE(CheckedOptions(window), QStringLiteral("Option1"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("Option1"));
         // A click on an option selects it and never clears it.
         Click(window, "AUTOOPT");
-        QCOMPARE(CheckedOptions(window), QStringLiteral("AUTOOPT"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("AUTOOPT"));
         Click(window, "AUTOOPT");
-        QCOMPARE(CheckedOptions(window), QStringLiteral("AUTOOPT"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("AUTOOPT"));
         Click(window, "DOOROPT");
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DOOROPT"));
     }
 
     // Tab all round the window: the focus passes every option and changes
     // none; Space selects the focused one.
     void movingTheFocusKeepsTheListKind()
     {
-        const TabRound round = TabAllRound(window, [this] { return CheckedOptions(window); });
+        const TabRound round = TabAllRound(window, [this] { return CheckedOptions(window, kOptions); });
         QCOMPARE(round.states, QStringList{"DOOROPT"});
         for (const char* option : {"AUTOOPT", "DOOROPT2", "DOOROPT", "Option1"})
             QVERIFY2(round.passed.contains(QLatin1String(option)), option);
         Child<QWidget>(window, "Command2")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusName(window), QStringLiteral("Option1"));
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DOOROPT"));
         QTest::keyClick(window->focusWidget(), Qt::Key_Space);
-        QCOMPARE(CheckedOptions(window), QStringLiteral("Option1"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("Option1"));
     }
 
     void produceCutListRefusals_data()
@@ -526,7 +510,7 @@ private slots:
         // Cancel: the same window, its list, kind, job name and folder kept.
         QCOMPARE(Shown("REPSELECT"), window);
         QCOMPARE(Items(window, "TOPROCESS"), QStringList{Q(job) + "/K01.cbd"});
-        QCOMPARE(CheckedOptions(window), QStringLiteral("DOOROPT2"));
+        QCOMPARE(CheckedOptions(window, kOptions), QStringLiteral("DOOROPT2"));
         QCOMPARE(Child<QLineEdit>(window, "NEWJOBNAME")->text(), QStringLiteral("SMITH"));
         QCOMPARE(Caption(window, "DIRPATH"), Q(job / "SUB") + "/");
         QCOMPARE(FocusName(window), QStringLiteral("NEWJOBNAME"));

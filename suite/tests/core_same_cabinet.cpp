@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/core/cabinetrecord.h"
+#include "common/testsupport/core/savedcabinets.h"
 #include "main/base/core/basecutlist.h"
 #include "main/base/core/basesave.h"
 #include "main/frame/core/cabinetsetup.h"
@@ -173,73 +174,16 @@ std::string Describe(const Counts& counts)
 }
 
 // ---- the shop ------------------------------------------------------------------
-
-// "BSSTNDRD.DAT": the shop's base standards, also the record every save
-// starts from.
-orbeny::CabinetFileRecord BaseStandardsFile()
-{
-    orbeny::CabinetFileRecord r;
-    r.JobName = "SMITH KITCHEN";
-    r.CabinetDepth = 24;
-    r.CabinetHeight = 34.5f;
-    r.StileWidth = 1.5f;
-    r.CenterStileWidth = 2;
-    r.ApronHeight = 1.5f;
-    r.KickHeight = 4;
-    r.KickDepth = 3;
-    r.DrawerOpeningHeight = 5.5f;
-    r.DrawerMaterialThickness = 0.5f;
-    r.BoxMaterialThickness = 0.75f;
-    r.DoorOverlaySides = 0.5f;
-    r.NailerHeight = 3.5f;
-    r.CounterTopThickness = 1.5f;
-    r.DrawerSideClearance = 1;
-    r.DrawerHeightClearance = 1;
-    r.DrawerFrontOverlayTop = 0.375f;
-    r.DrawerBoxDepth = 21;
-    r.FaceMaterialThickness = 0.75f;
-    r.NailerThickness = 0.75f;
-    r.CornerStileWidth = 3;
-    r.BottomRailHeight = 1.5f;
-    r.DrawerFrontOverlayBottom = 0.375f;
-    r.DoorOverlayTop = 0.375f;
-    r.DoorOverlayBottom = 0.375f;
-    r.FloorThickness = 0.75f;
-    r.BackThickness = 0.25f;
-    r.BackOverlayEnds = 0.5f;
-    return r;
-}
-
-// "OHSTNDRD.DAT": the shop's overhead standards.
-orbeny::CabinetFileRecord OverheadStandardsFile()
-{
-    orbeny::CabinetFileRecord r;
-    r.TopRailHeight = 2;
-    r.OverheadBottomRailHeight = 1.5f;
-    r.UpperNailerHeight = 3;
-    r.LowerNailerHeight = 2.5f;
-    r.OverheadDoorOverlayBottom = 0.375f;
-    r.OverheadDoorOverlayTop = 0.375f;
-    r.OverheadFaceMaterialThickness = 0.75f;
-    r.OverheadCabinetDepth = 12;
-    r.OverheadCabinetHeight = 30;
-    r.OverheadStileWidth = 1.5f;
-    r.OverheadCenterStileWidth = 2;
-    r.OverheadCornerStileWidth = 2;
-    r.OverheadBoxMaterialThickness = 0.75f;
-    r.OverheadDoorOverlaySides = 0.5f;
-    r.OverheadBackThickness = 0.25f;
-    r.OverheadBackOverlayEnds = 0.5f;
-    return r;
-}
+// Its standards files are savedcabinets' Template() ("BSSTNDRD.DAT", the
+// record every save starts from) and OverheadStandards() ("OHSTNDRD.DAT").
 
 // The construction standards as ACCEPT takes them from the two files.
 vlwin::ConstructionStandards Standards(const char* orientation)
 {
     vlwin::ProgramState state;
     state.CabinetOrientation = orbeny::ParseOrientation(orientation);
-    const orbeny::CabinetFileRecord overhead = OverheadStandardsFile();
-    vlwin::TakeStandards(state, BaseStandardsFile(), &overhead);
+    const orbeny::CabinetFileRecord overhead = savedcabinets::OverheadStandards();
+    vlwin::TakeStandards(state, savedcabinets::Template(), &overhead);
     return state.standards();
 }
 
@@ -307,7 +251,7 @@ Entered Base(const std::string& type, const std::function<void(vlwin::BaseCutLis
     EXPECT_FALSE(vlwin::CheckBaseSaveBoxes(save));
     vlwin::WorkValues saveWork = work.values();
     vlwin::ComputeBaseSaveSizes(save, saveWork);
-    e.saved = BaseStandardsFile();
+    e.saved = savedcabinets::Template();
     vlwin::WriteBaseSaveMembers(e.saved, save, saveWork, in.JobName);
     return e;
 }
@@ -365,7 +309,7 @@ Entered Stacked(const char* topDrawer, const char* bottomDrawer)
     save.DataSource = in.DataSource;
     EXPECT_FALSE(vlwin::CheckStackedDrawerSave(save));
     vlwin::ComputeStackedDrawerSaveSizes(save, work);
-    e.saved = BaseStandardsFile();
+    e.saved = savedcabinets::Template();
     vlwin::WriteStackedDrawerSaveMembers(e.saved, save, work, in.JobName);
     return e;
 }
@@ -405,7 +349,7 @@ Entered Overhead(const std::string& type, const std::function<void(vlwin::Overhe
 
     orbeny::Side placement{};
     EXPECT_FALSE(vlwin::PrepareOverheadSave(in, standards, work, placement));
-    e.saved = BaseStandardsFile();
+    e.saved = savedcabinets::Template();
     vlwin::WriteOverheadSaveMembers(e.saved, in, standards, work, in.JobName, placement);
     return e;
 }

@@ -19,7 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "common/tests/childprocess.h"
+#include "common/testsupport/core/childprocess.h"
 
 namespace fs = std::filesystem;
 

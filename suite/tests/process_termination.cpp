@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 #include "common/core/programfolder.h"
-#include "common/tests/programprocess.h"
-#include "common/tests/quitrequest.h"
+#include "common/testsupport/programprocess.h"
+#include "common/testsupport/quitrequest.h"
 #include "common/testsupport/uitest.h"
 
 using programprocess::RunningProgram;

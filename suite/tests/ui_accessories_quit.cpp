@@ -11,13 +11,13 @@
 
 #include "common/core/cabinetrecord.h"
 #include "common/core/programfolder.h"
-#include "common/tests/quitrequest.h"
+#include "common/testsupport/quitrequest.h"
 #include "common/testsupport/uitest.h"
 #include "common/accessories/accessoryprogram.h"
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
 #include "reporter/tallycutprogram.h"
-#include "reporter/tests/savedcabinets.h"
+#include "common/testsupport/core/savedcabinets.h"
 
 using namespace uitest;
 

@@ -1,20 +1,10 @@
-#pragma once
-// Saved cabinets as vlwin325 writes them, for the tests and the benchmark: a
-// shop's base and overhead standards (the template every save starts from)
-// and the members that the base, stacked-drawer and overhead saves write.
+#include "common/testsupport/core/savedcabinets.h"
 
-#include <filesystem>
 #include <fstream>
-#include <string>
-#include <string_view>
-
-#include "common/core/cabinetrecord.h"
 
 namespace savedcabinets {
 
-// The base standards file's members (and the overhead values that it holds
-// as well), all multiples of 1/64 inch.
-inline orbeny::CabinetFileRecord Template()
+orbeny::CabinetFileRecord Template()
 {
     orbeny::CabinetFileRecord r;
     r.JobName = "SMITH KITCHEN";
@@ -36,7 +26,9 @@ inline orbeny::CabinetFileRecord Template()
     r.DrawerFrontOverlayTop = 0.375f;
     r.DrawerBoxDepth = 21;
     r.FaceMaterialThickness = 0.75f;
+    r.NailerThickness = 0.75f;
     r.CornerStileWidth = 3;
+    r.DovetailDepth = 0.375f;
     r.BottomRailHeight = 1.5f;
     r.DrawerFrontOverlayBottom = 0.375f;
     r.DoorOverlayTop = 0.375f;
@@ -49,10 +41,29 @@ inline orbeny::CabinetFileRecord Template()
     return r;
 }
 
-// A base cabinet of type "S", "SS", "SC", "C", "BE" or "CBE" (stored "CB"),
-// with the standards' sizes. A blind-end cabinet has the corner depth given.
-inline orbeny::CabinetFileRecord BaseCabinet(std::string_view type, float length, float openings,
-                                             float cornerDepth = 0)
+orbeny::CabinetFileRecord OverheadStandards()
+{
+    orbeny::CabinetFileRecord r;
+    r.TopRailHeight = 2;
+    r.OverheadBottomRailHeight = 1.5f;
+    r.UpperNailerHeight = 3;
+    r.LowerNailerHeight = 2.5f;
+    r.OverheadDoorOverlayBottom = 0.375f;
+    r.OverheadDoorOverlayTop = 0.375f;
+    r.OverheadFaceMaterialThickness = 0.75f;
+    r.OverheadCabinetDepth = 12;
+    r.OverheadCabinetHeight = 30;
+    r.OverheadStileWidth = 1.5f;
+    r.OverheadCenterStileWidth = 1.5f;
+    r.OverheadCornerStileWidth = 2;
+    r.OverheadBoxMaterialThickness = 0.75f;
+    r.OverheadDoorOverlaySides = 0.5f;
+    r.OverheadBackThickness = 0.25f;
+    r.OverheadBackOverlayEnds = 0.5f;
+    return r;
+}
+
+orbeny::CabinetFileRecord BaseCabinet(std::string_view type, float length, float openings, float cornerDepth)
 {
     orbeny::CabinetFileRecord r = Template();
     r.CabinetId = "B" + std::to_string(static_cast<int>(length));
@@ -70,9 +81,7 @@ inline orbeny::CabinetFileRecord BaseCabinet(std::string_view type, float length
     return r;
 }
 
-// An outside corner: CABDPTH is its left side depth, NUMOPENS its right side
-// depth; the save stores the two end widths it works out.
-inline orbeny::CabinetFileRecord OutsideCornerCabinet(float leftDepth, float rightDepth, std::string_view drawerSide)
+orbeny::CabinetFileRecord OutsideCornerCabinet(float leftDepth, float rightDepth, std::string_view drawerSide)
 {
     orbeny::CabinetFileRecord r = BaseCabinet("OC", 0, rightDepth);
     r.CabinetLength = 0;
@@ -83,11 +92,7 @@ inline orbeny::CabinetFileRecord OutsideCornerCabinet(float leftDepth, float rig
     return r;
 }
 
-// A stacked-drawer cabinet: `remaining` drawers below a top drawer of
-// `topDrawer` inches (none at 0), the last of them a bottom drawer of
-// `bottomDrawer` inches (none at 0).
-inline orbeny::CabinetFileRecord StackedDrawerCabinet(float length, float remaining, float topDrawer,
-                                                      float bottomDrawer)
+orbeny::CabinetFileRecord StackedDrawerCabinet(float length, float remaining, float topDrawer, float bottomDrawer)
 {
     orbeny::CabinetFileRecord r = BaseCabinet("SD", length, remaining);
     r.DrawerOpeningHeight = topDrawer;
@@ -96,12 +101,19 @@ inline orbeny::CabinetFileRecord StackedDrawerCabinet(float length, float remain
     return r;
 }
 
-// An overhead cabinet of type "S", "SS", "SC", "C" or "BE", over the base
-// template, with the overhead standards' sizes.
-inline orbeny::CabinetFileRecord OverheadCabinet(std::string_view type, float length, float openings,
-                                                 float height, float cornerDepth = 0)
+orbeny::CabinetFileRecord OverheadCabinet(std::string_view type, float length, float openings, float height,
+                                          float cornerDepth)
 {
-    orbeny::CabinetFileRecord r = Template();
+    using Record = orbeny::CabinetFileRecord;
+    Record r = Template();
+    const Record standards = OverheadStandards();
+    for (float Record::*member :
+         {&Record::TopRailHeight, &Record::OverheadBottomRailHeight, &Record::UpperNailerHeight,
+          &Record::LowerNailerHeight, &Record::OverheadDoorOverlayBottom, &Record::OverheadDoorOverlayTop,
+          &Record::OverheadFaceMaterialThickness, &Record::OverheadCabinetDepth, &Record::OverheadStileWidth,
+          &Record::OverheadCenterStileWidth, &Record::OverheadCornerStileWidth, &Record::OverheadBoxMaterialThickness,
+          &Record::OverheadDoorOverlaySides, &Record::OverheadBackThickness, &Record::OverheadBackOverlayEnds})
+        r.*member = standards.*member;
     r.CabinetId = "W" + std::to_string(static_cast<int>(length));
     r.CabinetOrientation = "O";
     r.CabinetType = type;
@@ -109,26 +121,12 @@ inline orbeny::CabinetFileRecord OverheadCabinet(std::string_view type, float le
     r.CabinetLength = length;
     r.OpeningCount = openings;
     r.OverheadCornerDepth = type == "BE" ? cornerDepth : 0;
-    r.OverheadBottomRailHeight = 1.5f;
-    r.TopRailHeight = 2;
-    r.UpperNailerHeight = 3;
-    r.LowerNailerHeight = 2.5f;
-    r.OverheadDoorOverlayBottom = 0.375f;
-    r.OverheadDoorOverlayTop = 0.375f;
-    r.OverheadFaceMaterialThickness = 0.75f;
-    r.OverheadCabinetDepth = 12;
     r.OverheadCabinetHeight = height;
-    r.OverheadStileWidth = 1.5f;
-    r.OverheadCenterStileWidth = 1.5f;
-    r.OverheadCornerStileWidth = 2;
-    r.OverheadBoxMaterialThickness = 0.75f;
-    r.OverheadDoorOverlaySides = 0.5f;
     r.CornerPlacement = "L";
     return r;
 }
 
-// The record as the 336 bytes of a ".cbd" file.
-inline void WriteCabinet(const std::filesystem::path& path, const orbeny::CabinetFileRecord& r)
+void WriteCabinet(const std::filesystem::path& path, const orbeny::CabinetFileRecord& r)
 {
     const auto bytes = orbeny::EncodeCabinetRecord(r);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());

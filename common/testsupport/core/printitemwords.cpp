@@ -1,14 +1,8 @@
-#pragma once
-// Printouts in tests: print items as short readable words.
-
-#include <string>
-#include <vector>
-
-#include "common/core/printitems.h"
+#include "common/testsupport/core/printitemwords.h"
 
 namespace printwords {
 
-inline std::vector<std::string> Words(const std::vector<orbeny::PrintItem>& items)
+std::vector<std::string> Words(const std::vector<orbeny::PrintItem>& items)
 {
     using Kind = orbeny::PrintItem::Kind;
     std::vector<std::string> words;
@@ -28,8 +22,7 @@ inline std::vector<std::string> Words(const std::vector<orbeny::PrintItem>& item
     return words;
 }
 
-// Lines L0, L1, ... to print.
-inline std::vector<std::string> ListLines(int count)
+std::vector<std::string> ListLines(int count)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i)
@@ -37,8 +30,7 @@ inline std::vector<std::string> ListLines(int count)
     return lines;
 }
 
-// The words of lines L<from> to L<to - 1>, each printed and ended.
-inline std::vector<std::string> Printed(int from, int to)
+std::vector<std::string> Printed(int from, int to)
 {
     std::vector<std::string> words;
     for (int i = from; i < to; ++i) {
@@ -48,7 +40,7 @@ inline std::vector<std::string> Printed(int from, int to)
     return words;
 }
 
-inline std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts)
+std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts)
 {
     std::vector<std::string> all;
     for (const auto& p : parts)

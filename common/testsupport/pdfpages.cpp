@@ -1,28 +1,22 @@
-#pragma once
-// Printouts in tests as the paper shows them: a printout run with the PDF
-// fallback of the real printer, read back page by page with poppler's
-// pdftotext, and each sheet's size and ink with pdfinfo and pdftoppm
-// (poppler-utils).
+#include "common/testsupport/pdfpages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QList>
 #include <QProcess>
-#include <QRectF>
 #include <QRegularExpression>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <functional>
 
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
 
 namespace pdfpages {
 
+namespace {
+
 // A poppler tool's output for the PDF file; fails the test when it cannot run.
-inline QByteArray PopplerOutput(const QString& tool, const QStringList& arguments)
+QByteArray PopplerOutput(const QString& tool, const QStringList& arguments)
 {
     QProcess reader;
     reader.start(tool, arguments);
@@ -35,10 +29,24 @@ inline QByteArray PopplerOutput(const QString& tool, const QStringList& argument
     return reader.readAllStandardOutput();
 }
 
-// Each page of the PDF file: its lines that hold text, with runs of blanks
-// made one. A blank sheet is an empty list. Fails the test when the file
-// cannot be read.
-inline QList<QStringList> PdfPages(const QString& file)
+}  // namespace
+
+orbeny::PrintService::Lookup NoPrinterService::defaultPrinter() { return {Status::NoPrinter, {}}; }
+
+// Never asked: there is no printer to send to.
+bool NoPrinterService::submit(const orbeny::PrintDestination&, const QByteArray&, const QString&) { return false; }
+
+QStringList SavedPdfFiles(const orbeny::MessageRecorder& messages)
+{
+    // The message ends with the file's full path on a line of its own.
+    QStringList files;
+    for (const orbeny::MessageRecorder::Message& m : messages.messages())
+        if (m.title == QLatin1String("PRINTOUT SAVED"))
+            files << QDir::fromNativeSeparators(m.text.section(QLatin1Char('\n'), -1));
+    return files;
+}
+
+QList<QStringList> PdfPages(const QString& file)
 {
     // pdftotext ends every page with a form feed.
     QStringList sheets = QString::fromUtf8(
@@ -56,22 +64,12 @@ inline QList<QStringList> PdfPages(const QString& file)
     return pages;
 }
 
-// A sheet of a printout as it faces the reader, in points: the page turned by
-// its /Rotate, and the box around everything printed on it, from the sheet's
-// top-left corner (empty on a blank sheet).
-struct Sheet {
-    QSizeF size;
-    QRectF ink;
-    // How close the ink comes to the sheet's nearest edge.
-    double inkMargin() const
-    {
-        return qMin(qMin(ink.left(), ink.top()), qMin(size.width() - ink.right(), size.height() - ink.bottom()));
-    }
-};
+double Sheet::inkMargin() const
+{
+    return qMin(qMin(ink.left(), ink.top()), qMin(size.width() - ink.right(), size.height() - ink.bottom()));
+}
 
-// Each sheet of the PDF file. The ink is found on the page drawn at 288 dots
-// an inch: to a quarter of a point.
-inline QList<Sheet> PdfSheets(const QString& file)
+QList<Sheet> PdfSheets(const QString& file)
 {
     constexpr int kDpi = 288;
     QList<Sheet> sheets;
@@ -117,23 +115,22 @@ inline QList<Sheet> PdfSheets(const QString& file)
     return sheets;
 }
 
-// Runs `print` with the real printer writing PDF files as the program's
-// printer; the pages of the PDF it wrote. The printer of the test before is
-// the program's printer again afterwards.
-inline QList<QStringList> PrintedPages(const std::function<void()>& print)
+QList<QStringList> PrintedPages(const std::function<void()>& print)
 {
     orbeny::MessageRecorder messages;  // where the PDF went
-    orbeny::QtPrinter pdf(orbeny::QtPrinter::Target::PdfOnly);
+    NoPrinterService noPrinter;
+    orbeny::QtPrinter pdf(noPrinter);
     {
         const orbeny::testsupport::PrinterReplaced toPdf(&pdf);
         print();
     }
-    if (pdf.lastPdfFile().isEmpty() || !QFile::exists(pdf.lastPdfFile())) {
+    const QStringList saved = SavedPdfFiles(messages);
+    if (saved.isEmpty() || !QFile::exists(saved.last())) {
         QTest::qFail("the printout wrote no PDF", __FILE__, __LINE__);
         return {};
     }
-    const QList<QStringList> pages = PdfPages(pdf.lastPdfFile());
-    QFile::remove(pdf.lastPdfFile());
+    const QList<QStringList> pages = PdfPages(saved.last());
+    QFile::remove(saved.last());
     return pages;
 }
 

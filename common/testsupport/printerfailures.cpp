@@ -1,9 +1,5 @@
-#pragma once
-// A printout that the printer fails, as a user meets it: with no print
-// service every step fails; a queue that refuses the job fails only the
-// document's end. Either way the user sees the printer error once, and the
-// printout was carried to its end. With no printer at all and a prints
-// folder that cannot be written, the user is told that instead.
+#include "common/testsupport/printerfailures.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,16 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
-
 #include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/pdfpages.h"
 #include "common/testsupport/recordingprinter.h"
 
 namespace printerfailures {
 
-// Runs `print` (one printout on `printer`) as it is, then failing every step,
-// then failing only its last step, and checks the messages each time.
-inline void ReportsThePrinterErrorOnce(orbeny::RecordingPrinter& printer, const std::function<void()>& print)
+void ReportsThePrinterErrorOnce(orbeny::RecordingPrinter& printer, const std::function<void()>& print)
 {
     orbeny::MessageRecorder messages;
     printer.clear();
@@ -46,12 +39,7 @@ inline void ReportsThePrinterErrorOnce(orbeny::RecordingPrinter& printer, const 
     }
 }
 
-// Runs `print` (one printout) with the real printer of a computer without a
-// printer, in a program folder whose PRINTS is a file, which stops even the
-// root user from writing there. The user is told once, with no printer
-// error, that the PDF file could not be written: the file named after the
-// program, `kindAndSubject` ("cutlist K1") and the time, by its full path.
-inline void ReportsTheUnwrittenPdfOnce(const QString& kindAndSubject, const std::function<void()>& print)
+void ReportsTheUnwrittenPdfOnce(const QString& kindAndSubject, const std::function<void()>& print)
 {
     QTemporaryDir root;
     QFile blocker(root.filePath(QStringLiteral("PRINTS")));
@@ -61,7 +49,8 @@ inline void ReportsTheUnwrittenPdfOnce(const QString& kindAndSubject, const std:
     qputenv("ORBENY_ROOT", QFile::encodeName(root.path()));
     orbeny::MessageRecorder messages;
     {
-        orbeny::QtPrinter pdf(orbeny::QtPrinter::Target::PdfOnly);
+        pdfpages::NoPrinterService noPrinter;
+        orbeny::QtPrinter pdf(noPrinter);
         const orbeny::testsupport::PrinterReplaced toPdf(&pdf);
         print();
     }

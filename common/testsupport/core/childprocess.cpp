@@ -1,33 +1,17 @@
-#pragma once
-// Test steps that must not run in the test process itself: as an ordinary
-// user (root ignores file permissions, and tests and CI run as root), or with
-// little memory. The steps run in a forked child; what they report comes back
-// through a pipe.
+#include "common/testsupport/core/childprocess.h"
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fstream>
-#include <functional>
-#include <string>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <grp.h>
 #include <unistd.h>
 
 namespace childprocess {
 
-// The ordinary user root turns into: "nobody" and its group.
-inline constexpr uid_t kUserId = 65534;
-inline constexpr gid_t kGroupId = 65534;
-
-// A report that begins so means the steps could not run here: skip, with the
-// rest as the reason.
-inline const std::string kSkip = "SKIP: ";
-
-// Gives up root for good when the process has it: the extra groups, the
-// group, then the user, in that order (once the user is changed, the rest may
-// not be). Empty when the process now runs as an ordinary user, else why not.
-inline std::string DropRoot()
+std::string DropRoot()
 {
     if (::geteuid() != 0)
         return {};
@@ -48,9 +32,7 @@ inline std::string DropRoot()
     return {};
 }
 
-// Caps the child's address space at what it uses now plus `extra` bytes, so
-// that a step which holds a large file in memory fails instead of passing.
-inline std::string LimitMemory(std::size_t extra)
+std::string LimitMemory(std::size_t extra)
 {
     std::size_t pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
@@ -61,9 +43,7 @@ inline std::string LimitMemory(std::size_t extra)
     return {};
 }
 
-// Runs steps in a child process and returns what they report: empty when
-// they passed, a failure text, or kSkip and a reason.
-inline std::string RunInChild(const std::function<std::string()>& steps)
+std::string RunInChild(const std::function<std::string()>& steps)
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -107,13 +87,3 @@ inline std::string RunInChild(const std::function<std::string()>& steps)
 }
 
 }  // namespace childprocess
-
-// In a GoogleTest test: the report of RunInChild passes, fails, or skips the
-// test with the reason.
-#define EXPECT_CHILD_PASSED(report)                                                \
-    do {                                                                           \
-        const std::string report_ = (report);                                      \
-        if (report_.rfind(childprocess::kSkip, 0) == 0)                            \
-            GTEST_SKIP() << report_.substr(childprocess::kSkip.size());            \
-        EXPECT_EQ(report_, "");                                                    \
-    } while (0)

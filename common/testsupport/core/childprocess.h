@@ -1,0 +1,45 @@
+#pragma once
+// Test steps that must not run in the test process itself: as an ordinary
+// user (root ignores file permissions, and tests and CI run as root), or with
+// little memory. The steps run in a forked child; what they report comes back
+// through a pipe.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+
+namespace childprocess {
+
+// The ordinary user root turns into: "nobody" and its group.
+inline constexpr uid_t kUserId = 65534;
+inline constexpr gid_t kGroupId = 65534;
+
+// A report that begins so means the steps could not run here: skip, with the
+// rest as the reason.
+inline const std::string kSkip = "SKIP: ";
+
+// Gives up root for good when the process has it: the extra groups, the
+// group, then the user, in that order (once the user is changed, the rest may
+// not be). Empty when the process now runs as an ordinary user, else why not.
+std::string DropRoot();
+
+// Caps the child's address space at what it uses now plus `extra` bytes, so
+// that a step which holds a large file in memory fails instead of passing.
+std::string LimitMemory(std::size_t extra);
+
+// Runs steps in a child process and returns what they report: empty when
+// they passed, a failure text, or kSkip and a reason.
+std::string RunInChild(const std::function<std::string()>& steps);
+
+}  // namespace childprocess
+
+// In a GoogleTest test: the report of RunInChild passes, fails, or skips the
+// test with the reason.
+#define EXPECT_CHILD_PASSED(report)                                                \
+    do {                                                                           \
+        const std::string report_ = (report);                                      \
+        if (report_.rfind(childprocess::kSkip, 0) == 0)                            \
+            GTEST_SKIP() << report_.substr(childprocess::kSkip.size());            \
+        EXPECT_EQ(report_, "");                                                    \
+    } while (0)
