@@ -1,14 +1,12 @@
 #include "main/frame/frame.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 
 #include "common/core/programfolder.h"
 #include "common/platform/clock.h"
 #include "common/platform/focus.h"
-#include "common/platform/messages.h"
 #include "common/platform/programstarter.h"
 #include "main/base/basescreen.h"
 #include "main/frame/cutlistwindow.h"
@@ -36,33 +34,112 @@ OwningScreenKind ScreenKind(Frame::Window w)
 
 Frame::Frame(std::function<void()> endProgram)
     : endProgram_(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); })
-    , splash_([this] { return new SplashScreen(*this); })
-    , selection_([this] { return new SelectionScreen(*this); })
-    , quit_([this] { return new QuitDialog(*this); })
+    , splash_([this] { return wireSplash(new SplashScreen); })
+    , selection_([this] { return wireSelection(new SelectionScreen(state_)); })
+    , quit_([this] { return wireQuit(new QuitDialog); })
     // vlwin325's manual: MANUAL.TXT with the viewer's own captions.
     , manual_([] { return new orbeny::HelpTextViewer(orbeny::HelpViewerSettings{}); })
     , cutList_([this] { return wireCutList(new CutListWindow(state_.JobName)); })
-    , jobName_([] { return new JobNameDialog; })
-    , baseStds_([this] { return new BaseStandardsEditor(*this); })
-    , ovhdStds_([this] { return new OverheadStandardsEditor(*this); })
+    , jobName_([this] { return wireJobName(new JobNameDialog); })
+    , baseStds_([this] { return wireStandards(new BaseStandardsEditor(state_), Window::BaseStandards); })
+    , ovhdStds_([this] { return wireStandards(new OverheadStandardsEditor(state_), Window::OverheadStandards); })
     , elevation_([this] { return wireElevation(new ElevationWindow(state_.JobName)); })
 {
     // The input screens, one line per kind.
-    screens_.try_emplace(OwningScreenKind::Base, [this] { return wireScreen(new BaseScreen(*this)); });
-    screens_.try_emplace(OwningScreenKind::StackedDrawer,
-                         [this] { return wireScreen(new StackedDrawerScreen(*this)); });
-    screens_.try_emplace(OwningScreenKind::Overhead, [this] { return wireScreen(new OverheadScreen(*this)); });
+    using Kind = OwningScreenKind;
+    screens_.try_emplace(Kind::Base, [this] { return wireScreen(Kind::Base, new BaseScreen(screenContext(Kind::Base))); });
+    screens_.try_emplace(Kind::StackedDrawer, [this] {
+        return wireScreen(Kind::StackedDrawer, new StackedDrawerScreen(screenContext(Kind::StackedDrawer)));
+    });
+    screens_.try_emplace(Kind::Overhead,
+                         [this] { return wireScreen(Kind::Overhead, new OverheadScreen(screenContext(Kind::Overhead))); });
 }
 
 Frame::~Frame() = default;
 
-// ---- how the input screens and the shared windows talk -------------------------
-// Each window is wired here as it is loaded. An input screen hands its cut
-// list and its elevation over through its signals; the shared windows ask for
-// printing and for the way back through theirs, and the frame passes each
-// request on to the owning screen of the moment (state().OwningScreen()).
+// ---- how the windows talk ----------------------------------------------------------
+// Each window is wired here as it is loaded: its signals say what the user
+// asked for, and the frame decides what comes next. The shared windows' print
+// and return requests go to the owning screen of the moment
+// (state().OwningScreen()). The close boxes of the selection screen and the
+// input screens ask the quit question unless the program itself is switching
+// windows (a hand-over); the desktop's quit request ends the program in every
+// window.
 
-InputScreen* Frame::wireScreen(InputScreen* screen)
+SplashScreen* Frame::wireSplash(SplashScreen* splash)
+{
+    connect(splash, &SplashScreen::timeUp, this, [this] {
+        showSelection(nullptr);
+        unload(Window::Splash);
+    });
+    connect(splash, &SplashScreen::quitRequested, this, &Frame::endProgram);
+    return splash;
+}
+
+SelectionScreen* Frame::wireSelection(SelectionScreen* selection)
+{
+    connect(selection, &SelectionScreen::cabinetStarted, this, &Frame::startCabinet);
+    connect(selection, &SelectionScreen::cabinetLoaded, this, &Frame::loadSavedCabinet);
+    connect(selection, &SelectionScreen::standardsEditRequested, this, &Frame::openStandardsEditors);
+    connect(selection, &SelectionScreen::accessoriesRequested, this, &Frame::startAccessories);
+    connect(selection, &SelectionScreen::exitRequested, this, &Frame::askQuitModal);
+    connect(selection, &SelectionScreen::manualRequested, this, &Frame::showManual);
+    connect(selection, &SelectionScreen::closed, this, [this] {
+        if (!handingOver()) {
+            for (auto& [kind, slot] : screens_)
+                if (InputScreen* screen = slot.loaded()) screen->hide();
+            askQuitFromCloseHandler();
+        }
+        unload(Window::Selection);
+    });
+    connect(selection, &SelectionScreen::quitRequested, this, &Frame::endProgram);
+    return selection;
+}
+
+QuitDialog* Frame::wireQuit(QuitDialog* dialog)
+{
+    connect(dialog, &QuitDialog::quitConfirmed, this, &Frame::endProgram);
+    connect(dialog, &QuitDialog::declined, this, &Frame::quitDeclined);
+    connect(dialog, &QuitDialog::quitRequested, this, &Frame::endProgram);
+    return dialog;
+}
+
+JobNameDialog* Frame::wireJobName(JobNameDialog* dialog)
+{
+    connect(dialog, &JobNameDialog::answered, this, [this](JobNameAnswer answer) {
+        if (answer != JobNameAnswer::Cancelled) state_.KeepsOriginalJobName = answer == JobNameAnswer::Original;
+    });
+    // A question loaded afresh takes the current job name until answered.
+    connect(dialog, &JobNameDialog::closed, this, [this] { state_.KeepsOriginalJobName = false; });
+    return dialog;
+}
+
+template <class Editor>
+Editor* Frame::wireStandards(Editor* editor, Window which)
+{
+    connect(editor, &StandardsEditor::returned, this, [this] { showAndFocus(selectionScreen()); });
+    connect(editor, &StandardsEditor::closed, this, [this, which] {
+        showAndFocus(selectionScreen());
+        unload(which);
+    });
+    connect(editor, &StandardsEditor::switchRequested, this, [this, editor, which] {
+        if (which == Window::BaseStandards)
+            switchStandards(editor, overheadStandards(), overheadStandards()->firstBox());
+        else
+            switchStandards(editor, baseStandards(), baseStandards()->firstBox());
+    });
+    connect(editor, &StandardsEditor::calculatorRequested, this, &Frame::startCalculator);
+    connect(editor, &StandardsEditor::manualRequested, this, &Frame::showManual);
+    connect(editor, &StandardsEditor::quitRequested, this, &Frame::endProgram);
+    return editor;
+}
+
+ScreenContext Frame::screenContext(OwningScreenKind kind)
+{
+    return ScreenContext{state_, savedRecords_[kind], [this] { return jobNameDialog()->ask(); }};
+}
+
+InputScreen* Frame::wireScreen(OwningScreenKind kind, InputScreen* screen)
 {
     connect(screen, &InputScreen::cutListStarted, this,
             [this](Qt::WindowStates windowState) { cutListWindow()->setWindowState(windowState); });
@@ -76,6 +153,15 @@ InputScreen* Frame::wireScreen(InputScreen* screen)
             [this](Qt::WindowStates windowState) { elevationWindow()->setWindowState(windowState); });
     connect(screen, &InputScreen::elevationDrawn, this,
             [this, screen](const ElevationDrawing& drawing) { showElevation(screen, drawing); });
+    connect(screen, &InputScreen::newCabinetRequested, this,
+            [this, kind, screen](AfterNewCabinet after) { newCabinet(kind, screen, after); });
+    connect(screen, &InputScreen::exitRequested, this, &Frame::askQuitModal);
+    connect(screen, &InputScreen::calculatorRequested, this, &Frame::startCalculator);
+    connect(screen, &InputScreen::manualRequested, this, &Frame::showManual);
+    connect(screen, &InputScreen::closed, this, [this] {
+        if (!handingOver()) askQuitFromCloseHandler();
+    });
+    connect(screen, &InputScreen::quitRequested, this, &Frame::endProgram);
     return screen;
 }
 
@@ -107,6 +193,61 @@ ElevationWindow* Frame::wireElevation(ElevationWindow* window)
     return window;
 }
 
+// ---- the frame's answers -------------------------------------------------------------
+
+void Frame::start()
+{
+    splashScreen()->show();
+}
+
+void Frame::startCabinet(bool standards)
+{
+    SelectionScreen* selection = selectionScreen();
+    const OwningScreenKind kind = state_.OwningScreen();
+    InputScreen* target = screenFor(kind);
+    target->startCabinet(standards);
+    // The custom path to the base or overhead screen keeps that screen's own window state.
+    if (standards || kind == OwningScreenKind::StackedDrawer)
+        target->setWindowState(selection->windowState());
+    handOverTo(target, selection);
+    resetSelectionOptions();
+    orbeny::GiveFocus(target);
+    orbeny::GiveFocus(target->cabinetIdBox());
+}
+
+void Frame::loadSavedCabinet()
+{
+    SelectionScreen* selection = selectionScreen();
+    InputScreen* target = screenFor(state_.OwningScreen());
+    target->loadCabinet();
+    target->setWindowState(selection->windowState());
+    handOverTo(target, selection);
+    resetSelectionOptions();
+    orbeny::GiveFocus(target);
+    orbeny::GiveFocus(target->produceCutListButton());
+}
+
+void Frame::newCabinet(OwningScreenKind kind, InputScreen* screen, AfterNewCabinet after)
+{
+    switch (after) {
+    case AfterNewCabinet::KeepWindow:
+        showSelection(screen);
+        break;
+    case AfterNewCabinet::ReloadWindow:
+        showSelection(screen);
+        reloadScreen(kind);
+        break;
+    case AfterNewCabinet::ReloadWindowFirst: {
+        const HandOver handOver = beginHandOver();
+        InputScreen* fresh = reloadScreen(kind);
+        fresh->clearBoxes();
+        resetSelectionOptions();
+        showSelection(fresh);
+        break;
+    }
+    }
+}
+
 void Frame::showCutList(InputScreen* screen, const ProducedCutList& list)
 {
     CutListWindow* window = cutListWindow();
@@ -136,11 +277,6 @@ void Frame::returnFromElevation()
     orbeny::GiveFocus(screen->focusWidget() ? screen->focusWidget() : screen);
 }
 
-void Frame::start()
-{
-    splashScreen()->show();
-}
-
 SplashScreen* Frame::splashScreen() { return splash_.get(); }
 SelectionScreen* Frame::selectionScreen() { return selection_.get(); }
 QuitDialog* Frame::quitDialog() { return quit_.get(); }
@@ -150,8 +286,6 @@ JobNameDialog* Frame::jobNameDialog() { return jobName_.get(); }
 BaseStandardsEditor* Frame::baseStandards() { return baseStds_.get(); }
 OverheadStandardsEditor* Frame::overheadStandards() { return ovhdStds_.get(); }
 ElevationWindow* Frame::elevationWindow() { return elevation_.get(); }
-
-BaseScreen* Frame::baseScreen() { return static_cast<BaseScreen*>(screenFor(OwningScreenKind::Base)); }
 
 InputScreen* Frame::screenFor(OwningScreenKind kind) { return screens_.at(kind).get(); }
 
@@ -236,6 +370,15 @@ void Frame::askQuitFromCloseHandler()
     orbeny::GiveFocus(dialog);
 }
 
+void Frame::quitDeclined()
+{
+    if (!state_.QuitAskedByScreen)
+        return;
+    resetSelectionOptions();
+    showAndFocus(selectionScreen());
+    state_.QuitAskedByScreen = false;
+}
+
 void Frame::showManual()
 {
     showAndFocus(manualViewer());
@@ -243,7 +386,8 @@ void Frame::showManual()
 
 static void StartFromProgramFolder(const char* program)
 {
-    // Every step's failure is passed over; the next one is still tried.
+    // The program folder becomes the current one, as for the programs
+    // started; every step's failure is passed over, the next one still tried.
     QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
     orbeny::TheProgramStarter().start(program);
 }
@@ -268,16 +412,6 @@ void Frame::endProgram()
     endProgram_();
 }
 
-bool Frame::endOnQuitRequest(QCloseEvent* event)
-{
-    if (!orbeny::IsQuitRequest(*event))
-        return false;
-    // Nothing is written and nothing asked, as with QUITDILG's YES.
-    event->accept();
-    endProgram();
-    return true;
-}
-
 void Frame::resetSelectionOptions()
 {
     selectionScreen()->resetOptions();
@@ -285,7 +419,6 @@ void Frame::resetSelectionOptions()
 
 void Frame::openStandardsEditors()
 {
-    QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
     // Both files are read before either editor changes.
     const std::optional<orbeny::CabinetFileRecord> base =
         ReadStandardsFile(selection_.loaded(), orbeny::BaseStandardsPath());
@@ -308,6 +441,15 @@ void Frame::openStandardsEditors()
     showAndFocus(baseEditor);
     QWidget* focus = baseEditor->focusWidget();
     orbeny::GiveFocus(firstShow || !focus ? static_cast<QWidget*>(baseEditor->firstBox()) : focus);
+}
+
+void Frame::switchStandards(QWidget* from, QWidget* to, QWidget* firstBox)
+{
+    to->setWindowState(from->windowState());
+    to->show();
+    from->hide();
+    showAndFocus(to);
+    orbeny::GiveFocus(firstBox);
 }
 
 } // namespace vlwin

@@ -17,6 +17,7 @@
 #include "main/frame/splashscreen.h"
 #include "main/frame/standardseditors.h"
 #include "frametestutil.h"
+#include "inputscreentestutil.h"
 #include "common/tests/quitrequest.h"
 #include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
@@ -165,8 +166,8 @@ private slots:
         vlwin::SplashScreen* splash = frame->splashScreen();
         QVERIFY(splash->isVisible());
         QCOMPARE(splash->windowTitle(), QString("VELLARD  Version 3.2"));
-        QCOMPARE(splash->timer()->interval(), 2000);
-        QVERIFY(splash->timer()->isSingleShot());
+        QCOMPARE(splash->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 2000);
+        QVERIFY(splash->findChild<QTimer*>(QStringLiteral("Timer1"))->isSingleShot());
         QVERIFY(!frame->isLoaded(Frame::Window::Selection));
         QTRY_VERIFY_WITH_TIMEOUT(frame->isLoaded(Frame::Window::Selection), 5000);
         QWidget* sel = frame->loadedWindow(Frame::Window::Selection);
@@ -309,7 +310,7 @@ private slots:
             if (shown == "base screen") {
                 clickAll(sel, {"BASE", "STANDARD", "SCAB"});
                 Click(sel, "ACCEPT");
-                QVERIFY(frame->baseScreen()->isVisible());
+                QVERIFY(screentest::BaseScreenOf(*frame)->isVisible());
             } else if (shown == "quit question of the close box") {
                 QVERIFY(CloseBox(sel));
                 QVERIFY(frame->quitDialog()->isVisible());
@@ -458,7 +459,7 @@ private slots:
         clickAll(sel, {"BASE", "STANDARD", typeButton});
         Click(sel, "ACCEPT");
         QVERIFY(messages.texts().isEmpty());
-        vlwin::BaseScreen* screen = frame->baseScreen();
+        vlwin::BaseScreen* screen = screentest::BaseScreenOf(*frame);
         QVERIFY(screen->isVisible());
         QVERIFY(sel->isHidden());
         QVERIFY(litOptions(sel).isEmpty());
@@ -513,7 +514,7 @@ private slots:
     void acceptCustomEmptiesBaseScreen()
     {
         WriteBytes(ProgramDir() / "BSSTNDRD.DAT", BaseStandardsBytes());
-        vlwin::BaseScreen* screen = frame->baseScreen();
+        vlwin::BaseScreen* screen = screentest::BaseScreenOf(*frame);
         for (QLineEdit* box : screen->findChildren<QLineEdit*>())
             box->setText("99");
         frame->state().JobName = "EARLIER JOB";
@@ -547,7 +548,7 @@ private slots:
         QVERIFY(messages.texts().isEmpty());
         QVERIFY(fs::exists(ProgramDir() / "BSSTNDRD.DAT"));
         QCOMPARE(fs::file_size(ProgramDir() / "BSSTNDRD.DAT"), std::uintmax_t(0));
-        QCOMPARE(Text(frame->baseScreen(), "CABHGT"), QString(" 0"));
+        QCOMPARE(Text(screentest::BaseScreenOf(*frame), "CABHGT"), QString(" 0"));
         QCOMPARE(frame->state().JobName, std::string());
     }
 
@@ -612,7 +613,7 @@ private slots:
         SelectionScreen* sel = openSelection();
         clickAll(sel, {"BASE", "STANDARD", "SCAB"});
         Click(sel, "ACCEPT");
-        vlwin::BaseScreen* screen = frame->baseScreen();
+        vlwin::BaseScreen* screen = screentest::BaseScreenOf(*frame);
         QVERIFY(screen->isVisible());
         clickAll(sel, {"BASE", "CUSTOM"});  // lit behind the user's back: NO unlights them
         QVERIFY(CloseBox(screen));
@@ -633,16 +634,16 @@ private slots:
         sel->setWindowState(Qt::WindowMaximized);
         clickAll(sel, {"BASE", "STANDARD", "SCAB"});
         Click(sel, "ACCEPT");
-        QVERIFY(frame->baseScreen()->windowState() & Qt::WindowMaximized);
+        QVERIFY(screentest::BaseScreenOf(*frame)->windowState() & Qt::WindowMaximized);
 
         // The custom path to the base screen keeps the screen's own state.
-        frame->baseScreen()->setWindowState(Qt::WindowNoState);
-        frame->showSelection(frame->baseScreen());
+        screentest::BaseScreenOf(*frame)->setWindowState(Qt::WindowNoState);
+        frame->showSelection(screentest::BaseScreenOf(*frame));
         sel->setWindowState(Qt::WindowMaximized);
         clickAll(sel, {"BASE", "CUSTOM", "SCAB"});
         Click(sel, "ACCEPT");
-        QVERIFY(frame->baseScreen()->isVisible());
-        QVERIFY(!(frame->baseScreen()->windowState() & Qt::WindowMaximized));
+        QVERIFY(screentest::BaseScreenOf(*frame)->isVisible());
+        QVERIFY(!(screentest::BaseScreenOf(*frame)->windowState() & Qt::WindowMaximized));
     }
 
     void accessoriesStartsLauncher()

@@ -25,13 +25,6 @@ namespace {
 
 QString Pad(int blanks) { return QString(blanks, QLatin1Char(' ')); }
 
-QStringList Names(const QList<QWidget*>& widgets)
-{
-    QStringList out;
-    for (const QWidget* w : widgets) out << w->objectName();
-    return out;
-}
-
 // Clicks each box of "BOX=text" and types the text into it.
 void TypeInto(QWidget* screen, const QStringList& entries)
 {
@@ -121,7 +114,7 @@ private slots:
         const QStringList rest = {"CABHGT", "CABDPTH", "SWIDTH", "CSWIDTH", "TRHGT", "BRHGT", "BMATTHCK",
                                   "DOOROVLY", "EXIT"};
         vlwin::OverheadScreen* screen = standardW1();
-        QCOMPARE(Names(screen->tabSequence()),
+        QCOMPARE(screentest::TabSequence(screen),
                  QStringList({"CABID", "CABLGTH", "NUMOPENS", "PRDCLIST", "VIEWELEV", "SAVECAB", "NEWCAB"}) + rest +
                      QStringList({"CCDPTH", "RIGHTCHECK", "LEFTCHECK"}));
         Click(screen, "NEWCAB");
@@ -131,16 +124,16 @@ private slots:
         screen = Accept(*frame, "STANDARD", "BE");
         const QStringList blind = QStringList({"CABID", "CABLGTH", "NUMOPENS", "CCDPTH", "LEFTCHECK", "RIGHTCHECK",
                                                "PRDCLIST", "VIEWELEV", "SAVECAB", "NEWCAB"}) + rest;
-        QCOMPARE(Names(screen->tabSequence()), blind);
+        QCOMPARE(screentest::TabSequence(screen), blind);
         QVERIFY(EnterCabinet(screen, "BE", "W3", "48", "2", "24"));
         Click(screen, "PRDCLIST");
         Click(frame->cutListWindow(), "RETURN");
-        QCOMPARE(Names(screen->tabSequence()), blind);
+        QCOMPARE(screentest::TabSequence(screen), blind);
         Click(screen, "NEWCAB");
 
         // Custom data keeps the order as laid out.
         screen = Accept(*frame, "CUSTOM", "C");
-        QCOMPARE(Names(screen->tabSequence()),
+        QCOMPARE(screentest::TabSequence(screen),
                  (QStringList{"CABID", "CABLGTH", "CABHGT", "CABDPTH", "NUMOPENS", "SWIDTH", "CSWIDTH", "TRHGT",
                               "BRHGT", "BMATTHCK", "DOOROVLY", "PRDCLIST", "VIEWELEV", "SAVECAB", "NEWCAB", "EXIT",
                               "CCDPTH", "RIGHTCHECK", "LEFTCHECK"}));
@@ -162,7 +155,7 @@ private slots:
         };
         for (const auto& [box, parts] : rows) {
             QTest::mouseClick(Child(screen, box), Qt::LeftButton);
-            QCOMPARE(screen->litParts(), parts);
+            QCOMPARE(screentest::LitParts(screen), parts);
         }
     }
 

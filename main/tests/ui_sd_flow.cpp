@@ -40,13 +40,6 @@ QStringList ListOf(QWidget* cutList)
 
 QString LabelText(QWidget* w, const char* name) { return Child<QLabel>(w, name)->text(); }
 
-QStringList Names(const QList<QWidget*>& widgets)
-{
-    QStringList out;
-    for (const QWidget* w : widgets) out << w->objectName();
-    return out;
-}
-
 const QStringList kDesignTabOrder = {"CABID",   "CABLGTH", "CABHGT", "CABDPTH",  "DOHGT",    "NUMOPENS", "BDH",
                                      "SWIDTH",  "APRONHGT", "CSWIDTH", "BRHGT",  "KICKHGT",  "BMATTHCK", "DOOROVLY",
                                      "PRDCLIST", "VIEWELEV", "SAVECAB", "NEWCAB", "EXIT"};
@@ -292,11 +285,11 @@ private slots:
         vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, true);
         auto* target = Child<QLineEdit>(screen, qPrintable(box));
         QTest::mouseClick(target, Qt::LeftButton);
-        QCOMPARE(screen->litParts(), lit);
+        QCOMPARE(screentest::LitParts(screen), lit);
         QTest::keyClicks(target, typed);
         QTest::mouseClick(Child(screen, "CABID"), Qt::LeftButton);
         QCOMPARE(target->text(), left);
-        QVERIFY(screen->litParts().isEmpty());
+        QVERIFY(screentest::LitParts(screen).isEmpty());
 
         // Three boxes keep their numbers program-wide; the others only in their text.
         const vlwin::ProgramState& s = frame->state();
@@ -322,7 +315,7 @@ private slots:
         QFETCH(bool, standards);
         QFETCH(QStringList, tabOrder);
         vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, standards);
-        QCOMPARE(Names(screen->tabSequence()), tabOrder);
+        QCOMPARE(screentest::TabSequence(screen), tabOrder);
         TypeAndEnter(screen, "SD3");
         screen->setWindowState(Qt::WindowMaximized);
         QPointer<vlwin::InputScreen> before = screen;
@@ -341,7 +334,7 @@ private slots:
         QCOMPARE(before.isNull(), standards);
         QVERIFY(now->isHidden());
         for (const QString& entry : BoxTexts(now)) QVERIFY2(entry.endsWith('='), qPrintable(entry));
-        QCOMPARE(Names(now->tabSequence()), standards ? kDesignTabOrder : tabOrder);
+        QCOMPARE(screentest::TabSequence(now), standards ? kDesignTabOrder : tabOrder);
     }
 };
 
