@@ -98,6 +98,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The product name on its decorative panel, as on the other windows.
+    void buildTitle();
     void setCaptions(const ElevationDrawing& drawing);
 
     ElevationPicture* picture_ = nullptr;

@@ -1,6 +1,5 @@
 #include "main/frame/inputscreen.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -74,7 +73,12 @@ void InputScreen::run(ScreenAction action)
     switch (action) {
     case ScreenAction::ProduceCutList: produceCutList(); break;
     case ScreenAction::ViewElevation: viewElevation(); break;
-    case ScreenAction::SaveCabinet: saveCabinet(); break;
+    case ScreenAction::SaveCabinet:
+        if (const std::optional<CheckFailure> refusal = prepareSave())
+            showRefusal(*refusal);
+        else
+            save_.serve([this](orbeny::CabinetFileRecord& r, const std::string& job) { fillSavedRecord(r, job); });
+        break;
     case ScreenAction::NewCabinet: emit newCabinetRequested(newCabinet()); break;
     case ScreenAction::Exit: emit exitRequested(); break;
     case ScreenAction::Calculator: emit calculatorRequested(); break;
@@ -90,8 +94,6 @@ QPushButton* InputScreen::button(ScreenAction action) const
 }
 
 QStringList InputScreen::unresolvedNames() const { return UnresolvedNames(layout_, ui_, readBoxes_); }
-
-// ---- boxes and placement ---------------------------------------------------------
 
 std::string InputScreen::todayText() { return orbeny::ToCp1252(orbeny::ShortDateText()); }
 
@@ -154,16 +156,6 @@ void InputScreen::onLoadCabinet() {}
 void InputScreen::activateForCabinet() {}
 bool InputScreen::alternateLayout() const { return false; }
 
-void InputScreen::setPlacement(bool left, bool right)
-{
-    if (!ui_.leftCheck) return;
-    // Ticking a box runs its click work, which unticks the other one.
-    if (left) ui_.leftCheck->setChecked(true);
-    if (right) ui_.rightCheck->setChecked(true);
-    if (!left) ui_.leftCheck->setChecked(false);
-    if (!right) ui_.rightCheck->setChecked(false);
-}
-
 void InputScreen::showCornerDepth(bool shown)
 {
     control("CORNLABEL")->setHidden(!shown);
@@ -178,15 +170,6 @@ void InputScreen::useAlternateCaptions(bool alternate)
         const BoxRow& row = layout_.boxes[std::size_t(i)];
         ui_.boxLabels[i]->setText(QString::fromLatin1(alternate && row.altCaption ? row.altCaption : row.caption));
     }
-}
-
-void InputScreen::showPlacementRow(bool shown, const QString& caption)
-{
-    if (!ui_.placementCaption) return;
-    if (!caption.isEmpty()) ui_.placementCaption->setText(caption);
-    for (QWidget* w : {static_cast<QWidget*>(ui_.placementCaption), static_cast<QWidget*>(ui_.leftCheck),
-                       static_cast<QWidget*>(ui_.rightCheck), static_cast<QWidget*>(ui_.placementStrip)})
-        w->setHidden(!shown);
 }
 
 // ---- Enter and tab orders, highlight --------------------------------------------
@@ -277,19 +260,6 @@ void InputScreen::onActivate()
     updateEntryRules();
 }
 
-void InputScreen::requestPrint(const std::vector<std::string>& lines)
-{
-    print_.serve([this, &lines] { return cutListPrintout(lines); });
-}
-
-void InputScreen::saveCabinet()
-{
-    if (const std::optional<CheckFailure> refusal = prepareSave())
-        showRefusal(*refusal);
-    else
-        save_.serve([this](orbeny::CabinetFileRecord& r, const std::string& jobName) { fillSavedRecord(r, jobName); });
-}
-
 AfterNewCabinet InputScreen::newCabinet()
 {
     emit cutListListRestored();
@@ -314,19 +284,12 @@ void InputScreen::refuseCutList(const CheckFailure& refusal)
     showRefusal(refusal);
 }
 
-void InputScreen::handOverCutList(const ProducedCutList& list) { emit cutListProduced(list); }
-
 void InputScreen::viewElevation()
 {
     // Before anything is checked, so a refused request still passes it on.
     emit elevationStarted(windowState());
     if (const std::optional<ElevationDrawing> drawing = elevation_.serve(ElevationOutput::Screen))
         emit elevationDrawn(*drawing);
-}
-
-std::optional<ElevationDrawing> InputScreen::drawElevation(ElevationOutput output)
-{
-    return elevation_.serve(output);
 }
 
 void InputScreen::closeEvent(QCloseEvent* event)

@@ -6,8 +6,8 @@
 // lights, activation. The frame hands a screen what it works on
 // (ScreenContext) and wires its signals (main/frame/frame.cpp): what the user
 // asks for goes out as a signal, the shared windows' requests come in through
-// the typed calls. The requests are served apart: the print request
-// (PrintRequest), the elevation (ElevationRequest), the save (SaveRequest).
+// the typed calls. The requests are served apart: PrintRequest,
+// ElevationRequest, SaveRequest.
 //
 // A new input screen: its tables; a class derived from InputScreen with its
 // computation behind the pure virtual calls and the hooks it needs; one line
@@ -23,8 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "common/core/cabinetrecord.h"
-#include "main/frame/core/cabinetsave.h"
 #include "main/frame/core/cutlistlines.h"
 #include "main/frame/core/printitems.h"
 #include "main/frame/core/screenboxes.h"
@@ -36,21 +34,21 @@
 namespace vlwin {
 
 // What the frame hands an input screen: the run's state, the record the
-// screen's saves build on (kept for the whole run, whether the window is
-// loaded or not) and the job-name question.
+// screen's saves build on (kept for the whole run, loaded window or not) and
+// the job-name question.
 struct ScreenContext {
     ProgramState& state;
     orbeny::CabinetFileRecord& savedRecord;
     JobNameQuestion askJobName;
 };
 
-// What New Cabinet does with the screen's window besides showing the
-// selection screen with the window's state.
+// What New Cabinet does with the screen's window, besides showing the
+// selection screen in the window's state.
 enum class AfterNewCabinet {
     KeepWindow,       // kept loaded, hidden, as the user left it
     ReloadWindow,     // then loaded afresh, hidden and as laid out
-    ReloadWindowFirst // loaded afresh first; the selection screen takes the fresh
-                      // window's state and shows every option unlit
+    ReloadWindowFirst // loaded afresh first; the selection screen takes the
+                      // fresh window's state and shows every option unlit
 };
 
 class InputScreen : public QWidget {
@@ -59,15 +57,13 @@ public:
     ~InputScreen() override;
 
     // ACCEPT: with the standards the boxes from the table's fill column (the
-    // blankOnStart ones empty), otherwise every box empty; then the screen's
-    // set-up for the type.
+    // blankOnStart ones empty), else every box empty; then the set-up for the type.
     void startCabinet(bool standards);
-    // Loading a saved cabinet: the boxes from the fill column, the cabinet-ID
-    // box the loaded ID; then the screen's set-up for the type.
+    // Loading: the boxes from the fill column, CABID the loaded ID; the set-up.
     void loadCabinet();
-    // The activation work: the cut-list window's list visible, with the
-    // standards the tab order of the data source and type, the screen's own
-    // activation. Runs on every activation; twice is harmless.
+    // On every activation (twice is harmless): the cut-list window's list
+    // visible, with the standards the tab order of the source and type, the
+    // screen's own activation work.
     void onActivate();
     // Every entry box empty, shown or hidden, enabled or not.
     void clearBoxes();
@@ -75,29 +71,30 @@ public:
     orbeny::NumericEntryBox* cabinetIdBox() const { return ui_.cabinetId; }
     QPushButton* produceCutListButton() const { return button(ScreenAction::ProduceCutList); }
     // The cut-list window's print request for `lines`, its list.
-    void requestPrint(const std::vector<std::string>& lines);
-    // The elevation of the cabinet on the screen for the picture box or the
-    // printer's page; nothing when a check refuses it (shown to the user).
-    std::optional<ElevationDrawing> drawElevation(ElevationOutput output);
+    void requestPrint(const std::vector<std::string>& lines)
+    {
+        print_.serve([this, &lines] { return cutListPrintout(lines); });
+    }
+    // The drawing for the picture box or the printer's page; none when a
+    // check refuses it (shown to the user).
+    std::optional<ElevationDrawing> drawElevation(ElevationOutput output) { return elevation_.serve(output); }
 
-    // The box of that name (the program stops on a name of none).
+    // The box of that name (the program stops on a name of none), its text
+    // as windows-1252 bytes.
     orbeny::NumericEntryBox* box(const QString& objectName) const;
-    // A box's text as windows-1252 bytes, as it stands.
     std::string boxText(const QString& objectName) const;
-    QCheckBox* leftCheck() const { return ui_.leftCheck; }
-    QCheckBox* rightCheck() const { return ui_.rightCheck; }
-    // The names in the tables that name no control of the kind they need.
+    QCheckBox* leftCheck() const { return ui_.placement.left; }
+    QCheckBox* rightCheck() const { return ui_.placement.right; }
     QStringList unresolvedNames() const;
 
 signals:
-    // Produce Cutlist: the cut-list window takes the screen's window state.
+    // Produce Cutlist: the cut-list window takes the screen's window state;
+    // a refusal after the list was cleared empties it; the list made is shown.
     void cutListStarted(Qt::WindowStates windowState);
-    // A refused list that came after the list was cleared: the list emptied.
     void cutListCleared();
-    // The list is made: the cut-list window shows it and takes over.
     void cutListProduced(const vlwin::ProducedCutList& list);
     // View Elevation: the elevation window takes the screen's window state
-    // (also when a check refuses), then shows the drawing and takes over.
+    // (also when a check refuses), then shows the drawing.
     void elevationStarted(Qt::WindowStates windowState);
     void elevationDrawn(const vlwin::ElevationDrawing& drawing);
     // Activation and New Cabinet: the cut-list window's list made visible.
@@ -114,11 +111,9 @@ protected:
     // `readBoxes`: the names of the boxes the screen's computation reads.
     InputScreen(const ScreenContext& context, const InputScreenLayout& layout, std::vector<std::string> readBoxes);
 
-    // ---- what each screen computes -------------------------------------------
-    // PRDCLIST: the checks and the list, through startCutList(),
-    // refuseCutList() and handOverCutList().
+    // ---- what each screen computes -----------------------------------------------
+    // PRDCLIST: through startCutList(), refuseCutList() and handOverCutList().
     virtual void produceCutList() = 0;
-    // The print request's printout of `lines`, the cut-list window's list.
     virtual std::vector<orbeny::PrintItem> cutListPrintout(const std::vector<std::string>& lines) = 0;
     // The checks and the drawing for a target (with the screen's own box work).
     virtual ElevationResult elevationFor(const ElevationTarget& target) = 0;
@@ -128,23 +123,22 @@ protected:
     // The members the screen writes over `record`, with the job name to store.
     virtual void fillSavedRecord(orbeny::CabinetFileRecord& record, const std::string& jobName) = 0;
 
-    // ---- hooks ------------------------------------------------------------------
+    // ---- hooks --------------------------------------------------------------------
     virtual void onStartCabinet(bool standards); // after the boxes are filled
     virtual void onLoadCabinet();
     virtual void activateForCabinet();
     // NEWCAB: the screen's own work; the cut-list window's list made visible.
     virtual AfterNewCabinet newCabinet();
-    // The Enter order of the data source and type, set on activation and on
-    // every box's focus; a screen adds its type-dependent box rules.
+    // The Enter order of the source and type, set on activation and on every
+    // box's focus; a screen adds its type-dependent box rules.
     virtual void updateEntryRules();
     // The boxes' alternate captions and highlights are in use.
     virtual bool alternateLayout() const;
 
-    // ---- for the screens' work ----------------------------------------------------
+    // ---- for the screens' work ------------------------------------------------------
     const ProgramState& state() const { return state_; }
     ProgramState& state() { return state_; }
-    // Today's date as the printouts and elevations show it (windows-1252).
-    static std::string todayText();
+    static std::string todayText(); // as printouts and elevations show it
     // The control of that name (the program stops on a name of none).
     QWidget* control(const std::string& objectName) const;
     template <class Texts, std::size_t N>
@@ -154,21 +148,17 @@ protected:
         for (const ScreenBox<Texts>& b : boxes) texts.*b.text = boxText(QString::fromLatin1(b.name));
         return texts;
     }
-    // Ticks the placement boxes as a click would (a tick unticks the other).
-    void setPlacement(bool left, bool right);
-    // The corner-depth box and its caption shown (and the box enabled) or hidden.
-    void showCornerDepth(bool shown);
     void setBoxText(const QString& objectName, const std::string& text);
+    void setPlacement(bool left, bool right) { ui_.placement.tick(left, right); }
+    void showPlacementRow(bool shown, const QString& caption = QString()) { ui_.placement.show(shown, caption); }
+    // The corner-depth box (enabled) and its caption shown, or both hidden.
+    void showCornerDepth(bool shown);
     void useAlternateCaptions(bool alternate);
-    void showPlacementRow(bool shown, const QString& caption = QString());
-
     // The refusal's title and text in a message box, the focus on its box.
     void showRefusal(const CheckFailure& refusal);
-    // Produce Cutlist's steps: the cut-list window takes this window's state;
-    // a refusal shown (the list emptied where it says so); the list handed over.
     void startCutList();
     void refuseCutList(const CheckFailure& refusal);
-    void handOverCutList(const ProducedCutList& list);
+    void handOverCutList(const ProducedCutList& list) { emit cutListProduced(list); }
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -177,7 +167,6 @@ private:
     void wireControls();
     void run(ScreenAction action);
     void viewElevation();
-    void saveCabinet();
     void fillBoxes(bool loaded);
     const EnterList* enterList(orbeny::DataSource source) const;
     void applyEnterList(const EnterList* list, bool sourceDependentStay);

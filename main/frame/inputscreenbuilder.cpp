@@ -240,48 +240,41 @@ void Builder::buildPlacement()
     const PlacementLayout* p = layout_.placement;
     if (!p) return;
     const QFont font = Font(FontSpec{});
-
-    c_.placementStrip = new orbeny::Shape(window_);
-    c_.placementStrip->setObjectName(QStringLiteral("Shape2"));
-    c_.placementStrip->setGeometry(orbeny::TwipsRect(p->stripLeft, p->stripTop, p->stripWidth, p->stripHeight));
-    c_.placementStrip->setBackColor(kLightGrey);
-    c_.placementStrip->setOpaque(true);
-    c_.placementStrip->setBorderWidth(0);
-    c_.placementStrip->setAttribute(Qt::WA_TransparentForMouseEvents);
-    c_.placementCaption = MakeLabel(window_, "CP", QStringLiteral("CORNER PLACEMENT"),
-                                  orbeny::TwipsRect(p->captionLeft, p->captionTop, p->captionWidth, p->captionHeight),
-                                  kBlue, font);
-    Fill(c_.placementCaption, kLightGrey);
-    c_.leftCheck = new QCheckBox(QStringLiteral("LEFT"), window_);
-    c_.leftCheck->setObjectName(QStringLiteral("LEFTCHECK"));
-    c_.leftCheck->setGeometry(orbeny::TwipsRect(p->leftLeft, p->leftTop, p->leftWidth, p->leftHeight));
-    c_.rightCheck = new QCheckBox(QStringLiteral("RIGHT"), window_);
-    c_.rightCheck->setObjectName(QStringLiteral("RIGHTCHECK"));
-    c_.rightCheck->setGeometry(orbeny::TwipsRect(p->rightLeft, p->rightTop, p->rightWidth, p->rightHeight));
-    for (QCheckBox* check : {c_.leftCheck, c_.rightCheck}) {
+    PlacementRow& row = c_.placement;
+    row.strip = new orbeny::Shape(window_);
+    row.strip->setObjectName(QStringLiteral("Shape2"));
+    row.strip->setGeometry(orbeny::TwipsRect(p->stripLeft, p->stripTop, p->stripWidth, p->stripHeight));
+    row.strip->setBackColor(kLightGrey);
+    row.strip->setOpaque(true);
+    row.strip->setBorderWidth(0);
+    row.strip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row.caption = MakeLabel(window_, "CP", QStringLiteral("CORNER PLACEMENT"),
+                            orbeny::TwipsRect(p->captionLeft, p->captionTop, p->captionWidth, p->captionHeight),
+                            kBlue, font);
+    Fill(row.caption, kLightGrey);
+    row.left = new QCheckBox(QStringLiteral("LEFT"), window_);
+    row.left->setObjectName(QStringLiteral("LEFTCHECK"));
+    row.left->setGeometry(orbeny::TwipsRect(p->leftLeft, p->leftTop, p->leftWidth, p->leftHeight));
+    row.right = new QCheckBox(QStringLiteral("RIGHT"), window_);
+    row.right->setObjectName(QStringLiteral("RIGHTCHECK"));
+    row.right->setGeometry(orbeny::TwipsRect(p->rightLeft, p->rightTop, p->rightWidth, p->rightHeight));
+    for (auto [check, other] : {std::pair(row.left, row.right), std::pair(row.right, row.left)}) {
         check->setFont(font);
         Fill(check, kLightGrey);
         // Otherwise the box fills with the style's button colour, a pale
         // patch on the grey strip.
         check->setBackgroundRole(QPalette::Window);
         orbeny::TakeFocusOnClick(check);
+        // A tick, by a click or by the program, unticks the other box; both
+        // may be unticked.
+        QObject::connect(check, &QCheckBox::toggled, other, [other](bool on) {
+            if (on) other->setChecked(false);
+        });
     }
-    // At most one side is ticked; a tick set by the program unticks the other
-    // box just as a click does. Both may be unticked.
-    QCheckBox* left = c_.leftCheck;
-    QCheckBox* right = c_.rightCheck;
-    QObject::connect(left, &QCheckBox::toggled, right, [right](bool on) {
-        if (on) right->setChecked(false);
-    });
-    QObject::connect(right, &QCheckBox::toggled, left, [left](bool on) {
-        if (on) left->setChecked(false);
-    });
-    // The row is hidden until a corner or blind end shows it.
-    for (QWidget* w : {static_cast<QWidget*>(c_.placementStrip), static_cast<QWidget*>(c_.placementCaption),
-                       static_cast<QWidget*>(left), static_cast<QWidget*>(right)}) {
-        w->setHidden(true);
+    row.show(false, QString());
+    for (QWidget* w : {static_cast<QWidget*>(row.strip), static_cast<QWidget*>(row.caption),
+                       static_cast<QWidget*>(row.left), static_cast<QWidget*>(row.right)})
         c_.index.add(w);
-    }
 }
 
 void Builder::buildPicture()
@@ -333,6 +326,25 @@ void Builder::buildButtons()
 }
 
 } // namespace
+
+void PlacementRow::show(bool shown, const QString& newCaption) const
+{
+    if (!caption) return;
+    if (!newCaption.isEmpty()) caption->setText(newCaption);
+    for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(left), static_cast<QWidget*>(right),
+                       static_cast<QWidget*>(strip)})
+        w->setHidden(!shown);
+}
+
+void PlacementRow::tick(bool leftTicked, bool rightTicked) const
+{
+    if (!left) return;
+    // Ticking a box runs its click work, which unticks the other one.
+    if (leftTicked) left->setChecked(true);
+    if (rightTicked) right->setChecked(true);
+    if (!leftTicked) left->setChecked(false);
+    if (!rightTicked) right->setChecked(false);
+}
 
 ScreenControls BuildInputScreen(QWidget* window, const InputScreenLayout& layout, ProgramState& state)
 {

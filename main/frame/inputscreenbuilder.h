@@ -25,6 +25,21 @@ namespace vlwin {
 
 struct ProgramState;
 
+// The placement row of corner and blind-end cabinets: a strip, the caption CP
+// and the check boxes LEFTCHECK and RIGHTCHECK, of which one at most is
+// ticked. Hidden as laid out.
+struct PlacementRow {
+    orbeny::Shape* strip = nullptr;
+    QLabel* caption = nullptr;
+    QCheckBox* left = nullptr;
+    QCheckBox* right = nullptr;
+
+    // The row shown or hidden; a caption given replaces the one it shows.
+    void show(bool shown, const QString& newCaption) const;
+    // Ticks the boxes as a click would (a tick unticks the other).
+    void tick(bool leftTicked, bool rightTicked) const;
+};
+
 // The controls the tables made. Boxes, labels, parts and buttons in layout order.
 struct ScreenControls {
     orbeny::ControlIndex index; // every control by objectName
@@ -33,10 +48,7 @@ struct ScreenControls {
     QList<orbeny::Shape*> parts;
     QList<QPair<QPushButton*, ScreenAction>> buttons;
     orbeny::NumericEntryBox* cabinetId = nullptr;
-    QCheckBox* leftCheck = nullptr; // the placement row, when the screen has one
-    QCheckBox* rightCheck = nullptr;
-    QLabel* placementCaption = nullptr;
-    orbeny::Shape* placementStrip = nullptr;
+    PlacementRow placement; // empty when the screen has none
     orbeny::Shape* printMark = nullptr;
     orbeny::Shape* saveMark = nullptr;
     QStringList unwiredBoxes; // the box table's rows the numeric entry could not wire
