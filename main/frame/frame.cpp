@@ -22,16 +22,6 @@
 
 namespace vlwin {
 
-namespace {
-// The kind of input screen a window of the frame's list is.
-OwningScreenKind ScreenKind(Frame::Window w)
-{
-    if (w == Frame::Window::StackedDrawer) return OwningScreenKind::StackedDrawer;
-    if (w == Frame::Window::Overhead) return OwningScreenKind::Overhead;
-    return OwningScreenKind::Base;
-}
-} // namespace
-
 Frame::Frame(std::function<void()> endProgram)
     : endProgram_(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); })
     , splash_([this] { return wireSplash(new SplashScreen); })
@@ -41,8 +31,8 @@ Frame::Frame(std::function<void()> endProgram)
     , manual_([] { return new orbeny::HelpTextViewer(orbeny::HelpViewerSettings{}); })
     , cutList_([this] { return wireCutList(new CutListWindow(state_.JobName)); })
     , jobName_([this] { return wireJobName(new JobNameDialog); })
-    , baseStds_([this] { return wireStandards(new BaseStandardsEditor(state_), Window::BaseStandards); })
-    , ovhdStds_([this] { return wireStandards(new OverheadStandardsEditor(state_), Window::OverheadStandards); })
+    , baseStds_([this] { return wireStandards(new BaseStandardsEditor(state_), baseStds_, ovhdStds_); })
+    , ovhdStds_([this] { return wireStandards(new OverheadStandardsEditor(state_), ovhdStds_, baseStds_); })
     , elevation_([this] { return wireElevation(new ElevationWindow(state_.JobName)); })
 {
     // The input screens, one line per kind.
@@ -70,7 +60,7 @@ SplashScreen* Frame::wireSplash(SplashScreen* splash)
 {
     connect(splash, &SplashScreen::timeUp, this, [this] {
         showSelection(nullptr);
-        unload(Window::Splash);
+        splash_.unload();
     });
     connect(splash, &SplashScreen::quitRequested, this, &Frame::endProgram);
     return splash;
@@ -90,7 +80,7 @@ SelectionScreen* Frame::wireSelection(SelectionScreen* selection)
                 if (InputScreen* screen = slot.loaded()) screen->hide();
             askQuitFromCloseHandler();
         }
-        unload(Window::Selection);
+        selection_.unload();
     });
     connect(selection, &SelectionScreen::quitRequested, this, &Frame::endProgram);
     return selection;
@@ -114,20 +104,16 @@ JobNameDialog* Frame::wireJobName(JobNameDialog* dialog)
     return dialog;
 }
 
-template <class Editor>
-Editor* Frame::wireStandards(Editor* editor, Window which)
+template <class Editor, class Other>
+Editor* Frame::wireStandards(Editor* editor, Slot<Editor>& slot, Slot<Other>& other)
 {
     connect(editor, &StandardsEditor::returned, this, [this] { showAndFocus(selectionScreen()); });
-    connect(editor, &StandardsEditor::closed, this, [this, which] {
+    connect(editor, &StandardsEditor::closed, this, [this, &slot] {
         showAndFocus(selectionScreen());
-        unload(which);
+        slot.unload();
     });
-    connect(editor, &StandardsEditor::switchRequested, this, [this, editor, which] {
-        if (which == Window::BaseStandards)
-            switchStandards(editor, overheadStandards(), overheadStandards()->firstBox());
-        else
-            switchStandards(editor, baseStandards(), baseStandards()->firstBox());
-    });
+    connect(editor, &StandardsEditor::switchRequested, this,
+            [this, editor, &other] { switchStandards(editor, other.get(), other->firstBox()); });
     connect(editor, &StandardsEditor::calculatorRequested, this, &Frame::startCalculator);
     connect(editor, &StandardsEditor::manualRequested, this, &Frame::showManual);
     connect(editor, &StandardsEditor::quitRequested, this, &Frame::endProgram);
@@ -175,7 +161,7 @@ CutListWindow* Frame::wireCutList(CutListWindow* window)
     connect(window, &CutListWindow::returned, this, [this] { showScreen(owningScreen()); });
     connect(window, &CutListWindow::closed, this, [this] {
         showScreen(owningScreen());
-        unload(Window::CutList);
+        cutList_.unload();
     });
     connect(window, &CutListWindow::quitRequested, this, &Frame::endProgram);
     return window;
@@ -291,52 +277,11 @@ InputScreen* Frame::screenFor(OwningScreenKind kind) { return screens_.at(kind).
 
 InputScreen* Frame::owningScreen() { return screenFor(state_.OwningScreen()); }
 
-InputScreen* Frame::loadedScreen(OwningScreenKind kind) const { return screens_.at(kind).loaded(); }
-
 InputScreen* Frame::reloadScreen(OwningScreenKind kind)
 {
     Slot<InputScreen>& slot = screens_.at(kind);
     slot.unload();
     return slot.get();
-}
-
-QWidget* Frame::loadedWindow(Window w) const
-{
-    switch (w) {
-    case Window::Splash: return splash_.loaded();
-    case Window::Selection: return selection_.loaded();
-    case Window::Base:
-    case Window::StackedDrawer:
-    case Window::Overhead: return loadedScreen(ScreenKind(w));
-    case Window::Quit: return quit_.loaded();
-    case Window::Manual: return manual_.loaded();
-    case Window::CutList: return cutList_.loaded();
-    case Window::JobName: return jobName_.loaded();
-    case Window::BaseStandards: return baseStds_.loaded();
-    case Window::OverheadStandards: return ovhdStds_.loaded();
-    case Window::Elevation: return elevation_.loaded();
-    }
-    return nullptr;
-}
-
-void Frame::unload(Window w)
-{
-    switch (w) {
-    case Window::Splash: splash_.unload(); break;
-    case Window::Selection: selection_.unload(); break;
-    case Window::Base:
-    case Window::StackedDrawer:
-    case Window::Overhead:
-        screens_.at(ScreenKind(w)).unload();
-        break;
-    case Window::Quit: quit_.unload(); break;
-    case Window::Manual: manual_.unload(); break;
-    case Window::CutList: cutList_.unload(); break;
-    case Window::JobName: jobName_.unload(); break;
-    case Window::BaseStandards: baseStds_.unload(); break;
-    case Window::OverheadStandards: ovhdStds_.unload(); break;
-    case Window::Elevation: elevation_.unload(); break;
-    }
 }
 
 void Frame::handOverTo(InputScreen* target, QWidget* from)

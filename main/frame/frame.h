@@ -44,21 +44,6 @@ enum class AfterNewCabinet;
 class Frame : public QObject {
     Q_OBJECT
 public:
-    enum class Window {
-        Splash,            // STARTSCRN
-        Selection,         // SELSCRN
-        Base,              // BASESCRN
-        StackedDrawer,     // SDSCRN
-        Overhead,          // OVHDSCRN
-        Quit,              // QUITDILG
-        Manual,            // TXTFILE
-        CutList,           // CUTLIST
-        JobName,           // OLDJOB
-        BaseStandards,     // BASESTDS
-        OverheadStandards, // OVHDSTDS
-        Elevation          // BASEELVN
-    };
-
     // What ending the program does (QUITDILG's YES, the desktop's quit
     // request); unless given, the application's event loop returns 0 at once.
     explicit Frame(std::function<void()> endProgram = {});
@@ -85,12 +70,7 @@ public:
     ElevationWindow* elevationWindow();
     // The input screen of a kind, loaded on use.
     InputScreen* screenFor(OwningScreenKind kind);
-    // The input screen of a kind when it is loaded, else nullptr (loads nothing).
-    InputScreen* loadedScreen(OwningScreenKind kind) const;
 
-    // The window when it is loaded, else nullptr (loads nothing).
-    QWidget* loadedWindow(Window w) const;
-    bool isLoaded(Window w) const { return loadedWindow(w) != nullptr; }
     // ---- hand-overs ------------------------------------------------------------
     // While the program itself switches windows (a hand-over), the main
     // screens' close handlers ask no quit question. A hand-over lasts as long
@@ -127,8 +107,8 @@ private:
     SelectionScreen* wireSelection(SelectionScreen* selection);
     QuitDialog* wireQuit(QuitDialog* dialog);
     JobNameDialog* wireJobName(JobNameDialog* dialog);
-    template <class Editor>
-    Editor* wireStandards(Editor* editor, Window which);
+    template <class Editor, class Other>
+    Editor* wireStandards(Editor* editor, Slot<Editor>& slot, Slot<Other>& other);
     InputScreen* wireScreen(OwningScreenKind kind, InputScreen* screen);
     CutListWindow* wireCutList(CutListWindow* window);
     ElevationWindow* wireElevation(ElevationWindow* window);
@@ -141,9 +121,6 @@ private:
     // The input screen of a kind unloaded and loaded again at once, hidden and
     // in its design state; its saved record stays.
     InputScreen* reloadScreen(OwningScreenKind kind);
-    // Unloads a window: hidden now, deleted once control returns to the event
-    // loop; its next use loads a fresh one.
-    void unload(Window w);
     // ACCEPT and Load Saved Cabinet Data: the owning screen started or loaded
     // and handed over to, the selection's options unlit.
     void startCabinet(bool standards);

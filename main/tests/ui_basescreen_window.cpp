@@ -403,7 +403,7 @@ void BaseScreenWindowTest::marksAreNoRequests()
     QTest::mouseClick(Child(screen, "CABID"), Qt::LeftButton);
     QCOMPARE(FocusName(screen), QStringLiteral("CABID"));
     QCOMPARE(printer.calls(), QStringList());
-    QVERIFY(!frame.isLoaded(vlwin::Frame::Window::JobName));
+    QVERIFY(!frametest::LoadedWindow("OLDJOB"));
 }
 
 QTEST_MAIN(BaseScreenWindowTest)

@@ -601,7 +601,7 @@ private slots:
         QVERIFY(window);
         QVERIFY(frametest::CloseBox(window));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!frame->isLoaded(vlwin::Frame::Window::Elevation));
+        QVERIFY(!frametest::LoadedWindow("BASEELVN"));
     }
 };
 

@@ -228,12 +228,12 @@ private slots:
         QCOMPARE(s.CabinetType, orbeny::CabinetType::StandardSlideIn);
         QCOMPARE(s.CabinetHeight, 30.0f);
         QCOMPARE(s.LoadedFromFile, false);
-        QVERIFY(!frame->isLoaded(Frame::Window::Base));
+        QVERIFY(!frametest::LoadedWindow("BASESCRN"));
         // Nothing was handed over: the selection screen's close box asks the
         // quit question.
         QVERIFY(!frame->handingOver());
         QVERIFY(CloseBox(sel));
-        QWidget* quit = frame->loadedWindow(Frame::Window::Quit);
+        QWidget* quit = frametest::LoadedWindow("QUITDILG");
         QVERIFY(quit && !quit->isHidden());
     }
 
@@ -251,7 +251,7 @@ private slots:
         QVERIFY(sel->isLit(SelectionScreen::Overhead));
         QCOMPARE(s.JobName, std::string("KEEP"));
         QCOMPARE(s.LoadedFromFile, false);
-        QVERIFY(!frame->isLoaded(Frame::Window::Base));
+        QVERIFY(!frametest::LoadedWindow("BASESCRN"));
     }
 
     void dialogKeepsLastChosenName()

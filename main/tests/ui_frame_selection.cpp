@@ -168,12 +168,12 @@ private slots:
         QCOMPARE(splash->windowTitle(), QString("VELLARD  Version 3.2"));
         QCOMPARE(splash->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 2000);
         QVERIFY(splash->findChild<QTimer*>(QStringLiteral("Timer1"))->isSingleShot());
-        QVERIFY(!frame->isLoaded(Frame::Window::Selection));
-        QTRY_VERIFY_WITH_TIMEOUT(frame->isLoaded(Frame::Window::Selection), 5000);
-        QWidget* sel = frame->loadedWindow(Frame::Window::Selection);
+        QVERIFY(!frametest::LoadedWindow("SELSCRN"));
+        QTRY_VERIFY_WITH_TIMEOUT(frametest::LoadedWindow("SELSCRN"), 5000);
+        QWidget* sel = frametest::LoadedWindow("SELSCRN");
         QVERIFY(sel->isVisible());
         QCOMPARE(sel->windowTitle(), QString("Cabinet Selection Screen"));
-        QVERIFY(!frame->isLoaded(Frame::Window::Splash));
+        QVERIFY(!frametest::LoadedWindow("STARTSCRN"));
         QVERIFY(!frame->handingOver());
 
         // Closing the selection screen right after start-up asks the quit question.
@@ -219,7 +219,7 @@ private slots:
         SelectionScreen* sel = openSelection();
         QVERIFY(CloseBox(sel));
         QVERIFY(CloseBox(frame->quitDialog()));
-        QTRY_VERIFY(!frame->isLoaded(Frame::Window::Quit));
+        QTRY_VERIFY(!frametest::LoadedWindow("QUITDILG"));
         QVERIFY(frame->selectionScreen()->isVisible());
         QCOMPARE(frame->state().QuitAskedByScreen, false);
     }
@@ -257,7 +257,7 @@ private slots:
             const Frame::HandOver handOver = frame->beginHandOver();
             QVERIFY(CloseBox(sel));
         }
-        QVERIFY(!frame->isLoaded(Frame::Window::Quit));
+        QVERIFY(!frametest::LoadedWindow("QUITDILG"));
     }
 
     void exitAsksModallyOverVisibleScreen()
@@ -432,7 +432,7 @@ private slots:
         QVERIFY(sel->isVisible());
         QCOMPARE(litOptions(sel), litBefore);
         QCOMPARE(frame->state().LoadedFromFile, true);
-        QVERIFY(!frame->isLoaded(Frame::Window::Base));
+        QVERIFY(!frametest::LoadedWindow("BASESCRN"));
     }
 
     void acceptStandardsFillsBaseScreen_data()
@@ -567,7 +567,7 @@ private slots:
         QCOMPARE(litOptions(sel), (QStringList{"STANDARD", "BASE", "SCAB"}));
         QCOMPARE(frame->state().JobName, std::string("KEPT"));
         QCOMPARE(frame->state().LoadedFromFile, true);
-        QVERIFY(!frame->isLoaded(Frame::Window::Base));
+        QVERIFY(!frametest::LoadedWindow("BASESCRN"));
     }
 
     void acceptNamesWhatStandsInThePlaceOfTheProgramFolder()
@@ -585,7 +585,7 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{"THE STANDARDS FILE OHSTNDRD.DAT COULD NOT BE READ.\n"
                                                "THERE IS A FILE WHERE A FOLDER SHOULD BE."});
         QVERIFY(sel->isVisible());
-        QVERIFY(!frame->isLoaded(Frame::Window::Overhead));
+        QVERIFY(!frametest::LoadedWindow("OVHDSCRN"));
     }
 
     void acceptOverheadTakesJobNameFromBaseFile()
@@ -604,7 +604,7 @@ private slots:
         QCOMPARE(s.ApronHeight, 0.0f);  // base values the overhead table does not name stay
         QVERIFY(s.OwningScreen() == vlwin::OwningScreenKind::Overhead);
         // BASESCRN's placement boxes are not touched.
-        QVERIFY(!frame->isLoaded(Frame::Window::Base));
+        QVERIFY(!frametest::LoadedWindow("BASESCRN"));
     }
 
     void closingBaseScreenAsksAndNoBringsSelectionBack()
@@ -624,7 +624,7 @@ private slots:
         QVERIFY(frame->selectionScreen()->isVisible());
         QVERIFY(litOptions(frame->selectionScreen()).isEmpty());
         QCOMPARE(frame->state().QuitAskedByScreen, false);
-        QTRY_VERIFY(!frame->isLoaded(Frame::Window::Base));
+        QTRY_VERIFY(!frametest::LoadedWindow("BASESCRN"));
     }
 
     void windowStateFollowsSelectionScreen()

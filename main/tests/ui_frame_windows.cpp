@@ -93,7 +93,7 @@ private slots:
         QVERIFY(printer.printedLines().contains("CHAPTER 1"));
         Click(viewer, "OK");
         QVERIFY(viewer->isHidden());
-        QVERIFY(frame->isLoaded(Frame::Window::Manual));
+        QVERIFY(frametest::LoadedWindow("TXTFILE"));
         QVERIFY(sel->isVisible());
     }
 
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(CloseBox(list));
         QVERIFY(screentest::BaseScreenOf(*frame)->isVisible());
         QVERIFY(!frame->handingOver());
-        QTRY_VERIFY(!frame->isLoaded(Frame::Window::CutList));
+        QTRY_VERIFY(!frametest::LoadedWindow("CUTLIST"));
     }
 
     void printCutListHandsTheRequestToTheScreen()
@@ -227,7 +227,7 @@ private slots:
         question->ask();
         OnNextModal([](QWidget* modal) { modal->close(); });
         QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Cancelled);
-        QTRY_VERIFY(!frame->isLoaded(Frame::Window::JobName));
+        QTRY_VERIFY(!frametest::LoadedWindow("OLDJOB"));
         QCOMPARE(frame->state().KeepsOriginalJobName, false);
     }
 };

@@ -260,8 +260,8 @@ private slots:
         QCOMPARE(messages.messages()[0].text, message);
         QCOMPARE(screen->focusWidget()->objectName(), focus);
         QVERIFY(!screen->isHidden());
-        QVERIFY(!frame->isLoaded(Frame::Window::CutList) || frame->cutListWindow()->isHidden());
-        QVERIFY(!frame->isLoaded(Frame::Window::Elevation) || frame->elevationWindow()->isHidden());
+        QVERIFY(!frametest::LoadedWindow("CUTLIST") || frame->cutListWindow()->isHidden());
+        QVERIFY(!frametest::LoadedWindow("BASEELVN") || frame->elevationWindow()->isHidden());
         QVERIFY(dialogs.requests().isEmpty());
     }
 

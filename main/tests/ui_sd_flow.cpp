@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(Child<QLineEdit>(screen, "CABHGT")->text(), QString(" 0"));
         QCOMPARE(FocusName(screen), QString("CABDPTH"));
         QVERIFY(!screen->isHidden());
-        QVERIFY(!frame->isLoaded(Frame::Window::CutList) || frame->cutListWindow()->isHidden());
+        QVERIFY(!frametest::LoadedWindow("CUTLIST") || frame->cutListWindow()->isHidden());
     }
 
     void emptyTopDrawerOnACustomScreenIsNone()
@@ -247,8 +247,8 @@ private slots:
         QCOMPARE(messages.messages()[0].text, message);
         QCOMPARE(FocusName(screen), focus);
         QVERIFY(!screen->isHidden());
-        QVERIFY(!frame->isLoaded(Frame::Window::CutList) || frame->cutListWindow()->isHidden());
-        QVERIFY(!frame->isLoaded(Frame::Window::Elevation) || frame->elevationWindow()->isHidden());
+        QVERIFY(!frametest::LoadedWindow("CUTLIST") || frame->cutListWindow()->isHidden());
+        QVERIFY(!frametest::LoadedWindow("BASEELVN") || frame->elevationWindow()->isHidden());
         QVERIFY(dialogs.requests().isEmpty());
     }
 
@@ -329,7 +329,7 @@ private slots:
 
         // With the standards the old window is gone and a new one waits,
         // hidden, in its design state; with custom data the window stays.
-        vlwin::InputScreen* now = frame->loadedScreen(vlwin::OwningScreenKind::StackedDrawer);
+        auto* now = static_cast<vlwin::InputScreen*>(frametest::LoadedWindow("SDSCRN"));
         QVERIFY(now);
         QCOMPARE(before.isNull(), standards);
         QVERIFY(now->isHidden());
