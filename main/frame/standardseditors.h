@@ -33,9 +33,7 @@ std::optional<orbeny::CabinetFileRecord> ReadStandardsFile(QWidget* parent, cons
 class StandardsEditor : public QWidget {
     Q_OBJECT
 public:
-    // The boxes in Enter order (EDITJOB last in the base editor).
-    const QList<orbeny::NumericEntryBox*>& boxes() const { return boxes_; }
-    orbeny::NumericEntryBox* box(const QString& objectName) const;
+    // The box the editor opens on.
     orbeny::NumericEntryBox* firstBox() const { return boxes_.value(0); }
 
     // Shows the record's values: every numeric box as plain number text.
@@ -59,6 +57,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     virtual void saveClicked() = 0;
 
+    orbeny::NumericEntryBox* box(const QString& objectName) const;
     // The numeric boxes' values as their texts read, without the back boxes.
     std::vector<float> boxValues() const;
     void fillNumericBoxes(const orbeny::CabinetFileRecord& r);
