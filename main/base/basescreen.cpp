@@ -181,8 +181,8 @@ const InputScreenLayout kLayout{
 
 } // namespace
 
-BaseScreen::BaseScreen(Frame& frame)
-    : InputScreen(frame, OwningScreenKind::Base, kLayout, ScreenBoxNames(BaseBoxes()))
+BaseScreen::BaseScreen(const ScreenContext& context)
+    : InputScreen(context, kLayout, ScreenBoxNames(BaseBoxes()))
 {
     // The Enter order and the length box's meaning of the cabinet on screen.
     updateEntryRules();
@@ -258,11 +258,11 @@ void BaseScreen::activateForCabinet()
         showPlacementRow(false);
 }
 
-void BaseScreen::newCabinet()
+AfterNewCabinet BaseScreen::newCabinet()
 {
     // The outside corner's captions go back to the standard ones.
     if (alternateLayout()) useAlternateCaptions(false);
-    InputScreen::newCabinet();
+    return InputScreen::newCabinet();
 }
 
 } // namespace vlwin

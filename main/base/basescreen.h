@@ -16,7 +16,7 @@ struct BaseBoxTexts; // main/base/core/basecutlist.h
 class BaseScreen : public InputScreen {
     Q_OBJECT
 public:
-    explicit BaseScreen(Frame& frame);
+    explicit BaseScreen(const ScreenContext& context);
 
     // The boxes' texts as they stand.
     BaseBoxTexts boxTexts() const;
@@ -31,7 +31,7 @@ protected:
     void onStartCabinet(bool standards) override;
     void onLoadCabinet() override;
     void activateForCabinet() override;
-    void newCabinet() override;
+    AfterNewCabinet newCabinet() override;
     void updateEntryRules() override;
     // The outside corner: its own captions and highlights.
     bool alternateLayout() const override;

@@ -113,7 +113,6 @@ void CutListWindow::setCabinetId(const std::string& cabinetId)
     cabinetIdLabel_->setText(orbeny::FromCp1252(cabinetId));
 }
 void CutListWindow::setDate(const QString& date) { dateLabel_->setText(date); }
-QString CutListWindow::dateText() const { return dateLabel_->text(); }
 void CutListWindow::setListVisible(bool visible) { list_->setHidden(!visible); }
 
 void CutListWindow::open()

@@ -33,22 +33,13 @@ public:
     void setJobName(const std::string& jobName);
     void setCabinetId(const std::string& cabinetId);
     void setDate(const QString& date);
-    QString dateText() const;
     // CUTLIST2's visibility (the input screens' activation makes it visible).
     void setListVisible(bool visible);
-
-    // The bytes SAVE AS TEXT writes for the current list (cabinet form).
-    std::string textFileContents() const;
 
     // The hand-over's show: the window shown and made the active one, with
     // PRINT CUTLIST (first in the tab order) focused every time a new list
     // comes, whatever the user pressed last.
     void open();
-
-    // PRINT CUTLIST, RETURN, SAVE AS TEXT as their buttons run them.
-    void printCutList();
-    void returnToScreen();
-    void saveAsText();
 
 signals:
     // PRINT CUTLIST: the owning screen prints the list (the window hides
@@ -66,6 +57,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // PRINT CUTLIST, RETURN, SAVE AS TEXT as their buttons run them.
+    void printCutList();
+    void returnToScreen();
+    void saveAsText();
+    // The bytes SAVE AS TEXT writes for the current list (cabinet form).
+    std::string textFileContents() const;
+
     const std::string& programJobName_;
     std::string cabinetId_; // as the owning screen's CABID box holds it
     QListWidget* list_;

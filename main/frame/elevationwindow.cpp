@@ -113,29 +113,7 @@ ElevationWindow::ElevationWindow(const std::string& jobName)
     setPalette(palette);
     orbeny::ResizeTwips(this, 9495, 6810);
 
-    // The product name on its decorative panel, as on the other windows.
-    auto* panel = new orbeny::Shape(orbeny::Shape::Kind::Rectangle, this);
-    panel->setObjectName(QStringLiteral("Shape1"));
-    panel->setGeometry(orbeny::TwipsRect(255, 60, 8985, 660));
-    panel->setBackColor(kPanel);
-    panel->setOpaque(true);
-    panel->setBorderColor(Qt::white);
-    panel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* vellard = new QLabel(QStringLiteral("Vellard"), this);
-    vellard->setObjectName(QStringLiteral("VELLARD"));
-    vellard->setGeometry(orbeny::TwipsRect(255, 90, 8985, 330));
-    vellard->setFont(orbeny::ProgramFont(QStringLiteral("Courier New"), 12, true));
-    vellard->setAlignment(Qt::AlignCenter);
-    auto* version = new QLabel(QStringLiteral("Version 3.25"), this);
-    version->setObjectName(QStringLiteral("VERSION"));
-    version->setGeometry(orbeny::TwipsRect(255, 420, 8985, 255));
-    version->setFont(orbeny::ProgramFont(QStringLiteral("Courier New"), 9.75, true));
-    version->setAlignment(Qt::AlignCenter);
-    for (QLabel* label : {vellard, version}) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        label->setPalette(p);
-    }
+    buildTitle();
 
     const QFont captionFont = orbeny::ProgramFont(QStringLiteral("Courier New"), 9.75, true);
     cabinetId_ = CaptionLabel(this, "CABINETID", orbeny::TwipsRect(270, 808, 1515, 269), captionFont);
@@ -166,6 +144,32 @@ ElevationWindow::ElevationWindow(const std::string& jobName)
 }
 
 ElevationWindow::~ElevationWindow() = default;
+
+void ElevationWindow::buildTitle()
+{
+    auto* panel = new orbeny::Shape(orbeny::Shape::Kind::Rectangle, this);
+    panel->setObjectName(QStringLiteral("Shape1"));
+    panel->setGeometry(orbeny::TwipsRect(255, 60, 8985, 660));
+    panel->setBackColor(kPanel);
+    panel->setOpaque(true);
+    panel->setBorderColor(Qt::white);
+    panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* vellard = new QLabel(QStringLiteral("Vellard"), this);
+    vellard->setObjectName(QStringLiteral("VELLARD"));
+    vellard->setGeometry(orbeny::TwipsRect(255, 90, 8985, 330));
+    vellard->setFont(orbeny::ProgramFont(QStringLiteral("Courier New"), 12, true));
+    vellard->setAlignment(Qt::AlignCenter);
+    auto* version = new QLabel(QStringLiteral("Version 3.25"), this);
+    version->setObjectName(QStringLiteral("VERSION"));
+    version->setGeometry(orbeny::TwipsRect(255, 420, 8985, 255));
+    version->setFont(orbeny::ProgramFont(QStringLiteral("Courier New"), 9.75, true));
+    version->setAlignment(Qt::AlignCenter);
+    for (QLabel* label : {vellard, version}) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(p);
+    }
+}
 
 void ElevationWindow::setCaptions(const ElevationDrawing& drawing)
 {

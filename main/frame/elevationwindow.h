@@ -78,12 +78,6 @@ public:
     // step is reported once, as a printer error.
     void print(const PrinterDrawing& drawForPrinter);
 
-    ElevationPicture* picture() const { return picture_; }
-
-    // PRINTELV, RETURN as their buttons run them.
-    void printElevation();
-    void returnToScreen();
-
 signals:
     // PRINT ELEVATION: the frame prints the owning screen's elevation (print()).
     void printRequested();
@@ -98,6 +92,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // PRINTELV, RETURN as their buttons run them.
+    void printElevation();
+    void returnToScreen();
+    // The product name on its decorative panel, as on the other windows.
+    void buildTitle();
     void setCaptions(const ElevationDrawing& drawing);
 
     ElevationPicture* picture_ = nullptr;

@@ -1,14 +1,12 @@
 #include "main/frame/frame.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 
 #include "common/core/programfolder.h"
 #include "common/platform/clock.h"
 #include "common/platform/focus.h"
-#include "common/platform/messages.h"
 #include "common/platform/programstarter.h"
 #include "main/base/basescreen.h"
 #include "main/frame/cutlistwindow.h"
@@ -24,45 +22,110 @@
 
 namespace vlwin {
 
-namespace {
-// The kind of input screen a window of the frame's list is.
-OwningScreenKind ScreenKind(Frame::Window w)
-{
-    if (w == Frame::Window::StackedDrawer) return OwningScreenKind::StackedDrawer;
-    if (w == Frame::Window::Overhead) return OwningScreenKind::Overhead;
-    return OwningScreenKind::Base;
-}
-} // namespace
-
 Frame::Frame(std::function<void()> endProgram)
     : endProgram_(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); })
-    , splash_([this] { return new SplashScreen(*this); })
-    , selection_([this] { return new SelectionScreen(*this); })
-    , quit_([this] { return new QuitDialog(*this); })
+    , splash_([this] { return wireSplash(new SplashScreen); })
+    , selection_([this] { return wireSelection(new SelectionScreen(state_)); })
+    , quit_([this] { return wireQuit(new QuitDialog); })
     // vlwin325's manual: MANUAL.TXT with the viewer's own captions.
     , manual_([] { return new orbeny::HelpTextViewer(orbeny::HelpViewerSettings{}); })
     , cutList_([this] { return wireCutList(new CutListWindow(state_.JobName)); })
-    , jobName_([] { return new JobNameDialog; })
-    , baseStds_([this] { return new BaseStandardsEditor(*this); })
-    , ovhdStds_([this] { return new OverheadStandardsEditor(*this); })
+    , jobName_([this] { return wireJobName(new JobNameDialog); })
+    , baseStds_([this] { return wireStandards(new BaseStandardsEditor(state_), baseStds_, ovhdStds_); })
+    , ovhdStds_([this] { return wireStandards(new OverheadStandardsEditor(state_), ovhdStds_, baseStds_); })
     , elevation_([this] { return wireElevation(new ElevationWindow(state_.JobName)); })
 {
     // The input screens, one line per kind.
-    screens_.try_emplace(OwningScreenKind::Base, [this] { return wireScreen(new BaseScreen(*this)); });
-    screens_.try_emplace(OwningScreenKind::StackedDrawer,
-                         [this] { return wireScreen(new StackedDrawerScreen(*this)); });
-    screens_.try_emplace(OwningScreenKind::Overhead, [this] { return wireScreen(new OverheadScreen(*this)); });
+    using Kind = OwningScreenKind;
+    screens_.try_emplace(Kind::Base, [this] { return wireScreen(Kind::Base, new BaseScreen(screenContext(Kind::Base))); });
+    screens_.try_emplace(Kind::StackedDrawer, [this] {
+        return wireScreen(Kind::StackedDrawer, new StackedDrawerScreen(screenContext(Kind::StackedDrawer)));
+    });
+    screens_.try_emplace(Kind::Overhead,
+                         [this] { return wireScreen(Kind::Overhead, new OverheadScreen(screenContext(Kind::Overhead))); });
 }
 
 Frame::~Frame() = default;
 
-// ---- how the input screens and the shared windows talk -------------------------
-// Each window is wired here as it is loaded. An input screen hands its cut
-// list and its elevation over through its signals; the shared windows ask for
-// printing and for the way back through theirs, and the frame passes each
-// request on to the owning screen of the moment (state().OwningScreen()).
+// ---- how the windows talk ----------------------------------------------------------
+// Each window is wired here as it is loaded: its signals say what the user
+// asked for, and the frame decides what comes next. The shared windows' print
+// and return requests go to the owning screen of the moment
+// (state().OwningScreen()). The close boxes of the selection screen and the
+// input screens ask the quit question unless the program itself is switching
+// windows (a hand-over); the desktop's quit request ends the program in every
+// window.
 
-InputScreen* Frame::wireScreen(InputScreen* screen)
+SplashScreen* Frame::wireSplash(SplashScreen* splash)
+{
+    connect(splash, &SplashScreen::timeUp, this, [this] {
+        showSelection(nullptr);
+        splash_.unload();
+    });
+    connect(splash, &SplashScreen::quitRequested, this, &Frame::endProgram);
+    return splash;
+}
+
+SelectionScreen* Frame::wireSelection(SelectionScreen* selection)
+{
+    connect(selection, &SelectionScreen::cabinetStarted, this, &Frame::startCabinet);
+    connect(selection, &SelectionScreen::cabinetLoaded, this, &Frame::loadSavedCabinet);
+    connect(selection, &SelectionScreen::standardsEditRequested, this, &Frame::openStandardsEditors);
+    connect(selection, &SelectionScreen::accessoriesRequested, this, &Frame::startAccessories);
+    connect(selection, &SelectionScreen::exitRequested, this, &Frame::askQuitModal);
+    connect(selection, &SelectionScreen::manualRequested, this, &Frame::showManual);
+    connect(selection, &SelectionScreen::closed, this, [this] {
+        if (!handingOver()) {
+            for (auto& [kind, slot] : screens_)
+                if (InputScreen* screen = slot.loaded()) screen->hide();
+            askQuitFromCloseHandler();
+        }
+        selection_.unload();
+    });
+    connect(selection, &SelectionScreen::quitRequested, this, &Frame::endProgram);
+    return selection;
+}
+
+QuitDialog* Frame::wireQuit(QuitDialog* dialog)
+{
+    connect(dialog, &QuitDialog::quitConfirmed, this, &Frame::endProgram);
+    connect(dialog, &QuitDialog::declined, this, &Frame::quitDeclined);
+    connect(dialog, &QuitDialog::quitRequested, this, &Frame::endProgram);
+    return dialog;
+}
+
+JobNameDialog* Frame::wireJobName(JobNameDialog* dialog)
+{
+    connect(dialog, &JobNameDialog::answered, this, [this](JobNameAnswer answer) {
+        if (answer != JobNameAnswer::Cancelled) state_.KeepsOriginalJobName = answer == JobNameAnswer::Original;
+    });
+    // A question loaded afresh takes the current job name until answered.
+    connect(dialog, &JobNameDialog::closed, this, [this] { state_.KeepsOriginalJobName = false; });
+    return dialog;
+}
+
+template <class Editor, class Other>
+Editor* Frame::wireStandards(Editor* editor, Slot<Editor>& slot, Slot<Other>& other)
+{
+    connect(editor, &StandardsEditor::returned, this, [this] { showAndFocus(selectionScreen()); });
+    connect(editor, &StandardsEditor::closed, this, [this, &slot] {
+        showAndFocus(selectionScreen());
+        slot.unload();
+    });
+    connect(editor, &StandardsEditor::switchRequested, this,
+            [this, editor, &other] { switchStandards(editor, other.get(), other->firstBox()); });
+    connect(editor, &StandardsEditor::calculatorRequested, this, &Frame::startCalculator);
+    connect(editor, &StandardsEditor::manualRequested, this, &Frame::showManual);
+    connect(editor, &StandardsEditor::quitRequested, this, &Frame::endProgram);
+    return editor;
+}
+
+ScreenContext Frame::screenContext(OwningScreenKind kind)
+{
+    return ScreenContext{state_, savedRecords_[kind], [this] { return jobNameDialog()->ask(); }};
+}
+
+InputScreen* Frame::wireScreen(OwningScreenKind kind, InputScreen* screen)
 {
     connect(screen, &InputScreen::cutListStarted, this,
             [this](Qt::WindowStates windowState) { cutListWindow()->setWindowState(windowState); });
@@ -76,6 +139,15 @@ InputScreen* Frame::wireScreen(InputScreen* screen)
             [this](Qt::WindowStates windowState) { elevationWindow()->setWindowState(windowState); });
     connect(screen, &InputScreen::elevationDrawn, this,
             [this, screen](const ElevationDrawing& drawing) { showElevation(screen, drawing); });
+    connect(screen, &InputScreen::newCabinetRequested, this,
+            [this, kind, screen](AfterNewCabinet after) { newCabinet(kind, screen, after); });
+    connect(screen, &InputScreen::exitRequested, this, &Frame::askQuitModal);
+    connect(screen, &InputScreen::calculatorRequested, this, &Frame::startCalculator);
+    connect(screen, &InputScreen::manualRequested, this, &Frame::showManual);
+    connect(screen, &InputScreen::closed, this, [this] {
+        if (!handingOver()) askQuitFromCloseHandler();
+    });
+    connect(screen, &InputScreen::quitRequested, this, &Frame::endProgram);
     return screen;
 }
 
@@ -89,7 +161,7 @@ CutListWindow* Frame::wireCutList(CutListWindow* window)
     connect(window, &CutListWindow::returned, this, [this] { showScreen(owningScreen()); });
     connect(window, &CutListWindow::closed, this, [this] {
         showScreen(owningScreen());
-        unload(Window::CutList);
+        cutList_.unload();
     });
     connect(window, &CutListWindow::quitRequested, this, &Frame::endProgram);
     return window;
@@ -105,6 +177,61 @@ ElevationWindow* Frame::wireElevation(ElevationWindow* window)
     connect(window, &ElevationWindow::closed, this, &Frame::returnFromElevation);
     connect(window, &ElevationWindow::quitRequested, this, &Frame::endProgram);
     return window;
+}
+
+// ---- the frame's answers -------------------------------------------------------------
+
+void Frame::start()
+{
+    splashScreen()->show();
+}
+
+void Frame::startCabinet(bool standards)
+{
+    SelectionScreen* selection = selectionScreen();
+    const OwningScreenKind kind = state_.OwningScreen();
+    InputScreen* target = screenFor(kind);
+    target->startCabinet(standards);
+    // The custom path to the base or overhead screen keeps that screen's own window state.
+    if (standards || kind == OwningScreenKind::StackedDrawer)
+        target->setWindowState(selection->windowState());
+    handOverTo(target, selection);
+    resetSelectionOptions();
+    orbeny::GiveFocus(target);
+    orbeny::GiveFocus(target->cabinetIdBox());
+}
+
+void Frame::loadSavedCabinet()
+{
+    SelectionScreen* selection = selectionScreen();
+    InputScreen* target = screenFor(state_.OwningScreen());
+    target->loadCabinet();
+    target->setWindowState(selection->windowState());
+    handOverTo(target, selection);
+    resetSelectionOptions();
+    orbeny::GiveFocus(target);
+    orbeny::GiveFocus(target->produceCutListButton());
+}
+
+void Frame::newCabinet(OwningScreenKind kind, InputScreen* screen, AfterNewCabinet after)
+{
+    switch (after) {
+    case AfterNewCabinet::KeepWindow:
+        showSelection(screen);
+        break;
+    case AfterNewCabinet::ReloadWindow:
+        showSelection(screen);
+        reloadScreen(kind);
+        break;
+    case AfterNewCabinet::ReloadWindowFirst: {
+        const HandOver handOver = beginHandOver();
+        InputScreen* fresh = reloadScreen(kind);
+        fresh->clearBoxes();
+        resetSelectionOptions();
+        showSelection(fresh);
+        break;
+    }
+    }
 }
 
 void Frame::showCutList(InputScreen* screen, const ProducedCutList& list)
@@ -136,11 +263,6 @@ void Frame::returnFromElevation()
     orbeny::GiveFocus(screen->focusWidget() ? screen->focusWidget() : screen);
 }
 
-void Frame::start()
-{
-    splashScreen()->show();
-}
-
 SplashScreen* Frame::splashScreen() { return splash_.get(); }
 SelectionScreen* Frame::selectionScreen() { return selection_.get(); }
 QuitDialog* Frame::quitDialog() { return quit_.get(); }
@@ -151,58 +273,15 @@ BaseStandardsEditor* Frame::baseStandards() { return baseStds_.get(); }
 OverheadStandardsEditor* Frame::overheadStandards() { return ovhdStds_.get(); }
 ElevationWindow* Frame::elevationWindow() { return elevation_.get(); }
 
-BaseScreen* Frame::baseScreen() { return static_cast<BaseScreen*>(screenFor(OwningScreenKind::Base)); }
-
 InputScreen* Frame::screenFor(OwningScreenKind kind) { return screens_.at(kind).get(); }
 
 InputScreen* Frame::owningScreen() { return screenFor(state_.OwningScreen()); }
-
-InputScreen* Frame::loadedScreen(OwningScreenKind kind) const { return screens_.at(kind).loaded(); }
 
 InputScreen* Frame::reloadScreen(OwningScreenKind kind)
 {
     Slot<InputScreen>& slot = screens_.at(kind);
     slot.unload();
     return slot.get();
-}
-
-QWidget* Frame::loadedWindow(Window w) const
-{
-    switch (w) {
-    case Window::Splash: return splash_.loaded();
-    case Window::Selection: return selection_.loaded();
-    case Window::Base:
-    case Window::StackedDrawer:
-    case Window::Overhead: return loadedScreen(ScreenKind(w));
-    case Window::Quit: return quit_.loaded();
-    case Window::Manual: return manual_.loaded();
-    case Window::CutList: return cutList_.loaded();
-    case Window::JobName: return jobName_.loaded();
-    case Window::BaseStandards: return baseStds_.loaded();
-    case Window::OverheadStandards: return ovhdStds_.loaded();
-    case Window::Elevation: return elevation_.loaded();
-    }
-    return nullptr;
-}
-
-void Frame::unload(Window w)
-{
-    switch (w) {
-    case Window::Splash: splash_.unload(); break;
-    case Window::Selection: selection_.unload(); break;
-    case Window::Base:
-    case Window::StackedDrawer:
-    case Window::Overhead:
-        screens_.at(ScreenKind(w)).unload();
-        break;
-    case Window::Quit: quit_.unload(); break;
-    case Window::Manual: manual_.unload(); break;
-    case Window::CutList: cutList_.unload(); break;
-    case Window::JobName: jobName_.unload(); break;
-    case Window::BaseStandards: baseStds_.unload(); break;
-    case Window::OverheadStandards: ovhdStds_.unload(); break;
-    case Window::Elevation: elevation_.unload(); break;
-    }
 }
 
 void Frame::handOverTo(InputScreen* target, QWidget* from)
@@ -236,6 +315,15 @@ void Frame::askQuitFromCloseHandler()
     orbeny::GiveFocus(dialog);
 }
 
+void Frame::quitDeclined()
+{
+    if (!state_.QuitAskedByScreen)
+        return;
+    resetSelectionOptions();
+    showAndFocus(selectionScreen());
+    state_.QuitAskedByScreen = false;
+}
+
 void Frame::showManual()
 {
     showAndFocus(manualViewer());
@@ -243,7 +331,8 @@ void Frame::showManual()
 
 static void StartFromProgramFolder(const char* program)
 {
-    // Every step's failure is passed over; the next one is still tried.
+    // The program folder becomes the current one, as for the programs
+    // started; every step's failure is passed over, the next one still tried.
     QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
     orbeny::TheProgramStarter().start(program);
 }
@@ -268,16 +357,6 @@ void Frame::endProgram()
     endProgram_();
 }
 
-bool Frame::endOnQuitRequest(QCloseEvent* event)
-{
-    if (!orbeny::IsQuitRequest(*event))
-        return false;
-    // Nothing is written and nothing asked, as with QUITDILG's YES.
-    event->accept();
-    endProgram();
-    return true;
-}
-
 void Frame::resetSelectionOptions()
 {
     selectionScreen()->resetOptions();
@@ -285,7 +364,6 @@ void Frame::resetSelectionOptions()
 
 void Frame::openStandardsEditors()
 {
-    QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
     // Both files are read before either editor changes.
     const std::optional<orbeny::CabinetFileRecord> base =
         ReadStandardsFile(selection_.loaded(), orbeny::BaseStandardsPath());
@@ -308,6 +386,15 @@ void Frame::openStandardsEditors()
     showAndFocus(baseEditor);
     QWidget* focus = baseEditor->focusWidget();
     orbeny::GiveFocus(firstShow || !focus ? static_cast<QWidget*>(baseEditor->firstBox()) : focus);
+}
+
+void Frame::switchStandards(QWidget* from, QWidget* to, QWidget* firstBox)
+{
+    to->setWindowState(from->windowState());
+    to->show();
+    from->hide();
+    showAndFocus(to);
+    orbeny::GiveFocus(firstBox);
 }
 
 } // namespace vlwin

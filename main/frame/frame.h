@@ -4,12 +4,13 @@
 // loaded on first use (created hidden), unloaded where the program closes it
 // (the user's close box: WA_DeleteOnClose); the next use loads it afresh.
 //
-// The input screens (main/frame/inputscreen.h) are registered in the
-// constructor, one line per kind of screen. The frame wires every screen and
-// the shared windows (cut-list window, elevation window) as they are loaded:
-// their signals come here, and the frame answers through typed calls on the
-// owning screen and the shared windows (frame.cpp, "how the input screens and
-// the shared windows talk").
+// The frame alone decides which window comes next. Every window is wired here
+// as it is loaded (frame.cpp, "how the windows talk"): a window says what the
+// user asked for with its signals, and the frame answers through typed calls
+// on it and on the others. No window knows the frame. The input screens are
+// registered in the constructor, one line per kind of screen; each is handed
+// the run's state, the record its saves build on and the job-name question
+// (ScreenContext).
 
 #include <QObject>
 #include <QString>
@@ -26,11 +27,8 @@
 #include "main/frame/core/elevation.h"
 #include "main/frame/core/programstate.h"
 
-class QCloseEvent;
-
 namespace vlwin {
 
-class BaseScreen;
 class InputScreen;
 class SplashScreen;
 class SelectionScreen;
@@ -40,25 +38,12 @@ class JobNameDialog;
 class BaseStandardsEditor;
 class OverheadStandardsEditor;
 class ElevationWindow;
+struct ScreenContext;
+enum class AfterNewCabinet;
 
 class Frame : public QObject {
     Q_OBJECT
 public:
-    enum class Window {
-        Splash,            // STARTSCRN
-        Selection,         // SELSCRN
-        Base,              // BASESCRN
-        StackedDrawer,     // SDSCRN
-        Overhead,          // OVHDSCRN
-        Quit,              // QUITDILG
-        Manual,            // TXTFILE
-        CutList,           // CUTLIST
-        JobName,           // OLDJOB
-        BaseStandards,     // BASESTDS
-        OverheadStandards, // OVHDSTDS
-        Elevation          // BASEELVN
-    };
-
     // What ending the program does (QUITDILG's YES, the desktop's quit
     // request); unless given, the application's event loop returns 0 at once.
     explicit Frame(std::function<void()> endProgram = {});
@@ -83,29 +68,8 @@ public:
     OverheadStandardsEditor* overheadStandards();
     // BASEELVN, the elevation window the three input screens share.
     ElevationWindow* elevationWindow();
-    BaseScreen* baseScreen();
-
     // The input screen of a kind, loaded on use.
     InputScreen* screenFor(OwningScreenKind kind);
-    // The input screen the shared windows serve now (state().OwningScreen()).
-    InputScreen* owningScreen();
-    // The input screen of a kind when it is loaded, else nullptr (loads nothing).
-    InputScreen* loadedScreen(OwningScreenKind kind) const;
-    // The record an input screen's saves are built over, kept for the whole
-    // run: unloading the screen (New Cabinet, a close box) does not clear it.
-    // Zero bytes and zeros until the first save.
-    orbeny::CabinetFileRecord& savedRecord(OwningScreenKind kind) { return savedRecords_[kind]; }
-    // New Cabinet's reload: the input screen of a kind unloaded and loaded
-    // again at once, hidden and in its design state; returns the fresh window.
-    // The saved record stays (savedRecord).
-    InputScreen* reloadScreen(OwningScreenKind kind);
-
-    // The window when it is loaded, else nullptr (loads nothing).
-    QWidget* loadedWindow(Window w) const;
-    bool isLoaded(Window w) const { return loadedWindow(w) != nullptr; }
-    // Unloads a window: hidden now, deleted once control returns to the event
-    // loop; its next use loads a fresh one.
-    void unload(Window w);
 
     // ---- hand-overs ------------------------------------------------------------
     // While the program itself switches windows (a hand-over), the main
@@ -124,55 +88,51 @@ public:
     [[nodiscard]] HandOver beginHandOver() { return HandOver(*this); }
     bool handingOver() const { return handOvers_ > 0; }
 
-    // ---- hooks for the windows -----------------------------------------------
-    // EXIT buttons: the quit question, modal over the calling window;
-    // QuitAskedByScreen is not touched, so NO returns to the caller as it was.
-    // YES ends the program.
-    void askQuitModal();
-    // Close handlers of the main screens (unless handing over):
-    // QuitAskedByScreen raised, the quit question shown without being modal, with focus.
-    void askQuitFromCloseHandler();
-    // The manual viewer TXTFILE shown (not modal) and given the focus.
-    void showManual();
-    // "VLCALC.EXE" / "ACCESS.EXE" from the program folder; failures are passed over.
-    void startCalculator();
-    void startAccessories();
     // A hand-over to the selection screen (the splash's end, New Cabinet):
     // the selection screen takes `from`'s window state, `from` is hidden, the
     // selection screen shown and given the focus. Without `from` it is only
     // shown.
     void showSelection(QWidget* from);
-    // Shows `w`, raises it and makes it the program's active window.
-    static void showAndFocus(QWidget* w) { orbeny::ShowAndActivate(w); }
-    // Ends the program at once (QUITDILG's YES).
-    void endProgram();
-    // The first step of every close handler that asks or shows something: a
-    // close that is the desktop's quit request (orbeny::IsQuitRequest) ends the
-    // program, and the window closes without its close-box work. True when it
-    // was one.
-    bool endOnQuitRequest(QCloseEvent* event);
-
     // The selection screen's ResetSelectionOptions (loads it when needed).
     void resetSelectionOptions();
+    // Shows `w`, raises it and makes it the program's active window.
+    static void showAndFocus(QWidget* w) { orbeny::ShowAndActivate(w); }
 
-    // STANEDIT: both editors filled from their files, the base editor shown.
-    void openStandardsEditors();
+private:
+    template <class T>
+    using Slot = orbeny::WindowSlot<T>;
 
+    // ---- the wiring of each window, as it is loaded ------------------------------
+    SplashScreen* wireSplash(SplashScreen* splash);
+    SelectionScreen* wireSelection(SelectionScreen* selection);
+    QuitDialog* wireQuit(QuitDialog* dialog);
+    JobNameDialog* wireJobName(JobNameDialog* dialog);
+    template <class Editor, class Other>
+    Editor* wireStandards(Editor* editor, Slot<Editor>& slot, Slot<Other>& other);
+    InputScreen* wireScreen(OwningScreenKind kind, InputScreen* screen);
+    CutListWindow* wireCutList(CutListWindow* window);
+    ElevationWindow* wireElevation(ElevationWindow* window);
+    // What an input screen of a kind is handed.
+    ScreenContext screenContext(OwningScreenKind kind);
+
+    // ---- the frame's answers ----------------------------------------------------------
+    // The input screen the shared windows serve now (state().OwningScreen()).
+    InputScreen* owningScreen();
+    // The input screen of a kind unloaded and loaded again at once, hidden and
+    // in its design state; its saved record stays.
+    InputScreen* reloadScreen(OwningScreenKind kind);
+    // ACCEPT and Load Saved Cabinet Data: the owning screen started or loaded
+    // and handed over to, the selection's options unlit.
+    void startCabinet(bool standards);
+    void loadSavedCabinet();
+    // New Cabinet on `screen`: back to the selection screen.
+    void newCabinet(OwningScreenKind kind, InputScreen* screen, AfterNewCabinet after);
     // A hand-over to an input screen: `target` shown with its activation work,
     // `from` hidden.
     void handOverTo(InputScreen* target, QWidget* from);
     // A hand-over back to an input screen from a shared window (cut list,
     // elevation): shown, activated, its activation work run.
     void showScreen(InputScreen* screen);
-
-private:
-    template <class T>
-    using Slot = orbeny::WindowSlot<T>;
-
-    // Each window's signals connected as it is loaded.
-    InputScreen* wireScreen(InputScreen* screen);
-    CutListWindow* wireCutList(CutListWindow* window);
-    ElevationWindow* wireElevation(ElevationWindow* window);
     // The hand-over of a screen's list to the cut-list window and of its
     // drawing to the elevation window: the shared window shown with it, the
     // screen hidden.
@@ -181,6 +141,28 @@ private:
     // RETURN and the close box of the elevation window: the owning screen
     // shown again, the focus where it was.
     void returnFromElevation();
+    // STANEDIT: both editors filled from their files, the base editor shown.
+    void openStandardsEditors();
+    // OHSTDS and BSTDS: `to` takes over from `from` in its window state.
+    void switchStandards(QWidget* from, QWidget* to, QWidget* firstBox);
+    // EXIT buttons: the quit question, modal over the calling window;
+    // QuitAskedByScreen is not touched, so NO returns to the caller as it was.
+    // YES ends the program.
+    void askQuitModal();
+    // Close boxes of the main screens (unless handing over): QuitAskedByScreen
+    // raised, the quit question shown without being modal, with focus.
+    void askQuitFromCloseHandler();
+    // NO: after a close box's question the selection screen comes back with
+    // every option unlit.
+    void quitDeclined();
+    // The manual viewer TXTFILE shown (not modal) and given the focus.
+    void showManual();
+    // "VLCALC.EXE" / "ACCESS.EXE" from the program folder; failures are passed over.
+    void startCalculator();
+    void startAccessories();
+    // Ends the program at once (QUITDILG's YES, the desktop's quit request):
+    // nothing is written and nothing asked.
+    void endProgram();
 
     std::function<void()> endProgram_;
     ProgramState state_;

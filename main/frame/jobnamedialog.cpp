@@ -37,19 +37,16 @@ JobNameDialog::JobNameDialog()
         orbeny::TakeFocusOnClick(b);
         return b;
     };
-    connect(button("OVERWRIT", "ORIGINAL", 360), &QPushButton::clicked, this, [this] { answer(true); });
-    connect(button("CANCEL", "CANCEL", 2482), &QPushButton::clicked, this, [this] {
-        last_ = Answer::Cancelled;
-        finish(QDialog::Rejected);
-    });
-    connect(button("CURRENT", "CURRENT", 4605), &QPushButton::clicked, this, [this] { answer(false); });
+    connect(button("OVERWRIT", "ORIGINAL", 360), &QPushButton::clicked, this, [this] { answer(Answer::Original); });
+    connect(button("CANCEL", "CANCEL", 2482), &QPushButton::clicked, this, [this] { reject(); });
+    connect(button("CURRENT", "CURRENT", 4605), &QPushButton::clicked, this, [this] { answer(Answer::Current); });
 }
 
-void JobNameDialog::answer(bool original)
+void JobNameDialog::answer(Answer answer)
 {
-    keepsOriginal_ = original;
-    last_ = original ? Answer::Original : Answer::Current;
-    finish(QDialog::Accepted);
+    last_ = answer;
+    finish(answer == Answer::Cancelled ? QDialog::Rejected : QDialog::Accepted);
+    emit answered(answer);
 }
 
 JobNameDialog::Answer JobNameDialog::ask()
@@ -62,8 +59,13 @@ JobNameDialog::Answer JobNameDialog::ask()
 
 void JobNameDialog::reject()
 {
-    last_ = Answer::Cancelled;
-    finish(QDialog::Rejected);
+    answer(Answer::Cancelled);
+}
+
+void JobNameDialog::closeEvent(QCloseEvent* event)
+{
+    ModalDialog::closeEvent(event);
+    emit closed();
 }
 
 } // namespace vlwin

@@ -5,30 +5,35 @@
 //   Original: keep the stored job name.
 //   Current:  take the current job name.
 //   Cancelled: CANCEL or the close box — the save that asked must write nothing.
-// keepsOriginalJobName() is the last ORIGINAL/CURRENT answer (false when the
-// dialog is loaded afresh); every save reads it, asked or not.
+// Each answer is also told (answered) before ask() returns; the program keeps
+// the last ORIGINAL or CURRENT (ProgramState::KeepsOriginalJobName).
 
 #include "common/platform/modaldialog.h"
+#include "main/frame/core/programstate.h"
 
 namespace vlwin {
 
 class JobNameDialog : public orbeny::ModalDialog {
     Q_OBJECT
 public:
-    enum class Answer { Original, Current, Cancelled };
+    using Answer = JobNameAnswer;
 
     JobNameDialog();
 
     Answer ask();
-    bool keepsOriginalJobName() const { return keepsOriginal_; }
+
+signals:
+    void answered(vlwin::JobNameAnswer answer);
+    // The close box (after its answer, Cancelled).
+    void closed();
 
 protected:
     void reject() override;  // Escape and the close box: as CANCEL
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void answer(bool original);
+    void answer(Answer answer);
 
-    bool keepsOriginal_ = false;
     Answer last_ = Answer::Cancelled;
 };
 

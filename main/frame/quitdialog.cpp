@@ -5,20 +5,18 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "main/frame/frame.h"
 #include "main/frame/pictures.h"
-#include "main/frame/selectionscreen.h"
 #include "common/platform/focus.h"
 #include "common/platform/fonts.h"
 #include "common/platform/scaling.h"
+#include "common/platform/windows.h"
 
 namespace vlwin {
 
 using orbeny::TwipsRect;
 
-QuitDialog::QuitDialog(Frame& frame)
+QuitDialog::QuitDialog()
     : ModalDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , frame_(frame)
 {
     setObjectName("QUITDILG");
     setWindowTitle("QUIT?");
@@ -47,7 +45,7 @@ QuitDialog::QuitDialog(Frame& frame)
     panel->setFrameShape(QFrame::Box);
     panel->setGeometry(TwipsRect(1440, 3360, 4770, 1440));
 
-    auto button = [&](const char* name, const char* caption, int left, void (QuitDialog::*work)()) {
+    auto button = [&](const char* name, const char* caption, int left, auto work) {
         auto* b = new QPushButton(caption, panel);
         b->setObjectName(name);
         b->setFont(orbeny::ProgramFont("Courier New", 12, true));
@@ -57,8 +55,11 @@ QuitDialog::QuitDialog(Frame& frame)
         connect(b, &QPushButton::clicked, this, work);
         return b;
     };
-    button("YES", "&YES", 480, &QuitDialog::yesClicked);
-    button("NO", "&NO", 2595, &QuitDialog::noClicked);
+    button("YES", "&YES", 480, [this] {
+        finish(QDialog::Accepted);
+        emit quitConfirmed();
+    });
+    button("NO", "&NO", 2595, [this] { reject(); });
 }
 
 void QuitDialog::askModal()
@@ -67,38 +68,20 @@ void QuitDialog::askModal()
     runModal();
 }
 
-void QuitDialog::yesClicked()
-{
-    finish(QDialog::Accepted);
-    frame_.endProgram();
-}
-
-void QuitDialog::noClicked()
-{
-    dismiss();
-}
-
 void QuitDialog::reject()
 {
-    // Escape answers NO.
-    dismiss();
-}
-
-void QuitDialog::dismiss()
-{
+    // NO, Escape and the close box.
     finish(QDialog::Rejected);
-    ProgramState& s = frame_.state();
-    if (s.QuitAskedByScreen) {
-        frame_.resetSelectionOptions();
-        Frame::showAndFocus(frame_.selectionScreen());
-        s.QuitAskedByScreen = false;
-    }
+    emit declined();
 }
 
 void QuitDialog::closeEvent(QCloseEvent* event)
 {
-    if (frame_.endOnQuitRequest(event))
+    if (orbeny::IsQuitRequest(*event)) {
+        event->accept();
+        emit quitRequested();
         return;
+    }
     // Answers NO (reject) and unloads the dialog.
     ModalDialog::closeEvent(event);
 }

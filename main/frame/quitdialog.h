@@ -5,29 +5,25 @@
 
 namespace vlwin {
 
-class Frame;
-
 class QuitDialog : public orbeny::ModalDialog {
     Q_OBJECT
 public:
-    explicit QuitDialog(Frame& frame);
+    QuitDialog();
 
     // EXIT's question: modal over the calling window until it is answered.
     void askModal();
 
-    void yesClicked();
-    void noClicked();
+signals:
+    // YES: the program ends.
+    void quitConfirmed();
+    // NO, Escape and the close box: the dialog hidden, the question over.
+    void declined();
+    // The desktop asks the program to end (orbeny::IsQuitRequest).
+    void quitRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
-
-private:
-    // NO and the close box: the dialog hidden; after a close handler the
-    // selection screen comes back with every option unlit.
-    void dismiss();
-
-    Frame& frame_;
 };
 
 } // namespace vlwin

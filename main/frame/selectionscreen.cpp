@@ -13,8 +13,6 @@
 #include "common/core/savedcabinet.h"
 #include "common/core/selectioncodes.h"
 #include "main/frame/core/cabinetsetup.h"
-#include "main/frame/frame.h"
-#include "main/frame/inputscreen.h"
 #include "main/frame/pictures.h"
 #include "main/frame/standardseditors.h"
 #include "common/platform/filedialogs.h"
@@ -23,6 +21,7 @@
 #include "common/platform/messages.h"
 #include "common/platform/scaling.h"
 #include "common/platform/text.h"
+#include "common/platform/windows.h"
 #include "common/widgets/widgets.h"
 
 namespace vlwin {
@@ -68,9 +67,9 @@ bool IsBaseOnly(SelectionScreen::Option option)
 
 } // namespace
 
-SelectionScreen::SelectionScreen(Frame& frame)
+SelectionScreen::SelectionScreen(ProgramState& state)
     : QWidget(nullptr)
-    , frame_(frame)
+    , state_(state)
 {
     setObjectName("SELSCRN");
     setWindowTitle("Cabinet Selection Screen");
@@ -80,7 +79,14 @@ SelectionScreen::SelectionScreen(Frame& frame)
     pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
     setFixedSize(orbeny::Twips(9495), orbeny::Twips(6810));
+    buildCaptions();
+    buildOptions();
+    buildButtons();
+    showOptions();
+}
 
+void SelectionScreen::buildCaptions()
+{
     auto label = [this](const char* name, const QString& text, const QRect& r, const QFont& f, const QColor& c,
                         Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
         auto* l = new QLabel(text, this);
@@ -91,7 +97,6 @@ SelectionScreen::SelectionScreen(Frame& frame)
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, c);
         l->setPalette(p);
-        return l;
     };
     const QFont heading = orbeny::ProgramFont("Courier New", 9.75, true);
     label("Label1", "Vellard", TwipsRect(240, 120, 3600, 600), orbeny::ProgramFont("Times New Roman", 24, true, true),
@@ -106,7 +111,10 @@ SelectionScreen::SelectionScreen(Frame& frame)
     label("Label6", "CABINET DATA SOURCE", TwipsRect(240, 2880, 3000, 285), heading, QColor(255, 255, 0));
     label("Label7", "CABINET TYPE OPTIONS", TwipsRect(3480, 1200, 5800, 285), heading, QColor(255, 255, 0),
           Qt::AlignCenter);
+}
 
+void SelectionScreen::buildOptions()
+{
     // Orientation and data source on the left, the eight types in two columns.
     buildOption(Base, "BASE", "BASE", "BASEBUTTON", "BASEBUTTOFF", 300, 1620);
     buildOption(Overhead, "OVERHEAD", "OVERHEAD", "OHBUTTON", "OHBUTTOFF", 300, 2220);
@@ -120,9 +128,12 @@ SelectionScreen::SelectionScreen(Frame& frame)
     buildOption(TypeOC, "OCCAB", "OUTSIDE CORNER", "OCBUTTON", "OCBUTTOFF", 6480, 1620);
     buildOption(TypeCBE, "CBECAB", "CORNER/BLIND-END", "CBEBUTTON", "CBEBUTTOFF", 6480, 2220);
     buildOption(TypeSD, "SDCAB", "STACKED DRAWER", "SDBUTTON", "SDBUTTOFF", 6480, 2820);
+}
 
+void SelectionScreen::buildButtons()
+{
     const QFont buttonFont = orbeny::ProgramFont("Courier New", 9.75, true);
-    auto button = [&](const char* name, const char* caption, const QRect& r, void (SelectionScreen::*work)()) {
+    auto button = [&](const char* name, const char* caption, const QRect& r, auto work) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setGeometry(r);
@@ -130,15 +141,14 @@ SelectionScreen::SelectionScreen(Frame& frame)
         b->setAutoDefault(false);
         orbeny::TakeFocusOnClick(b);
         connect(b, &QPushButton::clicked, this, work);
-        return b;
     };
     button("ACCEPT", "&ACCEPT", TwipsRect(300, 4800, 2800, 420), &SelectionScreen::acceptClicked);
     button("LOADCAB", "&Load Saved Cabinet Data", TwipsRect(3480, 4800, 5700, 420),
            &SelectionScreen::loadSavedCabinetClicked);
     button("STANEDIT", "&Edit Cabinet Standards", TwipsRect(3480, 5340, 5700, 420),
-           &SelectionScreen::editStandardsClicked);
-    button("Accessories", "Accessories", TwipsRect(300, 5340, 2800, 420), &SelectionScreen::accessoriesClicked);
-    button("EXIT", "E&XIT", TwipsRect(300, 5880, 2800, 420), &SelectionScreen::exitClicked);
+           &SelectionScreen::standardsEditRequested);
+    button("Accessories", "Accessories", TwipsRect(300, 5340, 2800, 420), &SelectionScreen::accessoriesRequested);
+    button("EXIT", "E&XIT", TwipsRect(300, 5880, 2800, 420), &SelectionScreen::exitRequested);
 
     auto* manual = new orbeny::PictureButton(this);
     manual->setObjectName("SSCommand2");
@@ -147,9 +157,7 @@ SelectionScreen::SelectionScreen(Frame& frame)
     manual->setToolTip("Manual");
     manual->setAutoDefault(false);
     orbeny::TakeFocusOnClick(manual);
-    connect(manual, &QPushButton::clicked, this, &SelectionScreen::manualClicked);
-
-    showOptions();
+    connect(manual, &QPushButton::clicked, this, &SelectionScreen::manualRequested);
 }
 
 void SelectionScreen::buildOption(Option option, const char* buttonName, const char* caption, const char* litName,
@@ -202,7 +210,7 @@ void SelectionScreen::showOptions()
 
 void SelectionScreen::setCode(Option option, bool lit)
 {
-    ProgramState& s = frame_.state();
+    ProgramState& s = state_;
     switch (option) {
     case Standard: s.DataSource = lit ? orbeny::DataSource::Standards : orbeny::DataSource::None; break;
     case Custom: s.DataSource = lit ? orbeny::DataSource::Custom : orbeny::DataSource::None; break;
@@ -223,7 +231,7 @@ void SelectionScreen::optionClicked(Option option)
     }
     lit_.set(option);
     setCode(option, true);
-    const bool base = frame_.state().CabinetOrientation == orbeny::Orientation::Base;
+    const bool base = state_.CabinetOrientation == orbeny::Orientation::Base;
     switch (option) {
     case Standard: lit_.reset(Custom); break;
     case Custom: lit_.reset(Standard); break;
@@ -252,17 +260,8 @@ void SelectionScreen::resetOptions()
     showOptions();
 }
 
-void SelectionScreen::acceptClicked()
+bool SelectionScreen::typeChosen() const
 {
-    ProgramState& s = frame_.state();
-    if (!isLit(Base) && !isLit(Overhead)) {
-        orbeny::ShowMessage(this, kMissingOrientation);
-        return;
-    }
-    if (!isLit(Standard) && !isLit(Custom)) {
-        orbeny::ShowMessage(this, kMissingSource);
-        return;
-    }
     // The type is the one lit type option; a code that disagrees with it (the
     // option was lit and the code cleared by another option) is no choice.
     int litTypes = 0;
@@ -272,7 +271,21 @@ void SelectionScreen::acceptClicked()
             ++litTypes;
             litType = Option(i);
         }
-    if (litTypes != 1 || s.CabinetType != TypeOf(litType)) {
+    return litTypes == 1 && state_.CabinetType == TypeOf(litType);
+}
+
+void SelectionScreen::acceptClicked()
+{
+    ProgramState& s = state_;
+    if (!isLit(Base) && !isLit(Overhead)) {
+        orbeny::ShowMessage(this, kMissingOrientation);
+        return;
+    }
+    if (!isLit(Standard) && !isLit(Custom)) {
+        orbeny::ShowMessage(this, kMissingSource);
+        return;
+    }
+    if (!typeChosen()) {
         orbeny::ShowMessage(this, kMissingType);
         return;
     }
@@ -295,28 +308,16 @@ void SelectionScreen::acceptClicked()
     }
 
     s.LoadedFromFile = false;
-    QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
     if (standards)
         TakeStandards(s, baseStds, base ? nullptr : &overheadStds);
     else
         TakeCustomStandards(s, baseStds, base ? nullptr : &overheadStds);
-
-    const OwningScreenKind kind = s.OwningScreen();
-    InputScreen* target = frame_.screenFor(kind);
-    target->startCabinet(standards);
-
-    // The custom path to the base or overhead screen keeps that screen's own window state.
-    if (standards || kind == OwningScreenKind::StackedDrawer)
-        target->setWindowState(windowState());
-    frame_.handOverTo(target, this);
-    frame_.resetSelectionOptions();
-    orbeny::GiveFocus(target);
-    orbeny::GiveFocus(target->cabinetIdBox());
+    emit cabinetStarted(standards);
 }
 
 void SelectionScreen::loadSavedCabinetClicked()
 {
-    ProgramState& s = frame_.state();
+    // The dialog opens in the program folder, which becomes the current one.
     const QString startDir = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
     QDir::setCurrent(startDir);
     const std::optional<std::filesystem::path> chosen = orbeny::TheFileDialogs().openFile(
@@ -331,52 +332,18 @@ void SelectionScreen::loadSavedCabinetClicked()
         orbeny::ShowMessage(this, *none == orbeny::NoSavedCabinet::Unreadable ? kCabinetUnreadable : kNotACabinet);
         return;
     }
-
-    s.LoadedFromFile = true;
-    TakeSavedCabinet(s, std::get<orbeny::CabinetFileRecord>(read));
-
-    InputScreen* target = frame_.screenFor(s.OwningScreen());
-    target->loadCabinet();
-
-    target->setWindowState(windowState());
-    frame_.handOverTo(target, this);
-    frame_.resetSelectionOptions();
-    orbeny::GiveFocus(target);
-    orbeny::GiveFocus(target->produceCutListButton());
-}
-
-void SelectionScreen::editStandardsClicked()
-{
-    frame_.openStandardsEditors();
-}
-
-void SelectionScreen::accessoriesClicked()
-{
-    frame_.startAccessories();
-}
-
-void SelectionScreen::exitClicked()
-{
-    frame_.askQuitModal();
-}
-
-void SelectionScreen::manualClicked()
-{
-    frame_.showManual();
+    state_.LoadedFromFile = true;
+    TakeSavedCabinet(state_, std::get<orbeny::CabinetFileRecord>(read));
+    emit cabinetLoaded();
 }
 
 void SelectionScreen::closeEvent(QCloseEvent* event)
 {
-    if (frame_.endOnQuitRequest(event))
-        return;
-    if (!frame_.handingOver()) {
-        for (auto kind : {OwningScreenKind::Base, OwningScreenKind::StackedDrawer, OwningScreenKind::Overhead})
-            if (InputScreen* screen = frame_.loadedScreen(kind))
-                screen->hide();
-        frame_.askQuitFromCloseHandler();
-    }
     event->accept();
-    frame_.unload(Frame::Window::Selection);
+    if (orbeny::IsQuitRequest(*event))
+        emit quitRequested();
+    else
+        emit closed();
 }
 
 } // namespace vlwin

@@ -1,7 +1,9 @@
 #pragma once
 // SELSCRN ("Cabinet Selection Screen"): the cabinet's orientation, data
-// source and type are chosen with twelve lit/unlit options; ACCEPT starts the
-// cabinet, LOADCAB loads a saved one, STANEDIT opens the standards editors.
+// source and type are chosen with twelve lit/unlit options, each kept in the
+// program's state as it is lit; ACCEPT starts the cabinet, LOADCAB loads a
+// saved one, STANEDIT opens the standards editors. The screen checks and
+// reads what each needs; which window comes next is the frame's to say.
 //
 // Each option is a button framed by two pictures at the same place: the lit
 // one (...BUTTON) behind the unlit one (...BUTTOFF). Which options are lit,
@@ -19,35 +21,47 @@ namespace orbeny { class Shape; class PictureButton; }
 
 namespace vlwin {
 
-class Frame;
+struct ProgramState;
 
 class SelectionScreen : public QWidget {
     Q_OBJECT
 public:
     enum Option { Standard, Custom, Base, Overhead, TypeS, TypeSC, TypeSS, TypeC, TypeBE, TypeOC, TypeCBE, TypeSD, OptionCount };
 
-    explicit SelectionScreen(Frame& frame);
+    explicit SelectionScreen(ProgramState& state);
 
     // ResetSelectionOptions: every option unlit, OCCAB, SDCAB and CBECAB shown;
     // the codes keep their values.
     void resetOptions();
 
     bool isLit(Option option) const;
-    QPushButton* optionButton(Option option) const { return options_[option].button; }
 
-    // The buttons' work, as their clicks run it.
-    void optionClicked(Option option);
-    void acceptClicked();
-    void loadSavedCabinetClicked();
-    void editStandardsClicked();
-    void accessoriesClicked();
-    void exitClicked();
-    void manualClicked();
+signals:
+    // ACCEPT with a whole choice: the standards it needs (`standards`: the
+    // STANDARDS data source, else custom) are in the program's state.
+    void cabinetStarted(bool standards);
+    // Load Saved Cabinet Data: the chosen cabinet is in the program's state.
+    void cabinetLoaded();
+    void standardsEditRequested();
+    void accessoriesRequested();
+    void exitRequested();
+    void manualRequested();
+    // The close box; the desktop's request to end the program.
+    void closed();
+    void quitRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildCaptions();
+    void buildOptions();
+    void buildButtons();
+    void optionClicked(Option option);
+    void acceptClicked();
+    void loadSavedCabinetClicked();
+    // The one lit type option agrees with the type code.
+    bool typeChosen() const;
     struct OptionControls {
         QPushButton* button = nullptr;
         orbeny::Shape* lit = nullptr;
@@ -60,7 +74,7 @@ private:
     // The pictures and the base-only buttons as the state says.
     void showOptions();
 
-    Frame& frame_;
+    ProgramState& state_;
     std::array<OptionControls, OptionCount> options_{};
     std::bitset<OptionCount> lit_;
     bool baseOnlyHidden_ = false; // OVERHEAD hides OCCAB, CBECAB and SDCAB

@@ -4,19 +4,17 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "main/frame/frame.h"
 #include "main/frame/pictures.h"
-#include "main/frame/selectionscreen.h"
 #include "common/platform/fonts.h"
 #include "common/platform/scaling.h"
+#include "common/platform/windows.h"
 
 namespace vlwin {
 
 using orbeny::TwipsRect;
 
-SplashScreen::SplashScreen(Frame& frame)
+SplashScreen::SplashScreen()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , frame_(frame)
 {
     setObjectName("STARTSCRN");
     setWindowTitle("VELLARD  Version 3.2");
@@ -63,18 +61,20 @@ SplashScreen::SplashScreen(Frame& frame)
 
 void SplashScreen::timerTick()
 {
-    if (handedOver_)
+    if (timeUp_)
         return;
-    handedOver_ = true;
+    timeUp_ = true;
     timer_->stop();
-    frame_.showSelection(nullptr);
-    frame_.unload(Frame::Window::Splash);
+    emit timeUp();
 }
 
 void SplashScreen::closeEvent(QCloseEvent* event)
 {
-    if (frame_.endOnQuitRequest(event))
+    if (orbeny::IsQuitRequest(*event)) {
+        event->accept();
+        emit quitRequested();
         return;
+    }
     // Closing the splash only shortens the wait: the program goes on to the
     // selection screen instead of running on with no window at all.
     event->ignore();

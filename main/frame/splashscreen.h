@@ -1,29 +1,32 @@
 #pragma once
-// STARTSCRN: the window the program opens first; its timer Timer1 hands over
-// to the selection screen once, 2000 ms after the window was loaded.
+// STARTSCRN: the window the program opens first. Its timer Timer1 says the
+// splash's time is up once, 2000 ms after the window was loaded; the close
+// box only says so sooner.
 #include <QWidget>
 
 class QTimer;
 
 namespace vlwin {
 
-class Frame;
-
 class SplashScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit SplashScreen(Frame& frame);
-    QTimer* timer() const { return timer_; }
-    // Timer1's tick: the selection screen shown and focused, the splash unloaded.
-    void timerTick();
+    SplashScreen();
+
+signals:
+    // Once: the selection screen follows.
+    void timeUp();
+    // The desktop asks the program to end (orbeny::IsQuitRequest).
+    void quitRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Frame& frame_;
+    void timerTick();
+
     QTimer* timer_;
-    bool handedOver_ = false;
+    bool timeUp_ = false;
 };
 
 } // namespace vlwin

@@ -1,7 +1,6 @@
 #include "main/frame/standardseditors.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -9,15 +8,14 @@
 #include "common/core/diskerrors.h"
 #include "common/core/programfolder.h"
 #include "common/core/textrules.h"
-#include "main/frame/frame.h"
 #include "main/frame/pictures.h"
-#include "main/frame/selectionscreen.h"
 #include "common/platform/focus.h"
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
 #include "common/widgets/numericbox.h"
 #include "common/platform/scaling.h"
 #include "common/platform/text.h"
+#include "common/platform/windows.h"
 #include "common/widgets/widgets.h"
 
 namespace vlwin {
@@ -30,11 +28,6 @@ const char* const kStandardsNotSaved = "THE STANDARDS FILE COULD NOT BE SAVED.";
 constexpr int kRowTop = 1080;
 constexpr int kRowStep = 345;
 constexpr int kRowsPerColumn = 14;
-
-void MakeCurrentProgramFolder()
-{
-    QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
-}
 } // namespace
 
 std::optional<orbeny::CabinetFileRecord> ReadStandardsFile(QWidget* parent, const std::filesystem::path& path)
@@ -48,11 +41,11 @@ std::optional<orbeny::CabinetFileRecord> ReadStandardsFile(QWidget* parent, cons
     return std::nullopt;
 }
 
-StandardsEditor::StandardsEditor(Frame& frame, const char* objectName, const char* caption, const char* heading,
-                                 const std::vector<StandardsBox>& table, const char* saveCaption,
-                                 const char* switchName, const char* switchCaption)
+StandardsEditor::StandardsEditor(ProgramState& state, const char* objectName, const char* caption,
+                                 const char* heading, const std::vector<StandardsBox>& table,
+                                 const char* saveCaption, const char* switchName, const char* switchCaption)
     : QWidget(nullptr)
-    , frame_(frame)
+    , state_(state)
     , table_(table)
 {
     setObjectName(objectName);
@@ -74,8 +67,13 @@ StandardsEditor::StandardsEditor(Frame& frame, const char* objectName, const cha
     title->setGeometry(TwipsRect(240, 240, 10320, 540));
 
     const QFont font = orbeny::ProgramFont("Courier New", 9.75, true);
+    buildBoxes(table, font);
+    buildButtons(saveCaption, switchName, switchCaption, font);
+}
+
+void StandardsEditor::buildBoxes(const std::vector<StandardsBox>& table, const QFont& font)
+{
     const int rows = int(table.size()) > kRowsPerColumn ? kRowsPerColumn : (int(table.size()) + 1) / 2;
-    ProgramState& s = frame_.state();
     for (int i = 0; i < int(table.size()); ++i) {
         const int column = i / rows, row = i % rows;
         const int left = 240 + column * 5280, top = kRowTop + row * kRowStep;
@@ -83,7 +81,7 @@ StandardsEditor::StandardsEditor(Frame& frame, const char* objectName, const cha
         label->setObjectName(QString("Label_%1").arg(table[i].name));
         label->setFont(font);
         label->setGeometry(TwipsRect(left, top, 3900, 285));
-        auto* box = new NumericEntryBox(orbeny::TypingFlagRef(s.TypingStarted), this);
+        auto* box = new NumericEntryBox(orbeny::TypingFlagRef(state_.TypingStarted), this);
         box->setObjectName(table[i].name);
         box->setFont(font);
         box->setFrame(false);
@@ -92,7 +90,11 @@ StandardsEditor::StandardsEditor(Frame& frame, const char* objectName, const cha
         box->setGeometry(TwipsRect(left + 3960, top, 1080, 285));
         boxes_.push_back(box);
     }
+}
 
+void StandardsEditor::buildButtons(const char* saveCaption, const char* switchName, const char* switchCaption,
+                                   const QFont& font)
+{
     auto button = [&](const char* name, const char* text, int left, int width) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
@@ -106,8 +108,11 @@ StandardsEditor::StandardsEditor(Frame& frame, const char* objectName, const cha
     switch_ = button(switchName, switchCaption, 2880, 3000);
     QPushButton* back = button("RETURN", "RETURN", 6120, 1800);
     connect(save_, &QPushButton::clicked, this, [this] { saveClicked(); });
-    connect(switch_, &QPushButton::clicked, this, [this] { switchClicked(); });
-    connect(back, &QPushButton::clicked, this, &StandardsEditor::returnClicked);
+    connect(switch_, &QPushButton::clicked, this, &StandardsEditor::switchRequested);
+    connect(back, &QPushButton::clicked, this, [this] {
+        hide();
+        emit returned();
+    });
 
     auto picture = [&](const char* name, int left, const QPixmap& face, const char* tip) {
         auto* b = new orbeny::PictureButton(this);
@@ -120,9 +125,9 @@ StandardsEditor::StandardsEditor(Frame& frame, const char* objectName, const cha
         return b;
     };
     connect(picture("SSCommand1", 8520, CalculatorPicture(orbeny::Twips(600)), "Calculator"), &QPushButton::clicked,
-            this, &StandardsEditor::calculatorClicked);
+            this, &StandardsEditor::calculatorRequested);
     connect(picture("SSCommand2", 9480, ManualPicture(orbeny::Twips(600)), "Manual"), &QPushButton::clicked, this,
-            &StandardsEditor::manualClicked);
+            &StandardsEditor::manualRequested);
 }
 
 NumericEntryBox* StandardsEditor::box(const QString& objectName) const
@@ -158,31 +163,22 @@ void StandardsEditor::writeStandards(const std::filesystem::path& path, const or
     activateWindow();
 }
 
-void StandardsEditor::returnClicked()
-{
-    hide();
-    Frame::showAndFocus(frame_.selectionScreen());
-}
-
 void StandardsEditor::closeEvent(QCloseEvent* event)
 {
-    if (frame_.endOnQuitRequest(event))
-        return;
-    Frame::showAndFocus(frame_.selectionScreen());
     event->accept();
-    frame_.unload(objectName() == "BASESTDS" ? Frame::Window::BaseStandards : Frame::Window::OverheadStandards);
+    if (orbeny::IsQuitRequest(*event))
+        emit quitRequested();
+    else
+        emit closed();
 }
-
-void StandardsEditor::calculatorClicked() { frame_.startCalculator(); }
-void StandardsEditor::manualClicked() { frame_.showManual(); }
 
 // ---- BASESTDS -----------------------------------------------------------------
 
-BaseStandardsEditor::BaseStandardsEditor(Frame& frame)
-    : StandardsEditor(frame, "BASESTDS", "BASE CABINET STANDARDS", "Base Cabinet Standards", kBaseStandardsBoxes,
+BaseStandardsEditor::BaseStandardsEditor(ProgramState& state)
+    : StandardsEditor(state, "BASESTDS", "BASE CABINET STANDARDS", "Base Cabinet Standards", kBaseStandardsBoxes,
                       "SAVE BASE", "OHSTDS", "OVERHEAD STANDARDS")
 {
-    ProgramState& s = frame_.state();
+    ProgramState& s = state_;
     const QFont font = orbeny::ProgramFont("Courier New", 9.75, true);
     auto* label = new QLabel("Current Job Name:", this);
     label->setObjectName("Label_EDITJOB");
@@ -215,36 +211,25 @@ void BaseStandardsEditor::fill(const orbeny::CabinetFileRecord& r)
     fillNumericBoxes(r);
     // The job name as stored, trailing blanks kept.
     box("EDITJOB")->setCpText(r.JobName.Text());
-    ProgramState& s = frame_.state();
+    ProgramState& s = state_;
     s.EditedBaseBackThickness = r.BackThickness;
     s.EditedBaseBackOverlayEnds = r.BackOverlayEnds;
 }
 
 void BaseStandardsEditor::saveClicked()
 {
-    MakeCurrentProgramFolder();
     const orbeny::CabinetFileRecord r =
-        BaseStandardsRecord(box("EDITJOB")->cpText(), boxValues(), frame_.state());
+        BaseStandardsRecord(box("EDITJOB")->cpText(), boxValues(), state_);
     writeStandards(orbeny::BaseStandardsPath(), r, "BASE CABINET STANDARDS HAVE BEEN SAVED.");
-}
-
-void BaseStandardsEditor::switchClicked()
-{
-    OverheadStandardsEditor* other = frame_.overheadStandards();
-    other->setWindowState(windowState());
-    other->show();
-    hide();
-    Frame::showAndFocus(other);
-    orbeny::GiveFocus(other->firstBox());
 }
 
 // ---- OVHDSTDS -----------------------------------------------------------------
 
-OverheadStandardsEditor::OverheadStandardsEditor(Frame& frame)
-    : StandardsEditor(frame, "OVHDSTDS", "OVERHEAD CABINET STANDARDS", "Overhead Cabinet Standards",
+OverheadStandardsEditor::OverheadStandardsEditor(ProgramState& state)
+    : StandardsEditor(state, "OVHDSTDS", "OVERHEAD CABINET STANDARDS", "Overhead Cabinet Standards",
                       kOverheadStandardsBoxes, "SAVE OVERHEAD", "BSTDS", "BASE STANDARDS")
 {
-    ProgramState& s = frame_.state();
+    ProgramState& s = state_;
     box("EDITOHCABHEIGHT")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (const char* name : {"EDITOHDOOROVERLAY", "EDITOHTOPDOOROVLY", "EDITOHBOTDOOROVLY"})
         box(name)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -261,26 +246,15 @@ OverheadStandardsEditor::OverheadStandardsEditor(Frame& frame)
 void OverheadStandardsEditor::fill(const orbeny::CabinetFileRecord& r)
 {
     fillNumericBoxes(r);
-    ProgramState& s = frame_.state();
+    ProgramState& s = state_;
     s.EditedOverheadBackThickness = r.OverheadBackThickness;
     s.EditedOverheadBackOverlayEnds = r.OverheadBackOverlayEnds;
 }
 
 void OverheadStandardsEditor::saveClicked()
 {
-    MakeCurrentProgramFolder();
-    const orbeny::CabinetFileRecord r = OverheadStandardsRecord(boxValues(), frame_.state());
+    const orbeny::CabinetFileRecord r = OverheadStandardsRecord(boxValues(), state_);
     writeStandards(orbeny::OverheadStandardsPath(), r, "OVERHEAD CABINET STANDARDS HAVE BEEN SAVED.");
-}
-
-void OverheadStandardsEditor::switchClicked()
-{
-    BaseStandardsEditor* other = frame_.baseStandards();
-    other->setWindowState(windowState());
-    other->show();
-    hide();
-    Frame::showAndFocus(other);
-    orbeny::GiveFocus(other->firstBox());
 }
 
 } // namespace vlwin

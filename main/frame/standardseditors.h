@@ -1,9 +1,10 @@
 #pragma once
 // The standards editors: BASESTDS ("BASE CABINET STANDARDS") edits
 // "BSSTNDRD.DAT" with the current job name, OVHDSTDS ("OVERHEAD CABINET
-// STANDARDS") edits "OHSTNDRD.DAT". The selection screen's STANEDIT fills both
-// (Frame::openStandardsEditors) and shows the base editor; each SAVE writes
-// its own file only.
+// STANDARDS") edits "OHSTNDRD.DAT". The selection screen's STANEDIT has the
+// frame fill both and show the base editor; each SAVE writes its own file
+// only. RETURN, the close box and the switch to the other editor are the
+// frame's to answer.
 #include <QList>
 #include <QWidget>
 
@@ -15,13 +16,14 @@
 #include "common/core/cabinetrecord.h"
 #include "main/frame/core/cabinetsetup.h"
 
+class QFont;
 class QPushButton;
 
 namespace orbeny { class NumericEntryBox; }
 
 namespace vlwin {
 
-class Frame;
+struct ProgramState;
 
 // Record 1 of a standards file (orbeny::BaseStandardsPath(),
 // OverheadStandardsPath()), made empty when missing. When it cannot be read,
@@ -31,26 +33,31 @@ std::optional<orbeny::CabinetFileRecord> ReadStandardsFile(QWidget* parent, cons
 class StandardsEditor : public QWidget {
     Q_OBJECT
 public:
-    // The boxes in Enter order (EDITJOB last in the base editor).
-    const QList<orbeny::NumericEntryBox*>& boxes() const { return boxes_; }
-    orbeny::NumericEntryBox* box(const QString& objectName) const;
+    // The box the editor opens on.
     orbeny::NumericEntryBox* firstBox() const { return boxes_.value(0); }
 
     // Shows the record's values: every numeric box as plain number text.
     virtual void fill(const orbeny::CabinetFileRecord& r) = 0;
 
-    void returnClicked();
-    virtual void saveClicked() = 0;
-    virtual void switchClicked() = 0;
-    void calculatorClicked();
-    void manualClicked();
+signals:
+    // RETURN (the editor hidden) and the close box: the selection screen comes back.
+    void returned();
+    void closed();
+    // OHSTDS or BSTDS: the other editor takes over.
+    void switchRequested();
+    void calculatorRequested();
+    void manualRequested();
+    // The desktop asks the program to end (orbeny::IsQuitRequest).
+    void quitRequested();
 
 protected:
-    StandardsEditor(Frame& frame, const char* objectName, const char* caption, const char* heading,
+    StandardsEditor(ProgramState& state, const char* objectName, const char* caption, const char* heading,
                     const std::vector<StandardsBox>& table, const char* saveCaption, const char* switchName,
                     const char* switchCaption);
     void closeEvent(QCloseEvent* event) override;
+    virtual void saveClicked() = 0;
 
+    orbeny::NumericEntryBox* box(const QString& objectName) const;
     // The numeric boxes' values as their texts read, without the back boxes.
     std::vector<float> boxValues() const;
     void fillNumericBoxes(const orbeny::CabinetFileRecord& r);
@@ -58,29 +65,35 @@ protected:
     void writeStandards(const std::filesystem::path& path, const orbeny::CabinetFileRecord& r,
                         const char* savedMessage);
 
-    Frame& frame_;
+    ProgramState& state_;
     const std::vector<StandardsBox>& table_;
     QList<orbeny::NumericEntryBox*> boxes_;
     QPushButton* save_ = nullptr;
     QPushButton* switch_ = nullptr;
+
+private:
+    void buildBoxes(const std::vector<StandardsBox>& table, const QFont& font);
+    void buildButtons(const char* saveCaption, const char* switchName, const char* switchCaption, const QFont& font);
 };
 
 class BaseStandardsEditor : public StandardsEditor {
     Q_OBJECT
 public:
-    explicit BaseStandardsEditor(Frame& frame);
+    explicit BaseStandardsEditor(ProgramState& state);
     void fill(const orbeny::CabinetFileRecord& r) override;
-    void saveClicked() override;   // SAVE BASE
-    void switchClicked() override; // OHSTDS: to the overhead editor
+
+protected:
+    void saveClicked() override; // SAVE BASE
 };
 
 class OverheadStandardsEditor : public StandardsEditor {
     Q_OBJECT
 public:
-    explicit OverheadStandardsEditor(Frame& frame);
+    explicit OverheadStandardsEditor(ProgramState& state);
     void fill(const orbeny::CabinetFileRecord& r) override;
-    void saveClicked() override;   // SAVE OVERHEAD
-    void switchClicked() override; // BSTDS: to the base editor
+
+protected:
+    void saveClicked() override; // SAVE OVERHEAD
 };
 
 } // namespace vlwin

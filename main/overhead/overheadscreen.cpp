@@ -1,6 +1,5 @@
 #include "main/overhead/overheadscreen.h"
 
-#include "main/frame/frame.h"
 #include "main/overhead/core/overheadrules.h"
 
 namespace vlwin {
@@ -159,8 +158,8 @@ bool HasPlacement(Type type) { return type == Type::Corner || type == Type::Blin
 
 } // namespace
 
-OverheadScreen::OverheadScreen(Frame& frame)
-    : InputScreen(frame, OwningScreenKind::Overhead, kLayout, ScreenBoxNames(OverheadBoxes()))
+OverheadScreen::OverheadScreen(const ScreenContext& context)
+    : InputScreen(context, kLayout, ScreenBoxNames(OverheadBoxes()))
 {
     updateEntryRules();
 }
@@ -208,16 +207,11 @@ void OverheadScreen::activateForCabinet()
         showPlacementRow(false);
 }
 
-void OverheadScreen::newCabinet()
+AfterNewCabinet OverheadScreen::newCabinet()
 {
-    // The window is unloaded and loaded again, empty and as laid out; the
-    // selection screen takes the fresh window's (normal) state.
-    Frame& f = frame();
-    const Frame::HandOver handOver = f.beginHandOver();
-    InputScreen* fresh = f.reloadScreen(OwningScreenKind::Overhead);
-    fresh->clearBoxes();
-    f.resetSelectionOptions();
-    f.showSelection(fresh);
+    // The window is loaded again, empty and as laid out, and the selection
+    // screen takes the fresh window's (normal) state.
+    return AfterNewCabinet::ReloadWindowFirst;
 }
 
 } // namespace vlwin

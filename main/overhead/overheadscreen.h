@@ -16,7 +16,7 @@ struct OverheadInput; // main/overhead/core/overheadrules.h
 class OverheadScreen : public InputScreen {
     Q_OBJECT
 public:
-    explicit OverheadScreen(Frame& frame);
+    explicit OverheadScreen(const ScreenContext& context);
 
 protected:
     void produceCutList() override;
@@ -28,7 +28,7 @@ protected:
     void onStartCabinet(bool standards) override;
     void onLoadCabinet() override;
     void activateForCabinet() override;
-    void newCabinet() override;
+    AfterNewCabinet newCabinet() override;
     void updateEntryRules() override;
 
 private:

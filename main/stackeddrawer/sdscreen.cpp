@@ -1,7 +1,6 @@
 #include "main/stackeddrawer/sdscreen.h"
 
 #include "main/frame/core/programstate.h"
-#include "main/frame/frame.h"
 #include "main/stackeddrawer/core/sdrules.h"
 
 namespace vlwin {
@@ -160,20 +159,19 @@ const InputScreenLayout kLayout{
 
 } // namespace
 
-StackedDrawerScreen::StackedDrawerScreen(Frame& frame)
-    : InputScreen(frame, OwningScreenKind::StackedDrawer, kLayout, ScreenBoxNames(StackedDrawerBoxes()))
+StackedDrawerScreen::StackedDrawerScreen(const ScreenContext& context)
+    : InputScreen(context, kLayout, ScreenBoxNames(StackedDrawerBoxes()))
 {
     updateEntryRules();
 }
 
-void StackedDrawerScreen::newCabinet()
+AfterNewCabinet StackedDrawerScreen::newCabinet()
 {
     clearBoxes();
+    InputScreen::newCabinet();
     // With the standards the window goes back to its design state (its tab
     // order above all) until the selection screen fills it again.
-    const bool reload = state().DataSource == Source::Standards;
-    InputScreen::newCabinet();
-    if (reload) frame().reloadScreen(OwningScreenKind::StackedDrawer);
+    return state().DataSource == Source::Standards ? AfterNewCabinet::ReloadWindow : AfterNewCabinet::KeepWindow;
 }
 
 } // namespace vlwin

@@ -15,7 +15,7 @@ struct StackedDrawerBoxTexts; // main/stackeddrawer/core/sdrules.h
 class StackedDrawerScreen : public InputScreen {
     Q_OBJECT
 public:
-    explicit StackedDrawerScreen(Frame& frame);
+    explicit StackedDrawerScreen(const ScreenContext& context);
 
     // The boxes' texts as they stand.
     StackedDrawerBoxTexts boxTexts() const;
@@ -27,7 +27,7 @@ protected:
     std::optional<CheckFailure> prepareSave() override;
     void fillSavedRecord(orbeny::CabinetFileRecord& record, const std::string& jobName) override;
 
-    void newCabinet() override;
+    AfterNewCabinet newCabinet() override;
 };
 
 } // namespace vlwin

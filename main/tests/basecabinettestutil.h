@@ -17,6 +17,7 @@
 #include "main/frame/frame.h"
 #include "main/frame/selectionscreen.h"
 #include "frametestutil.h"
+#include "inputscreentestutil.h"
 #include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/scriptedfiledialogs.h"
 
@@ -91,7 +92,7 @@ inline vlwin::BaseScreen* AcceptBase(vlwin::Frame& frame, const char* source, co
     Click(sel, source);
     Click(sel, TypeButton(type));
     Click(sel, "ACCEPT");
-    vlwin::BaseScreen* screen = frame.baseScreen();
+    vlwin::BaseScreen* screen = screentest::BaseScreenOf(frame);
     if (!QTest::qWaitForWindowExposed(screen)) qWarning("base screen not shown");
     return screen;
 }

@@ -18,6 +18,7 @@
 #include "common/widgets/widgets.h"
 #include "common/platform/windows.h"
 #include "frametestutil.h"
+#include "inputscreentestutil.h"
 
 namespace basescreentest {
 
@@ -39,7 +40,7 @@ inline vlwin::BaseScreen* OpenScreen(vlwin::Frame& frame, const char* source, co
     s.CabinetOrientation = orbeny::Orientation::Base;
     s.DataSource = orbeny::ParseDataSource(source);
     s.CabinetType = orbeny::ParseCabinetType(type);
-    vlwin::BaseScreen* screen = frame.baseScreen();
+    vlwin::BaseScreen* screen = screentest::BaseScreenOf(frame);
     const bool cornerDepth = type == "BE" || type == "CBE";
     Child(screen, "CCDPTH")->setHidden(!cornerDepth);
     Child(screen, "CCDPTH")->setEnabled(cornerDepth);

@@ -50,7 +50,7 @@ inline Outcome ListViewAndSave(vlwin::Frame& frame, orbeny::ScriptedFileDialogs&
     Click(cut, "RETURN");
     Click(screen, "VIEWELEV");
     vlwin::ElevationWindow* elevation = frame.elevationWindow();
-    out.elevation = elevation->picture()->image();
+    out.elevation = uitest::Child<vlwin::ElevationPicture>(elevation, "BELEVATN")->image();
     Click(elevation, "RETURN");
     dialogs.answer(QString::fromStdString(file.string()));
     if (!MakeActive(screen)) qWarning("%s not active", qPrintable(screen->objectName()));

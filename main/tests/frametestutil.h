@@ -2,6 +2,7 @@
 // The steps of vlwin325's window tests, on those of every window test: the
 // program folder of the test, the text of a box, and record bytes written by
 // hand at the offsets of the cabinet record's layout table (recordbytes.h).
+#include <QApplication>
 #include <QLineEdit>
 
 #include <filesystem>
@@ -23,6 +24,17 @@ inline void ClearProgramDir()
     std::error_code ec;
     fs::remove_all(ProgramDir(), ec);
     fs::create_directories(ProgramDir(), ec);
+}
+
+// The loaded window of that objectName, else nullptr: a window closed with
+// its close box is unloaded at once, one the program unloads once control
+// returns to the event loop.
+inline QWidget* LoadedWindow(const char* name)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->testAttribute(Qt::WA_DeleteOnClose)) return w;
+    return nullptr;
 }
 
 }  // namespace frametest

@@ -50,9 +50,10 @@ inline void StartOverheadSession(std::unique_ptr<vlwin::Frame>& frame, orbeny::S
     WriteBytes(ProgramDir() / "OHSTNDRD.DAT", OverheadStandardsRecord().bytes);
 }
 
-inline vlwin::OverheadScreen* Screen(vlwin::Frame& frame)
+// OVHDSCRN when it is loaded, else nullptr.
+inline vlwin::OverheadScreen* Screen(vlwin::Frame&)
 {
-    return static_cast<vlwin::OverheadScreen*>(frame.loadedScreen(vlwin::OwningScreenKind::Overhead));
+    return static_cast<vlwin::OverheadScreen*>(frametest::LoadedWindow("OVHDSCRN"));
 }
 
 // OVERHEAD, the data source ("STANDARD" or "CUSTOM"), the type, ACCEPT.

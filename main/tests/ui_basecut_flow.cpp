@@ -184,7 +184,7 @@ private slots:
         // RETURN empties the list; put the first one back as a hidden window keeps it.
         cut->setList({first.first().toStdString()});
         if (type == "OC") {
-            Click(frame->baseScreen(), "NEWCAB");
+            Click(screentest::BaseScreenOf(*frame), "NEWCAB");
             screen = AcceptStandards(*frame, "OC");
         }
 

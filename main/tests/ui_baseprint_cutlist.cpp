@@ -113,7 +113,7 @@ private:
         return cut;
     }
 
-    vlwin::BaseScreen* screen() { return frame->baseScreen(); }
+    vlwin::BaseScreen* screen() { return screentest::BaseScreenOf(*frame); }
     int printMark() { return Child<orbeny::Shape>(screen(), "LSTILE")->borderWidth(); }
     int saveMark() { return Child<orbeny::Shape>(screen(), "APRON")->borderWidth(); }
 

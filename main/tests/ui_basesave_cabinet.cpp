@@ -108,10 +108,10 @@ private:
         dialogs.answer(file);
         Click(sel, "BASE");
         Click(sel, "LOADCAB");
-        return frame->baseScreen();
+        return screentest::BaseScreenOf(*frame);
     }
 
-    int saveMark() { return Child<orbeny::Shape>(frame->baseScreen(), "APRON")->borderWidth(); }
+    int saveMark() { return Child<orbeny::Shape>(screentest::BaseScreenOf(*frame), "APRON")->borderWidth(); }
 
 private slots:
     void init() { StartSession(frame, dialogs); }
@@ -218,7 +218,7 @@ private slots:
         WriteBytes(plain, JonesBathK7().bytes);
         WriteBytes(source, JonesBathK7().bytes);
         const QStringList boxes = ShownBoxes(load(plain));
-        Click(frame->baseScreen(), "NEWCAB");
+        Click(screentest::BaseScreenOf(*frame), "NEWCAB");
         orbeny::MessageRecorder messages;
         vlwin::BaseScreen* screen = load(source);
         QCOMPARE(messages.texts(), QStringList());

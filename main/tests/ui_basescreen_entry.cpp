@@ -135,8 +135,7 @@ void BaseScreenEntryTest::tabOrderAfterStandardsActivation()
 
     vlwin::Frame frame;
     vlwin::BaseScreen* screen = OpenScreen(frame, "S", type.toStdString());
-    QStringList order;
-    for (QWidget* w : screen->tabSequence()) order << w->objectName();
+    const QStringList order = screentest::TabSequence(screen);
     QCOMPARE(order, head);
 
     // The Tab key walks the same sequence (from a button, where Tab is plain navigation).
@@ -154,7 +153,7 @@ void BaseScreenEntryTest::customCabinetKeepsTabOrderButEntersTopToBottom()
     vlwin::BaseScreen* screen = OpenScreen(frame, "C", "S");
 
     // Nothing puts the layout's order back ...
-    QCOMPARE(screen->tabSequence().at(2)->objectName(), QStringLiteral("NUMOPENS"));
+    QCOMPARE(screentest::TabSequence(screen).at(2), QStringLiteral("NUMOPENS"));
     auto* height = Child(screen, "CABHGT");
     orbeny::GiveFocus(height);
     QTest::keyClick(height, Qt::Key_Tab);

@@ -36,12 +36,16 @@ QWidget* TopLevel(const char* name)
     return nullptr;
 }
 
+// The selection screen's option buttons, in the order of its options.
+const char* const kOptionButtons[] = {"STANDARD", "CUSTOM", "BASE",  "OVERHEAD", "SCAB",   "SCCAB",
+                                      "SSICAB",   "CCAB",   "BECAB", "OCCAB",    "CBECAB", "SDCAB"};
+
 // Lights the selection screen's options with the mouse and presses ACCEPT.
 void Accept(vlwin::Frame& frame, const QList<vlwin::SelectionScreen::Option>& options)
 {
     vlwin::SelectionScreen* selection = frame.selectionScreen();
     vlwin::Frame::showAndFocus(selection);
-    for (auto option : options) QTest::mouseClick(selection->optionButton(option), Qt::LeftButton);
+    for (auto option : options) QTest::mouseClick(Child(selection, kOptionButtons[option]), Qt::LeftButton);
     QTest::mouseClick(Child(selection, "ACCEPT"), Qt::LeftButton);
 }
 
@@ -74,7 +78,7 @@ private slots:
 void BaseScreenWindowTest::laidOut()
 {
     vlwin::Frame frame;
-    vlwin::BaseScreen* screen = frame.baseScreen();
+    vlwin::BaseScreen* screen = screentest::BaseScreenOf(frame);
     QCOMPARE(screen->objectName(), QStringLiteral("BASESCRN"));
     QCOMPARE(screen->windowTitle(), QStringLiteral("Base Cabinet Data Input Screen"));
     QVERIFY(screen->isHidden());
@@ -90,7 +94,7 @@ void BaseScreenWindowTest::laidOut()
     QCOMPARE(Child<QPushButton>(screen, "EXIT")->text(), QStringLiteral("E&XIT"));
     QCOMPARE(Child<orbeny::Shape>(screen, "LSTILE")->borderWidth(), 1);
     QCOMPARE(Child<orbeny::Shape>(screen, "APRON")->borderWidth(), 1);
-    QVERIFY(screen->litParts().isEmpty());
+    QVERIFY(screentest::LitParts(screen).isEmpty());
 }
 
 void BaseScreenWindowTest::placementRowFollowsType_data()
@@ -179,7 +183,7 @@ void BaseScreenWindowTest::acceptSetsUpScreenForType()
 
     vlwin::Frame frame;
     Accept(frame, options);
-    vlwin::BaseScreen* screen = frame.baseScreen();
+    vlwin::BaseScreen* screen = screentest::BaseScreenOf(frame);
     QVERIFY(orbeny::IsShown(screen));
     QVERIFY(!frame.handingOver());
     QCOMPARE(orbeny::IsShown(Child(screen, "CCDPTH")), cornerDepth);
@@ -232,7 +236,7 @@ void BaseScreenWindowTest::highlightFollowsFocusedBox()
     auto* target = Child<QLineEdit>(screen, box.toLatin1().constData());
     QTest::mouseClick(target, Qt::LeftButton);
     QCOMPARE(FocusName(), box);
-    QCOMPARE(screen->litParts(), lit);
+    QCOMPARE(screentest::LitParts(screen), lit);
     // The lit state is what the picture shows: lines shown, the rest only while lit.
     for (int i = 1; i <= 14; ++i) {
         const QString line = QStringLiteral("Line%1").arg(i);
@@ -242,9 +246,9 @@ void BaseScreenWindowTest::highlightFollowsFocusedBox()
     // Leaving puts the picture back as laid out.
     QTest::mouseClick(Child(screen, box == "CABID" ? "DOOROVLY" : "CABID"), Qt::LeftButton);
     if (box == "CABID") {
-        QCOMPARE(screen->litParts(), QStringList{});
+        QCOMPARE(screentest::LitParts(screen), QStringList{});
     } else {
-        QVERIFY(screen->litParts().isEmpty());
+        QVERIFY(screentest::LitParts(screen).isEmpty());
         for (int i = 1; i <= 14; ++i)
             QVERIFY(Child(screen, QStringLiteral("Line%1").arg(i).toLatin1().constData())->isHidden());
     }
@@ -264,7 +268,7 @@ void BaseScreenWindowTest::newCabinetRestoresCaptionsForOutsideCorner()
 {
     vlwin::Frame frame;
     Accept(frame, {vlwin::SelectionScreen::Base, vlwin::SelectionScreen::Standard, vlwin::SelectionScreen::TypeOC});
-    vlwin::BaseScreen* screen = frame.baseScreen();
+    vlwin::BaseScreen* screen = screentest::BaseScreenOf(frame);
     QCOMPARE(Captions(screen), kOcCaptions);
     Child<QLineEdit>(screen, "CABID")->setText("K12");
 
@@ -399,7 +403,7 @@ void BaseScreenWindowTest::marksAreNoRequests()
     QTest::mouseClick(Child(screen, "CABID"), Qt::LeftButton);
     QCOMPARE(FocusName(screen), QStringLiteral("CABID"));
     QCOMPARE(printer.calls(), QStringList());
-    QVERIFY(!frame.isLoaded(vlwin::Frame::Window::JobName));
+    QVERIFY(!frametest::LoadedWindow("OLDJOB"));
 }
 
 QTEST_MAIN(BaseScreenWindowTest)

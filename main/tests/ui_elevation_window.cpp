@@ -208,7 +208,7 @@ private slots:
         QVERIFY(drawn.height() >= 90);
         // The window shows the picture box's drawing as it is.
         QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
-                 window->picture()->image().convertToFormat(QImage::Format_RGB32));
+                 uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image().convertToFormat(QImage::Format_RGB32));
     }
 
     void standardCabinetLinesOnScreen()
@@ -218,7 +218,7 @@ private slots:
         vlwin::BaseScreen* screen = nullptr;
         vlwin::ElevationWindow* window = viewStandard(screen);
         QVERIFY(window);
-        const QRect drawn = DrawnArea(window->picture()->image());
+        const QRect drawn = DrawnArea(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image());
         const QString mismatch = OutlineMismatch(drawn, 192, 68, 408, 276);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         // The drawing stays through a repaint.
@@ -232,7 +232,7 @@ private slots:
         // picture box at half its size shows the standard cabinet's outline
         // (x 192 to 408, y 68 to 276 in the drawing) at half, whole.
         vlwin::ElevationWindow* window = frame->elevationWindow();
-        vlwin::ElevationPicture* picture = window->picture();
+        vlwin::ElevationPicture* picture = uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN");
         picture->setFixedSize(300, 174);
         picture->scaleWithForm(0.5);
         vlwin::BaseScreen* screen = nullptr;
@@ -250,7 +250,7 @@ private slots:
         ClickViewElevation(screen);
         vlwin::ElevationWindow* window = ElevationWindowShown();
         QVERIFY(window);
-        const QString mismatch = OutlineMismatch(DrawnArea(window->picture()->image()), 93, 2, 507, 342);
+        const QString mismatch = OutlineMismatch(DrawnArea(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image()), 93, 2, 507, 342);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
         // On paper at 48 pixels an inch, 3504 x 2880 centred on the 6300 x 4800 page.
@@ -269,8 +269,8 @@ private slots:
         ClickViewElevation(screen);
         vlwin::ElevationWindow* window = ElevationWindowShown();
         QVERIFY(window);
-        QVERIFY(!window->picture()->isBlank());
-        QCOMPARE(window->picture()->image().size(), QSize(599, 347));
+        QVERIFY(!uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->isBlank());
+        QCOMPARE(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image().size(), QSize(599, 347));
     }
 
     void outsideCornerCaptionsOnScreen()
@@ -280,7 +280,7 @@ private slots:
         vlwin::ElevationWindow* window = ElevationWindowShown();
         QVERIFY(window);
         // The captions stand on the second print line, above the faces.
-        const QImage image = window->picture()->image();
+        const QImage image = uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image();
         const QRect captions = DrawnArea(image.copy(0, 0, image.width(), 30));
         QVERIFY(!captions.isNull());
         QVERIFY(captions.left() > 60 && captions.right() < 560);
@@ -331,7 +331,7 @@ private slots:
         QVERIFY(!screen->isHidden());
         vlwin::ElevationWindow* window = frame->elevationWindow();
         QVERIFY(window->isHidden());
-        QVERIFY(window->picture()->isBlank());
+        QVERIFY(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->isBlank());
         QVERIFY(!frame->handingOver());
         // Even a refused request passes the screen's window state on.
         QVERIFY(window->windowState() & Qt::WindowMaximized);
@@ -358,7 +358,7 @@ private slots:
         vlwin::ElevationWindow* window = ElevationWindowShown();
         QVERIFY(window);
         QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QStringLiteral("K7"));
-        QVERIFY(!window->picture()->isBlank());
+        QVERIFY(!uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->isBlank());
     }
 
     void cornerDepthShowsZeroForOtherTypes()
@@ -373,7 +373,7 @@ private slots:
         vlwin::BaseScreen* screen = nullptr;
         vlwin::ElevationWindow* window = viewStandard(screen);
         QVERIFY(window);
-        const QImage onScreen = window->picture()->image();
+        const QImage onScreen = uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image();
         printer.clear();
         Child<QLabel>(window, "CABINETID")->clear();
 
@@ -408,7 +408,7 @@ private slots:
         QCOMPARE(LineCalls(calls), 19);
 
         // The screen keeps its drawing; the hand-over wrote the labels again.
-        QCOMPARE(window->picture()->image(), onScreen);
+        QCOMPARE(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image(), onScreen);
         QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QStringLiteral("B1"));
         QVERIFY(!window->isHidden());
         QVERIFY(screen->isHidden());
@@ -418,7 +418,7 @@ private slots:
         printer.clear();
         ClickViewElevation(screen);
         QCOMPARE(printer.calls(), QStringList());
-        QCOMPARE(window->picture()->image(), onScreen);
+        QCOMPARE(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image(), onScreen);
     }
 
     void longCabinetIdPushesTheDateToTheNextLine()
@@ -558,13 +558,13 @@ private slots:
         QVERIFY(window->isHidden());
         QVERIFY(!screen->isHidden());
         QVERIFY(!frame->handingOver());
-        QVERIFY(window->picture()->isBlank());
-        QVERIFY(DrawnArea(window->picture()->image()).isNull());
+        QVERIFY(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->isBlank());
+        QVERIFY(DrawnArea(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image()).isNull());
         QCOMPARE(printer.orientation(), orbeny::PageOrientation::Portrait);
         // Still loaded: the next View Elevation uses the same window.
         ClickViewElevation(screen);
         QCOMPARE(ElevationWindowShown(), window);
-        QVERIFY(!window->picture()->isBlank());
+        QVERIFY(!uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->isBlank());
     }
 
     void closeBoxGoesBackAndUnloads()
@@ -588,7 +588,7 @@ private slots:
         vlwin::ElevationWindow* fresh = ElevationWindowShown();
         QVERIFY(fresh);
         QVERIFY(fresh != closed.data());
-        QVERIFY(!fresh->picture()->isBlank());
+        QVERIFY(!uitest::Child<vlwin::ElevationPicture>(fresh, "BELEVATN")->isBlank());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(closed.isNull());
         QCOMPARE(frame->elevationWindow(), fresh);
@@ -601,7 +601,7 @@ private slots:
         QVERIFY(window);
         QVERIFY(frametest::CloseBox(window));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!frame->isLoaded(vlwin::Frame::Window::Elevation));
+        QVERIFY(!frametest::LoadedWindow("BASEELVN"));
     }
 };
 

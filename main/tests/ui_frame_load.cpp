@@ -10,6 +10,7 @@
 #include "main/frame/frame.h"
 #include "main/frame/selectionscreen.h"
 #include "frametestutil.h"
+#include "inputscreentestutil.h"
 #include "common/testsupport/scriptedfiledialogs.h"
 #include "common/testsupport/messagerecorder.h"
 
@@ -114,7 +115,7 @@ private slots:
         dialogs.answer(QString::fromStdString(file.string()));
         frame->state().CabinetLength = 99.0f;
         // A previous cabinet left LEFT ticked.
-        Child<QCheckBox>(frame->baseScreen(), "LEFTCHECK")->setChecked(true);
+        Child<QCheckBox>(screentest::BaseScreenOf(*frame), "LEFTCHECK")->setChecked(true);
 
         orbeny::MessageRecorder messages;
         SelectionScreen* sel = openSelection();
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(request.filter, QString("Cabinets (*.cbd)|*.cbd"));
         QCOMPARE(request.defaultName, QString("default"));
 
-        vlwin::BaseScreen* screen = frame->baseScreen();
+        vlwin::BaseScreen* screen = screentest::BaseScreenOf(*frame);
         QVERIFY(screen->isVisible());
         QVERIFY(sel->isHidden());
         QVERIFY(!sel->isLit(SelectionScreen::Base));
@@ -227,12 +228,12 @@ private slots:
         QCOMPARE(s.CabinetType, orbeny::CabinetType::StandardSlideIn);
         QCOMPARE(s.CabinetHeight, 30.0f);
         QCOMPARE(s.LoadedFromFile, false);
-        QVERIFY(!frame->isLoaded(Frame::Window::Base));
+        QVERIFY(!frametest::LoadedWindow("BASESCRN"));
         // Nothing was handed over: the selection screen's close box asks the
         // quit question.
         QVERIFY(!frame->handingOver());
         QVERIFY(CloseBox(sel));
-        QWidget* quit = frame->loadedWindow(Frame::Window::Quit);
+        QWidget* quit = frametest::LoadedWindow("QUITDILG");
         QVERIFY(quit && !quit->isHidden());
     }
 
@@ -250,7 +251,7 @@ private slots:
         QVERIFY(sel->isLit(SelectionScreen::Overhead));
         QCOMPARE(s.JobName, std::string("KEEP"));
         QCOMPARE(s.LoadedFromFile, false);
-        QVERIFY(!frame->isLoaded(Frame::Window::Base));
+        QVERIFY(!frametest::LoadedWindow("BASESCRN"));
     }
 
     void dialogKeepsLastChosenName()
@@ -259,7 +260,7 @@ private slots:
         dialogs.answer(QString::fromStdString(file.string()));
         SelectionScreen* sel = openSelection();
         Click(sel, "LOADCAB");
-        frame->showSelection(frame->baseScreen());
+        frame->showSelection(screentest::BaseScreenOf(*frame));
         dialogs.cancel();
         Click(sel, "LOADCAB");
         QCOMPARE(dialogs.requests().size(), 2);

@@ -17,6 +17,7 @@
 #include "main/frame/splashscreen.h"
 #include "main/frame/standardseditors.h"
 #include "frametestutil.h"
+#include "inputscreentestutil.h"
 #include "common/testsupport/quitrequest.h"
 #include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
@@ -165,14 +166,14 @@ private slots:
         vlwin::SplashScreen* splash = frame->splashScreen();
         QVERIFY(splash->isVisible());
         QCOMPARE(splash->windowTitle(), QString("VELLARD  Version 3.2"));
-        QCOMPARE(splash->timer()->interval(), 2000);
-        QVERIFY(splash->timer()->isSingleShot());
-        QVERIFY(!frame->isLoaded(Frame::Window::Selection));
-        QTRY_VERIFY_WITH_TIMEOUT(frame->isLoaded(Frame::Window::Selection), 5000);
-        QWidget* sel = frame->loadedWindow(Frame::Window::Selection);
+        QCOMPARE(splash->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 2000);
+        QVERIFY(splash->findChild<QTimer*>(QStringLiteral("Timer1"))->isSingleShot());
+        QVERIFY(!frametest::LoadedWindow("SELSCRN"));
+        QTRY_VERIFY_WITH_TIMEOUT(frametest::LoadedWindow("SELSCRN"), 5000);
+        QWidget* sel = frametest::LoadedWindow("SELSCRN");
         QVERIFY(sel->isVisible());
         QCOMPARE(sel->windowTitle(), QString("Cabinet Selection Screen"));
-        QVERIFY(!frame->isLoaded(Frame::Window::Splash));
+        QVERIFY(!frametest::LoadedWindow("STARTSCRN"));
         QVERIFY(!frame->handingOver());
 
         // Closing the selection screen right after start-up asks the quit question.
@@ -218,7 +219,7 @@ private slots:
         SelectionScreen* sel = openSelection();
         QVERIFY(CloseBox(sel));
         QVERIFY(CloseBox(frame->quitDialog()));
-        QTRY_VERIFY(!frame->isLoaded(Frame::Window::Quit));
+        QTRY_VERIFY(!frametest::LoadedWindow("QUITDILG"));
         QVERIFY(frame->selectionScreen()->isVisible());
         QCOMPARE(frame->state().QuitAskedByScreen, false);
     }
@@ -256,7 +257,7 @@ private slots:
             const Frame::HandOver handOver = frame->beginHandOver();
             QVERIFY(CloseBox(sel));
         }
-        QVERIFY(!frame->isLoaded(Frame::Window::Quit));
+        QVERIFY(!frametest::LoadedWindow("QUITDILG"));
     }
 
     void exitAsksModallyOverVisibleScreen()
@@ -309,7 +310,7 @@ private slots:
             if (shown == "base screen") {
                 clickAll(sel, {"BASE", "STANDARD", "SCAB"});
                 Click(sel, "ACCEPT");
-                QVERIFY(frame->baseScreen()->isVisible());
+                QVERIFY(screentest::BaseScreenOf(*frame)->isVisible());
             } else if (shown == "quit question of the close box") {
                 QVERIFY(CloseBox(sel));
                 QVERIFY(frame->quitDialog()->isVisible());
@@ -431,7 +432,7 @@ private slots:
         QVERIFY(sel->isVisible());
         QCOMPARE(litOptions(sel), litBefore);
         QCOMPARE(frame->state().LoadedFromFile, true);
-        QVERIFY(!frame->isLoaded(Frame::Window::Base));
+        QVERIFY(!frametest::LoadedWindow("BASESCRN"));
     }
 
     void acceptStandardsFillsBaseScreen_data()
@@ -458,7 +459,7 @@ private slots:
         clickAll(sel, {"BASE", "STANDARD", typeButton});
         Click(sel, "ACCEPT");
         QVERIFY(messages.texts().isEmpty());
-        vlwin::BaseScreen* screen = frame->baseScreen();
+        vlwin::BaseScreen* screen = screentest::BaseScreenOf(*frame);
         QVERIFY(screen->isVisible());
         QVERIFY(sel->isHidden());
         QVERIFY(litOptions(sel).isEmpty());
@@ -513,7 +514,7 @@ private slots:
     void acceptCustomEmptiesBaseScreen()
     {
         WriteBytes(ProgramDir() / "BSSTNDRD.DAT", BaseStandardsBytes());
-        vlwin::BaseScreen* screen = frame->baseScreen();
+        vlwin::BaseScreen* screen = screentest::BaseScreenOf(*frame);
         for (QLineEdit* box : screen->findChildren<QLineEdit*>())
             box->setText("99");
         frame->state().JobName = "EARLIER JOB";
@@ -547,7 +548,7 @@ private slots:
         QVERIFY(messages.texts().isEmpty());
         QVERIFY(fs::exists(ProgramDir() / "BSSTNDRD.DAT"));
         QCOMPARE(fs::file_size(ProgramDir() / "BSSTNDRD.DAT"), std::uintmax_t(0));
-        QCOMPARE(Text(frame->baseScreen(), "CABHGT"), QString(" 0"));
+        QCOMPARE(Text(screentest::BaseScreenOf(*frame), "CABHGT"), QString(" 0"));
         QCOMPARE(frame->state().JobName, std::string());
     }
 
@@ -566,7 +567,7 @@ private slots:
         QCOMPARE(litOptions(sel), (QStringList{"STANDARD", "BASE", "SCAB"}));
         QCOMPARE(frame->state().JobName, std::string("KEPT"));
         QCOMPARE(frame->state().LoadedFromFile, true);
-        QVERIFY(!frame->isLoaded(Frame::Window::Base));
+        QVERIFY(!frametest::LoadedWindow("BASESCRN"));
     }
 
     void acceptNamesWhatStandsInThePlaceOfTheProgramFolder()
@@ -584,7 +585,7 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{"THE STANDARDS FILE OHSTNDRD.DAT COULD NOT BE READ.\n"
                                                "THERE IS A FILE WHERE A FOLDER SHOULD BE."});
         QVERIFY(sel->isVisible());
-        QVERIFY(!frame->isLoaded(Frame::Window::Overhead));
+        QVERIFY(!frametest::LoadedWindow("OVHDSCRN"));
     }
 
     void acceptOverheadTakesJobNameFromBaseFile()
@@ -603,7 +604,7 @@ private slots:
         QCOMPARE(s.ApronHeight, 0.0f);  // base values the overhead table does not name stay
         QVERIFY(s.OwningScreen() == vlwin::OwningScreenKind::Overhead);
         // BASESCRN's placement boxes are not touched.
-        QVERIFY(!frame->isLoaded(Frame::Window::Base));
+        QVERIFY(!frametest::LoadedWindow("BASESCRN"));
     }
 
     void closingBaseScreenAsksAndNoBringsSelectionBack()
@@ -612,7 +613,7 @@ private slots:
         SelectionScreen* sel = openSelection();
         clickAll(sel, {"BASE", "STANDARD", "SCAB"});
         Click(sel, "ACCEPT");
-        vlwin::BaseScreen* screen = frame->baseScreen();
+        vlwin::BaseScreen* screen = screentest::BaseScreenOf(*frame);
         QVERIFY(screen->isVisible());
         clickAll(sel, {"BASE", "CUSTOM"});  // lit behind the user's back: NO unlights them
         QVERIFY(CloseBox(screen));
@@ -623,7 +624,7 @@ private slots:
         QVERIFY(frame->selectionScreen()->isVisible());
         QVERIFY(litOptions(frame->selectionScreen()).isEmpty());
         QCOMPARE(frame->state().QuitAskedByScreen, false);
-        QTRY_VERIFY(!frame->isLoaded(Frame::Window::Base));
+        QTRY_VERIFY(!frametest::LoadedWindow("BASESCRN"));
     }
 
     void windowStateFollowsSelectionScreen()
@@ -633,16 +634,16 @@ private slots:
         sel->setWindowState(Qt::WindowMaximized);
         clickAll(sel, {"BASE", "STANDARD", "SCAB"});
         Click(sel, "ACCEPT");
-        QVERIFY(frame->baseScreen()->windowState() & Qt::WindowMaximized);
+        QVERIFY(screentest::BaseScreenOf(*frame)->windowState() & Qt::WindowMaximized);
 
         // The custom path to the base screen keeps the screen's own state.
-        frame->baseScreen()->setWindowState(Qt::WindowNoState);
-        frame->showSelection(frame->baseScreen());
+        screentest::BaseScreenOf(*frame)->setWindowState(Qt::WindowNoState);
+        frame->showSelection(screentest::BaseScreenOf(*frame));
         sel->setWindowState(Qt::WindowMaximized);
         clickAll(sel, {"BASE", "CUSTOM", "SCAB"});
         Click(sel, "ACCEPT");
-        QVERIFY(frame->baseScreen()->isVisible());
-        QVERIFY(!(frame->baseScreen()->windowState() & Qt::WindowMaximized));
+        QVERIFY(screentest::BaseScreenOf(*frame)->isVisible());
+        QVERIFY(!(screentest::BaseScreenOf(*frame)->windowState() & Qt::WindowMaximized));
     }
 
     void accessoriesStartsLauncher()

@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{"THE STANDARDS FILE OHSTNDRD.DAT COULD NOT BE READ.\n"
                                                "THERE IS A FOLDER WHERE THE FILE SHOULD BE."});
         QVERIFY(sel->isVisible());
-        QVERIFY(!frame->isLoaded(Frame::Window::BaseStandards));
+        QVERIFY(!frametest::LoadedWindow("BASESTDS"));
     }
 
     void closeBoxReturnsToSelectionAndRefillsNextTime()
@@ -308,7 +308,7 @@ private slots:
         QTest::keyClicks(height, "41");
         QVERIFY(CloseBox(base));
         QVERIFY(sel->isVisible());
-        QTRY_VERIFY(!frame->isLoaded(Frame::Window::BaseStandards));
+        QTRY_VERIFY(!frametest::LoadedWindow("BASESTDS"));
         QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
         Click(sel, "STANEDIT");
         QCOMPARE(Text(frame->baseStandards(), "EDITCabinetHght"), QString("34.5"));

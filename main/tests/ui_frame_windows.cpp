@@ -14,6 +14,7 @@
 #include "main/frame/jobnamedialog.h"
 #include "main/frame/selectionscreen.h"
 #include "frametestutil.h"
+#include "inputscreentestutil.h"
 #include "common/testsupport/scriptedfiledialogs.h"
 #include "common/widgets/helpviewer.h"
 #include "common/testsupport/messagerecorder.h"
@@ -45,7 +46,7 @@ private:
         s.CabinetType = orbeny::CabinetType::Standard;
         s.DataSource = orbeny::DataSource::Standards;
         s.JobName = "SMITH KITCHEN";
-        vlwin::BaseScreen* screen = frame->baseScreen();
+        vlwin::BaseScreen* screen = screentest::BaseScreenOf(*frame);
         Child<QLineEdit>(screen, "CABID")->setText(QString::fromLatin1(cabinetId.c_str()));
         vlwin::CutListWindow* list = frame->cutListWindow();
         list->setList(lines);
@@ -92,7 +93,7 @@ private slots:
         QVERIFY(printer.printedLines().contains("CHAPTER 1"));
         Click(viewer, "OK");
         QVERIFY(viewer->isHidden());
-        QVERIFY(frame->isLoaded(Frame::Window::Manual));
+        QVERIFY(frametest::LoadedWindow("TXTFILE"));
         QVERIFY(sel->isVisible());
     }
 
@@ -171,20 +172,20 @@ private slots:
         Click(list, "RETURN");
         QVERIFY(list->isHidden());
         QCOMPARE(list_count(list), 0);
-        QVERIFY(frame->baseScreen()->isVisible());
+        QVERIFY(screentest::BaseScreenOf(*frame)->isVisible());
         QVERIFY(!frame->handingOver());
 
         list = showCutList("K1", {"line"});
         QVERIFY(CloseBox(list));
-        QVERIFY(frame->baseScreen()->isVisible());
+        QVERIFY(screentest::BaseScreenOf(*frame)->isVisible());
         QVERIFY(!frame->handingOver());
-        QTRY_VERIFY(!frame->isLoaded(Frame::Window::CutList));
+        QTRY_VERIFY(!frametest::LoadedWindow("CUTLIST"));
     }
 
     void printCutListHandsTheRequestToTheScreen()
     {
         vlwin::CutListWindow* list = showCutList("K1", {"line one", "line two"});
-        vlwin::BaseScreen* screen = frame->baseScreen();
+        vlwin::BaseScreen* screen = screentest::BaseScreenOf(*frame);
         orbeny::MessageRecorder messages;
         Click(list, "PRINT");
         // The screen printed the list once, its print mark down again.
@@ -205,29 +206,29 @@ private slots:
     void jobNameQuestion()
     {
         vlwin::JobNameDialog* question = frame->jobNameDialog();
-        QCOMPARE(question->keepsOriginalJobName(), false);
+        QCOMPARE(frame->state().KeepsOriginalJobName, false);
         QCOMPARE(question->windowTitle(), QString("USE ORIGINAL OR CURRENT JOB NAME?"));
 
         OnNextModal([](QWidget* modal) { Click(modal, "OVERWRIT"); });
         QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Original);
-        QCOMPARE(question->keepsOriginalJobName(), true);
+        QCOMPARE(frame->state().KeepsOriginalJobName, true);
 
         // CANCEL abandons the save and keeps the last answer.
         OnNextModal([](QWidget* modal) { Click(modal, "CANCEL"); });
         QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Cancelled);
-        QCOMPARE(question->keepsOriginalJobName(), true);
+        QCOMPARE(frame->state().KeepsOriginalJobName, true);
 
         OnNextModal([](QWidget* modal) { Click(modal, "CURRENT"); });
         QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Current);
-        QCOMPARE(question->keepsOriginalJobName(), false);
+        QCOMPARE(frame->state().KeepsOriginalJobName, false);
 
         // The close box: cancelled, and the next question starts from CURRENT.
         OnNextModal([](QWidget* modal) { Click(modal, "OVERWRIT"); });
         question->ask();
         OnNextModal([](QWidget* modal) { modal->close(); });
         QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Cancelled);
-        QTRY_VERIFY(!frame->isLoaded(Frame::Window::JobName));
-        QCOMPARE(frame->jobNameDialog()->keepsOriginalJobName(), false);
+        QTRY_VERIFY(!frametest::LoadedWindow("OLDJOB"));
+        QCOMPARE(frame->state().KeepsOriginalJobName, false);
     }
 };
 

@@ -55,7 +55,7 @@ private slots:
         QVERIFY(help->iconSize().width() >= 10);
 
         QVERIFY(basecabtest::MakeActive(screen));
-        QVERIFY(!frame->isLoaded(Frame::Window::Manual) || frame->manualViewer()->isHidden());
+        QVERIFY(!frametest::LoadedWindow("TXTFILE") || frame->manualViewer()->isHidden());
         QTest::keyClick(screen, Qt::Key_H, Qt::AltModifier);
         QTRY_VERIFY(frame->manualViewer()->isVisible());
         QVERIFY(screen->isVisible());

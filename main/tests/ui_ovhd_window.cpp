@@ -23,12 +23,6 @@ using vlwin::Frame;
 
 namespace {
 
-QStringList Names(const QList<QWidget*>& widgets)
-{
-    QStringList out;
-    for (const QWidget* w : widgets) out << w->objectName();
-    return out;
-}
 
 // Clicks each box of "BOX=text" and types the text into it.
 void TypeInto(QWidget* screen, const QStringList& entries)
@@ -119,7 +113,7 @@ private slots:
         const QStringList rest = {"CABHGT", "CABDPTH", "SWIDTH", "CSWIDTH", "TRHGT", "BRHGT", "BMATTHCK",
                                   "DOOROVLY", "EXIT"};
         vlwin::OverheadScreen* screen = standardW1();
-        QCOMPARE(Names(screen->tabSequence()),
+        QCOMPARE(screentest::TabSequence(screen),
                  QStringList({"CABID", "CABLGTH", "NUMOPENS", "PRDCLIST", "VIEWELEV", "SAVECAB", "NEWCAB"}) + rest +
                      QStringList({"CCDPTH", "RIGHTCHECK", "LEFTCHECK"}));
         Click(screen, "NEWCAB");
@@ -129,16 +123,16 @@ private slots:
         screen = Accept(*frame, "STANDARD", "BE");
         const QStringList blind = QStringList({"CABID", "CABLGTH", "NUMOPENS", "CCDPTH", "LEFTCHECK", "RIGHTCHECK",
                                                "PRDCLIST", "VIEWELEV", "SAVECAB", "NEWCAB"}) + rest;
-        QCOMPARE(Names(screen->tabSequence()), blind);
+        QCOMPARE(screentest::TabSequence(screen), blind);
         QVERIFY(EnterCabinet(screen, "BE", "W3", "48", "2", "24"));
         Click(screen, "PRDCLIST");
         Click(frame->cutListWindow(), "RETURN");
-        QCOMPARE(Names(screen->tabSequence()), blind);
+        QCOMPARE(screentest::TabSequence(screen), blind);
         Click(screen, "NEWCAB");
 
         // Custom data keeps the order as laid out.
         screen = Accept(*frame, "CUSTOM", "C");
-        QCOMPARE(Names(screen->tabSequence()),
+        QCOMPARE(screentest::TabSequence(screen),
                  (QStringList{"CABID", "CABLGTH", "CABHGT", "CABDPTH", "NUMOPENS", "SWIDTH", "CSWIDTH", "TRHGT",
                               "BRHGT", "BMATTHCK", "DOOROVLY", "PRDCLIST", "VIEWELEV", "SAVECAB", "NEWCAB", "EXIT",
                               "CCDPTH", "RIGHTCHECK", "LEFTCHECK"}));
@@ -160,7 +154,7 @@ private slots:
         };
         for (const auto& [box, parts] : rows) {
             QTest::mouseClick(Child(screen, box), Qt::LeftButton);
-            QCOMPARE(screen->litParts(), parts);
+            QCOMPARE(screentest::LitParts(screen), parts);
         }
     }
 
@@ -265,8 +259,8 @@ private slots:
         QCOMPARE(messages.messages()[0].text, message);
         QCOMPARE(screen->focusWidget()->objectName(), focus);
         QVERIFY(!screen->isHidden());
-        QVERIFY(!frame->isLoaded(Frame::Window::CutList) || frame->cutListWindow()->isHidden());
-        QVERIFY(!frame->isLoaded(Frame::Window::Elevation) || frame->elevationWindow()->isHidden());
+        QVERIFY(!frametest::LoadedWindow("CUTLIST") || frame->cutListWindow()->isHidden());
+        QVERIFY(!frametest::LoadedWindow("BASEELVN") || frame->elevationWindow()->isHidden());
         QVERIFY(dialogs.requests().isEmpty());
     }
 
@@ -328,7 +322,7 @@ private slots:
         // 6 pixels an inch: the 30 x 30 frame from (210, 82) to (390, 262),
         // stiles 9 wide, rails 9 and 12 high, the center stile from x = 210 + 9
         // + 6 x 12 1/2 = 294 to 306.
-        const QImage picture = window->picture()->image();
+        const QImage picture = uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image();
         for (const QPoint& p : {QPoint(210, 172), QPoint(390, 172), QPoint(300, 82), QPoint(300, 262),
                                 QPoint(219, 172), QPoint(381, 172), QPoint(250, 91), QPoint(250, 250),
                                 QPoint(294, 172), QPoint(306, 172)})

@@ -63,8 +63,8 @@ const vlwin::InputScreenLayout kMisnamed{
 
 class MisnamedScreen : public vlwin::InputScreen {
 public:
-    explicit MisnamedScreen(vlwin::Frame& frame)
-        : InputScreen(frame, vlwin::OwningScreenKind::Base, kMisnamed, {"CABID", "CABLEN"})
+    MisnamedScreen(vlwin::ProgramState& state, orbeny::CabinetFileRecord& savedRecord)
+        : InputScreen({state, savedRecord, {}}, kMisnamed, {"CABID", "CABLEN"})
     {
     }
 
@@ -137,8 +137,9 @@ private slots:
             std::signal(SIGABRT, SIG_DFL);
             ::close(fds[0]);
             ::dup2(fds[1], STDERR_FILENO);
-            vlwin::Frame frame;
-            new MisnamedScreen(frame);
+            vlwin::ProgramState state;
+            orbeny::CabinetFileRecord savedRecord;
+            new MisnamedScreen(state, savedRecord);
             ::_exit(0);
         }
         ::close(fds[1]);

@@ -32,13 +32,6 @@ namespace {
 
 QString LabelText(QWidget* w, const char* name) { return Child<QLabel>(w, name)->text(); }
 
-QStringList Names(const QList<QWidget*>& widgets)
-{
-    QStringList out;
-    for (const QWidget* w : widgets) out << w->objectName();
-    return out;
-}
-
 const QStringList kDesignTabOrder = {"CABID",   "CABLGTH", "CABHGT", "CABDPTH",  "DOHGT",    "NUMOPENS", "BDH",
                                      "SWIDTH",  "APRONHGT", "CSWIDTH", "BRHGT",  "KICKHGT",  "BMATTHCK", "DOOROVLY",
                                      "PRDCLIST", "VIEWELEV", "SAVECAB", "NEWCAB", "EXIT"};
@@ -181,7 +174,7 @@ private slots:
         QCOMPARE(Child<QLineEdit>(screen, "CABHGT")->text(), QString(" 0"));
         QCOMPARE(FocusName(screen), QString("CABDPTH"));
         QVERIFY(!screen->isHidden());
-        QVERIFY(!frame->isLoaded(Frame::Window::CutList) || frame->cutListWindow()->isHidden());
+        QVERIFY(!frametest::LoadedWindow("CUTLIST") || frame->cutListWindow()->isHidden());
     }
 
     void emptyTopDrawerOnACustomScreenIsNone()
@@ -246,8 +239,8 @@ private slots:
         QCOMPARE(messages.messages()[0].text, message);
         QCOMPARE(FocusName(screen), focus);
         QVERIFY(!screen->isHidden());
-        QVERIFY(!frame->isLoaded(Frame::Window::CutList) || frame->cutListWindow()->isHidden());
-        QVERIFY(!frame->isLoaded(Frame::Window::Elevation) || frame->elevationWindow()->isHidden());
+        QVERIFY(!frametest::LoadedWindow("CUTLIST") || frame->cutListWindow()->isHidden());
+        QVERIFY(!frametest::LoadedWindow("BASEELVN") || frame->elevationWindow()->isHidden());
         QVERIFY(dialogs.requests().isEmpty());
     }
 
@@ -284,11 +277,11 @@ private slots:
         vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, true);
         auto* target = Child<QLineEdit>(screen, qPrintable(box));
         QTest::mouseClick(target, Qt::LeftButton);
-        QCOMPARE(screen->litParts(), lit);
+        QCOMPARE(screentest::LitParts(screen), lit);
         QTest::keyClicks(target, typed);
         QTest::mouseClick(Child(screen, "CABID"), Qt::LeftButton);
         QCOMPARE(target->text(), left);
-        QVERIFY(screen->litParts().isEmpty());
+        QVERIFY(screentest::LitParts(screen).isEmpty());
 
         // Three boxes keep their numbers program-wide; the others only in their text.
         const vlwin::ProgramState& s = frame->state();
@@ -314,7 +307,7 @@ private slots:
         QFETCH(bool, standards);
         QFETCH(QStringList, tabOrder);
         vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, standards);
-        QCOMPARE(Names(screen->tabSequence()), tabOrder);
+        QCOMPARE(screentest::TabSequence(screen), tabOrder);
         TypeAndEnter(screen, "SD3");
         screen->setWindowState(Qt::WindowMaximized);
         QPointer<vlwin::InputScreen> before = screen;
@@ -328,12 +321,12 @@ private slots:
 
         // With the standards the old window is gone and a new one waits,
         // hidden, in its design state; with custom data the window stays.
-        vlwin::InputScreen* now = frame->loadedScreen(vlwin::OwningScreenKind::StackedDrawer);
+        auto* now = static_cast<vlwin::InputScreen*>(frametest::LoadedWindow("SDSCRN"));
         QVERIFY(now);
         QCOMPARE(before.isNull(), standards);
         QVERIFY(now->isHidden());
         for (const QString& entry : BoxTexts(now)) QVERIFY2(entry.endsWith('='), qPrintable(entry));
-        QCOMPARE(Names(now->tabSequence()), standards ? kDesignTabOrder : tabOrder);
+        QCOMPARE(screentest::TabSequence(now), standards ? kDesignTabOrder : tabOrder);
     }
 };
 

@@ -67,7 +67,7 @@ private:
             Click(sel, "CUSTOM");
             Click(sel, "SCAB");
             Click(sel, "ACCEPT");
-            target = frame->baseScreen();
+            target = frame->screenFor(vlwin::OwningScreenKind::Base);
         } else {
             Click(sel, "STANEDIT");
             target = frame->baseStandards();

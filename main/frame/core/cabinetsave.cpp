@@ -75,4 +75,33 @@ void WriteBaseCabinetMembers(orbeny::CabinetFileRecord& r, const BaseCabinetSave
     r.BackOverlayEnds = s.BackOverlayEnds;                      // 66
 }
 
+CabinetSaveResult SaveCabinet(const std::filesystem::path& file, ProgramState& state,
+                              orbeny::CabinetFileRecord& savedRecord, const JobNameQuestion& askJobName,
+                              const SavedRecordFill& fill)
+{
+    if (state.LoadedFromFile && askJobName() == JobNameAnswer::Cancelled)
+        return CabinetSaved::Cancelled;
+
+    orbeny::CabinetFileRecord record = savedRecord;
+    std::string jobName = state.JobName;
+    std::string runJobName = state.JobName;
+    if (!state.KeepsOriginalJobName) {
+        const std::filesystem::path standards = orbeny::BaseStandardsPath();
+        const orbeny::CabinetRecordResult base = orbeny::ReadCabinetRecord(standards, orbeny::CreateIfMissing::Yes);
+        if (!base.ok)
+            return CabinetNotSaved{base.errorNumber, standards.parent_path()};
+        record = base.record;
+        jobName = TemplateJobName(base.record);
+        runJobName = base.record.JobName.Text();
+    }
+    fill(record, jobName);
+
+    const orbeny::FileResult written = orbeny::WriteCabinetRecord(file, record);
+    if (!written.ok)
+        return CabinetNotSaved{written.errorNumber, file.parent_path()};
+    savedRecord = record;
+    state.JobName = runJobName;
+    return CabinetSaved::Written;
+}
+
 } // namespace vlwin

@@ -1,17 +1,21 @@
 #pragma once
 // What the saves of the input screens share: the cabinet-ID refusal, the
-// proposed file name, the job name a template gives, and the members of the
-// record that more than one screen writes the same way. Each screen's save
-// builds its record over a copy of the window's record (or of the template)
-// with these and its own members; the window picks the file, asks the
-// job-name question and writes the bytes.
+// proposed file name, the job name a template gives, the members of the
+// record that more than one screen writes the same way, and the save's steps
+// (SaveCabinet). Each screen's save builds its record over a copy of the
+// screen's last record (or of the template) with these and its own members;
+// the window picks the file and asks the job-name question.
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "common/core/cabinetrecord.h"
 #include "common/core/selectioncodes.h"
+#include "main/frame/core/programstate.h"
 #include "main/frame/core/refusal.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
@@ -72,5 +76,41 @@ BaseCabinetSaveBoxes SavedBaseBoxes(const BoxTexts& b)
 // screen's own.
 void WriteBaseCabinetMembers(orbeny::CabinetFileRecord& record, const BaseCabinetSaveBoxes& boxes,
                              const ConstructionStandards& s, const WorkValues& work);
+
+// ---- the save's steps ---------------------------------------------------------
+
+inline constexpr const char* kCabinetNotSavedText = "THE CABINET COULD NOT BE SAVED.";
+
+// A save the disk refused: kCabinetNotSavedText with the trouble (the
+// system's error number) met in `folder`, the template's or the file's.
+struct CabinetNotSaved {
+    int errorNumber = 0;
+    std::filesystem::path folder;
+};
+// Written, or abandoned at the job-name question (nothing written).
+enum class CabinetSaved { Written, Cancelled };
+using CabinetSaveResult = std::variant<CabinetSaved, CabinetNotSaved>;
+
+// The job-name question; the one who asks keeps its ORIGINAL or CURRENT
+// answer in ProgramState::KeepsOriginalJobName before it returns.
+using JobNameQuestion = std::function<JobNameAnswer()>;
+// The screen's members written over the record, with the job name to store.
+using SavedRecordFill = std::function<void(orbeny::CabinetFileRecord& record, const std::string& jobName)>;
+
+// Save Cabinet for `file`, once the screen's checks have passed:
+//   1. a cabinet loaded from a file asks the job-name question first; CANCEL
+//      writes nothing;
+//   2. the record is built over a copy of `savedRecord` (the screen's last
+//      save) while the question's last answer keeps the original job name,
+//      else over the template, record 1 of the base standards (made empty
+//      when missing), whose job name the record takes as stored (all 20
+//      bytes) and the run takes as its text;
+//   3. `fill` writes the screen's members and that job name;
+//   4. the file is written whole and safely;
+//   5. only then does `savedRecord` become the record and the run's job name
+//      change: a refused save leaves both, and any existing file, as they were.
+CabinetSaveResult SaveCabinet(const std::filesystem::path& file, ProgramState& state,
+                              orbeny::CabinetFileRecord& savedRecord, const JobNameQuestion& askJobName,
+                              const SavedRecordFill& fill);
 
 } // namespace vlwin

@@ -29,6 +29,11 @@ namespace vlwin {
 // window, job-name question) serve.
 enum class OwningScreenKind { Base, StackedDrawer, Overhead };
 
+// The answers to the job-name question (OLDJOB) that a save of a loaded
+// cabinet asks: keep the job name stored with the cabinet, take the current
+// one, or abandon the save.
+enum class JobNameAnswer { Original, Current, Cancelled };
+
 struct ProgramState : ConstructionStandards {
     // ---- Selection and run state -------------------------------------------
     orbeny::Orientation CabinetOrientation{};
@@ -39,6 +44,10 @@ struct ProgramState : ConstructionStandards {
     bool LoadedFromFile = false;             // the cabinet came from a file, not from ACCEPT
     bool QuitAskedByScreen = false;          // the quit question came from a main screen's close box
     bool TypingStarted = false;              // typing has started in the focused box
+    // The job-name question's last answer: ORIGINAL (true) or CURRENT. Every
+    // save follows it, asked or not; closing the question with its close box
+    // forgets it.
+    bool KeepsOriginalJobName = false;
     orbeny::Side CornerPlacement{};          // the side of a corner or blind-end cabinet
     orbeny::Side DrawerPosition{};           // the drawer side of an outside-corner cabinet
 

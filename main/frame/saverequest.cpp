@@ -1,0 +1,46 @@
+#include "main/frame/saverequest.h"
+
+#include <QFile>
+
+#include "common/core/programfolder.h"
+#include "common/platform/filedialogs.h"
+#include "common/platform/focus.h"
+#include "common/platform/messages.h"
+#include "common/platform/text.h"
+#include "common/widgets/numericbox.h"
+#include "common/widgets/widgets.h"
+
+namespace vlwin {
+
+SaveRequest::SaveRequest(orbeny::Shape* mark, orbeny::NumericEntryBox* cabinetId, QWidget* saveButton,
+                         ProgramState& state, orbeny::CabinetFileRecord& savedRecord, JobNameQuestion askJobName)
+    : mark_(mark)
+    , cabinetId_(cabinetId)
+    , saveButton_(saveButton)
+    , state_(state)
+    , savedRecord_(savedRecord)
+    , askJobName_(std::move(askJobName))
+{
+}
+
+void SaveRequest::serve(const SavedRecordFill& fill)
+{
+    QWidget* window = cabinetId_->window();
+    const QString folder = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
+    const std::optional<std::filesystem::path> file = orbeny::TheFileDialogs().saveFile(
+        window, QStringLiteral("Save Cabinet"), QStringLiteral("Cabinets (*.cbd)|*.cbd"), folder,
+        orbeny::FromCp1252(ProposedCabinetFileName(cabinetId_->cpText())), true, QStringLiteral("cbd"));
+    if (!file) {
+        orbeny::GiveFocus(saveButton_);
+        return;
+    }
+    mark_->setBorderWidth(2);
+    orbeny::GiveFocus(cabinetId_);
+    const CabinetSaveResult saved = SaveCabinet(*file, state_, savedRecord_, askJobName_, fill);
+    if (const auto* refused = std::get_if<CabinetNotSaved>(&saved))
+        orbeny::ShowMessage(window, orbeny::WithDiskTrouble(QString::fromLatin1(kCabinetNotSavedText),
+                                                            refused->errorNumber, refused->folder));
+    mark_->setBorderWidth(1);
+}
+
+} // namespace vlwin
