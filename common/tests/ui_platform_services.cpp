@@ -379,14 +379,12 @@ void ServicesTest::activationCountsOnlyChangesBetweenProgramWindows()
 void ServicesTest::shapeBorderWidthServesAsAMark()
 {
     Shape mark(Shape::Kind::Rectangle, nullptr);
-    QSignalSpy changed(&mark, &Shape::borderWidthChanged);
-    QCOMPARE(mark.borderWidth(), 1);
-    mark.setBorderWidth(2);
-    QCOMPARE(mark.borderWidth(), 2);
-    mark.setBorderWidth(2);
-    QCOMPARE(changed.size(), 1);
     mark.resize(40, 20);
-    mark.grab();  // paints without trouble
+    QCOMPARE(uitest::DrawnBorderWidth(&mark), 1);
+    mark.setBorderWidth(2);
+    QCOMPARE(uitest::DrawnBorderWidth(&mark), 2);
+    mark.setBorderWidth(2);
+    QCOMPARE(uitest::DrawnBorderWidth(&mark), 2);
 
     PictureButton button("&Help");
     QPixmap picture(16, 16);

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,6 +111,18 @@ inline QString EnabledButtons(QWidget* window, std::span<const char* const> butt
     for (const char* name : buttons)
         flags += Child<QAbstractButton>(window, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return flags;
+}
+
+// The width of the border a control draws, as the screen shows it: the run
+// of pixels of the border's colour from its left edge, halfway down.
+inline int DrawnBorderWidth(QWidget* control)
+{
+    const QImage image = control->grab().toImage();
+    const int y = image.height() / 2;
+    const QRgb border = image.pixel(0, y);
+    int width = 0;
+    while (width < image.width() / 2 && image.pixel(width, y) == border) ++width;
+    return width;
 }
 
 // The control that has the application's focus.

@@ -140,7 +140,6 @@ void Shape::setBorderWidth(int width)
     if (width == borderWidth_) return;
     borderWidth_ = width;
     update();
-    emit borderWidthChanged(width);
 }
 
 void Shape::setBorderColor(const QColor& colour)

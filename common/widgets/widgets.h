@@ -67,7 +67,6 @@ public:
     Shape(Kind kind, QWidget* parent);
 
     // Border width in pixels (1 as laid out); 0 draws no border.
-    int borderWidth() const { return borderWidth_; }
     void setBorderWidth(int width);
     void setBorderColor(const QColor& colour);
     // An opaque shape fills its inside with the back colour.
@@ -76,9 +75,6 @@ public:
     // A hatch drawn over the inside (Qt::BDiagPattern, Qt::FDiagPattern ...);
     // Qt::NoBrush draws none.
     void setFill(Qt::BrushStyle style, const QColor& colour);
-
-signals:
-    void borderWidthChanged(int width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -114,8 +114,8 @@ private:
     }
 
     vlwin::BaseScreen* screen() { return screentest::BaseScreenOf(*frame); }
-    int printMark() { return Child<orbeny::Shape>(screen(), "LSTILE")->borderWidth(); }
-    int saveMark() { return Child<orbeny::Shape>(screen(), "APRON")->borderWidth(); }
+    int printMark() { return uitest::DrawnBorderWidth(Child(screen(), "LSTILE")); }
+    int saveMark() { return uitest::DrawnBorderWidth(Child(screen(), "APRON")); }
 
 private slots:
     void init()

@@ -111,7 +111,7 @@ private:
         return screentest::BaseScreenOf(*frame);
     }
 
-    int saveMark() { return Child<orbeny::Shape>(screentest::BaseScreenOf(*frame), "APRON")->borderWidth(); }
+    int saveMark() { return uitest::DrawnBorderWidth(Child(screentest::BaseScreenOf(*frame), "APRON")); }
 
 private slots:
     void init() { StartSession(frame, dialogs); }

@@ -92,8 +92,8 @@ void BaseScreenWindowTest::laidOut()
     QCOMPARE(Child<QPushButton>(screen, "SAVECAB")->text(), QStringLiteral("&Save Cabinet"));
     QCOMPARE(Child<QPushButton>(screen, "NEWCAB")->text(), QStringLiteral("&New Cabinet"));
     QCOMPARE(Child<QPushButton>(screen, "EXIT")->text(), QStringLiteral("E&XIT"));
-    QCOMPARE(Child<orbeny::Shape>(screen, "LSTILE")->borderWidth(), 1);
-    QCOMPARE(Child<orbeny::Shape>(screen, "APRON")->borderWidth(), 1);
+    QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "LSTILE")), 1);
+    QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "APRON")), 1);
     QVERIFY(screentest::LitParts(screen).isEmpty());
 }
 
@@ -381,7 +381,7 @@ void BaseScreenWindowTest::printCutListComesBackToCabinetId()
     QTRY_VERIFY(orbeny::IsShown(screen));
     QVERIFY(list->isHidden());
     QCOMPARE(printer.endDocCount(), 1);
-    QCOMPARE(Child<orbeny::Shape>(screen, "LSTILE")->borderWidth(), 1);
+    QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "LSTILE")), 1);
     QCOMPARE(FocusName(screen), QStringLiteral("CABID"));
     // Later focus events (the window's own activation) print nothing more.
     QVERIFY(QTest::qWaitForWindowActive(screen));

@@ -191,7 +191,7 @@ private slots:
         // The screen printed the list once, its print mark down again.
         QCOMPARE(printer.endDocCount(), 1);
         QVERIFY(printer.printedLines().contains("line one"));
-        QCOMPARE(Child<orbeny::Shape>(screen, "LSTILE")->borderWidth(), 1);
+        QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "LSTILE")), 1);
         QVERIFY(list->isHidden());
         QVERIFY(screen->isVisible());
         QCOMPARE(FocusName(screen), QString("CABID"));

@@ -93,7 +93,7 @@ private slots:
         QVERIFY(request.confirmOverwrite);
         // Openings of 12 1/2, doors 1" wider; no side was ever set: a zero byte.
         QVERIFY(ReadBytes(target) == SavedOverhead("W1", "S", 30, 2).f(292, 13.5f).bytes);
-        QCOMPARE(Child<orbeny::Shape>(screen, "TOPRAIL")->borderWidth(), 1);
+        QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "TOPRAIL")), 1);
         QVERIFY(messages.texts().isEmpty());
 
         // New Cabinet from a maximised screen: the window is unloaded, the

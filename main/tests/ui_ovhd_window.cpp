@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(printer.fontName(), QString("COURIER NEW"));
         QCOMPARE(printer.fontSize(), 12.0);
         QVERIFY(messages.texts().isEmpty());
-        QCOMPARE(Child<orbeny::Shape>(screen, "CSTILE")->borderWidth(), 1);
+        QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "CSTILE")), 1);
         QVERIFY(!screen->isHidden());
         QVERIFY(cut->isHidden());
         QCOMPARE(screen->focusWidget()->objectName(), QString("CABID"));

@@ -116,7 +116,7 @@ private slots:
         Click(screen, "SAVECAB");
         QCOMPARE(proposed, QString("SD1"));
         QVERIFY(ReadBytes(file) == SavedSD1().bytes);
-        QCOMPARE(Child<orbeny::Shape>(screen, "APRON")->borderWidth(), 1);
+        QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "APRON")), 1);
         QCOMPARE(frame->state().JobName, std::string("SMITH KITCHEN       "));
 
         // New Cabinet with the standards loads the window afresh.

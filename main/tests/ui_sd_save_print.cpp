@@ -176,7 +176,7 @@ private slots:
         expected.f(288, 0.75f).f(328, 0.25f).f(332, 0.5f);
         QVERIFY(ReadBytes(target) == expected.bytes);
         QCOMPARE(frame->state().JobName, std::string("JONES BATH"));
-        QCOMPARE(Child<orbeny::Shape>(screen, "APRON")->borderWidth(), 1);
+        QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "APRON")), 1);
     }
 
     void printCutListPrintsTheListAndTheEnteredData()
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(cut->isHidden());
         QVERIFY(!screen->isHidden());
         QCOMPARE(FocusName(screen), QString("CABID"));
-        QCOMPARE(Child<orbeny::Shape>(screen, "RSTILE")->borderWidth(), 1);
+        QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "RSTILE")), 1);
         QCOMPARE(printer.fontName(), QString("COURIER NEW"));
         QCOMPARE(printer.fontSize(), 10.0);
         QCOMPARE(printer.orientation(), orbeny::PageOrientation::Portrait);
