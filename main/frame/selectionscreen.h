@@ -34,8 +34,6 @@ public:
     // the codes keep their values.
     void resetOptions();
 
-    bool isLit(Option option) const;
-
 signals:
     // ACCEPT with a whole choice: the standards it needs (`standards`: the
     // STANDARDS data source, else custom) are in the program's state.
@@ -62,6 +60,7 @@ private:
     void loadSavedCabinetClicked();
     // The one lit type option agrees with the type code.
     bool typeChosen() const;
+    bool isLit(Option option) const;
     struct OptionControls {
         QPushButton* button = nullptr;
         orbeny::Shape* lit = nullptr;

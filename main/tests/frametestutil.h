@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "common/core/programfolder.h"
@@ -35,6 +36,18 @@ inline QWidget* LoadedWindow(const char* name)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String(name) && w->testAttribute(Qt::WA_DeleteOnClose)) return w;
     return nullptr;
+}
+
+// Whether the selection screen shows the option of that button lit: its lit
+// picture (the one behind the button whose name ends in BUTTON) shows.
+inline bool Lit(QWidget* selection, const char* optionButton)
+{
+    static const std::map<std::string, const char*> litPicture{
+        {"BASE", "BASEBUTTON"},    {"OVERHEAD", "OHBUTTON"}, {"STANDARD", "STANBUTTON"},
+        {"CUSTOM", "CUSTBUTTON"},  {"SCAB", "STANCABBUTTON"}, {"SCCAB", "SCBUTTON"},
+        {"SSICAB", "SSBUTTON"},    {"CCAB", "CBUTTON"},       {"BECAB", "BEBUTTON"},
+        {"OCCAB", "OCBUTTON"},     {"CBECAB", "CBEBUTTON"},   {"SDCAB", "SDBUTTON"}};
+    return !Child(selection, litPicture.at(optionButton))->isHidden();
 }
 
 }  // namespace frametest

@@ -131,7 +131,7 @@ private slots:
         vlwin::BaseScreen* screen = screentest::BaseScreenOf(*frame);
         QVERIFY(screen->isVisible());
         QVERIFY(sel->isHidden());
-        QVERIFY(!sel->isLit(SelectionScreen::Base));
+        QVERIFY(!frametest::Lit(sel, "BASE"));
 
         const vlwin::ProgramState& s = frame->state();
         QCOMPARE(s.CabinetType, orbeny::ParseCabinetType(type.toStdString()));
@@ -223,7 +223,7 @@ private slots:
         Click(sel, "LOADCAB");
         QCOMPARE(messages.texts(), QStringList{message});
         QVERIFY(sel->isVisible());
-        QVERIFY(sel->isLit(SelectionScreen::Standard));
+        QVERIFY(frametest::Lit(sel, "STANDARD"));
         QCOMPARE(s.JobName, std::string("KEEP"));
         QCOMPARE(s.CabinetType, orbeny::CabinetType::StandardSlideIn);
         QCOMPARE(s.CabinetHeight, 30.0f);
@@ -248,7 +248,7 @@ private slots:
         Click(sel, "LOADCAB");
         QVERIFY(messages.texts().isEmpty());
         QVERIFY(sel->isVisible());
-        QVERIFY(sel->isLit(SelectionScreen::Overhead));
+        QVERIFY(frametest::Lit(sel, "OVERHEAD"));
         QCOMPARE(s.JobName, std::string("KEEP"));
         QCOMPARE(s.LoadedFromFile, false);
         QVERIFY(!frametest::LoadedWindow("BASESCRN"));

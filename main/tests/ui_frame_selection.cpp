@@ -114,9 +114,8 @@ private:
     QStringList litOptions(SelectionScreen* sel)
     {
         QStringList lit;
-        for (int i = 0; i < SelectionScreen::OptionCount; ++i)
-            if (sel->isLit(SelectionScreen::Option(i)))
-                lit << kOptionButtons[i];
+        for (const char* option : kOptionButtons)
+            if (frametest::Lit(sel, option)) lit << option;
         return lit;
     }
 

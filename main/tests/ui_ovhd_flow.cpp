@@ -105,8 +105,8 @@ private slots:
         vlwin::SelectionScreen* sel = frame->selectionScreen();
         QVERIFY(!sel->isHidden());
         QCOMPARE(sel->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized), Qt::WindowNoState);
-        QVERIFY(!sel->isLit(vlwin::SelectionScreen::Overhead));
-        QVERIFY(!sel->isLit(vlwin::SelectionScreen::TypeS));
+        QVERIFY(!frametest::Lit(sel, "OVERHEAD"));
+        QVERIFY(!frametest::Lit(sel, "SCAB"));
         QVERIFY(!frame->handingOver());
         QTRY_VERIFY(old.isNull());
         vlwin::OverheadScreen* fresh = Screen(*frame);

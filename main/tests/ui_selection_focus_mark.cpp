@@ -61,9 +61,7 @@ private slots:
             while (FocusName(screen) != QLatin1String(option)) QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
             QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
         }
-        for (auto option : {vlwin::SelectionScreen::Base, vlwin::SelectionScreen::Standard,
-                            vlwin::SelectionScreen::TypeS})
-            QVERIFY(screen->isLit(option));
+        for (const char* option : {"BASE", "STANDARD", "SCAB"}) QVERIFY(frametest::Lit(screen, option));
         QCOMPARE(FocusName(screen), QStringLiteral("SCAB"));
 
         const LitOption focused = Look(screen, "SCAB", "STANCABBUTTON");
