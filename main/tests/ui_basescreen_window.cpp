@@ -36,16 +36,14 @@ QWidget* TopLevel(const char* name)
     return nullptr;
 }
 
-// The selection screen's option buttons, in the order of its options.
-const char* const kOptionButtons[] = {"STANDARD", "CUSTOM", "BASE",  "OVERHEAD", "SCAB",   "SCCAB",
-                                      "SSICAB",   "CCAB",   "BECAB", "OCCAB",    "CBECAB", "SDCAB"};
-
-// Lights the selection screen's options with the mouse and presses ACCEPT.
-void Accept(vlwin::Frame& frame, const QList<vlwin::SelectionScreen::Option>& options)
+// Lights the selection screen's options (by their buttons' names) with the
+// mouse and presses ACCEPT.
+void Accept(vlwin::Frame& frame, const QStringList& options)
 {
     vlwin::SelectionScreen* selection = frame.selectionScreen();
     vlwin::Frame::showAndFocus(selection);
-    for (auto option : options) QTest::mouseClick(Child(selection, kOptionButtons[option]), Qt::LeftButton);
+    for (const QString& option : options)
+        QTest::mouseClick(Child(selection, option.toLatin1().constData()), Qt::LeftButton);
     QTest::mouseClick(Child(selection, "ACCEPT"), Qt::LeftButton);
 }
 
@@ -153,29 +151,27 @@ void BaseScreenWindowTest::placementBoxesTickOneSide()
 
 void BaseScreenWindowTest::acceptSetsUpScreenForType_data()
 {
-    using O = vlwin::SelectionScreen::Option;
-    QTest::addColumn<QList<O>>("options");
+    QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("cornerDepth");
     QTest::addColumn<bool>("placement");
     QTest::addColumn<QString>("placementCaption");
     QTest::addColumn<QStringList>("captions");
 
-    QTest::newRow("standard") << QList<O>{O::Base, O::Standard, O::TypeS} << false << false << "CORNER PLACEMENT"
+    QTest::newRow("standard") << QStringList{"BASE", "STANDARD", "SCAB"} << false << false << "CORNER PLACEMENT"
                               << kStandardCaptions;
-    QTest::newRow("corner") << QList<O>{O::Base, O::Standard, O::TypeC} << false << true << "CORNER PLACEMENT"
+    QTest::newRow("corner") << QStringList{"BASE", "STANDARD", "CCAB"} << false << true << "CORNER PLACEMENT"
                             << kStandardCaptions;
-    QTest::newRow("blind-end custom") << QList<O>{O::Base, O::Custom, O::TypeBE} << true << true
+    QTest::newRow("blind-end custom") << QStringList{"BASE", "CUSTOM", "BECAB"} << true << true
                                       << "BLIND-END PLACEMENT" << kStandardCaptions;
-    QTest::newRow("corner/blind-end") << QList<O>{O::Base, O::Standard, O::TypeCBE} << true << true
+    QTest::newRow("corner/blind-end") << QStringList{"BASE", "STANDARD", "CBECAB"} << true << true
                                       << "CORNER PLACEMENT" << kStandardCaptions;
-    QTest::newRow("outside corner") << QList<O>{O::Base, O::Standard, O::TypeOC} << false << false
+    QTest::newRow("outside corner") << QStringList{"BASE", "STANDARD", "OCCAB"} << false << false
                                     << "CORNER PLACEMENT" << kOcCaptions;
 }
 
 void BaseScreenWindowTest::acceptSetsUpScreenForType()
 {
-    using O = vlwin::SelectionScreen::Option;
-    QFETCH(QList<O>, options);
+    QFETCH(QStringList, options);
     QFETCH(bool, cornerDepth);
     QFETCH(bool, placement);
     QFETCH(QString, placementCaption);
@@ -267,7 +263,7 @@ void BaseScreenWindowTest::activationShowsTheList()
 void BaseScreenWindowTest::newCabinetRestoresCaptionsForOutsideCorner()
 {
     vlwin::Frame frame;
-    Accept(frame, {vlwin::SelectionScreen::Base, vlwin::SelectionScreen::Standard, vlwin::SelectionScreen::TypeOC});
+    Accept(frame, {"BASE", "STANDARD", "OCCAB"});
     vlwin::BaseScreen* screen = screentest::BaseScreenOf(frame);
     QCOMPARE(Captions(screen), kOcCaptions);
     Child<QLineEdit>(screen, "CABID")->setText("K12");
