@@ -551,8 +551,6 @@ bool QtPrinter::drawLine(double x1, double y1, double x2, double y2)
     return ok ? true : d->fail();
 }
 
-double QtPrinter::currentX() const { return d->toUnits(d->x); }
-
 double QtPrinter::scaleWidth() const { return d->toUnits(d->pageArea().width()); }
 double QtPrinter::scaleHeight() const { return d->toUnits(d->pageArea().height()); }
 bool QtPrinter::failed() const { return d->failed; }

@@ -24,7 +24,7 @@ struct PrintFailure {
     int errorNumber = 0;  // the system's reason (errno), 0 when it gave none
 };
 
-// Units of coordinates, currentX and scaleWidth/Height: twips (the default)
+// Units of coordinates and scaleWidth/Height: twips (the default)
 // or the printer's device pixels (drawings).
 enum class PrinterScale { Twips, Pixels };
 inline constexpr double kTwipsPerInch = 1440.0;
@@ -73,11 +73,10 @@ public:
     // Ends the document: the pages go to the printer (or to a PDF file).
     virtual bool endDoc() = 0;
 
-    // A straight line in current units, in the current foreground colour (black).
+    // A straight line in current units, in the current foreground colour
+    // (black). The print position moves to its end.
     virtual bool drawLine(double x1, double y1, double x2, double y2) = 0;
 
-    // The print position across the page in current units.
-    virtual double currentX() const = 0;
     // The printable area of the page in current units.
     virtual double scaleWidth() const = 0;
     virtual double scaleHeight() const = 0;
@@ -122,7 +121,6 @@ public:
     bool newPage() override;
     bool endDoc() override;
     bool drawLine(double x1, double y1, double x2, double y2) override;
-    double currentX() const override;
     double scaleWidth() const override;
     double scaleHeight() const override;
     bool failed() const override;

@@ -393,14 +393,21 @@ void PrinterTest::pixelScaleDrawsLinesOnThePage()
     QVERIFY(w > h);  // landscape
     QVERIFY(printer.setTwipScale());
     // Letter landscape less the margins: about 10 inches across in twips.
-    QVERIFY(printer.scaleWidth() > 9 * 1440 && printer.scaleWidth() < 11 * 1440);
+    const double across = printer.scaleWidth() / 20;  // points
+    QVERIFY(across > 9 * 72 && across < 11 * 72);
     QVERIFY(printer.setPixelScale());
     QVERIFY(printer.printText("JOB"));
     QVERIFY(printer.drawLine(w / 4, h / 4, w * 3 / 4, h * 3 / 4));
-    QCOMPARE(printer.currentX(), w * 3 / 4);
+    // The print position follows the end of the line: text printed next
+    // starts there, and the ink runs on beyond the line's end.
+    QVERIFY(printer.printText("END"));
     QVERIFY(printer.endDoc());
     QCOMPARE(pdfpages::SavedPdfFiles(messages).size(), 1);
     QVERIFY(QFile::exists(pdfpages::SavedPdfFiles(messages)[0]));
+    const QList<pdfpages::Sheet> sheets = pdfpages::PdfSheets(pdfpages::SavedPdfFiles(messages)[0]);
+    QCOMPARE(sheets.size(), 1);
+    const double lineEnd = (sheets[0].size.width() - across) / 2 + across * 3 / 4;
+    QVERIFY2(sheets[0].ink.right() > lineEnd + 12, qPrintable(QString("%1 %2").arg(sheets[0].ink.right()).arg(lineEnd)));
     QVERIFY(printer.setOrientation(PageOrientation::Portrait));
     QVERIFY(printer.scaleWidth() < printer.scaleHeight());
 }

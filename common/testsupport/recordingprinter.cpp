@@ -11,8 +11,6 @@ struct RecordingPrinter::Impl {
     bool lineOpen = false;
     int line = 1;
     int column = 1;
-    double y = 0;         // pixels
-    double xPixels = 0;
     int endDocs = 0;
     QString fontName = QStringLiteral("COURIER NEW");
     double fontSize = 12;
@@ -26,8 +24,6 @@ struct RecordingPrinter::Impl {
     bool docEnded = false;
 
     static constexpr double kDpi = 600;
-    static constexpr double kCharPixels = 50;  // 12 characters an inch
-    static constexpr double kLinePixels = 100;
 
     // Records a call; false when this step is to fail.
     bool step(const QString& item)
@@ -48,7 +44,6 @@ struct RecordingPrinter::Impl {
         if (current.size() < column - 1) current = current.leftJustified(column - 1, QLatin1Char(' '));
         current = current.left(column - 1) + text + current.mid(column - 1 + text.size());
         column += int(text.size());
-        xPixels = (column - 1) * kCharPixels;
     }
     void newLine()
     {
@@ -57,8 +52,6 @@ struct RecordingPrinter::Impl {
         lineOpen = false;
         ++line;
         column = 1;
-        xPixels = 0;
-        y += kLinePixels;
     }
     void closeLine()
     {
@@ -67,7 +60,6 @@ struct RecordingPrinter::Impl {
     double width() const { return orientation == PageOrientation::Portrait ? pageWidth : pageHeight; }
     double height() const { return orientation == PageOrientation::Portrait ? pageHeight : pageWidth; }
     double toUnits(double px) const { return scale == PrinterScale::Pixels ? px : px * kTwipsPerInch / kDpi; }
-    double fromUnits(double u) const { return scale == PrinterScale::Pixels ? u : u * kDpi / kTwipsPerInch; }
     static QString num(double v) { return QString::number(v, 'g', 10); }
 };
 
@@ -127,7 +119,6 @@ bool RecordingPrinter::tab(int column)
     if (d->column > column) d->newLine();
     d->lineOpen = true;
     d->column = column;
-    d->xPixels = (column - 1) * Impl::kCharPixels;
     return true;
 }
 
@@ -145,7 +136,6 @@ bool RecordingPrinter::newPage()
     d->lines << QStringLiteral("<newpage>");
     d->line = 1;
     d->column = 1;
-    d->y = d->xPixels = 0;
     return true;
 }
 
@@ -158,22 +148,15 @@ bool RecordingPrinter::endDoc()
         ++d->endDocs;
         d->line = 1;
         d->column = 1;
-        d->y = d->xPixels = 0;
-    }
+        }
     d->docEnded = true;
     return ok;
 }
 
 bool RecordingPrinter::drawLine(double x1, double y1, double x2, double y2)
 {
-    if (!d->step(QStringLiteral("line %1,%2 %3,%4").arg(Impl::num(x1), Impl::num(y1), Impl::num(x2), Impl::num(y2))))
-        return false;
-    d->xPixels = d->fromUnits(x2);
-    d->y = d->fromUnits(y2);
-    return true;
+    return d->step(QStringLiteral("line %1,%2 %3,%4").arg(Impl::num(x1), Impl::num(y1), Impl::num(x2), Impl::num(y2)));
 }
-
-double RecordingPrinter::currentX() const { return d->toUnits(d->xPixels); }
 
 double RecordingPrinter::scaleWidth() const { return d->toUnits(d->width()); }
 double RecordingPrinter::scaleHeight() const { return d->toUnits(d->height()); }

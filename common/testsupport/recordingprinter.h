@@ -32,7 +32,6 @@ public:
     bool newPage() override;
     bool endDoc() override;
     bool drawLine(double x1, double y1, double x2, double y2) override;
-    double currentX() const override;
     double scaleWidth() const override;
     double scaleHeight() const override;
     bool failed() const override;
