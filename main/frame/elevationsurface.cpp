@@ -38,7 +38,6 @@ void PictureSurface::begin(QPainter& painter)
 void PictureSurface::clear()
 {
     image_.fill(Qt::white);
-    blank_ = true;
 }
 
 void PictureSurface::line(float x1, float y1, float x2, float y2)
@@ -55,7 +54,6 @@ void PictureSurface::line(float x1, float y1, float x2, float y2)
         painter.drawPoint(a);
     else
         painter.drawLine(a, b);
-    blank_ = false;
 }
 
 void PictureSurface::text(int line, int column, const std::string& text)
@@ -71,7 +69,6 @@ void PictureSurface::text(int line, int column, const std::string& text)
     const double x = (column < 1 ? 0 : column - 1) * columnWidth;
     const double y = line * metrics.height() + metrics.ascent();
     painter.drawText(QPointF(x, y), orbeny::FromCp1252(text));
-    blank_ = false;
 }
 
 PrinterSurface::PrinterSurface(orbeny::Printer& printer)

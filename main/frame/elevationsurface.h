@@ -40,8 +40,6 @@ public:
     // The picture in its own pixels (pixelsPerUnit to a logical pixel).
     const QImage& image() const { return image_; }
     QSize logicalSize() const { return size_; }
-    // Whether anything has been drawn since the last clear.
-    bool isBlank() const { return blank_; }
 
 private:
     // A painter on the picture that draws in logical pixels.
@@ -51,7 +49,6 @@ private:
     qreal pixelsPerUnit_;
     QImage image_;
     QFont font_;
-    bool blank_ = true;
 };
 
 // Draws on the printer in its current units (the elevation print puts it into

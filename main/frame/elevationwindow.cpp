@@ -76,15 +76,6 @@ void ElevationPicture::scaleWithForm(double factor)
     update();
 }
 
-QImage ElevationPicture::image() const
-{
-    const QImage& pixels = surface_->image();
-    if (pixels.size() == surface_->logicalSize()) return pixels;
-    return pixels.scaled(surface_->logicalSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-bool ElevationPicture::isBlank() const { return surface_->isBlank(); }
-
 void ElevationPicture::clear()
 {
     surface_->clear();

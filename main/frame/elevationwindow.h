@@ -45,9 +45,6 @@ public:
     ElevationSurface& surface();
     // The drawing's size in its units: the box as laid out.
     QSize drawingSize() const;
-    // The drawing as it stands, in its units.
-    QImage image() const;
-    bool isBlank() const;
     void clear();
     // Drawn smaller from here on, as sharp as the screen shows it.
     void scaleWithForm(double factor) override;

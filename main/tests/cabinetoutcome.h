@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "basecabinettestutil.h"
+#include "elevationwindow_testing.h"
 #include "main/frame/elevationwindow.h"
 #include "common/testsupport/scriptedfiledialogs.h"
 
@@ -50,7 +51,7 @@ inline Outcome ListViewAndSave(vlwin::Frame& frame, orbeny::ScriptedFileDialogs&
     Click(cut, "RETURN");
     Click(screen, "VIEWELEV");
     vlwin::ElevationWindow* elevation = frame.elevationWindow();
-    out.elevation = uitest::Child<vlwin::ElevationPicture>(elevation, "BELEVATN")->image();
+    out.elevation = elevwintest::ShownPicture(elevation);
     Click(elevation, "RETURN");
     dialogs.answer(QString::fromStdString(file.string()));
     if (!MakeActive(screen)) qWarning("%s not active", qPrintable(screen->objectName()));

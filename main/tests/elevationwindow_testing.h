@@ -5,8 +5,14 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+
+#include "common/testsupport/uitest.h"
 
 namespace elevwintest {
+
+// The elevation window's picture box BELEVATN as the screen shows it.
+inline QImage ShownPicture(QWidget* window) { return uitest::Child(window, "BELEVATN")->grab().toImage(); }
 
 // The smallest rectangle around every non-white pixel (null when none).
 inline QRect DrawnArea(const QImage& image)
@@ -21,6 +27,9 @@ inline QRect DrawnArea(const QImage& image)
     }
     return area;
 }
+
+// Nothing is drawn in the picture box.
+inline bool PictureBlank(QWidget* window) { return DrawnArea(ShownPicture(window)).isNull(); }
 
 // Empty when the drawn area runs from x left to right and y top to bottom, to
 // a pixel; otherwise where it runs.

@@ -206,9 +206,6 @@ private slots:
                                 .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
         QVERIFY(drawn.width() >= 150);
         QVERIFY(drawn.height() >= 90);
-        // The window shows the picture box's drawing as it is.
-        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
-                 uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image().convertToFormat(QImage::Format_RGB32));
     }
 
     void standardCabinetLinesOnScreen()
@@ -218,7 +215,7 @@ private slots:
         vlwin::BaseScreen* screen = nullptr;
         vlwin::ElevationWindow* window = viewStandard(screen);
         QVERIFY(window);
-        const QRect drawn = DrawnArea(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image());
+        const QRect drawn = DrawnArea(elevwintest::ShownPicture(window));
         const QString mismatch = OutlineMismatch(drawn, 192, 68, 408, 276);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         // The drawing stays through a repaint.
@@ -250,7 +247,7 @@ private slots:
         ClickViewElevation(screen);
         vlwin::ElevationWindow* window = ElevationWindowShown();
         QVERIFY(window);
-        const QString mismatch = OutlineMismatch(DrawnArea(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image()), 93, 2, 507, 342);
+        const QString mismatch = OutlineMismatch(DrawnArea(elevwintest::ShownPicture(window)), 93, 2, 507, 342);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
         // On paper at 48 pixels an inch, 3504 x 2880 centred on the 6300 x 4800 page.
@@ -269,8 +266,8 @@ private slots:
         ClickViewElevation(screen);
         vlwin::ElevationWindow* window = ElevationWindowShown();
         QVERIFY(window);
-        QVERIFY(!uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->isBlank());
-        QCOMPARE(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image().size(), QSize(599, 347));
+        QVERIFY(!elevwintest::PictureBlank(window));
+        QCOMPARE(elevwintest::ShownPicture(window).size(), QSize(599, 347));
     }
 
     void outsideCornerCaptionsOnScreen()
@@ -280,7 +277,7 @@ private slots:
         vlwin::ElevationWindow* window = ElevationWindowShown();
         QVERIFY(window);
         // The captions stand on the second print line, above the faces.
-        const QImage image = uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image();
+        const QImage image = elevwintest::ShownPicture(window);
         const QRect captions = DrawnArea(image.copy(0, 0, image.width(), 30));
         QVERIFY(!captions.isNull());
         QVERIFY(captions.left() > 60 && captions.right() < 560);
@@ -331,7 +328,7 @@ private slots:
         QVERIFY(!screen->isHidden());
         vlwin::ElevationWindow* window = frame->elevationWindow();
         QVERIFY(window->isHidden());
-        QVERIFY(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->isBlank());
+        QVERIFY(elevwintest::PictureBlank(window));
         QVERIFY(!frame->handingOver());
         // Even a refused request passes the screen's window state on.
         QVERIFY(window->windowState() & Qt::WindowMaximized);
@@ -358,7 +355,7 @@ private slots:
         vlwin::ElevationWindow* window = ElevationWindowShown();
         QVERIFY(window);
         QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QStringLiteral("K7"));
-        QVERIFY(!uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->isBlank());
+        QVERIFY(!elevwintest::PictureBlank(window));
     }
 
     void cornerDepthShowsZeroForOtherTypes()
@@ -373,7 +370,7 @@ private slots:
         vlwin::BaseScreen* screen = nullptr;
         vlwin::ElevationWindow* window = viewStandard(screen);
         QVERIFY(window);
-        const QImage onScreen = uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image();
+        const QImage onScreen = elevwintest::ShownPicture(window);
         printer.clear();
         Child<QLabel>(window, "CABINETID")->clear();
 
@@ -408,7 +405,7 @@ private slots:
         QCOMPARE(LineCalls(calls), 19);
 
         // The screen keeps its drawing; the hand-over wrote the labels again.
-        QCOMPARE(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image(), onScreen);
+        QCOMPARE(elevwintest::ShownPicture(window), onScreen);
         QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QStringLiteral("B1"));
         QVERIFY(!window->isHidden());
         QVERIFY(screen->isHidden());
@@ -418,7 +415,7 @@ private slots:
         printer.clear();
         ClickViewElevation(screen);
         QCOMPARE(printer.calls(), QStringList());
-        QCOMPARE(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image(), onScreen);
+        QCOMPARE(elevwintest::ShownPicture(window), onScreen);
     }
 
     void longCabinetIdPushesTheDateToTheNextLine()
@@ -558,13 +555,13 @@ private slots:
         QVERIFY(window->isHidden());
         QVERIFY(!screen->isHidden());
         QVERIFY(!frame->handingOver());
-        QVERIFY(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->isBlank());
-        QVERIFY(DrawnArea(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image()).isNull());
+        QVERIFY(elevwintest::PictureBlank(window));
+        QVERIFY(DrawnArea(elevwintest::ShownPicture(window)).isNull());
         QCOMPARE(printer.orientation(), orbeny::PageOrientation::Portrait);
         // Still loaded: the next View Elevation uses the same window.
         ClickViewElevation(screen);
         QCOMPARE(ElevationWindowShown(), window);
-        QVERIFY(!uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->isBlank());
+        QVERIFY(!elevwintest::PictureBlank(window));
     }
 
     void closeBoxGoesBackAndUnloads()
@@ -588,7 +585,7 @@ private slots:
         vlwin::ElevationWindow* fresh = ElevationWindowShown();
         QVERIFY(fresh);
         QVERIFY(fresh != closed.data());
-        QVERIFY(!uitest::Child<vlwin::ElevationPicture>(fresh, "BELEVATN")->isBlank());
+        QVERIFY(!elevwintest::PictureBlank(fresh));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(closed.isNull());
         QCOMPARE(frame->elevationWindow(), fresh);

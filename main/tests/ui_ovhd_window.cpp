@@ -14,6 +14,7 @@
 #include "common/testsupport/recordingprinter.h"
 #include "common/testsupport/recordingprogramstarter.h"
 #include "common/widgets/widgets.h"
+#include "elevationwindow_testing.h"
 #include "main/frame/elevationsurface.h"
 #include "main/frame/elevationwindow.h"
 #include "overheadscreentestutil.h"
@@ -322,7 +323,7 @@ private slots:
         // 6 pixels an inch: the 30 x 30 frame from (210, 82) to (390, 262),
         // stiles 9 wide, rails 9 and 12 high, the center stile from x = 210 + 9
         // + 6 x 12 1/2 = 294 to 306.
-        const QImage picture = uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image();
+        const QImage picture = elevwintest::ShownPicture(window);
         for (const QPoint& p : {QPoint(210, 172), QPoint(390, 172), QPoint(300, 82), QPoint(300, 262),
                                 QPoint(219, 172), QPoint(381, 172), QPoint(250, 91), QPoint(250, 250),
                                 QPoint(294, 172), QPoint(306, 172)})

@@ -215,7 +215,7 @@ private slots:
 
         // 18 x 34.5 at 6 pixels an inch centred on (300, 172): x 246 to 354,
         // y 68.5 to 275.5.
-        const QRect drawn = DrawnArea(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->image());
+        const QRect drawn = DrawnArea(elevwintest::ShownPicture(window));
         QVERIFY2(qAbs(drawn.left() - 246) <= 1 && qAbs(drawn.right() - 354) <= 1,
                  qPrintable(QStringLiteral("x %1..%2").arg(drawn.left()).arg(drawn.right())));
         QVERIFY2(qAbs(drawn.top() - 68) <= 1 && qAbs(drawn.bottom() - 276) <= 1,
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(window->isHidden());
         QVERIFY(!screen->isHidden());
         QVERIFY(!frame->handingOver());
-        QVERIFY(uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN")->isBlank());
+        QVERIFY(elevwintest::PictureBlank(window));
         QVERIFY(messages.texts().isEmpty());
     }
 };
