@@ -656,7 +656,7 @@ void InputScreen::sendPrintout(const std::vector<orbeny::PrintItem>& items)
 
 void InputScreen::saveCabinetClick()
 {
-    if (const std::optional<CheckFailure> refusal = prepareSave()) {
+    if (const std::optional<Refusal> refusal = prepareSave()) {
         showRefusal(*refusal);
         return;
     }
@@ -722,9 +722,9 @@ void InputScreen::newCabinet()
     frame_.showSelection(this);
 }
 
-void InputScreen::showRefusal(const CheckFailure& refusal)
+void InputScreen::showRefusal(const Refusal& refusal)
 {
-    orbeny::ShowMessage(this, orbeny::FromCp1252(refusal.message), orbeny::FromCp1252(refusal.title));
+    orbeny::ShowRefusal(this, refusal);
     if (!refusal.focusBox.empty()) orbeny::GiveFocus(control(refusal.focusBox));
 }
 
@@ -734,10 +734,10 @@ void InputScreen::startCutList()
     emit cutListStarted(windowState() & ~Qt::WindowActive);
 }
 
-void InputScreen::refuseCutList(const CheckFailure& refusal)
+void InputScreen::refuseCutList(const CutListRefusal& refused)
 {
-    if (refusal.clearsList) emit cutListCleared();
-    showRefusal(refusal);
+    if (refused.clearsList) emit cutListCleared();
+    showRefusal(refused.refusal);
 }
 
 void InputScreen::handOverCutList(const ProducedCutList& list)
@@ -763,7 +763,7 @@ std::optional<ElevationDrawing> InputScreen::drawElevation(ElevationOutput outpu
         target.ScaleHeight = printer.scaleHeight();
     }
     ElevationResult result = elevationFor(target);
-    if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
+    if (const auto* refusal = std::get_if<Refusal>(&result)) {
         showRefusal(*refusal);
         return std::nullopt;
     }

@@ -65,11 +65,11 @@
 #include "common/widgets/numericbox.h"
 #include "common/widgets/widgets.h"
 #include "main/frame/core/cutlistlines.h"
+#include "main/frame/core/cutlistprintout.h"
 #include "main/frame/core/elevation.h"
-#include "main/frame/core/printitems.h"
 #include "main/frame/core/programstate.h"
-#include "main/frame/core/refusal.h"
 #include "main/frame/core/screenboxes.h"
+#include "main/frame/core/screenrefusals.h"
 
 class QCheckBox;
 class QLabel;
@@ -226,7 +226,7 @@ struct InputScreenLayout {
 // ---- the screen ----------------------------------------------------------------
 
 // A screen's elevation: a refused check or the drawing with its captions.
-using ElevationResult = std::variant<CheckFailure, ElevationDrawing>;
+using ElevationResult = std::variant<Refusal, ElevationDrawing>;
 
 class InputScreen : public QWidget {
     Q_OBJECT
@@ -320,7 +320,7 @@ protected:
     virtual ElevationResult elevationFor(const ElevationTarget& target) = 0;
     // SAVECAB before the save dialog: the checks and the values the record
     // will carry; a refusal stops the save.
-    virtual std::optional<CheckFailure> prepareSave() = 0;
+    virtual std::optional<Refusal> prepareSave() = 0;
     // The save request: the members the screen writes over `record` (the
     // template or the screen's last record), with the job name to store.
     virtual void fillSavedRecord(orbeny::CabinetFileRecord& record, const std::string& jobName) = 0;
@@ -366,12 +366,12 @@ protected:
     void showPlacementRow(bool shown, const QString& caption = QString());
 
     // The refusal's title and text in a message box, the focus on its box.
-    void showRefusal(const CheckFailure& refusal);
+    void showRefusal(const Refusal& refusal);
     // Produce Cutlist's steps: the cut-list window takes this window's state;
     // a refusal shown (and the list emptied where it says so); the list
     // handed over to the cut-list window.
     void startCutList();
-    void refuseCutList(const CheckFailure& refusal);
+    void refuseCutList(const CutListRefusal& refused);
     void handOverCutList(const ProducedCutList& list);
 
     // The close box: the quit question (not modal) unless the program itself is

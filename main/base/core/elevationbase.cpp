@@ -401,7 +401,7 @@ BaseElevationResult DrawBaseElevation(const ElevationInput& in, ElevationVariabl
         if (auto refusal = CheckCountNotZero(boxes.NUMOPENS, kNoOpeningsText, "NUMOPENS")) return *refusal;
     }
     if (placed && !in.LEFTCHECK && !in.RIGHTCHECK)
-        return Refusal(kPlacementErrorTitle, kNoPlacementText, "LEFTCHECK");
+        return Refusal{.title = kPlacementErrorTitle, .text = kNoPlacementText, .focusBox = "LEFTCHECK"};
     if (outsideCorner && boxes.CABLGTH.empty())
         return DataError(kNoDrawerPositionText, "CABLGTH");
 

@@ -124,7 +124,7 @@ OverheadElevationResult DrawOverheadElevation(const OverheadInput& in,
     ResetOverheadCornerDepth(type, standards);
     if (auto refusal = CheckCountNotZero(b.NUMOPENS, kNoOpeningsText, "")) return *refusal;
     if ((corner || blindEnd) && !in.LEFTCHECK && !in.RIGHTCHECK)
-        return Refusal(kPlacementErrorTitle, kNoPlacementText, "");
+        return Refusal{kPlacementErrorTitle, kNoPlacementText};
     if (auto refusal = CheckOverheadBoxes(in, OverheadRoutine::Elevation)) return *refusal;
 
     // Values that no single could hold, and counts of openings past the
