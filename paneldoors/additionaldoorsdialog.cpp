@@ -126,12 +126,12 @@ void AdditionalDoorsDialog::ask(QWidget* over, orbeny::JobFilePicker& files)
 void AdditionalDoorsDialog::add()
 {
     if (const auto refusal = CheckAddAdditionalDoor(door_, files_->paths())) {
-        orbeny::ShowMessage(this, QString::fromStdString(refusal->text));
+        orbeny::ShowRefusal(this, *refusal);
         return;
     }
     const AddedDoor added = doors_.add(door_);
     if (added.refusal) {
-        orbeny::ShowMessage(this, QString::fromStdString(added.refusal->text));
+        orbeny::ShowRefusal(this, *added.refusal);
         return;
     }
     if (!added.written.ok) {
@@ -148,7 +148,7 @@ void AdditionalDoorsDialog::add()
 void AdditionalDoorsDialog::saveClicked()
 {
     if (const auto refusal = CheckSaveAdditionalDoor(door_)) {
-        orbeny::ShowMessage(this, QString::fromStdString(refusal->text));
+        orbeny::ShowRefusal(this, *refusal);
         return;
     }
     emit saveRequested(door_);

@@ -13,8 +13,8 @@
 #include "paneldoors/core/additionaldoors.h"
 #include "paneldoors/core/job.h"
 #include "paneldoors/partswindow.h"
-#include "paneldoors/selectionwindow.h"
 #include "paneldoors/standardseditor.h"
+#include "paneldoors/vevoraselection.h"
 
 namespace vevora {
 

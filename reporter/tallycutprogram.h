@@ -10,7 +10,7 @@
 #include "common/accessories/accessoryprogram.h"
 #include "common/platform/windows.h"
 #include "reporter/masterlistwindow.h"
-#include "reporter/selectionwindow.h"
+#include "reporter/tallycutselection.h"
 
 namespace tallycut {
 

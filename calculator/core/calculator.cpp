@@ -32,11 +32,12 @@ Calculator::Calculator() = default;
 
 Display Calculator::entryDisplay() const
 {
-    switch (entryMode_) {
-    case 'F': return Display::Fracs;
-    case 'M': return Display::Mm;
-    default: return Display::Decimal;
+    switch (mode_) {
+    case Mode::Fractional: return Display::Fracs;
+    case Mode::Millimetres: return Display::Mm;
+    case Mode::Decimal: break;
     }
+    return Display::Decimal;
 }
 
 const std::string& Calculator::text(Display display) const
@@ -50,16 +51,27 @@ const std::string& Calculator::text(Display display) const
 
 std::string& Calculator::entry()
 {
-    switch (entryMode_) {
-    case 'F': return fracs_;
-    case 'M': return mm_;
-    default: return decimal_;
+    switch (mode_) {
+    case Mode::Fractional: return fracs_;
+    case Mode::Millimetres: return mm_;
+    case Mode::Decimal: break;
     }
+    return decimal_;
+}
+
+std::optional<double> Calculator::entryValue()
+{
+    if (mode_ != Mode::Fractional)
+        return TextValue(orbeny::Trimmed(entry()));
+    fracs_ = orbeny::Trimmed(fracs_);
+    if (IsUnfinishedFraction(fracs_))
+        return std::nullopt;
+    return FractionEntryValue(fracs_);
 }
 
 bool Calculator::enabled(Control control) const
 {
-    const bool f = entryMode_ == 'F', d = entryMode_ == 'D', m = entryMode_ == 'M';
+    const bool f = mode_ == Mode::Fractional, d = mode_ == Mode::Decimal, m = mode_ == Mode::Millimetres;
     switch (control) {
     case Control::FracButt:
     case Control::Spce:
@@ -81,10 +93,10 @@ void Calculator::press(Key key)
     case Key::Blank: blank(); break;
     case Key::FractionBar: fractionBar(); break;
     case Key::Back: back(); break;
-    case Key::Plus: operatorKey('P'); break;
-    case Key::Minus: operatorKey('S'); break;
-    case Key::Multiply: operatorKey('M'); break;
-    case Key::Divide: operatorKey('D'); break;
+    case Key::Plus: operatorKey(Operation::Add); break;
+    case Key::Minus: operatorKey(Operation::Subtract); break;
+    case Key::Multiply: operatorKey(Operation::Multiply); break;
+    case Key::Divide: operatorKey(Operation::Divide); break;
     case Key::Equals: equals(); break;
     case Key::MemoryPlus: memoryAdd(memoryAdded_); break;
     case Key::MemoryMinus: memoryAdd(memorySubtracted_); break;
@@ -92,9 +104,9 @@ void Calculator::press(Key key)
     case Key::MemoryClear: memoryClear(); break;
     case Key::Clear: clear(); break;
     case Key::ClearEntry: clearEntry(); break;
-    case Key::Fractional: setMode('F'); break;
-    case Key::Decimal: setMode('D'); break;
-    case Key::Millimetres: setMode('M'); break;
+    case Key::Fractional: setMode(Mode::Fractional); break;
+    case Key::Decimal: setMode(Mode::Decimal); break;
+    case Key::Millimetres: setMode(Mode::Millimetres); break;
     default: digit(static_cast<char>('0' + (static_cast<int>(key) - static_cast<int>(Key::Zero)))); break;
     }
 }
@@ -117,7 +129,7 @@ void Calculator::digit(char d)
 
 void Calculator::point()
 {
-    if (entryMode_ == 'F')
+    if (mode_ == Mode::Fractional)
         return;
     std::string& e = entry();
     if (newEntry_) {
@@ -130,7 +142,7 @@ void Calculator::point()
 
 void Calculator::blank()
 {
-    if (entryMode_ != 'F')
+    if (mode_ != Mode::Fractional)
         return;
     if (orbeny::Trimmed(fracs_).find(' ') != std::string::npos)
         return;
@@ -139,7 +151,7 @@ void Calculator::blank()
 
 void Calculator::fractionBar()
 {
-    if (entryMode_ != 'F' || newEntry_)
+    if (mode_ != Mode::Fractional || newEntry_)
         return;
     if (!fracs_.empty() && fracs_.back() == ' ')
         return;
@@ -153,9 +165,9 @@ void Calculator::back()
         e.pop_back();
 }
 
-void Calculator::setMode(char mode)
+void Calculator::setMode(Mode mode)
 {
-    entryMode_ = mode;
+    mode_ = mode;
     newEntry_ = true;
     accumulator_ = 0;
 }
@@ -163,7 +175,7 @@ void Calculator::setMode(char mode)
 void Calculator::clear()
 {
     fracs_ = decimal_ = mm_ = "0";
-    pendingOperation_ = '0';
+    pending_ = Operation::None;
     newEntry_ = true;
     accumulator_ = 0;
 }
@@ -175,53 +187,42 @@ void Calculator::clearEntry()
         newEntry_ = true;
 }
 
-void Calculator::operatorKey(char code)
+void Calculator::operatorKey(Operation operation)
 {
-    pendingOperation_ = code;
+    pending_ = operation;
     newEntry_ = true;
-    switch (entryMode_) {
-    case 'F':
-        fracs_ = orbeny::Trimmed(fracs_);
-        if (IsUnfinishedFraction(fracs_)) {
-            newEntry_ = false;  // typing goes on with the entry
-            return;
-        }
-        accumulator_ = FractionEntryValue(fracs_);
-        break;
-    case 'D': accumulator_ = TextValue(orbeny::Trimmed(decimal_)); break;
-    case 'M': accumulator_ = TextValue(orbeny::Trimmed(mm_)); break;
-    }
+    if (const std::optional<double> value = entryValue())
+        accumulator_ = *value;
+    else
+        newEntry_ = false;  // typing goes on with the entry
 }
 
-namespace {
-
-// The pending operation applied; not finite when an operand is not.
-double Apply(char operation, double accumulator, double entry)
+double Calculator::apply(Operation operation, double accumulator, double entry)
 {
-    if (!std::isfinite(entry) || (operation != '0' && !std::isfinite(accumulator)))
+    // Not finite when an operand is not.
+    if (!std::isfinite(entry) || (operation != Operation::None && !std::isfinite(accumulator)))
         return NAN;
     switch (operation) {
-    case 'P': return accumulator + entry;
-    case 'S': return accumulator - entry;
-    case 'M': return accumulator * entry;
-    case 'D': return accumulator / entry;  // x/0 is not finite: refused below
-    default: return entry;
+    case Operation::Add: return accumulator + entry;
+    case Operation::Subtract: return accumulator - entry;
+    case Operation::Multiply: return accumulator * entry;
+    case Operation::Divide: return accumulator / entry;  // x/0 is not finite: refused below
+    case Operation::None: break;
     }
+    return entry;
 }
-
-}  // namespace
 
 void Calculator::abandonEquals()
 {
     newEntry_ = true;
-    pendingOperation_ = '0';
+    pending_ = Operation::None;
 }
 
 void Calculator::equals()
 {
-    const bool pending = pendingOperation_ != '0';
-    switch (entryMode_) {
-    case 'F': {
+    const bool pending = pending_ != Operation::None;
+    switch (mode_) {
+    case Mode::Fractional: {
         const std::string t = orbeny::Trimmed(fracs_);
         if (IsUnfinishedFraction(t)) {
             // Refused like the operator keys refuse it: typing goes on.
@@ -232,7 +233,7 @@ void Calculator::equals()
         const double e = t.find('/') == std::string::npos ? TextValue(t) : FractionEntryValue(t);
         // 15 significant digits, as DECIMAL shows it, so float noise in the
         // last bits cannot put FRACS one 128th below the value shown beside it.
-        const double r = RoundSignificant(Apply(pendingOperation_, accumulator_, e), 15);
+        const double r = RoundSignificant(apply(pending_, accumulator_, e), 15);
         if (!std::isfinite(r) || !std::isfinite(r * kMillimetresPerInch))
             return abandonEquals();
         fracs_ = FormatInches128(r);
@@ -240,10 +241,10 @@ void Calculator::equals()
         mm_ = NumberText(r * kMillimetresPerInch);
         break;
     }
-    case 'D': {
+    case Mode::Decimal: {
         std::string shown = decimal_;
         if (pending) {
-            const double result = Apply(pendingOperation_, accumulator_, TextValue(orbeny::Trimmed(decimal_)));
+            const double result = apply(pending_, accumulator_, TextValue(orbeny::Trimmed(decimal_)));
             if (!std::isfinite(result))
                 return abandonEquals();
             shown = NumberText(result);
@@ -256,10 +257,10 @@ void Calculator::equals()
         fracs_ = FormatInches128(v);
         break;
     }
-    case 'M': {
+    case Mode::Millimetres: {
         std::string shown = mm_;
         if (pending) {
-            const double result = Apply(pendingOperation_, accumulator_, TextValue(orbeny::Trimmed(mm_)));
+            const double result = apply(pending_, accumulator_, TextValue(orbeny::Trimmed(mm_)));
             if (!std::isfinite(result))
                 return abandonEquals();
             shown = NumberText(result);
@@ -274,26 +275,16 @@ void Calculator::equals()
     }
     }
     newEntry_ = true;
-    pendingOperation_ = '0';
+    pending_ = Operation::None;
 }
 
 void Calculator::memoryAdd(double& target)
 {
-    double value = 0;
-    switch (entryMode_) {
-    case 'F':
-        fracs_ = orbeny::Trimmed(fracs_);
-        if (IsUnfinishedFraction(fracs_))
-            return;
-        value = FractionEntryValue(fracs_);
-        break;
-    case 'D': value = TextValue(orbeny::Trimmed(decimal_)); break;
-    case 'M': value = TextValue(orbeny::Trimmed(mm_)); break;
-    }
+    const std::optional<double> value = entryValue();
     // A value (or a sum) that is not finite would poison the memory for good.
-    if (!std::isfinite(value) || !std::isfinite(target + value))
+    if (!value || !std::isfinite(*value) || !std::isfinite(target + *value))
         return;
-    target += value;
+    target += *value;
     newEntry_ = true;
 }
 
@@ -302,15 +293,14 @@ void Calculator::memoryRecall()
     const double total = memoryAdded_ - memorySubtracted_;
     if (!std::isfinite(total))
         return;
-    memoryTotal_ = total;
-    std::string shown = entryMode_ == 'F' ? MemoryRecallText(total) : NumberText(total);
+    std::string shown = mode_ == Mode::Fractional ? MemoryRecallText(total) : NumberText(total);
     if (!shown.empty())
         entry() = shown;
 }
 
 void Calculator::memoryClear()
 {
-    memoryTotal_ = memoryAdded_ = memorySubtracted_ = 0;
+    memoryAdded_ = memorySubtracted_ = 0;
 }
 
 }  // namespace vlcalc

@@ -46,29 +46,28 @@ public:
     const std::string& text(Display display) const;
     bool enabled(Control control) const;
 
-    // 'F', 'D' or 'M'.
-    char entryMode() const { return entryMode_; }
-    Display entryDisplay() const;
-    // '0' none, 'P', 'S', 'M', 'D'.
-    char pendingOperation() const { return pendingOperation_; }
-    // True while the entry display holds a finished value.
-    bool newEntry() const { return newEntry_; }
-    double accumulator() const { return accumulator_; }
-    double memoryAdded() const { return memoryAdded_; }
-    double memorySubtracted() const { return memorySubtracted_; }
-    double memoryTotal() const { return memoryTotal_; }
-
 private:
+    // The entry mode: the display that takes the typing, and how an entry is read.
+    enum class Mode { Fractional, Decimal, Millimetres };
+    // The operation that "=" applies to the first operand and the entry.
+    enum class Operation { None, Add, Subtract, Multiply, Divide };
+
+    static double apply(Operation operation, double accumulator, double entry);
+
+    Display entryDisplay() const;
     std::string& entry();
+    // The entry's value as an operator or M+/M- reads it; none for an
+    // unfinished fraction, which they refuse.
+    std::optional<double> entryValue();
     void digit(char d);
     void point();
     void blank();
     void fractionBar();
     void back();
-    void setMode(char mode);
+    void setMode(Mode mode);
     void clear();
     void clearEntry();
-    void operatorKey(char code);
+    void operatorKey(Operation operation);
     void equals();
     void memoryAdd(double& target);
     void memoryRecall();
@@ -76,13 +75,13 @@ private:
     // "=" that cannot show a result: the displays stay, the operation is dropped.
     void abandonEquals();
 
-    char entryMode_ = 'D';
-    char pendingOperation_ = '0';
+    Mode mode_ = Mode::Decimal;
+    Operation pending_ = Operation::None;
+    // True while the entry display holds a finished value: the next digit starts anew.
     bool newEntry_ = true;
     double accumulator_ = 0;
     double memoryAdded_ = 0;
     double memorySubtracted_ = 0;
-    double memoryTotal_ = 0;
     std::string fracs_ = "0";
     std::string decimal_ = "0";
     std::string mm_ = "0";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculator/core/calculator.h"
@@ -11,6 +12,15 @@
 using namespace vlcalc;
 
 namespace {
+
+// A click on the display that takes one: the entry display, the only one enabled.
+void ClickEntryDisplay(Calculator& calc)
+{
+    const std::pair<Display, Control> displays[] = {
+        {Display::Fracs, Control::Fracs}, {Display::Decimal, Control::Decimal}, {Display::Mm, Control::Mm}};
+    for (const auto& [display, control] : displays)
+        if (calc.enabled(control)) calc.clickDisplay(display);
+}
 
 // Keys of a step, separated by blanks: digits ("125" types 1, 2, 5), ".", "SP"
 // (Space), "AB" (A b/c), "<<", "+", "-", "*", "/", "=", "M+", "M-", "MR", "MC",
@@ -20,7 +30,7 @@ void Press(Calculator& calc, const std::string& keys)
     std::istringstream in(keys);
     std::string k;
     while (in >> k) {
-        if (k == "CLICK") calc.clickDisplay(calc.entryDisplay());
+        if (k == "CLICK") ClickEntryDisplay(calc);
         else if (k == ".") calc.press(Key::Point);
         else if (k == "SP") calc.press(Key::Blank);
         else if (k == "AB") calc.press(Key::FractionBar);
@@ -211,41 +221,45 @@ TEST(VlcalcSequences, RefusedResults)
     RunSequence({"non-finite entry in fractional", {{("F " + huge + " =").c_str(), huge.c_str(), "0", "0"}}});
 }
 
+// What the keys leave pending shows in what the next keys do: whether a digit
+// starts a new entry or continues the one shown, and what "=" works out.
 TEST(VlcalcState, PendingOperationAndNewEntry)
 {
-    const struct { const char* keys; char pending; bool newEntry; double accumulator; } cases[] = {
-        {"", '0', true, 0},
-        {"F 5 SP 3 +", 'P', false, 0},          // nothing stored, typing goes on
-        {"F 5 SP 3 + AB 4 +", 'P', true, 5.75},
-        {"F 2 + 5 SP 3 =", 'P', false, 2},      // "=" refuses like the operators
-        {"F 5 << AB =", '0', false, 0},         // a lone "/" is unfinished too
-        {"7 / 0 =", '0', true, 7},              // no result: operation dropped, new entry
-        {"7 * 2 = - 3 MM", 'S', true, 0},       // a mode key drops the first operand only
-        {"3 CE", '0', false, 0},
-        {"3 + 4 CE", 'P', true, 3},
-        {"4 - 3 C", '0', true, 0},
-        {"5 M+", '0', true, 0},
-        {"9 . 5 M- MR", '0', true, 0},
-        {"2 + = CLICK", '0', false, 2},
+    const Sequence table[] = {
+        {"at the start a digit starts anew and nothing is pending",
+         {{"", "0", "0", "0"}, {"2 =", " 2", "2", " 50.8"}}},
+        {"an operator on an unfinished fraction stores nothing, typing goes on",
+         {{"F 5 SP 3 +", "5 3", "0", "0"}, {"AB 4 =", " 5 3/4 ", " 5.75", " 146.05"}}},
+        {"an operator on a fraction stores it, the next digit starts anew",
+         {{"F 5 SP 3 + AB 4 +", "5 3/4", "0", "0"}, {"1 =", " 6 3/4 ", " 6.75", " 171.45"}}},
+        {"\"=\" refuses an unfinished fraction like the operators",
+         {{"F 2 + 5 SP 3 =", "5 3", "0", "0"}, {"AB 4 =", " 7 3/4 ", " 7.75", " 196.85"}}},
+        {"a lone \"/\" is unfinished too", {{"F 5 << AB =", "/", "0", "0"}, {"1", "/1", "0", "0"}}},
+        {"no result: the operation is dropped, a new entry starts",
+         {{"7 / 0 =", "0", "0", "0"}, {"3 =", " 3", "3", " 76.2"}}},
+        {"a mode key drops the first operand only",
+         {{"7 * 2 = - 3 MM", " 14", "3", " 355.6"}, {"254 =", "-10", "-10", "-254"}}},
+        {"CE while typing the first number continues the entry",
+         {{"3 CE", "0", "0", "0"}, {"5 =", " 5", "05", " 127"}}},
+        {"CE after an operator keeps the operation and starts a new entry",
+         {{"3 + 4 CE", "0", "0", "0"}, {"5 =", " 8", " 8", " 203.2"}}},
+        {"C drops the operation", {{"4 - 3 C", "0", "0", "0"}, {"5 =", " 5", "5", " 127"}}},
+        {"M+ ends the entry", {{"5 M+", "0", "5", "0"}, {"2 =", " 2", "2", " 50.8"}}},
+        {"MR after M- leaves the entry ended", {{"9 . 5 M- MR", "0", "-9.5", "0"}, {"2 =", " 2", "2", " 50.8"}}},
+        {"a click on the result continues it",
+         {{"2 + = CLICK", " 4", " 4", " 101.6"}, {"5 =", " 45", " 45", " 1143"}}},
     };
-    for (const auto& c : cases) {
-        Calculator calc;
-        Press(calc, c.keys);
-        EXPECT_EQ(calc.pendingOperation(), c.pending) << c.keys;
-        EXPECT_EQ(calc.newEntry(), c.newEntry) << c.keys;
-        EXPECT_DOUBLE_EQ(calc.accumulator(), c.accumulator) << c.keys;
-    }
+    for (const auto& seq : table)
+        RunSequence(seq);
 }
 
+// M+ and M- keep their sums apart, MR shows the difference, MC clears both.
 TEST(VlcalcState, MemoryValues)
 {
-    Calculator calc;
-    Press(calc, "F 3 AB 4 M+ D 1 . 25 M+ 4 M- MR");
-    EXPECT_DOUBLE_EQ(calc.memoryAdded(), 2);
-    EXPECT_DOUBLE_EQ(calc.memorySubtracted(), 4);
-    EXPECT_DOUBLE_EQ(calc.memoryTotal(), -2);
-    Press(calc, "MC");
-    EXPECT_EQ(calc.memoryAdded() + calc.memorySubtracted() + calc.memoryTotal(), 0);
+    RunSequence({"memory sums",
+                 {{"F 3 AB 4 M+ D 1 . 25 M+ 4 M- MR", "3/4", "-2", "0"},
+                  {"MC MR", "3/4", " 0", "0"},
+                  {"3 M+ MR", "3/4", " 3", "0"}}});
 }
 
 TEST(VlcalcState, ModeKeysEnableTheirControls)

@@ -69,7 +69,7 @@ void AccessorySelectionWindow::showRefusal(const Refusal& refusal)
     // list shows which file it means.
     if (refusal.listedRow && int(*refusal.listedRow) < picker_->toProcess()->count())
         picker_->toProcess()->setCurrentRow(int(*refusal.listedRow));
-    ShowMessage(this, QString::fromStdString(refusal.text), QString::fromStdString(refusal.title));
+    ShowRefusal(this, refusal);
     focusToProcess();
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/core/single.h"
+
 namespace orbeny {
 
 namespace {
@@ -23,7 +25,7 @@ std::string FormatInches(double value, InchPrecision precision)
 {
     double x = value + 0.0005;
     if (precision == InchPrecision::Single)
-        x = static_cast<double>(static_cast<float>(x));
+        x = Single(x);
     if (!std::isfinite(x))
         return {};
 
@@ -59,7 +61,7 @@ std::string FormatPositiveInches(double value)
 
 bool Listable(double value)
 {
-    const float stored = static_cast<float>(value);
+    const float stored = Single(value);
     return std::isfinite(stored) && std::fabs(stored) < kLargestListable;
 }
 

@@ -1,5 +1,7 @@
 #include "common/core/refusal.h"
 
+#include <utility>
+
 #include "common/core/filenames.h"
 
 namespace orbeny {
@@ -8,14 +10,21 @@ namespace {
 
 Refusal AboutFile(std::string_view listedLine, std::size_t row, std::string_view what)
 {
-    return {std::string(kDataErrorTitle), "THE FILE " + ShownFileName(listedLine) + " " + std::string(what), row};
+    Refusal refusal = DataError("THE FILE " + ShownFileName(listedLine) + " " + std::string(what));
+    refusal.listedRow = row;
+    return refusal;
 }
 
 }  // namespace
 
+Refusal DataError(std::string text, std::string focusBox)
+{
+    return {std::string(kDataErrorTitle), std::move(text), std::nullopt, std::move(focusBox)};
+}
+
 Refusal NoCabinetToProcess()
 {
-    return {std::string(kDataErrorTitle), "YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS."};
+    return DataError("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.");
 }
 
 Refusal FileNotRead(std::string_view listedLine, std::size_t row)

@@ -9,18 +9,25 @@
 
 namespace orbeny {
 
-// An empty title means the message box has no title of its own. The texts
-// are UTF-8.
+// A refused request: the message box's title and text, and what the message
+// is about, which the window puts before the user. The texts are UTF-8 (a
+// file name in them as the lists show it, ShownFileName).
 struct Refusal {
-    std::string title;
+    std::string title;  // empty: the message box has no title of its own
     std::string text;
     // The To Be Processed row the message is about, which the window selects.
     std::optional<std::size_t> listedRow = std::nullopt;
+    // The objectName of the entry box to correct, which gets the focus;
+    // empty: the focus stays where it is.
+    std::string focusBox = {};
 
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 
 inline constexpr std::string_view kDataErrorTitle = "DATA ERROR";
+
+// A "DATA ERROR" refusal, about the entry box `focusBox` ("": none).
+Refusal DataError(std::string text, std::string focusBox = {});
 
 // The To Be Processed list is empty.
 Refusal NoCabinetToProcess();

@@ -32,6 +32,11 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& title)
     box.exec();
 }
 
+void ShowRefusal(QWidget* parent, const Refusal& refusal)
+{
+    ShowMessage(parent, QString::fromStdString(refusal.text), QString::fromStdString(refusal.title));
+}
+
 void ShowPrinterError(QWidget* parent)
 {
     ShowMessage(parent, QString::fromLatin1(kPrinterErrorText), QString::fromLatin1(kPrinterErrorTitle));

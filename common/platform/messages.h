@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "common/core/refusal.h"
+
 class QWidget;
 
 namespace orbeny {
@@ -14,6 +16,9 @@ inline constexpr const char* kPrinterErrorTitle = "PRINTER ERROR";
 
 // Shows `text` modally; the title is `title`, or the application's name when empty.
 void ShowMessage(QWidget* parent, const QString& text, const QString& title = {});
+// Shows a refusal's text under its title. What the refusal is about is the
+// window's to put before the user.
+void ShowRefusal(QWidget* parent, const Refusal& refusal);
 
 // "A PRINTER ERROR HAS OCCURED!" titled "PRINTER ERROR".
 void ShowPrinterError(QWidget* parent);

@@ -36,14 +36,12 @@ void BaseScreen::produceCutList()
     const BaseCutListResult result = ProduceBaseCutList(in, work);
     s.Work = work.values();
 
-    if (const auto* refused = std::get_if<CheckFailure>(&result)) {
-        if (!refused->cornerDepthText.empty()) setBoxText(QStringLiteral("CCDPTH"), refused->cornerDepthText);
+    if (!result.cornerDepthText.empty()) setBoxText(QStringLiteral("CCDPTH"), result.cornerDepthText);
+    if (const auto* refused = std::get_if<CutListRefusal>(&result.outcome)) {
         refuseCutList(*refused);
         return;
     }
-    const BaseCutList& list = std::get<BaseCutList>(result);
-    if (!list.cornerDepthText.empty()) setBoxText(QStringLiteral("CCDPTH"), list.cornerDepthText);
-    handOverCutList(list);
+    handOverCutList(std::get<BaseCutList>(result.outcome));
 }
 
 // ---- the print request ----------------------------------------------------------
@@ -81,7 +79,7 @@ BaseSaveInput SaveInput(const BaseScreen& screen, const ProgramState& s)
 
 } // namespace
 
-std::optional<CheckFailure> BaseScreen::prepareSave()
+std::optional<Refusal> BaseScreen::prepareSave()
 {
     const BaseSaveInput in = SaveInput(*this, state());
     if (auto refusal = CheckCabinetIdToSave(in.boxes.CABID)) return refusal;
@@ -109,7 +107,7 @@ ElevationResult BaseScreen::elevationFor(const ElevationTarget& target)
     in.JobName = s.JobName;
     in.DateText = todayText();
     const BaseElevationResult result = DrawBaseElevation(in, s.Elevation, s.Work, target);
-    if (const auto* refusal = std::get_if<CheckFailure>(&result)) return *refusal;
+    if (const auto* refusal = std::get_if<Refusal>(&result)) return *refusal;
     const BaseElevation& drawing = std::get<BaseElevation>(result);
     if (!drawing.cornerDepthText.empty()) setBoxText(QStringLiteral("CCDPTH"), drawing.cornerDepthText);
     return ElevationDrawing(drawing);

@@ -16,7 +16,7 @@ std::optional<ElevationDrawing> ElevationRequest::serve(ElevationOutput output) 
         target.ScaleHeight = printer.scaleHeight();
     }
     ElevationResult result = draw_(target);
-    if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
+    if (const auto* refusal = std::get_if<Refusal>(&result)) {
         refuse_(*refusal);
         return std::nullopt;
     }

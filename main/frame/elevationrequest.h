@@ -9,17 +9,17 @@
 #include <variant>
 
 #include "main/frame/core/elevation.h"
-#include "main/frame/core/refusal.h"
+#include "main/frame/core/screenrefusals.h"
 
 namespace vlwin {
 
 // A screen's elevation: a refused check or the drawing with its captions.
-using ElevationResult = std::variant<CheckFailure, ElevationDrawing>;
+using ElevationResult = std::variant<Refusal, ElevationDrawing>;
 
 class ElevationRequest {
 public:
     using Draw = std::function<ElevationResult(const ElevationTarget&)>;
-    using Refuse = std::function<void(const CheckFailure&)>;
+    using Refuse = std::function<void(const Refusal&)>;
 
     ElevationRequest(Draw draw, Refuse refuse);
 

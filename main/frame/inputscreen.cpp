@@ -24,7 +24,7 @@ InputScreen::InputScreen(const ScreenContext& context, const InputScreenLayout& 
     , save_(ui_.saveMark, ui_.cabinetId, button(ScreenAction::SaveCabinet), context.state, context.savedRecord,
             context.askJobName)
     , elevation_([this](const ElevationTarget& target) { return elevationFor(target); },
-                 [this](const CheckFailure& refusal) { showRefusal(refusal); })
+                 [this](const Refusal& refusal) { showRefusal(refusal); })
 {
     // A table that names a control the window does not have is a fault of
     // the program: it stops here, at the window's load, naming it.
@@ -74,7 +74,7 @@ void InputScreen::run(ScreenAction action)
     case ScreenAction::ProduceCutList: produceCutList(); break;
     case ScreenAction::ViewElevation: viewElevation(); break;
     case ScreenAction::SaveCabinet:
-        if (const std::optional<CheckFailure> refusal = prepareSave())
+        if (const std::optional<Refusal> refusal = prepareSave())
             showRefusal(*refusal);
         else
             save_.serve([this](orbeny::CabinetFileRecord& r, const std::string& job) { fillSavedRecord(r, job); });
@@ -266,9 +266,9 @@ AfterNewCabinet InputScreen::newCabinet()
     return AfterNewCabinet::KeepWindow;
 }
 
-void InputScreen::showRefusal(const CheckFailure& refusal)
+void InputScreen::showRefusal(const Refusal& refusal)
 {
-    orbeny::ShowMessage(this, orbeny::FromCp1252(refusal.message), orbeny::FromCp1252(refusal.title));
+    orbeny::ShowRefusal(this, refusal);
     if (!refusal.focusBox.empty()) orbeny::GiveFocus(control(refusal.focusBox));
 }
 
@@ -278,10 +278,10 @@ void InputScreen::startCutList()
     emit cutListStarted(windowState() & ~Qt::WindowActive);
 }
 
-void InputScreen::refuseCutList(const CheckFailure& refusal)
+void InputScreen::refuseCutList(const CutListRefusal& refused)
 {
-    if (refusal.clearsList) emit cutListCleared();
-    showRefusal(refusal);
+    if (refused.clearsList) emit cutListCleared();
+    showRefusal(refused.refusal);
 }
 
 void InputScreen::viewElevation()

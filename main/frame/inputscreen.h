@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "main/frame/core/cutlistlines.h"
-#include "main/frame/core/printitems.h"
+#include "main/frame/core/cutlistprintout.h"
 #include "main/frame/core/screenboxes.h"
 #include "main/frame/elevationrequest.h"
 #include "main/frame/inputscreenbuilder.h"
@@ -119,7 +119,7 @@ protected:
     virtual ElevationResult elevationFor(const ElevationTarget& target) = 0;
     // SAVECAB before the save dialog: the checks and the values the record
     // will carry; a refusal stops the save.
-    virtual std::optional<CheckFailure> prepareSave() = 0;
+    virtual std::optional<Refusal> prepareSave() = 0;
     // The members the screen writes over `record`, with the job name to store.
     virtual void fillSavedRecord(orbeny::CabinetFileRecord& record, const std::string& jobName) = 0;
 
@@ -155,9 +155,9 @@ protected:
     void showCornerDepth(bool shown);
     void useAlternateCaptions(bool alternate);
     // The refusal's title and text in a message box, the focus on its box.
-    void showRefusal(const CheckFailure& refusal);
+    void showRefusal(const Refusal& refusal);
     void startCutList();
-    void refuseCutList(const CheckFailure& refusal);
+    void refuseCutList(const CutListRefusal& refused);
     void handOverCutList(const ProducedCutList& list) { emit cutListProduced(list); }
 
     void closeEvent(QCloseEvent* event) override;

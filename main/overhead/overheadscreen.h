@@ -22,7 +22,7 @@ protected:
     void produceCutList() override;
     std::vector<orbeny::PrintItem> cutListPrintout(const std::vector<std::string>& lines) override;
     ElevationResult elevationFor(const ElevationTarget& target) override;
-    std::optional<CheckFailure> prepareSave() override;
+    std::optional<Refusal> prepareSave() override;
     void fillSavedRecord(orbeny::CabinetFileRecord& record, const std::string& jobName) override;
 
     void onStartCabinet(bool standards) override;

@@ -35,8 +35,8 @@ void OverheadScreen::produceCutList()
     ProgramState& s = state();
     startCutList();
     const OverheadCutListResult result = ProduceOverheadCutList(input(), s.standards(), s.Work);
-    if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
-        refuseCutList(*refusal);
+    if (const auto* refused = std::get_if<CutListRefusal>(&result)) {
+        refuseCutList(*refused);
         return;
     }
     handOverCutList(std::get<OverheadCutList>(result));
@@ -47,7 +47,7 @@ std::vector<orbeny::PrintItem> OverheadScreen::cutListPrintout(const std::vector
     return OverheadCutListPrintout(input(), state().standards(), lines);
 }
 
-std::optional<CheckFailure> OverheadScreen::prepareSave()
+std::optional<Refusal> OverheadScreen::prepareSave()
 {
     ProgramState& s = state();
     return PrepareOverheadSave(input(), s.standards(), s.Work, s.CornerPlacement);

@@ -28,7 +28,7 @@ void StackedDrawerScreen::produceCutList()
     const StackedDrawerCutListResult result = ProduceStackedDrawerCutList(in, s.Work);
 
     // A refused list leaves the cut-list window as it was, its state included.
-    if (const auto* refused = std::get_if<CheckFailure>(&result)) {
+    if (const auto* refused = std::get_if<CutListRefusal>(&result)) {
         refuseCutList(*refused);
         return;
     }
@@ -69,7 +69,7 @@ StackedDrawerSaveInput SaveInput(const StackedDrawerScreen& screen, const Progra
 
 } // namespace
 
-std::optional<CheckFailure> StackedDrawerScreen::prepareSave()
+std::optional<Refusal> StackedDrawerScreen::prepareSave()
 {
     const StackedDrawerSaveInput in = SaveInput(*this, state());
     if (auto refusal = CheckStackedDrawerSave(in)) return refusal;

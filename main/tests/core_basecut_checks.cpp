@@ -42,7 +42,7 @@ TEST(BaseCutListWorkValues, WorkedExampleOfTheCommonValues)
     // CABHGT 34.5, KICKHGT 4, counter top 1.5, BRHGT 1.5, floor .75, apron 1.5,
     // drawer opening 5.5, CSWIDTH 1.5; standard cabinet 36 x 24, 2 openings.
     BaseWorkValues work;
-    ASSERT_TRUE(std::holds_alternative<BaseCutList>(ProduceBaseCutList(StandardCabinet(), work)));
+    ASSERT_TRUE(std::holds_alternative<BaseCutList>(ProduceBaseCutList(StandardCabinet(), work).outcome));
     EXPECT_EQ(work.BlindStileWidth, 6.0f);
     EXPECT_EQ(work.BoxHeight, 29.0f);
     EXPECT_EQ(work.KickBoardHeight, 4.75f);
@@ -98,7 +98,7 @@ TEST(BaseCutListWorkValues, ByType)
         in.boxes.NUMOPENS = c.openings;
         in.boxes.CCDPTH = " 24";
         BaseWorkValues work;
-        ASSERT_TRUE(std::holds_alternative<BaseCutList>(ProduceBaseCutList(in, work))) << c.type;
+        ASSERT_TRUE(std::holds_alternative<BaseCutList>(ProduceBaseCutList(in, work).outcome)) << c.type;
         EXPECT_EQ(work.InsideFrameWidth, c.insideFrame) << c.type;
         EXPECT_EQ(work.DoorOpeningWidth, c.doorOpening) << c.type;
         EXPECT_EQ(work.KickLength, c.kick) << c.type;
@@ -127,7 +127,7 @@ TEST(BaseCutListWorkValues, OutsideCornerSidesFloorAndDrawerSide)
     in.DrawerPosition = orbeny::Side::Right;
     in.boxes.NUMOPENS = " 24"; // right side depth; the left one is CABDPTH 24
     BaseWorkValues work = EarlierValues();
-    ASSERT_TRUE(std::holds_alternative<BaseCutList>(ProduceBaseCutList(in, work)));
+    ASSERT_TRUE(std::holds_alternative<BaseCutList>(ProduceBaseCutList(in, work).outcome));
     EXPECT_EQ(work.OcLeftSideValue, 23.25f);
     EXPECT_EQ(work.OcRightSideValue, 22.5f);
     EXPECT_EQ(work.OcLeftEndWidth, 23.25f);
@@ -149,7 +149,7 @@ TEST(BaseCutListWorkValues, OutsideCornerSidesFloorAndDrawerSide)
 TEST(BaseCutListWorkValues, ValuesOfOtherTypesKeepTheirContent)
 {
     BaseWorkValues work = EarlierValues();
-    ASSERT_TRUE(std::holds_alternative<BaseCutList>(ProduceBaseCutList(StandardCabinet(), work)));
+    ASSERT_TRUE(std::holds_alternative<BaseCutList>(ProduceBaseCutList(StandardCabinet(), work).outcome));
     EXPECT_EQ(work.OcLeftOpeningWidth, 12.5f);
     EXPECT_EQ(work.OcLeftOpeningWidthText, " 12 1/2 ");
     EXPECT_EQ(work.OcRightDoorWidthText, " 0");
@@ -168,8 +168,9 @@ TEST(BaseCutListWorkValues, CornerDepthBoxShowsZeroExceptForBlindEnds)
         in.DrawerPosition = orbeny::Side::Left;
         in.boxes.CCDPTH = " 24";
         BaseWorkValues work;
-        const auto list = std::get<BaseCutList>(ProduceBaseCutList(in, work));
-        EXPECT_EQ(list.cornerDepthText, text) << type;
+        const BaseCutListResult result = ProduceBaseCutList(in, work);
+        ASSERT_TRUE(std::holds_alternative<BaseCutList>(result.outcome)) << type;
+        EXPECT_EQ(result.cornerDepthText, text) << type;
     }
 }
 
@@ -193,10 +194,10 @@ TEST(BaseCutListEmptyBoxes, ApronAndDrawerBoxesCountByTheValuesTheyKeep)
         empty.boxes.DOHGT = "";
 
         BaseWorkValues shown, left;
-        const auto fromZeros = std::get<BaseCutList>(ProduceBaseCutList(zeros, shown));
+        const auto fromZeros = std::get<BaseCutList>(ProduceBaseCutList(zeros, shown).outcome);
         const BaseCutListResult fromEmpty = ProduceBaseCutList(empty, left);
-        ASSERT_TRUE(std::holds_alternative<BaseCutList>(fromEmpty)) << type;
-        EXPECT_EQ(std::get<BaseCutList>(fromEmpty).lines, fromZeros.lines) << type;
+        ASSERT_TRUE(std::holds_alternative<BaseCutList>(fromEmpty.outcome)) << type;
+        EXPECT_EQ(std::get<BaseCutList>(fromEmpty.outcome).lines, fromZeros.lines) << type;
         EXPECT_EQ(left.DoorHeightText, shown.DoorHeightText) << type;
     }
 }
@@ -219,13 +220,14 @@ TEST_P(BaseCutListCheck, RefusesBeforeAnythingIsComputed)
     c.change(in);
     BaseWorkValues work = EarlierValues();
     const BaseCutListResult result = ProduceBaseCutList(in, work);
-    ASSERT_TRUE(std::holds_alternative<CheckFailure>(result));
-    const CheckFailure& failure = std::get<CheckFailure>(result);
+    ASSERT_TRUE(std::holds_alternative<CutListRefusal>(result.outcome));
+    const CutListRefusal& refused = std::get<CutListRefusal>(result.outcome);
+    const Refusal& failure = refused.refusal;
     EXPECT_EQ(failure.title, "DATA ERROR");
-    EXPECT_EQ(failure.message, c.message);
+    EXPECT_EQ(failure.text, c.message);
     EXPECT_EQ(failure.focusBox, c.focus);
-    EXPECT_FALSE(failure.clearsList);
-    EXPECT_EQ(failure.cornerDepthText, "");
+    EXPECT_FALSE(refused.clearsList);
+    EXPECT_EQ(result.cornerDepthText, "");
     ExpectUntouched(work);
 }
 
@@ -332,15 +334,16 @@ TEST(BaseCutListFramesOnly, RefusedForEveryTypeButStandard)
         in.BoxMaterialThickness = 0;
         BaseWorkValues work = EarlierValues();
         const BaseCutListResult result = ProduceBaseCutList(in, work);
-        ASSERT_TRUE(std::holds_alternative<CheckFailure>(result)) << type;
-        const CheckFailure& refusal = std::get<CheckFailure>(result);
+        ASSERT_TRUE(std::holds_alternative<CutListRefusal>(result.outcome)) << type;
+        const CutListRefusal& refused = std::get<CutListRefusal>(result.outcome);
+        const Refusal& refusal = refused.refusal;
         EXPECT_EQ(refusal.title, "FRAMES WITH/WITHOUT DOORS");
-        EXPECT_EQ(refusal.message,
+        EXPECT_EQ(refusal.text,
                   "YOU MUST SELECT A STANDARD CABINET FOR LIST OF FACE FRAME PARTS AND/OR DOORS "
                   "ONLY!");
         EXPECT_EQ(refusal.focusBox, "");
-        EXPECT_TRUE(refusal.clearsList);
-        EXPECT_EQ(refusal.cornerDepthText, cornerDepth) << type;
+        EXPECT_TRUE(refused.clearsList);
+        EXPECT_EQ(result.cornerDepthText, cornerDepth) << type;
         // The work values and texts of this run stay.
         EXPECT_EQ(work.BoxHeight, 29.0f) << type;
         EXPECT_EQ(work.BoxHeightText, " 29") << type;
@@ -354,7 +357,7 @@ TEST(BaseCutListFramesOnly, OnlyExactlyZeroSelectsIt)
     in.boxes.BMATTHCK = " .0001";
     in.BoxMaterialThickness = 0.0001f;
     BaseWorkValues work;
-    const auto list = std::get<BaseCutList>(ProduceBaseCutList(in, work));
+    const auto list = std::get<BaseCutList>(ProduceBaseCutList(in, work).outcome);
     EXPECT_EQ(list.lines.at(0), "         2      23 1/4       X    33           Ends");
 }
 

@@ -409,9 +409,9 @@ TEST_P(BaseCutListGolden, ListsEveryLineAsWorkedOut)
     const BaseCutListInput input = c.input();
     BaseWorkValues work;
     const BaseCutListResult result = ProduceBaseCutList(input, work);
-    ASSERT_TRUE(std::holds_alternative<BaseCutList>(result))
-        << std::get<CheckFailure>(result).message;
-    const BaseCutList& list = std::get<BaseCutList>(result);
+    ASSERT_TRUE(std::holds_alternative<BaseCutList>(result.outcome))
+        << std::get<CutListRefusal>(result.outcome).refusal.text;
+    const BaseCutList& list = std::get<BaseCutList>(result.outcome);
     ASSERT_EQ(list.lines.size(), c.lines.size());
     for (std::size_t i = 0; i < c.lines.size(); ++i)
         EXPECT_EQ(list.lines[i], c.lines[i]) << "line " << i + 1;
@@ -433,7 +433,7 @@ TEST(BaseCutList, SlideInAndStandardCornerBoxWidths)
         BaseCutListInput in = StandardCabinet();
         in.CabinetType = orbeny::ParseCabinetType(c.type);
         BaseWorkValues work;
-        const auto list = std::get<BaseCutList>(ProduceBaseCutList(in, work));
+        const auto list = std::get<BaseCutList>(ProduceBaseCutList(in, work).outcome);
         EXPECT_EQ(list.lines.at(2), c.floorLine) << c.type;
         EXPECT_EQ(list.lines.at(8), "         2      1 1/2        X    29           Stiles")
             << c.type;

@@ -30,7 +30,7 @@ TEST(BaseSaveChecks, CabinetIdMustHoldMoreThanBlanks)
         const auto refusal = CheckCabinetIdToSave(id);
         ASSERT_TRUE(refusal.has_value()) << '"' << id << '"';
         EXPECT_EQ(refusal->title, "DATA ERROR");
-        EXPECT_EQ(refusal->message, "YOU MUST ENTER A CABINET ID TO SAVE.");
+        EXPECT_EQ(refusal->text, "YOU MUST ENTER A CABINET ID TO SAVE.");
         EXPECT_EQ(refusal->focusBox, "CABID");
     }
     EXPECT_FALSE(CheckCabinetIdToSave(" B1 ").has_value());
@@ -78,7 +78,7 @@ TEST(BaseSaveChecks, BoxesWithoutANumberAndNoOpeningsAreRefused)
         }
         ASSERT_TRUE(refusal.has_value()) << c.type << ' ' << c.box << " \"" << c.text << '"';
         EXPECT_EQ(refusal->title, "DATA ERROR");
-        EXPECT_EQ(refusal->message, c.message);
+        EXPECT_EQ(refusal->text, c.message);
         EXPECT_EQ(refusal->focusBox, c.box);
     }
 }

@@ -119,6 +119,29 @@ TEST(ElevationStandard, FractionalAndNegativeOpeningCounts)
               std::vector<DrawOp>(kStandard.begin(), kStandard.begin() + 9));
 }
 
+TEST(ElevationStandard, CountersOfStilesAndRails)
+{
+    // The center stiles counted are those drawn: one fewer than the whole
+    // openings. The rail pairs run to N - 1 rounded halves to even.
+    const struct { const char* openings; std::int16_t stiles, railPairs; } cases[] = {
+        {"1", 7, 1}, {"1.5", 7, 1}, {"2", 1, 2}, {"2.5", 1, 3}, {"3.5", 2, 3}, {"4", 3, 4}, {"-2", 7, 0},
+    };
+    for (const auto& c : cases) {
+        auto in = SmallCabinet("S");
+        in.boxes.NUMOPENS = c.openings;
+        ElevationVariables vars;
+        vars.CenterStileIndex = 7; // fewer than 2 openings leave it as it was
+        BaseWorkValues work;
+        ASSERT_TRUE(std::holds_alternative<BaseElevation>(DrawBaseElevation(in, vars, work, Screen())));
+        EXPECT_EQ(vars.CenterStileIndex, c.stiles) << c.openings;
+        EXPECT_EQ(vars.DrawerOpeningIndex, c.railPairs) << c.openings;
+    }
+    const std::pair<double, std::int16_t> counts[] = {
+        {0, 0}, {1, 0}, {1.99, 0}, {2, 1}, {2.5, 1}, {3, 2}, {-3, 0}, {32767, 32766}};
+    for (const auto& [openings, stiles] : counts)
+        EXPECT_EQ(CenterStileCount(openings), stiles) << openings;
+}
+
 // The types with a corner or a blind end on one side, placed at the right and
 // at the left: each drawing line by line, the door opening, the placement
 // kept, and what CCDPTH must show ("0" for a corner cabinet, left alone for

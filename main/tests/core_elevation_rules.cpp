@@ -59,9 +59,9 @@ TEST(ElevationChecks, NoOpeningsIsRefusedAsANumber)
             auto in = Placed(type);
             in.boxes.NUMOPENS = text;
             Earlier e;
-            const CheckFailure f = Refuse(in, Screen(), e.vars, e.work);
+            const Refusal f = Refuse(in, Screen(), e.vars, e.work);
             EXPECT_EQ(f.title, "DATA ERROR");
-            EXPECT_EQ(f.message, "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.");
+            EXPECT_EQ(f.text, "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.");
             EXPECT_EQ(f.focusBox, "NUMOPENS");
             e.expectUnchanged();
         }
@@ -81,9 +81,9 @@ TEST(ElevationChecks, CornerAndBlindEndNeedAPlacement)
     for (const char* type : {"C", "BE", "CBE", "CB"}) {
         SCOPED_TRACE(type);
         Earlier e;
-        const CheckFailure f = Refuse(SmallCabinet(type), Screen(), e.vars, e.work);
+        const Refusal f = Refuse(SmallCabinet(type), Screen(), e.vars, e.work);
         EXPECT_EQ(f.title, "CORNER/BLIND-END PLACEMENT ERROR");
-        EXPECT_EQ(f.message, "YOU MUST CHECK LEFT OR RIGHT TO VIEW ELEVATION.");
+        EXPECT_EQ(f.text, "YOU MUST CHECK LEFT OR RIGHT TO VIEW ELEVATION.");
         EXPECT_EQ(f.focusBox, "LEFTCHECK");
         e.expectUnchanged();
     }
@@ -116,9 +116,9 @@ TEST(ElevationChecks, OutsideCornerNeedsADrawerPositionNotOpenings)
 
     in.boxes.CABLGTH = "";
     Earlier e;
-    const CheckFailure f = Refuse(in, Screen(), e.vars, e.work);
+    const Refusal f = Refuse(in, Screen(), e.vars, e.work);
     EXPECT_EQ(f.title, "DATA ERROR");
-    EXPECT_EQ(f.message, "YOU MUST CHOOSE A DRAWER POSITION (L/R).");
+    EXPECT_EQ(f.text, "YOU MUST CHOOSE A DRAWER POSITION (L/R).");
     EXPECT_EQ(f.focusBox, "CABLGTH");
     e.expectUnchanged();
 }
@@ -175,9 +175,9 @@ TEST(ElevationChecks, NothingIsDrawnFromAnInfiniteValue)
         box = c.text;
         for (const auto& target : {Screen(), Printer()}) {
             Earlier e;
-            const CheckFailure f = Refuse(in, target, e.vars, e.work);
+            const Refusal f = Refuse(in, target, e.vars, e.work);
             EXPECT_EQ(f.title, "DATA ERROR");
-            EXPECT_EQ(f.message, "A DIMENSION OR STANDARD IS TOO LARGE TO BE DRAWN.");
+            EXPECT_EQ(f.text, "A DIMENSION OR STANDARD IS TOO LARGE TO BE DRAWN.");
             EXPECT_EQ(f.focusBox, c.focus);
             e.expectUnchanged();
         }

@@ -60,21 +60,21 @@ std::vector<std::string> ListOf(Cabinet c)
 {
     WorkValues work;
     OverheadCutListResult result = Produce(c, work);
-    if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
-        ADD_FAILURE() << "refused: " << refusal->message << " (" << refusal->focusBox << ")";
+    if (const auto* refused = std::get_if<CutListRefusal>(&result)) {
+        ADD_FAILURE() << "refused: " << refused->refusal.text << " (" << refused->refusal.focusBox << ")";
         return {};
     }
     return std::get<OverheadCutList>(result).lines;
 }
 
-CheckFailure RefusalOf(Cabinet& c, WorkValues& work)
+CutListRefusal RefusalOf(Cabinet& c, WorkValues& work)
 {
     OverheadCutListResult result = Produce(c, work);
-    if (!std::holds_alternative<CheckFailure>(result)) {
+    if (!std::holds_alternative<CutListRefusal>(result)) {
         ADD_FAILURE() << "listed, expected a refusal";
         return {};
     }
-    return std::get<CheckFailure>(result);
+    return std::get<CutListRefusal>(result);
 }
 
 struct ListCase {
@@ -515,11 +515,12 @@ TEST(OverheadCutListChecks, NoOpeningsIsRefusedWhateverTheText)
         c.standards.OverheadCornerDepth = 24;
         WorkValues work;
         work.DoorWidth = 99;
-        const CheckFailure refusal = RefusalOf(c, work);
+        const CutListRefusal refused = RefusalOf(c, work);
+        const Refusal& refusal = refused.refusal;
         EXPECT_EQ(refusal.title, "DATA ERROR") << '"' << text << '"';
-        EXPECT_EQ(refusal.message, "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.");
+        EXPECT_EQ(refusal.text, "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.");
         EXPECT_EQ(refusal.focusBox, ""); // the focus stays on Produce Cutlist
-        EXPECT_TRUE(refusal.clearsList);
+        EXPECT_TRUE(refused.clearsList);
         EXPECT_EQ(work.DoorWidth, 99);
         EXPECT_EQ(c.standards.OverheadCornerDepth, 24); // a blind end keeps it
     }
@@ -576,16 +577,16 @@ TEST(OverheadCutListChecks, EmptyBoxesReadAsNumbers)
         for (const auto& [member, text] : t.texts) c.in.boxes.*member = text;
         WorkValues work;
         const OverheadCutListResult result = Produce(c, work);
-        const auto* refusal = std::get_if<CheckFailure>(&result);
+        const auto* refused = std::get_if<CutListRefusal>(&result);
         if (!t.focus) {
-            EXPECT_EQ(refusal, nullptr) << t.type << ' ' << refusal->focusBox;
+            EXPECT_EQ(refused, nullptr) << t.type << ' ' << refused->refusal.focusBox;
             continue;
         }
-        ASSERT_NE(refusal, nullptr) << t.type << ' ' << t.focus;
-        EXPECT_EQ(refusal->title, "DATA ERROR");
-        EXPECT_EQ(refusal->message, "YOU MUST ENTER A VALUE FOR EVERY DIMENSION.");
-        EXPECT_EQ(refusal->focusBox, t.focus) << t.source << ' ' << t.type;
-        EXPECT_TRUE(refusal->clearsList);
+        ASSERT_NE(refused, nullptr) << t.type << ' ' << t.focus;
+        EXPECT_EQ(refused->refusal.title, "DATA ERROR");
+        EXPECT_EQ(refused->refusal.text, "YOU MUST ENTER A VALUE FOR EVERY DIMENSION.");
+        EXPECT_EQ(refused->refusal.focusBox, t.focus) << t.source << ' ' << t.type;
+        EXPECT_TRUE(refused->clearsList);
     }
 }
 
@@ -598,13 +599,14 @@ TEST(OverheadCutListChecks, FramesOnlyIsForTheStandardTypeAlone)
             c.in.boxes.TRHGT = " 1.75";
             c.standards.BoxMaterialThickness = boxMaterial;
             WorkValues work;
-            const CheckFailure refusal = RefusalOf(c, work);
+            const CutListRefusal refused = RefusalOf(c, work);
+            const Refusal& refusal = refused.refusal;
             EXPECT_EQ(refusal.title, "FRAMES WITH/WITHOUT DOORS") << type;
-            EXPECT_EQ(refusal.message,
+            EXPECT_EQ(refusal.text,
                       "YOU MUST SELECT A STANDARD CABINET FOR LIST OF FACE FRAME PARTS AND/OR "
                       "DOORS ONLY!");
             EXPECT_EQ(refusal.focusBox, "");
-            EXPECT_TRUE(refusal.clearsList);
+            EXPECT_TRUE(refused.clearsList);
             // Everything was computed and stays set.
             EXPECT_EQ(work.BoxHeight, 30) << type;
             EXPECT_EQ(work.EndDepth, 11.25f) << type;
@@ -640,9 +642,9 @@ TEST(OverheadCutListChecks, SizesOnlyADamagedFileHoldsAreRefused)
         t.damage(c);
         WorkValues work;
         work.DoorWidth = 99;
-        const CheckFailure refusal = RefusalOf(c, work);
+        const Refusal refusal = RefusalOf(c, work).refusal;
         EXPECT_EQ(refusal.title, "DATA ERROR") << t.name;
-        EXPECT_EQ(refusal.message, "A DIMENSION OR STANDARD IS TOO LARGE TO BE LISTED.") << t.name;
+        EXPECT_EQ(refusal.text, "A DIMENSION OR STANDARD IS TOO LARGE TO BE LISTED.") << t.name;
         EXPECT_EQ(refusal.focusBox, t.focus) << t.name;
         EXPECT_EQ(work.DoorWidth, 99) << t.name;
         EXPECT_EQ(c.standards.TopRailHeight, 1.5f) << t.name;

@@ -34,8 +34,8 @@ Drawn Draw(const OverheadInput& in, const ElevationTarget& target, float cornerD
     Drawn d;
     d.standards.OverheadCornerDepth = cornerDepth;
     OverheadElevationResult result = DrawOverheadElevation(in, d.standards, d.vars, target);
-    if (const auto* refusal = std::get_if<CheckFailure>(&result)) {
-        ADD_FAILURE() << "refused: " << refusal->message;
+    if (const auto* refusal = std::get_if<Refusal>(&result)) {
+        ADD_FAILURE() << "refused: " << refusal->text;
         return d;
     }
     d.elevation = std::get<OverheadElevation>(std::move(result));
@@ -340,14 +340,14 @@ TEST(OverheadElevationChecks, Refusals)
         ElevationVariables vars;
         vars.ElevationScale = 99;
         const OverheadElevationResult result = DrawOverheadElevation(in, standards, vars, Screen());
-        const auto* refusal = std::get_if<CheckFailure>(&result);
+        const auto* refusal = std::get_if<Refusal>(&result);
         if (!t.title) {
             EXPECT_EQ(refusal, nullptr) << t.name;
             continue;
         }
         ASSERT_NE(refusal, nullptr) << t.name;
         EXPECT_EQ(refusal->title, t.title) << t.name;
-        EXPECT_EQ(refusal->message, t.message) << t.name;
+        EXPECT_EQ(refusal->text, t.message) << t.name;
         EXPECT_EQ(refusal->focusBox, t.focus) << t.name;
         EXPECT_EQ(vars.ElevationScale, 99) << t.name;
         // Set before anything is checked: a blind end's alone.

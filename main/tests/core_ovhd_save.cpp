@@ -57,12 +57,12 @@ TEST(OverheadSaveChecks, RefusalsInOrder)
         run.work.DoorWidth = 99;
         const auto refusal = PrepareOverheadSave(in, run.standards, run.work, run.cornerPlacement);
         if (!t.message) {
-            EXPECT_FALSE(refusal.has_value()) << refusal->message;
+            EXPECT_FALSE(refusal.has_value()) << refusal->text;
             continue;
         }
         ASSERT_TRUE(refusal.has_value()) << t.type << ' ' << t.focus;
         EXPECT_EQ(refusal->title, "DATA ERROR");
-        EXPECT_EQ(refusal->message, t.message);
+        EXPECT_EQ(refusal->text, t.message);
         EXPECT_EQ(refusal->focusBox, t.focus);
         // Nothing taken but the corner depth, which is a blind end's alone.
         EXPECT_EQ(run.cornerPlacement, orbeny::Side{}) << t.focus;

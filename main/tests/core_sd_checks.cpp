@@ -102,23 +102,23 @@ Input Cabinet(const Texts& boxes)
     return in;
 }
 
-std::optional<CheckFailure> ListRefusal(const StackedDrawerCutListInput& in, WorkValues& work)
+std::optional<Refusal> ListRefusal(const StackedDrawerCutListInput& in, WorkValues& work)
 {
     const StackedDrawerCutListResult r = ProduceStackedDrawerCutList(in, work);
-    if (const auto* refused = std::get_if<CheckFailure>(&r)) return *refused;
+    if (const auto* refused = std::get_if<CutListRefusal>(&r)) return refused->refusal;
     return std::nullopt;
 }
 
-std::optional<CheckFailure> ElevationRefusal(const StackedDrawerElevationInput& in,
-                                             ElevationVariables& vars, WorkValues& work,
+std::optional<Refusal> ElevationRefusal(const StackedDrawerElevationInput& in,
+                                        ElevationVariables& vars, WorkValues& work,
                                              const ElevationTarget& target = {})
 {
     const StackedDrawerElevationResult r = DrawStackedDrawerElevation(in, vars, work, target);
-    if (const auto* refused = std::get_if<CheckFailure>(&r)) return *refused;
+    if (const auto* refused = std::get_if<Refusal>(&r)) return *refused;
     return std::nullopt;
 }
 
-std::optional<CheckFailure> Refusal(const std::string& routine, const Texts& boxes)
+std::optional<Refusal> RefusalOf(const std::string& routine, const Texts& boxes)
 {
     WorkValues work;
     if (routine == "list") return ListRefusal(Cabinet<StackedDrawerCutListInput>(boxes), work);
@@ -171,14 +171,14 @@ TEST(StackedDrawerRefusals, CountsAndBoxesEachRoutineReads)
              {std::pair<std::string, const char*>{"list", c.list}, {"save", c.save},
               {"elevation", c.elevation}}) {
             SCOPED_TRACE(routine + " " + c.box + " \"" + c.text + "\"");
-            const std::optional<CheckFailure> refusal = Refusal(routine, boxes);
+            const std::optional<Refusal> refusal = RefusalOf(routine, boxes);
             if (!message) {
-                EXPECT_FALSE(refusal.has_value()) << refusal->message;
+                EXPECT_FALSE(refusal.has_value()) << refusal->text;
                 continue;
             }
             ASSERT_TRUE(refusal.has_value());
             EXPECT_EQ(refusal->title, "DATA ERROR");
-            EXPECT_EQ(refusal->message, message);
+            EXPECT_EQ(refusal->text, message);
             // The list's and the drawing's count check leave the focus where
             // it was (on the button pressed); every other refusal moves it to
             // the box to correct.
@@ -197,14 +197,14 @@ TEST(StackedDrawerRefusals, OrderOfTheChecks)
     boxes.NUMOPENS = "";
     boxes.KICKHGT = "";
     boxes.CABHGT = "";
-    EXPECT_EQ(Refusal("save", boxes)->focusBox, "CABID");
-    EXPECT_EQ(Refusal("list", boxes)->message, kRemaining);
-    EXPECT_EQ(Refusal("elevation", boxes)->message, kOpenings);
+    EXPECT_EQ(RefusalOf("save", boxes)->focusBox, "CABID");
+    EXPECT_EQ(RefusalOf("list", boxes)->text, kRemaining);
+    EXPECT_EQ(RefusalOf("elevation", boxes)->text, kOpenings);
     boxes.CABID = "SD1";
-    EXPECT_EQ(Refusal("save", boxes)->focusBox, "NUMOPENS");
+    EXPECT_EQ(RefusalOf("save", boxes)->focusBox, "NUMOPENS");
     boxes.NUMOPENS = " 3";
-    EXPECT_EQ(Refusal("list", boxes)->focusBox, "CABHGT");
-    EXPECT_EQ(Refusal("elevation", boxes)->focusBox, "CABHGT");
+    EXPECT_EQ(RefusalOf("list", boxes)->focusBox, "CABHGT");
+    EXPECT_EQ(RefusalOf("elevation", boxes)->focusBox, "CABHGT");
 }
 
 TEST(StackedDrawerRefusals, RefusedRunsChangeNothing)
@@ -247,7 +247,7 @@ TEST(StackedDrawerRefusals, SizesTooLargeToList)
         in.DataSource = orbeny::ParseDataSource(source);
         const auto refusal = ListRefusal(in, work);
         ASSERT_TRUE(refusal.has_value()) << source;
-        EXPECT_EQ(refusal->message, kTooLargeToList);
+        EXPECT_EQ(refusal->text, kTooLargeToList);
         EXPECT_EQ(refusal->focusBox, focus);
     }
 
@@ -255,7 +255,7 @@ TEST(StackedDrawerRefusals, SizesTooLargeToList)
     in.NailerHeight = std::numeric_limits<float>::infinity();
     const auto refusal = ListRefusal(in, work);
     ASSERT_TRUE(refusal.has_value());
-    EXPECT_EQ(refusal->message, kTooLargeToList);
+    EXPECT_EQ(refusal->text, kTooLargeToList);
     EXPECT_EQ(refusal->focusBox, "");
 }
 
@@ -279,7 +279,7 @@ TEST(StackedDrawerRefusals, SizesTooLargeToDraw)
         ElevationVariables vars;
         const auto refusal = ElevationRefusal(Cabinet<StackedDrawerElevationInput>(boxes), vars, work);
         ASSERT_TRUE(refusal.has_value()) << c.name;
-        EXPECT_EQ(refusal->message, kTooLargeToDraw) << c.name;
+        EXPECT_EQ(refusal->text, kTooLargeToDraw) << c.name;
         EXPECT_EQ(refusal->focusBox, c.focus) << c.name;
     }
 
@@ -290,7 +290,7 @@ TEST(StackedDrawerRefusals, SizesTooLargeToDraw)
     ElevationVariables vars;
     const auto refusal = ElevationRefusal(in, vars, work);
     ASSERT_TRUE(refusal.has_value());
-    EXPECT_EQ(refusal->message, kTooLargeToDraw);
+    EXPECT_EQ(refusal->text, kTooLargeToDraw);
     EXPECT_EQ(refusal->focusBox, "");
 
     // As many drawers as the counter holds are drawn.

@@ -41,8 +41,8 @@ Drawn Draw(const Input& in, const ElevationTarget& target, WorkValues work = {})
     Drawn d;
     d.work = work;
     const StackedDrawerElevationResult r = DrawStackedDrawerElevation(in, d.vars, d.work, target);
-    if (const auto* refused = std::get_if<CheckFailure>(&r))
-        ADD_FAILURE() << "refused: " << refused->message;
+    if (const auto* refused = std::get_if<Refusal>(&r))
+        ADD_FAILURE() << "refused: " << refused->text;
     else
         d.elevation = std::get<StackedDrawerElevation>(r);
     return d;

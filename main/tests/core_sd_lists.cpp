@@ -25,8 +25,8 @@ Input TopDrawer() { return sdcabdata::TopDrawerCabinet<Input>(); }
 StackedDrawerCutList List(const Input& in, WorkValues& work)
 {
     const StackedDrawerCutListResult result = ProduceStackedDrawerCutList(in, work);
-    if (const auto* refused = std::get_if<CheckFailure>(&result)) {
-        ADD_FAILURE() << "refused: " << refused->message;
+    if (const auto* refused = std::get_if<CutListRefusal>(&result)) {
+        ADD_FAILURE() << "refused: " << refused->refusal.text;
         return {};
     }
     return std::get<StackedDrawerCutList>(result);

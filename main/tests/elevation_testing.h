@@ -108,23 +108,23 @@ inline Drawn Draw(const ElevationInput& in, const ElevationTarget& target)
 {
     Drawn d;
     auto result = DrawBaseElevation(in, d.vars, d.work, target);
-    if (auto* failure = std::get_if<CheckFailure>(&result)) {
-        ADD_FAILURE() << "refused: " << failure->message;
+    if (auto* failure = std::get_if<Refusal>(&result)) {
+        ADD_FAILURE() << "refused: " << failure->text;
         return d;
     }
     d.elevation = std::get<BaseElevation>(std::move(result));
     return d;
 }
 
-inline CheckFailure Refuse(const ElevationInput& in, const ElevationTarget& target,
+inline Refusal Refuse(const ElevationInput& in, const ElevationTarget& target,
                            ElevationVariables& vars, BaseWorkValues& work)
 {
     auto result = DrawBaseElevation(in, vars, work, target);
-    if (!std::holds_alternative<CheckFailure>(result)) {
+    if (!std::holds_alternative<Refusal>(result)) {
         ADD_FAILURE() << "drawn, expected a refusal";
         return {};
     }
-    return std::get<CheckFailure>(result);
+    return std::get<Refusal>(result);
 }
 
 } // namespace elevtest

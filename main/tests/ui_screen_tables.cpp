@@ -71,8 +71,8 @@ public:
 protected:
     void produceCutList() override {}
     std::vector<orbeny::PrintItem> cutListPrintout(const std::vector<std::string>&) override { return {}; }
-    vlwin::ElevationResult elevationFor(const vlwin::ElevationTarget&) override { return vlwin::CheckFailure{}; }
-    std::optional<vlwin::CheckFailure> prepareSave() override { return std::nullopt; }
+    vlwin::ElevationResult elevationFor(const vlwin::ElevationTarget&) override { return vlwin::Refusal{}; }
+    std::optional<vlwin::Refusal> prepareSave() override { return std::nullopt; }
     void fillSavedRecord(orbeny::CabinetFileRecord&, const std::string&) override {}
 };
 

@@ -185,8 +185,8 @@ std::variant<ProcessedJob, Refusal> ProcessJobWithSavedStandards(const std::vect
 }
 
 Refusal StandardsNotRead(int errorNumber) {
-    return {std::string(orbeny::kDataErrorTitle), "THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ." +
-                                                      orbeny::ReasonLine(orbeny::ReadErrorMessage(errorNumber))};
+    return orbeny::DataError("THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ." +
+                             orbeny::ReasonLine(orbeny::ReadErrorMessage(errorNumber)));
 }
 
 }  // namespace vevora

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/core/single.h"
+
 namespace vevora {
 
 std::optional<Construction> ParseConstruction(const orbeny::FixedText<1>& letter) {
@@ -34,7 +36,7 @@ MemberStandards FrontStandards(const PanelDoorStandards& s) {
 
 namespace {
 
-float Single(double v) { return static_cast<float>(v); }
+using orbeny::Single;
 
 // Centre members across a size above its limit: the quotient rounded to a
 // 32-bit float, rounded up to a whole number, less one.

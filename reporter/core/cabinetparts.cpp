@@ -5,6 +5,7 @@
 
 #include "common/core/formatinches.h"
 #include "common/core/savedcabinet.h"
+#include "common/core/single.h"
 
 namespace tallycut {
 
@@ -12,10 +13,10 @@ namespace {
 
 using Type = orbeny::CabinetType;
 
-// A derived size as it is stored: rounded to a 32-bit float.
-double Stored(double value) { return static_cast<double>(static_cast<float>(value)); }
+// A derived size is stored as a single and read on as a double.
+using orbeny::Single;
 // A count as it is stored; a negative count is no part at all.
-double Count(double value) { return Stored(std::max(value, 0.0)); }
+double Count(double value) { return Single(std::max(value, 0.0)); }
 double Int(double value) { return std::floor(value); }
 
 // Every value a cabinet's rows are worked out from, and every cell they
@@ -33,7 +34,7 @@ public:
     float Cell(double value)
     {
         Check(value);
-        return static_cast<float>(value);
+        return Single(value);
     }
     bool AllListable() const { return listable_; }
 
@@ -128,10 +129,10 @@ struct DrawerSizes {
 DrawerSizes DrawerSizesFor(const Values& v, double openingWidth)
 {
     DrawerSizes s;
-    s.DW = Stored(openingWidth - v.Dsc);
-    s.DE = Stored((openingWidth - (2 * v.Dt + v.Dsc)) + 2 * v.Dv);
-    s.DBW = Stored(s.DE + 0.4375);
-    s.DBL = Stored(v.Dd - (2 * v.Dt - 0.4375));
+    s.DW = Single(openingWidth - v.Dsc);
+    s.DE = Single((openingWidth - (2 * v.Dt + v.Dsc)) + 2 * v.Dv);
+    s.DBW = Single(s.DE + 0.4375);
+    s.DBL = Single(v.Dd - (2 * v.Dt - 0.4375));
     return s;
 }
 
@@ -148,7 +149,7 @@ void FillDrawerSizes(DrawerBoxPartRow& row, const Values& v, const DrawerSizes& 
 // ends by exactly the box material.
 double EndWidth(const Values& v)
 {
-    return v.Bo == v.Bt ? Stored((v.D - v.Ft) - v.Bk) : Stored(v.D - v.Ft);
+    return v.Bo == v.Bt ? Single((v.D - v.Ft) - v.Bk) : Single(v.D - v.Ft);
 }
 
 // Short partitions and top supports reach from the face frame past the box
@@ -156,14 +157,14 @@ double EndWidth(const Values& v)
 // back): the cabinet's own cut list lists its runner supports so.
 double RunnerLength(const Values& v, double depth, double back)
 {
-    return Stored(((depth - v.Ft) - v.Bt) - back);
+    return Single(((depth - v.Ft) - v.Bt) - back);
 }
 
 // Height of the door opening, below the drawer and its rail when there is one.
 double DoorHeight(const Values& v, double SL)
 {
-    const double DOH = v.Dh <= 0 ? Stored(SL - (v.Ah + v.Brh)) : Stored(SL - (v.Dh + v.Ah + v.Cw + v.Brh));
-    return Stored(DOH + v.Dot + v.Dob);
+    const double DOH = v.Dh <= 0 ? Single(SL - (v.Ah + v.Brh)) : Single(SL - (v.Dh + v.Ah + v.Cw + v.Brh));
+    return Single(DOH + v.Dot + v.Dob);
 }
 
 std::optional<CabinetParts> StackedDrawer(const Values& v, Listing& l)
@@ -174,12 +175,12 @@ std::optional<CabinetParts> StackedDrawer(const Values& v, Listing& l)
     if (!bottom && v.N == 0)
         return std::nullopt;
 
-    const double SL = Stored(v.H - (v.Tt + v.Kh));
-    const double FH = Stored(SL - v.Ah);
-    const double EH = Stored(v.H - v.Tt);
+    const double SL = Single(v.H - (v.Tt + v.Kh));
+    const double FH = Single(SL - v.Ah);
+    const double EH = Single(v.H - v.Tt);
     const double EW = EndWidth(v);
-    const double KL = Stored(v.Kh + (v.Brh - v.Bt));
-    const double OW = Stored(v.W - 2 * v.Sw);
+    const double KL = Single(v.Kh + (v.Brh - v.Bt));
+    const double OW = Single(v.W - 2 * v.Sw);
     const double A = OW;
     const DrawerSizes drawer = DrawerSizesFor(v, OW);
 
@@ -187,31 +188,31 @@ std::optional<CabinetParts> StackedDrawer(const Values& v, Listing& l)
     const double below = v.N - 1;
     if (top && !bottom) {
         cT = 1, cR = v.N;
-        hR = Stored(((FH - ((v.Dh + v.N * v.Cw) + v.Brh)) / v.N) - v.Dhc);
+        hR = Single(((FH - ((v.Dh + v.N * v.Cw) + v.Brh)) / v.N) - v.Dhc);
     } else if (!top && bottom) {
         cR = below, cB = 1;
-        hR = below > 0 ? Stored(((FH - ((v.Brh + below * v.Cw) + v.Bd)) / below) - v.Dhc) : 0;
+        hR = below > 0 ? Single(((FH - ((v.Brh + below * v.Cw) + v.Bd)) / below) - v.Dhc) : 0;
     } else if (top && bottom) {
         cT = 1, cR = below, cB = 1;
-        hR = below > 0 ? Stored(((FH - (((v.Dh + v.Brh) + v.N * v.Cw) + v.Bd)) / below) - v.Dhc) : 0;
+        hR = below > 0 ? Single(((FH - (((v.Dh + v.Brh) + v.N * v.Cw) + v.Bd)) / below) - v.Dhc) : 0;
     } else {
         cR = v.N;
-        hR = Stored(((FH - (below * v.Cw + v.Brh)) / v.N) - v.Dhc);
+        hR = Single(((FH - (below * v.Cw + v.Brh)) / v.N) - v.Dhc);
     }
     if (top)
-        hT = Stored(v.Dh - v.Dhc);
+        hT = Single(v.Dh - v.Dhc);
     if (bottom)
-        hB = Stored(v.Bd - v.Dhc);
+        hB = Single(v.Bd - v.Dhc);
     cR = Count(cR);
 
-    const double fT = Stored(v.Dh + v.Fob + v.Fot);
-    const double fR = Stored(hR + v.Dhc + v.Fob + v.Fot);
-    const double fB = v.Brh == 0 ? Stored(hB + v.Dhc + v.Fot) : Stored(hB + v.Dhc + v.Fob + v.Fot);
+    const double fT = Single(v.Dh + v.Fob + v.Fot);
+    const double fR = Single(hR + v.Dhc + v.Fob + v.Fot);
+    const double fB = v.Brh == 0 ? Single(hB + v.Dhc + v.Fot) : Single(hB + v.Dhc + v.Fob + v.Fot);
     const double ND = RunnerLength(v, v.D, v.Bk);
-    const double FW = Stored(v.W - 2 * v.Bt);
-    const double BH = Stored((v.H - v.Tt) - KL);
-    const double BW = Stored(FW + 2 * v.Bo);
-    const double X = Stored(OW + 2 * v.Dos);
+    const double FW = Single(v.W - 2 * v.Bt);
+    const double BH = Single((v.H - v.Tt) - KL);
+    const double BW = Single(FW + 2 * v.Bo);
+    const double X = Single(OW + 2 * v.Dos);
 
     CabinetParts parts;
     BoxPartRow& box = parts.box;
@@ -276,19 +277,19 @@ CabinetParts OutsideCorner(const Values& v, Listing& l)
     const bool drawer = v.HasDrawers();
     const bool placed = v.P == orbeny::Side::Left || v.P == orbeny::Side::Right;
 
-    const double SL = Stored(v.H - (v.Tt + v.Kh));
-    const double KL = Stored(v.Kh + (v.Brh - v.Ff));
-    const double EH = Stored(v.H - v.Tt);
-    const double SH = Stored(v.Ah + v.Dh);
+    const double SL = Single(v.H - (v.Tt + v.Kh));
+    const double KL = Single(v.Kh + (v.Brh - v.Ff));
+    const double EH = Single(v.H - v.Tt);
+    const double SH = Single(v.Ah + v.Dh);
     const double DHt = DoorHeight(v, SL);
-    const double F1 = Stored(v.N - 2 * v.Sw);
-    const double F2 = Stored(v.D - 2 * v.Sw);
-    const double X1 = Stored(F1 + 2 * v.Dos);
-    const double X2 = Stored(F2 + 2 * v.Dos);
-    const double K1 = Stored(v.N - v.Kd);
-    const double K2 = Stored(v.D - v.Kd);
-    const double fT = Stored(v.Dh + v.Fob + v.Fot);
-    const double hT = Stored(v.Dh - v.Dhc);
+    const double F1 = Single(v.N - 2 * v.Sw);
+    const double F2 = Single(v.D - 2 * v.Sw);
+    const double X1 = Single(F1 + 2 * v.Dos);
+    const double X2 = Single(F2 + 2 * v.Dos);
+    const double K1 = Single(v.N - v.Kd);
+    const double K2 = Single(v.D - v.Kd);
+    const double fT = Single(v.Dh + v.Fob + v.Fot);
+    const double hT = Single(v.Dh - v.Dhc);
     // The runners run along the side the drawer is on.
     double ND = RunnerLength(v, v.D, 0);
     DrawerSizes drawerSizes;
@@ -298,7 +299,7 @@ CabinetParts OutsideCorner(const Values& v, Listing& l)
         drawerSizes = DrawerSizesFor(v, F2);
         ND = RunnerLength(v, v.N, 0);
     }
-    const double floorDepth = Stored((v.D - v.Ft) - v.Bt);
+    const double floorDepth = Single((v.D - v.Ft) - v.Bt);
     const double FL1 = v.Lw >= v.Rw ? v.Rw : floorDepth;
     const double FL2 = v.Lw >= v.Rw ? floorDepth : v.Rw;
 
@@ -359,61 +360,61 @@ std::optional<CabinetParts> OtherBase(const Values& v, Type type, Listing& l)
     const bool blindEnd = type == Type::BlindEnd;
     const bool cornerBlindEnd = type == Type::CornerBlindEnd;
 
-    const double BSW = Stored(v.Cs + 3);
-    const double SL = Stored(v.H - (v.Tt + v.Kh));
-    const double CL = Stored((SL - v.Ah) - v.Brh);
-    const double KL = Stored(v.Kh + (v.Brh - v.Ff));
-    const double BH = Stored((v.H - v.Tt) - KL);
+    const double BSW = Single(v.Cs + 3);
+    const double SL = Single(v.H - (v.Tt + v.Kh));
+    const double CL = Single((SL - v.Ah) - v.Brh);
+    const double KL = Single(v.Kh + (v.Brh - v.Ff));
+    const double BH = Single((v.H - v.Tt) - KL);
     const double DHt = DoorHeight(v, SL);
     const double ND = RunnerLength(v, v.D, v.Bk);
     const double EW = EndWidth(v);
-    const double PD = Stored((v.D - v.Ft) - v.Bk);
-    const double EH = Stored(v.H - v.Tt);
-    const double PH = Stored(v.H - ((v.Tt + v.Ff) + KL));
-    const double SH = Stored(v.Ah + v.Dh);
+    const double PD = Single((v.D - v.Ft) - v.Bk);
+    const double EH = Single(v.H - v.Tt);
+    const double PH = Single(v.H - ((v.Tt + v.Ff) + KL));
+    const double SH = Single(v.Ah + v.Dh);
     const double p = std::max(Int(v.N / 2) - 1, 0.0);
     const double between = (v.N - 1) * v.Cw;  // center stiles between the openings
 
     double A, OW, KLen, FW;
     double shortPartitions = 2 * v.N - p;
     if (blindEnd || cornerBlindEnd) {
-        const double Wb = Stored(v.W - 0.5);
-        FW = Stored(Wb - 2 * v.Bt);
+        const double Wb = Single(v.W - 0.5);
+        FW = Single(Wb - 2 * v.Bt);
         if (blindEnd) {
-            A = Stored(Wb - v.Sw);
-            OW = Stored((Wb - (v.Ccd + v.Cs + v.Sw + between)) / v.N);
+            A = Single(Wb - v.Sw);
+            OW = Single((Wb - (v.Ccd + v.Cs + v.Sw + between)) / v.N);
             KLen = Wb;
         } else {
             A = Wb;
-            OW = Stored((Wb - (v.Ccd + 2 * v.Cs + between)) / v.N);
-            KLen = Stored(Wb + v.Kd);
+            OW = Single((Wb - (v.Ccd + 2 * v.Cs + between)) / v.N);
+            KLen = Single(Wb + v.Kd);
             shortPartitions = 2 * v.N - 1 - p;
         }
     } else if (corner) {
-        A = Stored(v.W - v.Sw);
-        OW = Stored((((v.W - v.Sw) - v.Cs) - between) / v.N);
-        KLen = Stored(v.W + v.Kd);
-        FW = Stored(v.W - 2 * v.Bt);
+        A = Single(v.W - v.Sw);
+        OW = Single((((v.W - v.Sw) - v.Cs) - between) / v.N);
+        KLen = Single(v.W + v.Kd);
+        FW = Single(v.W - 2 * v.Bt);
         shortPartitions = 2 * v.N - 1 - p;
     } else {
-        A = Stored(v.W - 2 * v.Sw);
-        OW = Stored(((v.W - 2 * v.Sw) - between) / v.N);
+        A = Single(v.W - 2 * v.Sw);
+        OW = Single(((v.W - 2 * v.Sw) - between) / v.N);
         KLen = v.W;
         if (type == Type::StandardCorner) {
-            FW = Stored(v.W - (v.Sw + v.Bt));
+            FW = Single(v.W - (v.Sw + v.Bt));
             shortPartitions = 2 * v.N - 1 - p;
         } else if (type == Type::StandardSlideIn) {
-            FW = Stored(v.W - 2 * v.Sw);
+            FW = Single(v.W - 2 * v.Sw);
             shortPartitions = 2 * v.N - 2 - p;
         } else {
-            FW = Stored(v.W - 2 * v.Bt);
+            FW = Single(v.W - 2 * v.Bt);
         }
     }
-    const double fT = Stored(v.Dh + v.Fob + v.Fot);
+    const double fT = Single(v.Dh + v.Fob + v.Fot);
     const DrawerSizes drawerSizes = DrawerSizesFor(v, OW);
-    const double hT = Stored(v.Dh - v.Dhc);
-    const double BW = Stored(FW + 2 * v.Bo);
-    const double X = Stored(OW + 2 * v.Dos);
+    const double hT = Single(v.Dh - v.Dhc);
+    const double BW = Single(FW + 2 * v.Bo);
+    const double X = Single(OW + 2 * v.Dos);
 
     CabinetParts parts;
     BoxPartRow& box = parts.box;
@@ -481,46 +482,46 @@ std::optional<CabinetParts> Overhead(const Values& v, Type type, Listing& l)
     const bool corner = type == Type::Corner;
     const bool blindEnd = type == Type::BlindEnd;
 
-    const double EW = Stored(v.D - v.FtO);
-    const double PD = Stored((v.D - v.FtO) - v.Bk);
-    const double DHt = Stored((v.H - (v.BrhO + v.Trh)) + v.Dob + v.Dot);
+    const double EW = Single(v.D - v.FtO);
+    const double PD = Single((v.D - v.FtO) - v.Bk);
+    const double DHt = Single((v.H - (v.BrhO + v.Trh)) + v.Dob + v.Dot);
     const double EH = v.H;
     const double SL = v.H;
-    const double PH = Stored((v.H - v.BrhO) - v.Bt);
-    const double CL = Stored(v.H - (v.BrhO + v.Trh));
+    const double PH = Single((v.H - v.BrhO) - v.Bt);
+    const double CL = Single(v.H - (v.BrhO + v.Trh));
     const double between = (v.N - 1) * v.Cw;
 
     double TW, OW, RL;
     double p = Int(v.N / 2) - 1;
     bool wide = v.W > 36;
     if (blindEnd) {
-        const double Wb = Stored(v.W - 0.5);
-        TW = Stored(Wb - 2 * v.Bt);
-        OW = Stored((Wb - (v.Ccd + v.Sw + v.CsO + between)) / v.N);
-        RL = Stored(Wb - v.Sw);
+        const double Wb = Single(v.W - 0.5);
+        TW = Single(Wb - 2 * v.Bt);
+        OW = Single((Wb - (v.Ccd + v.Sw + v.CsO + between)) / v.N);
+        RL = Single(Wb - v.Sw);
         p = Int((v.N + 1) / 2) - 1;
         wide = v.W - v.Ccd > 36;
     } else if (corner) {
-        TW = Stored((v.W - v.Bt) - v.CsO);
-        OW = Stored((v.W - (v.Sw + v.CsO + between)) / v.N);
-        RL = Stored(v.W - v.Sw);
+        TW = Single((v.W - v.Bt) - v.CsO);
+        OW = Single((v.W - (v.Sw + v.CsO + between)) / v.N);
+        RL = Single(v.W - v.Sw);
     } else {
-        OW = Stored((v.W - (2 * v.Sw + between)) / v.N);
-        RL = Stored(v.W - 2 * v.Sw);
+        OW = Single((v.W - (2 * v.Sw + between)) / v.N);
+        RL = Single(v.W - 2 * v.Sw);
         if (type == Type::StandardCorner)
-            TW = Stored((v.W - v.Sw) - v.Bt);
+            TW = Single((v.W - v.Sw) - v.Bt);
         else if (type == Type::StandardSlideIn)
-            TW = Stored(v.W - 2 * v.Sw);
+            TW = Single(v.W - 2 * v.Sw);
         else
-            TW = Stored(v.W - 2 * v.Bt);
+            TW = Single(v.W - 2 * v.Bt);
     }
     // A wide, tall cabinet gets a partition even with few doors.
     if (p == 0 && wide && v.H > 24)
         p = 1;
     p = std::max(p, 0.0);
-    const double BSW = Stored(v.CsO + 2);
-    const double BW = Stored(TW + 2 * v.Bo);
-    const double X = Stored(OW + 2 * v.Dos);
+    const double BSW = Single(v.CsO + 2);
+    const double BW = Single(TW + 2 * v.Bo);
+    const double X = Single(OW + 2 * v.Dos);
 
     CabinetParts parts;
     BoxPartRow& box = parts.box;

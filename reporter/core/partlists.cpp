@@ -6,6 +6,7 @@
 #include "common/core/cutlistrow.h"
 #include "common/core/formatinches.h"
 #include "common/core/masterparttable.h"
+#include "common/core/single.h"
 
 namespace tallycut {
 
@@ -281,7 +282,7 @@ std::vector<std::string> DBCUTLIST(std::span<const CabinetKind> kinds, std::span
     BoxList boxes;
     List sides, ends, bottoms;
     // Two sides and two ends a drawer; the count doubled as a 32-bit value.
-    const auto twice = [](float count) { return static_cast<float>(2.0 * count); };
+    const auto twice = [](float count) { return orbeny::Single(2.0 * count); };
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (!IsBase(kinds[r]))
             continue;
@@ -302,7 +303,7 @@ std::vector<std::string> DBCUTLIST(std::span<const CabinetKind> kinds, std::span
         for (const Group& g : groups)
             ends.MergeBySize(twice(g.count), {g.height, d.DrawerBoxEndLength});
         const double drawers = static_cast<double>(d.DrawerBoxCountA) + d.DrawerBoxCountB + d.DrawerBoxCountC;
-        bottoms.MergeBySize(static_cast<float>(drawers), {d.DrawerBoxBottomWidth, d.DrawerBoxBottomLength});
+        bottoms.MergeBySize(orbeny::Single(drawers), {d.DrawerBoxBottomWidth, d.DrawerBoxBottomLength});
     }
 
     ListLines out;

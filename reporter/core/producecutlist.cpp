@@ -72,7 +72,7 @@ ProduceResult ProduceCutList(const std::vector<std::string>& listed, std::option
     if (listed.empty())
         return orbeny::NoCabinetToProcess();
     if (!kind)
-        return Refusal{std::string(orbeny::kDataErrorTitle), "YOU MUST SELECT A CUTLIST TYPE."};
+        return orbeny::DataError("YOU MUST SELECT A CUTLIST TYPE.");
 
     PartTables tables;
     tables.CabinetKindTable.reserve(listed.size());

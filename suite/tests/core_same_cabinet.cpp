@@ -194,11 +194,11 @@ struct Entered {
     orbeny::CabinetFileRecord saved;    // what its save writes
 };
 
-template <class Result, class List>
+template <class List, class Result>
 std::vector<std::string> ListedLines(const Result& result)
 {
-    if (const auto* refused = std::get_if<vlwin::CheckFailure>(&result)) {
-        ADD_FAILURE() << "vlwin325 refused the cut list: " << refused->message;
+    if (const auto* refused = std::get_if<vlwin::CutListRefusal>(&result)) {
+        ADD_FAILURE() << "vlwin325 refused the cut list: " << refused->refusal.text;
         return {};
     }
     return std::get<List>(result).lines;
@@ -239,7 +239,7 @@ Entered Base(const std::string& type, const std::function<void(vlwin::BaseCutLis
 
     Entered e;
     vlwin::BaseWorkValues work;
-    e.cutList = ListedLines<vlwin::BaseCutListResult, vlwin::BaseCutList>(vlwin::ProduceBaseCutList(in, work));
+    e.cutList = ListedLines<vlwin::BaseCutList>(vlwin::ProduceBaseCutList(in, work).outcome);
 
     vlwin::BaseSaveInput save;
     save.standards() = in.standards();
@@ -298,8 +298,7 @@ Entered Stacked(const char* topDrawer, const char* bottomDrawer)
 
     Entered e;
     vlwin::WorkValues work;
-    e.cutList = ListedLines<vlwin::StackedDrawerCutListResult, vlwin::StackedDrawerCutList>(
-        vlwin::ProduceStackedDrawerCutList(in, work));
+    e.cutList = ListedLines<vlwin::StackedDrawerCutList>(vlwin::ProduceStackedDrawerCutList(in, work));
 
     vlwin::StackedDrawerSaveInput save;
     save.standards() = in.standards();
@@ -344,8 +343,7 @@ Entered Overhead(const std::string& type, const std::function<void(vlwin::Overhe
 
     Entered e;
     vlwin::WorkValues work;
-    e.cutList = ListedLines<vlwin::OverheadCutListResult, vlwin::OverheadCutList>(
-        vlwin::ProduceOverheadCutList(in, standards, work));
+    e.cutList = ListedLines<vlwin::OverheadCutList>(vlwin::ProduceOverheadCutList(in, standards, work));
 
     orbeny::Side placement{};
     EXPECT_FALSE(vlwin::PrepareOverheadSave(in, standards, work, placement));

@@ -36,12 +36,12 @@
 #include "main/frame/inputscreen.h"
 #include "paneldoors/additionaldoorsdialog.h"
 #include "paneldoors/partswindow.h"
-#include "paneldoors/selectionwindow.h"
 #include "paneldoors/standardseditor.h"
 #include "paneldoors/vevoraprogram.h"
+#include "paneldoors/vevoraselection.h"
 #include "reporter/masterlistwindow.h"
-#include "reporter/selectionwindow.h"
 #include "reporter/tallycutprogram.h"
+#include "reporter/tallycutselection.h"
 
 using namespace uitest;
 

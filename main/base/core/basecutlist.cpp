@@ -446,14 +446,15 @@ BaseCutListResult ProduceBaseCutList(const BaseCutListInput& input, BaseWorkValu
     const BaseBoxTexts& boxes = input.boxes;
 
     if (outsideCorner && orbeny::Trimmed(boxes.CABLGTH).empty())
-        return DataError(kNoDrawerPositionText, "CABLGTH");
+        return {CutListRefusal{DataError(kNoDrawerPositionText, "CABLGTH")}};
     if (!outsideCorner) {
-        if (auto refusal = CheckCountNotZero(boxes.NUMOPENS, kNoOpeningsText, "NUMOPENS")) return *refusal;
+        if (auto refusal = CheckCountNotZero(boxes.NUMOPENS, kNoOpeningsText, "NUMOPENS"))
+            return {CutListRefusal{*refusal}};
     }
     for (const std::string& name : BaseEnterOrder(input.DataSource, type)) {
         if (outsideCorner && name == "CABLGTH") continue; // the drawer position
         if (!ReadsBoxText(name)) continue;
-        if (HoldsNoValue(BoxText(boxes, name))) return DataError(kEmptyBoxText, name);
+        if (HoldsNoValue(BoxText(boxes, name))) return {CutListRefusal{DataError(kEmptyBoxText, name)}};
     }
 
     BaseComputation run(input, work);
@@ -461,7 +462,7 @@ BaseCutListResult ProduceBaseCutList(const BaseCutListInput& input, BaseWorkValu
     run.TypeValues();
     run.SizeTexts();
     if (!run.AllListable())
-        return DataError(kTooLargeToListText, OversizedBox(input, type));
+        return {CutListRefusal{DataError(kTooLargeToListText, OversizedBox(input, type))}};
 
     work = run.w;
     const std::string cornerDepthText = orbeny::IsBlindEnd(type) ? "" : "0";
@@ -470,12 +471,8 @@ BaseCutListResult ProduceBaseCutList(const BaseCutListInput& input, BaseWorkValu
     if (outsideCorner) {
         lines = run.OutsideCornerList();
     } else if (input.BoxMaterialThickness == 0) {
-        if (type != Type::Standard) {
-            CheckFailure refusal = Refusal(kFramesTitle, kFramesOnlyStandardText, "");
-            refusal.clearsList = true;
-            refusal.cornerDepthText = cornerDepthText;
-            return refusal;
-        }
+        if (type != Type::Standard)
+            return {CutListRefusal{Refusal{kFramesTitle, kFramesOnlyStandardText}, true}, cornerDepthText};
         lines = run.FramesOnlyList();
     } else {
         lines = run.FullList();
@@ -485,8 +482,7 @@ BaseCutListResult ProduceBaseCutList(const BaseCutListInput& input, BaseWorkValu
     list.lines = std::move(lines);
     list.jobName = input.JobName;
     list.cabinetId = boxes.CABID;
-    list.cornerDepthText = cornerDepthText;
-    return list;
+    return {list, cornerDepthText};
 }
 
 } // namespace vlwin

@@ -16,8 +16,8 @@
 #include "common/core/selectioncodes.h"
 #include "main/base/core/baserules.h"
 #include "main/frame/core/cutlistlines.h"
-#include "main/frame/core/refusal.h"
 #include "main/frame/core/screenboxes.h"
+#include "main/frame/core/screenrefusals.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
 
@@ -104,15 +104,16 @@ struct BaseWorkValues : WorkValues {
     std::string OcRightDoorWidthText;
 };
 
-// A refused cut list (refusal.h): a "DATA ERROR" input check, the
-// frames-only refusal, or a size that has no inch text.
+using BaseCutList = ProducedCutList;
 
-// A built list, with the corner depth text as in CheckFailure.
-struct BaseCutList : ProducedCutList {
-    std::string cornerDepthText;
+// A built list or a refused one: a "DATA ERROR" input check, the frames-only
+// refusal (which empties the list), or a size that has no inch text. Once the
+// input checks have passed, CCDPTH must show cornerDepthText afterwards ("0"
+// for types other than "BE" and "CBE"); empty: leave the box alone.
+struct BaseCutListResult {
+    std::variant<CutListRefusal, BaseCutList> outcome;
+    std::string cornerDepthText = {};
 };
-
-using BaseCutListResult = std::variant<CheckFailure, BaseCutList>;
 
 // The dimension boxes in the order in which Enter walks them for the data source
 // and type, the boxes that the walk skips following in screen order.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "main/base/core/basecutlist.h"
-#include "main/frame/core/printitems.h"
+#include "main/frame/core/cutlistprintout.h"
 #include "main/frame/core/standards.h"
 
 namespace vlwin {

@@ -9,7 +9,7 @@ namespace vlwin {
 
 using Type = orbeny::CabinetType;
 
-std::optional<CheckFailure> CheckBaseSaveBoxes(const BaseSaveInput& in)
+std::optional<Refusal> CheckBaseSaveBoxes(const BaseSaveInput& in)
 {
     const Type type = in.CabinetType;
     const BaseBoxTexts& b = in.boxes;

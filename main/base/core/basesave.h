@@ -33,7 +33,7 @@ struct BaseSaveInput : ConstructionStandards {
 // The boxes the save reads must hold a number, and a cabinet with doors needs
 // at least one opening (the door width divides by it). Title "DATA ERROR",
 // focusBox the box to correct.
-std::optional<CheckFailure> CheckBaseSaveBoxes(const BaseSaveInput& in);
+std::optional<Refusal> CheckBaseSaveBoxes(const BaseSaveInput& in);
 
 // The derived sizes of Save Cabinet for the type, stored as singles in `work`
 // (BoxHeight, DoorOpeningHeight, DrawerFrontHeight, DoorHeight and, by type,

@@ -33,9 +33,8 @@ struct BaseElevation : ElevationDrawing {
                                   // than "BE" and "CBE"); empty: leave the box alone
 };
 
-// A refusal uses the cut list's CheckFailure: title, message and the box that
-// gets the focus (clearsList and cornerDepthText stay empty).
-using BaseElevationResult = std::variant<CheckFailure, BaseElevation>;
+// A refusal: title, text and the box that gets the focus.
+using BaseElevationResult = std::variant<Refusal, BaseElevation>;
 
 // View Elevation. On success the elevation variables and
 // work.DoorOpeningWidth (not for "OC") hold this drawing's values; a refusal

@@ -6,7 +6,7 @@
 
 namespace vlwin {
 
-std::optional<CheckFailure> CheckCabinetIdToSave(const std::string& cabinetId)
+std::optional<Refusal> CheckCabinetIdToSave(const std::string& cabinetId)
 {
     if (orbeny::Trimmed(cabinetId).empty())
         return DataError(kNoCabinetIdText, "CABID");

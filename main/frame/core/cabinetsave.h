@@ -16,7 +16,7 @@
 #include "common/core/cabinetrecord.h"
 #include "common/core/selectioncodes.h"
 #include "main/frame/core/programstate.h"
-#include "main/frame/core/refusal.h"
+#include "main/frame/core/screenrefusals.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
 
@@ -24,7 +24,7 @@ namespace vlwin {
 
 // "YOU MUST ENTER A CABINET ID TO SAVE." ("DATA ERROR", focus CABID) when the
 // ID is empty or blanks only.
-std::optional<CheckFailure> CheckCabinetIdToSave(const std::string& cabinetId);
+std::optional<Refusal> CheckCabinetIdToSave(const std::string& cabinetId);
 
 // The file name the save dialog proposes: the cabinet ID without surrounding
 // blanks, "/", "\" and control characters replaced by "_".

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/core/cutlistrow.h"
+#include "common/core/refusal.h"
 
 namespace vlwin {
 
@@ -27,6 +28,15 @@ struct ProducedCutList {
     std::vector<std::string> lines; // the lines of CUTLIST2, empty lines included
     std::string jobName;            // JobName as held, not trimmed
     std::string cabinetId;          // the text of CABID, unchanged
+};
+
+// A refused list: the message, and whether the run had emptied the list
+// before it refused (the base frames-only refusal, every overhead refusal),
+// so that the cut-list window empties its own and never keeps an earlier
+// cabinet's list behind a refused one. An input check leaves the list.
+struct CutListRefusal {
+    orbeny::Refusal refusal;
+    bool clearsList = false;
 };
 
 // A fixed quantity: its digit followed by exactly 5 blanks ("2     ").

@@ -156,6 +156,18 @@ void PrintElevationHeader(PrintCursor& cursor, const std::string& jobName,
     cursor.endLine();
 }
 
+void BeginElevation(ElevationDrawing& drawing, PrintCursor& cursor, const ElevationTarget& target,
+                    const std::string& jobName, const std::string& cabinetId, const std::string& dateText)
+{
+    if (target.isPrinter())
+        PrintElevationHeader(cursor, jobName, cabinetId, dateText);
+    else
+        drawing.ops.push_back(DrawOp::MakeClear());
+    drawing.jobNameCaption = jobName;
+    drawing.cabinetIdCaption = cabinetId;
+    drawing.dateCaption = dateText;
+}
+
 std::int16_t FaceFrameElevationScale(const ElevationTarget& target, double height, double length)
 {
     if (target.isPrinter()) {
@@ -215,18 +227,21 @@ void CentreFrame(ElevationVariables& v, const ElevationTarget& target)
     v.FrameBottom = Single(static_cast<double>(v.FrameTop) + v.FrameDrawHeight);
 }
 
-std::int16_t AddCenterStiles(std::vector<DrawOp>& ops, double left, double openingWidth,
-                             double stileWidth, double openings, double top, double bottom)
+std::int16_t CenterStileCount(double openings)
 {
-    std::int16_t drawn = 0;
-    for (int c = 0; c <= openings - 2; ++c) {
-        ++drawn;
-        const double x1 = left + drawn * openingWidth + stileWidth * c;
+    return openings >= 2 ? static_cast<std::int16_t>(std::floor(openings) - 1) : 0;
+}
+
+void AddCenterStiles(std::vector<DrawOp>& ops, double left, double openingWidth,
+                     double stileWidth, double openings, double top, double bottom)
+{
+    const std::int16_t count = CenterStileCount(openings);
+    for (int stile = 1; stile <= count; ++stile) {
+        const double x1 = left + stile * openingWidth + stileWidth * (stile - 1);
         const double x2 = x1 + stileWidth;
         ops.push_back(DrawOp::MakeLine(x1, top, x1, bottom));
         ops.push_back(DrawOp::MakeLine(x2, top, x2, bottom));
     }
-    return drawn;
 }
 
 void AddFaceFrameOutline(std::vector<DrawOp>& ops, const ElevationVariables& v, double stile,

@@ -154,6 +154,13 @@ int CenteredTitleColumn(std::size_t titleLength);
 void PrintElevationHeader(PrintCursor& cursor, const std::string& jobName,
                           const std::string& cabinetId, const std::string& dateText);
 
+// The start of every drawing: on the printer the header lines, printed
+// through `cursor` (which prints into drawing.ops and goes on after them), on
+// the screen a Clear; and the captions: the job name as given, the cabinet ID
+// and the date.
+void BeginElevation(ElevationDrawing& drawing, PrintCursor& cursor, const ElevationTarget& target,
+                    const std::string& jobName, const std::string& cabinetId, const std::string& dateText);
+
 // ---- the face-frame drawings of every screen --------------------------------
 
 // The screen drawing is centred on this point of the picture box, whatever
@@ -184,14 +191,18 @@ void CentreFrame(ElevationVariables& v, const ElevationTarget& target);
 // (only a damaged file holds one) cannot be drawn.
 inline constexpr double kMostDrawnOpenings = 32767;
 
+// The center stiles between `openings` door openings (at most
+// kMostDrawnOpenings): one fewer than the whole openings, none for fewer
+// than 2 (2.5 openings have 1).
+std::int16_t CenterStileCount(double openings);
+
 // The center stiles between `openings` door openings of the drawn width
 // `openingWidth`, the first opening starting at x = `left`: stile j (1, 2, ...
-// while j - 1 <= openings - 2) has its left edge at left + j * openingWidth +
+// CenterStileCount) has its left edge at left + j * openingWidth +
 // (j - 1) * stileWidth and its right edge stileWidth further; both edges run
 // from `top` to `bottom`, left edge first, stile by stile from the left.
-// Returns the number of stiles drawn (none for fewer than 2 openings).
-std::int16_t AddCenterStiles(std::vector<DrawOp>& ops, double left, double openingWidth,
-                             double stileWidth, double openings, double top, double bottom);
+void AddCenterStiles(std::vector<DrawOp>& ops, double left, double openingWidth,
+                     double stileWidth, double openings, double top, double bottom);
 
 // The outline of a face frame between two stiles on the placed frame
 // (FrameLeft .. FrameBottom): the four edges, the inner edges of the stiles

@@ -185,10 +185,9 @@ void OverheadComputation::AddCenterStilesRailsAndDoors(CutListLines& list) const
     }
 }
 
-CheckFailure ClearingTheList(CheckFailure refusal)
+CutListRefusal ClearingTheList(Refusal refusal)
 {
-    refusal.clearsList = true;
-    return refusal;
+    return {std::move(refusal), true};
 }
 
 } // namespace
@@ -217,7 +216,7 @@ OverheadCutListResult ProduceOverheadCutList(const OverheadInput& in,
         lines = run.FullList();
     } else {
         if (in.CabinetType != orbeny::CabinetType::Standard)
-            return ClearingTheList(Refusal(kFramesTitle, kFramesOnlyStandardText, ""));
+            return ClearingTheList(Refusal{kFramesTitle, kFramesOnlyStandardText});
         lines = run.FramesOnlyList();
     }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "main/frame/core/cutlistlines.h"
-#include "main/frame/core/refusal.h"
+#include "main/frame/core/screenrefusals.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
 #include "main/overhead/core/overheadrules.h"
@@ -19,10 +19,9 @@ namespace vlwin {
 
 using OverheadCutList = ProducedCutList;
 
-// A refusal (refusal.h) always has clearsList set: the list is emptied before
-// the openings are checked, so the cut-list window never keeps an earlier
-// cabinet's list behind a refused one.
-using OverheadCutListResult = std::variant<CheckFailure, OverheadCutList>;
+// A refusal always empties the list: it is emptied before the openings are
+// checked.
+using OverheadCutListResult = std::variant<CutListRefusal, OverheadCutList>;
 
 // Produce Cutlist. Reads the boxes of `in` (CABLGTH, CABHGT, CABDPTH,
 // NUMOPENS, SWIDTH, CSWIDTH, TRHGT, BRHGT, DOOROVLY and, for "BE", CCDPTH), its

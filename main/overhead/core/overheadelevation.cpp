@@ -1,6 +1,7 @@
 #include "main/overhead/core/overheadelevation.h"
 
 #include <cmath>
+#include <optional>
 
 #include "main/frame/core/cabinetrules.h"
 #include "main/frame/core/singles.h"
@@ -110,22 +111,17 @@ void DrawBlindEnd(Lines& l, const DrawnFrame& f, bool right)
     }
 }
 
-} // namespace
+// ---- the check ------------------------------------------------------------------
 
-OverheadElevationResult DrawOverheadElevation(const OverheadInput& in,
-                                              ConstructionStandards& standards,
-                                              ElevationVariables& vars,
-                                              const ElevationTarget& target)
+std::optional<Refusal> CheckOverheadElevation(const OverheadInput& in)
 {
     const orbeny::CabinetType type = in.CabinetType;
-    const bool corner = type == orbeny::CabinetType::Corner, blindEnd = type == orbeny::CabinetType::BlindEnd;
     const OverheadBoxTexts& b = in.boxes;
-
-    ResetOverheadCornerDepth(type, standards);
-    if (auto refusal = CheckCountNotZero(b.NUMOPENS, kNoOpeningsText, "")) return *refusal;
-    if ((corner || blindEnd) && !in.LEFTCHECK && !in.RIGHTCHECK)
-        return Refusal(kPlacementErrorTitle, kNoPlacementText, "");
-    if (auto refusal = CheckOverheadBoxes(in, OverheadRoutine::Elevation)) return *refusal;
+    if (auto refusal = CheckCountNotZero(b.NUMOPENS, kNoOpeningsText, "")) return refusal;
+    if ((type == orbeny::CabinetType::Corner || type == orbeny::CabinetType::BlindEnd) && !in.LEFTCHECK &&
+        !in.RIGHTCHECK)
+        return Refusal{kPlacementErrorTitle, kNoPlacementText};
+    if (auto refusal = CheckOverheadBoxes(in, OverheadRoutine::Elevation)) return refusal;
 
     // Values that no single could hold, and counts of openings past the
     // drawing's 16-bit counters, are refused rather than drawn.
@@ -135,37 +131,44 @@ OverheadElevationResult DrawOverheadElevation(const OverheadInput& in,
             return DataError(kTooLargeToDrawText, box);
     }
     if (BoxValue(b.NUMOPENS) > kMostDrawnOpenings) return DataError(kTooLargeToDrawText, "NUMOPENS");
+    return std::nullopt;
+}
 
+// ---- the computation ------------------------------------------------------------
+
+// The drawing's program-wide values (scale, frame, placement) and the frame
+// its lines outline.
+struct OverheadLayout {
+    ElevationVariables v;
+    float doorOpeningWidth = 0; // inches; the drawing keeps no work value
+    DrawnFrame f;
+};
+
+// Worked out on a copy of the elevation variables.
+OverheadLayout LayOutOverheadElevation(const OverheadInput& in, const ConstructionStandards& standards,
+                                       const ElevationVariables& vars, const ElevationTarget& target)
+{
+    const orbeny::CabinetType type = in.CabinetType;
+    const bool blindEnd = type == orbeny::CabinetType::BlindEnd;
+    const OverheadBoxTexts& b = in.boxes;
     const double L = BoxValue(b.CABLGTH);
     const double H = BoxValue(b.CABHGT);
     const double N = BoxValue(b.NUMOPENS);
     const double Ws = BoxValue(b.SWIDTH);
     const double Wc = BoxValue(b.CSWIDTH);
-    const double Ht = BoxValue(b.TRHGT);
-    const double Hb = BoxValue(b.BRHGT);
     const double Dt = blindEnd ? BoxValue(b.CCDPTH) : 0; // the corner depth as typed
     const double Wk = standards.OverheadCornerStileWidth;
     const double Dk = standards.OverheadCornerDepth;     // where the blind end lies
 
-    // Work on a copy: a drawing that cannot be made leaves the variables as they were.
-    ElevationVariables v = vars;
+    OverheadLayout l;
+    ElevationVariables& v = l.v;
+    v = vars;
     if (in.LEFTCHECK) v.ElevationPlacement = orbeny::Side::Left;
     if (in.RIGHTCHECK) v.ElevationPlacement = orbeny::Side::Right;
 
     // The whole length, also for a blind end whose frame is drawn shorter.
-    const float w = Single(OverheadDoorOpeningWidth(type, OverheadFrameSizes{L, N, Ws, Wc, Wk, Dt},
-                                                    BlindEndSum::CornerStileAndDepthFirst));
-
-    OverheadElevation result;
-    std::vector<DrawOp>& ops = result.ops;
-    PrintCursor cursor(ops);
-    if (target.isPrinter())
-        PrintElevationHeader(cursor, in.JobName, b.CABID, in.DateText);
-    else
-        ops.push_back(DrawOp::MakeClear());
-    result.jobNameCaption = in.JobName;
-    result.cabinetIdCaption = b.CABID;
-    result.dateCaption = in.DateText;
+    l.doorOpeningWidth = Single(OverheadDoorOpeningWidth(type, OverheadFrameSizes{L, N, Ws, Wc, Wk, Dt},
+                                                         BlindEndSum::CornerStileAndDepthFirst));
 
     v.ElevationScale = FaceFrameElevationScale(target, H, L);
     const double k = v.ElevationScale;
@@ -175,7 +178,7 @@ OverheadElevationResult DrawOverheadElevation(const OverheadInput& in,
     if (blindEnd)
         v.FrameRight = Single(double(v.FrameLeft) + (L - kBlindEndAllowance) * k);
 
-    DrawnFrame f;
+    DrawnFrame& f = l.f;
     f.X0 = v.FrameLeft;
     f.X1 = v.FrameRight;
     f.Y0 = v.FrameTop;
@@ -184,25 +187,49 @@ OverheadElevationResult DrawOverheadElevation(const OverheadInput& in,
     f.c = Single(Wc * k);
     f.g = Single(Wk * k);
     f.d = Single(Dk * k);
-    f.o = Single(double(w) * k);
+    f.o = Single(double(l.doorOpeningWidth) * k);
     f.e = kBlindCornerStileReach * k;
     f.N = N;
-    f.Yt = f.Y0 + double(Single(Ht * k));
-    f.Yb = f.Y1 - double(Single(Hb * k));
+    f.Yt = f.Y0 + double(Single(BoxValue(b.TRHGT) * k));
+    f.Yb = f.Y1 - double(Single(BoxValue(b.BRHGT) * k));
+    return l;
+}
 
+// ---- the drawing ----------------------------------------------------------------
+
+void DrawOverheadFrame(std::vector<DrawOp>& ops, orbeny::CabinetType type, const OverheadLayout& l)
+{
     Lines lines(ops);
-    const bool right = v.ElevationPlacement == orbeny::Side::Right;
-    if (blindEnd)
-        DrawBlindEnd(lines, f, right);
-    else if (corner)
-        DrawCorner(lines, f, right);
+    const bool right = l.v.ElevationPlacement == orbeny::Side::Right;
+    if (type == orbeny::CabinetType::BlindEnd)
+        DrawBlindEnd(lines, l.f, right);
+    else if (type == orbeny::CabinetType::Corner)
+        DrawCorner(lines, l.f, right);
     else
-        DrawStandard(lines, f);
+        DrawStandard(lines, l.f);
+}
 
-    if (!std::isfinite(w) || !ElevationVariablesFinite(v) || !AllCoordinatesFinite(ops))
+} // namespace
+
+OverheadElevationResult DrawOverheadElevation(const OverheadInput& in,
+                                              ConstructionStandards& standards,
+                                              ElevationVariables& vars,
+                                              const ElevationTarget& target)
+{
+    ResetOverheadCornerDepth(in.CabinetType, standards);
+    if (auto refusal = CheckOverheadElevation(in)) return *refusal;
+    const OverheadLayout layout = LayOutOverheadElevation(in, standards, vars, target);
+    if (!std::isfinite(layout.doorOpeningWidth) || !ElevationVariablesFinite(layout.v))
         return DataError(kTooLargeToDrawText, "");
 
-    vars = v;
+    OverheadElevation result;
+    PrintCursor cursor(result.ops);
+    BeginElevation(result, cursor, target, in.JobName, in.boxes.CABID, in.DateText);
+    DrawOverheadFrame(result.ops, in.CabinetType, layout);
+    if (!AllCoordinatesFinite(result.ops))
+        return DataError(kTooLargeToDrawText, "");
+
+    vars = layout.v;
     return result;
 }
 

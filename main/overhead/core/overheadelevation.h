@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "main/frame/core/elevation.h"
-#include "main/frame/core/refusal.h"
+#include "main/frame/core/screenrefusals.h"
 #include "main/frame/core/standards.h"
 #include "main/overhead/core/overheadrules.h"
 
@@ -21,7 +21,7 @@ namespace vlwin {
 // A drawing; its job name caption is JobName as held, not trimmed.
 using OverheadElevation = ElevationDrawing;
 
-using OverheadElevationResult = std::variant<CheckFailure, OverheadElevation>;
+using OverheadElevationResult = std::variant<Refusal, OverheadElevation>;
 
 // View Elevation. Reads CABLGTH, CABHGT, NUMOPENS, SWIDTH, CSWIDTH, TRHGT,
 // BRHGT and, for "BE", CCDPTH of `in` (CABDPTH, BMATTHCK and DOOROVLY are not

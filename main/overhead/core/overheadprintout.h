@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "main/frame/core/printitems.h"
+#include "main/frame/core/cutlistprintout.h"
 #include "main/frame/core/standards.h"
 #include "main/overhead/core/overheadrules.h"
 

@@ -88,7 +88,7 @@ std::vector<std::string> OverheadEnterOrder(orbeny::DataSource dataSource, Type 
     return order;
 }
 
-std::optional<CheckFailure> CheckOverheadBoxes(const OverheadInput& in, OverheadRoutine routine)
+std::optional<Refusal> CheckOverheadBoxes(const OverheadInput& in, OverheadRoutine routine)
 {
     for (const std::string& box : OverheadEnterOrder(in.DataSource, in.CabinetType)) {
         if (ReadsAsNumber(box, in.CabinetType, routine) && HoldsNoValue(OverheadBoxText(in.boxes, box)))

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "common/core/selectioncodes.h"
-#include "main/frame/core/refusal.h"
 #include "main/frame/core/screenboxes.h"
+#include "main/frame/core/screenrefusals.h"
 #include "main/frame/core/standards.h"
 
 namespace vlwin {
@@ -78,7 +78,7 @@ enum class OverheadRoutine { CutList, Save, Elevation };
 // holds none: "YOU MUST ENTER A VALUE FOR EVERY DIMENSION." ("DATA ERROR").
 // TRHGT and BRHGT count as 0 when empty and are not refused; BMATTHCK is read
 // through BoxMaterialThickness; CCDPTH is read for type "BE" only.
-std::optional<CheckFailure> CheckOverheadBoxes(const OverheadInput& in, OverheadRoutine routine);
+std::optional<Refusal> CheckOverheadBoxes(const OverheadInput& in, OverheadRoutine routine);
 
 // The box to blame for a size that cannot be listed or drawn: the first, in
 // Enter order, of `boxes` (names) whose number no one could have typed; empty

@@ -5,7 +5,7 @@
 
 namespace vlwin {
 
-std::optional<CheckFailure> PrepareOverheadSave(const OverheadInput& in,
+std::optional<Refusal> PrepareOverheadSave(const OverheadInput& in,
                                                 ConstructionStandards& s, WorkValues& w,
                                                 orbeny::Side& cornerPlacement)
 {

@@ -12,7 +12,7 @@
 #include "common/core/cabinetrecord.h"
 #include "common/core/selectioncodes.h"
 #include "main/frame/core/cabinetsave.h"
-#include "main/frame/core/refusal.h"
+#include "main/frame/core/screenrefusals.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
 #include "main/overhead/core/overheadrules.h"
@@ -28,7 +28,7 @@ namespace vlwin {
 // TopRailHeight and OverheadBottomRailHeight from TRHGT and BRHGT; and in
 // `work` DoorHeight, DoorOpeningWidth and DoorWidth. A refusal changes nothing
 // but the corner depth.
-std::optional<CheckFailure> PrepareOverheadSave(const OverheadInput& in,
+std::optional<Refusal> PrepareOverheadSave(const OverheadInput& in,
                                                 ConstructionStandards& standards,
                                                 WorkValues& work,
                                                 orbeny::Side& cornerPlacement);

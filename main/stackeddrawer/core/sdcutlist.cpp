@@ -122,11 +122,12 @@ std::string OversizedBox(const StackedDrawerCutListInput& in)
 StackedDrawerCutListResult ProduceStackedDrawerCutList(const StackedDrawerCutListInput& in,
                                                        WorkValues& work)
 {
-    if (auto refusal = CheckCountNotZero(in.boxes.NUMOPENS, kNoRemainingDrawersText, "")) return *refusal;
+    if (auto refusal = CheckCountNotZero(in.boxes.NUMOPENS, kNoRemainingDrawersText, ""))
+        return CutListRefusal{*refusal};
     if (auto refusal = CheckBoxesHoldNumbers(in.boxes, in.DataSource,
                                              {"CABLGTH", "CABHGT", "CABDPTH", "SWIDTH", "CSWIDTH",
                                               "BRHGT", "KICKHGT", "BMATTHCK", "DOOROVLY"}))
-        return *refusal;
+        return CutListRefusal{*refusal};
 
     // Computed on a copy: a refused list leaves the run's values as they were.
     const StackedDrawerSizes z = ReadStackedDrawerSizes(in.boxes);
@@ -154,7 +155,7 @@ StackedDrawerCutListResult ProduceStackedDrawerCutList(const StackedDrawerCutLis
         // the counts the list writes
         N, N - 1, N + 1, 2 * N, 2 * (N - 1), 2 * (N + 1)};
     if (!std::all_of(std::begin(values), std::end(values), Listable))
-        return DataError(kTooLargeToListText, OversizedBox(in));
+        return CutListRefusal{DataError(kTooLargeToListText, OversizedBox(in))};
 
     SizeTexts t;
     t.BackWidth = SizeText(backWidth);

@@ -11,7 +11,7 @@
 
 #include "common/core/selectioncodes.h"
 #include "main/frame/core/cutlistlines.h"
-#include "main/frame/core/refusal.h"
+#include "main/frame/core/screenrefusals.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
 #include "main/stackeddrawer/core/sdrules.h"
@@ -30,7 +30,8 @@ struct StackedDrawerCutListInput : ConstructionStandards {
 
 using StackedDrawerCutList = ProducedCutList;
 
-using StackedDrawerCutListResult = std::variant<CheckFailure, StackedDrawerCutList>;
+// A refusal never empties the list.
+using StackedDrawerCutListResult = std::variant<CutListRefusal, StackedDrawerCutList>;
 
 // Produce Cutlist. Refusals ("DATA ERROR", before anything changes): a count
 // of remaining drawers of 0 ("THE NUMBER OF REMAINING DRAWER OPENINGS MUST BE

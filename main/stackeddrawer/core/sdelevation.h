@@ -13,7 +13,7 @@
 
 #include "common/core/selectioncodes.h"
 #include "main/frame/core/elevation.h"
-#include "main/frame/core/refusal.h"
+#include "main/frame/core/screenrefusals.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
 #include "main/stackeddrawer/core/sdrules.h"
@@ -33,7 +33,7 @@ struct StackedDrawerElevationInput : ConstructionStandards {
 // A drawing; its job name caption is JobName, not trimmed.
 using StackedDrawerElevation = ElevationDrawing;
 
-using StackedDrawerElevationResult = std::variant<CheckFailure, StackedDrawerElevation>;
+using StackedDrawerElevationResult = std::variant<Refusal, StackedDrawerElevation>;
 
 // View Elevation. Refusals, "DATA ERROR": a count of remaining drawers of 0
 // ("THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO.", the focus

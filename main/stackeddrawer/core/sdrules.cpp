@@ -91,7 +91,7 @@ std::string FirstBoxWhere(const StackedDrawerBoxTexts& boxes, orbeny::DataSource
     return {};
 }
 
-std::optional<CheckFailure> CheckBoxesHoldNumbers(const StackedDrawerBoxTexts& boxes,
+std::optional<Refusal> CheckBoxesHoldNumbers(const StackedDrawerBoxTexts& boxes,
                                                   orbeny::DataSource dataSource,
                                                   std::initializer_list<std::string_view> read)
 {

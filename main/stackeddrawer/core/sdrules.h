@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "common/core/selectioncodes.h"
-#include "main/frame/core/refusal.h"
 #include "main/frame/core/screenboxes.h"
+#include "main/frame/core/screenrefusals.h"
 #include "main/frame/core/standards.h"
 #include "main/frame/core/workvalues.h"
 
@@ -71,7 +71,7 @@ std::string FirstBoxWhere(const StackedDrawerBoxTexts& boxes, orbeny::DataSource
 
 // The first box, in Enter order, of those the routine reads as a number that
 // holds none: "YOU MUST ENTER A VALUE FOR EVERY DIMENSION.", the focus on it.
-std::optional<CheckFailure> CheckBoxesHoldNumbers(const StackedDrawerBoxTexts& boxes,
+std::optional<Refusal> CheckBoxesHoldNumbers(const StackedDrawerBoxTexts& boxes,
                                                   orbeny::DataSource dataSource,
                                                   std::initializer_list<std::string_view> read);
 

@@ -4,7 +4,7 @@
 
 namespace vlwin {
 
-std::optional<CheckFailure> CheckStackedDrawerSave(const StackedDrawerSaveInput& in)
+std::optional<Refusal> CheckStackedDrawerSave(const StackedDrawerSaveInput& in)
 {
     if (auto refusal = CheckCabinetIdToSave(in.boxes.CABID)) return refusal;
     // The save's own refusal, like its empty boxes: the focus on the box.

@@ -33,7 +33,7 @@ struct StackedDrawerSaveInput : ConstructionStandards {
 // DRAWER OPENINGS MUST BE GREATER THAN ZERO.", focus NUMOPENS); an empty
 // CABLGTH, CABHGT, CABDPTH, SWIDTH, CSWIDTH, BRHGT, KICKHGT or DOOROVLY (the
 // first in Enter order).
-std::optional<CheckFailure> CheckStackedDrawerSave(const StackedDrawerSaveInput& in);
+std::optional<Refusal> CheckStackedDrawerSave(const StackedDrawerSaveInput& in);
 
 // The work values of Save Cabinet, stored as singles in `work`: BoxHeight,
 // DrawerStackHeight, InsideFrameWidth, DoorOpeningWidth, the drawer boxes, the

@@ -1,4 +1,4 @@
-#include "paneldoors/selectionwindow.h"
+#include "paneldoors/vevoraselection.h"
 
 #include <QFrame>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "main/frame/core/printitems.h"
+#include "main/frame/core/cutlistprintout.h"
 
 #include "common/core/cutlisttext.h"
 

@@ -1,4 +1,4 @@
-#include "reporter/selectionwindow.h"
+#include "reporter/tallycutselection.h"
 
 #include <QPushButton>
 
