@@ -21,14 +21,14 @@ public:
 
     // Loads the calculator window, centres it and shows it.
     void start();
-    // HELP: loads the help window when it is not loaded (reading the file), shows it and gives it the focus.
-    void showHelp();
 
 signals:
     // Neither window is open any more: the program ends.
     void finished();
 
 private:
+    // HELP: loads the help window when it is not loaded (reading the file), shows it and gives it the focus.
+    void showHelp();
     void helpDismissed();
     void checkFinished();
 

@@ -41,13 +41,12 @@ public:
         bytes_.fill(' ');
         std::copy_n(value.begin(), std::min(value.size(), N), bytes_.begin());
     }
-    // Exact bytes (as read from a file): the first N, zero-filled when short.
+    // Exact bytes (as read from a file): the first N, zero-filled when short
+    // (the empty text: "never assigned").
     void SetRaw(std::string_view raw) {
         bytes_.fill('\0');
         std::copy_n(raw.begin(), std::min(raw.size(), N), bytes_.begin());
     }
-    // Back to "never assigned": N zero bytes.
-    void Clear() { bytes_.fill('\0'); }
 
     // All N bytes as stored.
     std::string Raw() const { return std::string(bytes_.data(), N); }

@@ -205,7 +205,7 @@ TEST_F(FilesTest, ReadListedCabinetTakesRecordOneOfASavedCabinetOnly) {
     Put(dir_ / "SHORT.cbd", record.substr(0, 335));
     refused("SHORT.cbd", " IS NOT A SAVED CABINET.");
     CabinetFileRecord standards = r;
-    standards.CabinetOrientation.Clear();
+    standards.CabinetOrientation.SetRaw({});
     Put(dir_ / "BSSTNDRD.DAT", [&] { const auto b = EncodeCabinetRecord(standards); return std::string(b.begin(), b.end()); }());
     refused("BSSTNDRD.DAT", " IS NOT A SAVED CABINET.");
 

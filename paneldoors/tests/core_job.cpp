@@ -142,7 +142,7 @@ TEST_F(ListedFiles, FilesThatAreNoSavedCabinetStopTheRun) {
     orbeny::CabinetFileRecord huge = BaseCabinet("B4", "S", 2, 1e38f, 30, 5, 6);
     orbeny::CabinetFileRecord noDrawerNumber = BaseCabinet("B5", "S", 2, 15, 30, std::nanf(""), 6);
     AdditionalDoorRecord noId = AdditionalDoor("", 2, 15, 30, 0, 0, 0);
-    noId.AdditionalDoorId.Clear();
+    noId.AdditionalDoorId.SetRaw({});
     std::ofstream(dir_ / "EMPTY.CBD");
     std::ofstream(dir_ / "NOTES.TXT") << "text";
     fs::create_directory(dir_ / "FOLDER.CBD");

@@ -128,7 +128,7 @@ TEST(PartGroupRule, ConstructionLetters) {
     EXPECT_EQ(ParseConstruction(letter = "S"), Construction::StilesBetweenRails);
     for (const char* l : {"r", "s", "X", " "})
         EXPECT_EQ(ParseConstruction(letter = l), std::nullopt) << l;
-    letter.Clear();
+    letter.SetRaw({});
     EXPECT_EQ(ParseConstruction(letter), std::nullopt);
     EXPECT_EQ(ConstructionLetter(Construction::RailsBetweenStiles), "R");
     EXPECT_EQ(ConstructionLetter(Construction::StilesBetweenRails), "S");

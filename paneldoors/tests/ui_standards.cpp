@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(messages.messages().first().title, QCoreApplication::applicationName());
 
         vevora::PanelDoorStandards expected = vevoratest::WorkedStandards("S", "R");
-        expected.FrontConstruction.Clear();  // never chosen, never saved: a zero byte
+        expected.FrontConstruction.SetRaw({});  // never chosen, never saved: a zero byte
         QCOMPARE(vevora::ReadPanelDoorStandards(vevora::PanelDoorStandardsPath()).standards, expected);
 
         // The close box unloads the editor; the next one reads the file.

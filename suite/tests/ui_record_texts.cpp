@@ -51,7 +51,7 @@ QStringList FileWithZeros(const fs::path& file)
 // file's bytes.
 std::string SaveWithZeroPadding(const fs::path& file, orbeny::CabinetFileRecord r)
 {
-    r.JobName.Clear();
+    r.JobName.SetRaw({});
     const std::string id = r.CabinetId.Trimmed();
     r.CabinetId.SetRaw(id + std::string(orbeny::FixedText<50>::kSize - id.size(), '\0'));
     if (!orbeny::WriteCabinetRecord(file, r).ok)

@@ -174,7 +174,9 @@ private:
              }},
             {"vlcalc hlpfile", {7095, 4935},
              [this]() -> QWidget* {
-                 calculator.showHelp();
+                 calculator.start();
+                 for (QWidget* w : QApplication::topLevelWidgets())
+                     if (w->objectName() == QLatin1String("vlcalc")) Child<QPushButton>(w, "Command1")->click();  // HELP
                  return Shown("hlpfile");
              }},
             {"access ACCESS", {6915, 5085}, [this]() -> QWidget* { return access.get(); }},
