@@ -12,20 +12,14 @@
 #include "common/platform/application.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
+#include "common/testsupport/uitest.h"
 #include "calculator/calculatorwindow.h"
 #include "calculator/vlcalcprogram.h"
 
 using namespace vlcalc;
+using uitest::Shown;
 
 namespace {
-
-QWidget* TopLevel(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && !w->isHidden())
-            return w;
-    return nullptr;
-}
 
 QString Text(QWidget* window, const char* display)
 {
@@ -97,7 +91,7 @@ private slots:
     {
         program = std::make_unique<VlcalcProgram>();
         program->start();
-        window = TopLevel(QStringLiteral("vlcalc"));
+        window = Shown("vlcalc");
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -265,7 +259,7 @@ private slots:
         WriteHelpFile("VLCALC HELP\r\nFractions \xBD and \xBC\r\n");
         QCOMPARE(Button(window, "Command1")->text(), QStringLiteral("HELP"));
         Click(window, "Command1");
-        QWidget* help = TopLevel(QStringLiteral("hlpfile"));
+        QWidget* help = Shown("hlpfile");
         QVERIFY(help);
         QCOMPARE(help->windowTitle(), QStringLiteral("CALCULATOR/CONVERTER HELP"));
         auto* text = help->findChild<QPlainTextEdit*>("Text1");
@@ -287,11 +281,11 @@ private slots:
         QTest::mouseClick(help->findChild<QPushButton*>("OK"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
-        QVERIFY(TopLevel(QStringLiteral("vlcalc")));
+        QVERIFY(Shown("vlcalc"));
         // The calculator has the focus again.
         QTRY_COMPARE(QApplication::activeWindow(), window);
         Click(window, "Command1");
-        help = TopLevel(QStringLiteral("hlpfile"));
+        help = Shown("hlpfile");
         QVERIFY(help);
         QVERIFY(help->findChild<QPlainTextEdit*>("Text1")->toPlainText().startsWith("VLCALC HELP"));
     }
@@ -301,7 +295,7 @@ private slots:
     void captionsFitTheirButtons()
     {
         Click(window, "Command1");
-        QWidget* help = TopLevel(QStringLiteral("hlpfile"));
+        QWidget* help = Shown("hlpfile");
         QVERIFY(help);
         for (QWidget* top : {static_cast<QWidget*>(window), help}) {
             const QList<QPushButton*> buttons = top->findChildren<QPushButton*>();
@@ -325,7 +319,7 @@ private slots:
         std::filesystem::remove(orbeny::ProgramFolder::FindFile(orbeny::ProgramFolder::Vlwin(), "VLCALC.TXT"));
         QVERIFY(orbeny::InstallHelpTexts());
         Click(window, "Command1");
-        QWidget* help = TopLevel(QStringLiteral("hlpfile"));
+        QWidget* help = Shown("hlpfile");
         QVERIFY(help);
         const QString text = help->findChild<QPlainTextEdit*>("Text1")->toPlainText();
         QVERIFY2(text.contains(QStringLiteral("CALCULATOR/CONVERTER - HELP")), qPrintable(text));
@@ -339,7 +333,7 @@ private slots:
         std::filesystem::remove(orbeny::ProgramFolder::FindFile(orbeny::ProgramFolder::Vlwin(), "VLCALC.TXT"));
         orbeny::MessageRecorder messages;
         Click(window, "Command1");
-        QWidget* help = TopLevel(QStringLiteral("hlpfile"));
+        QWidget* help = Shown("hlpfile");
         QVERIFY(help);
         QCOMPARE(help->findChild<QPlainTextEdit*>("Text1")->toPlainText(), QStringLiteral(" \n"));
         QCOMPARE(messages.count(), 0);
@@ -352,7 +346,7 @@ private slots:
         orbeny::testsupport::PrinterReplaced byRecorder(&printer);
         orbeny::MessageRecorder messages;
         Click(window, "Command1");
-        QWidget* help = TopLevel(QStringLiteral("hlpfile"));
+        QWidget* help = Shown("hlpfile");
         QVERIFY(help);
         QTest::mouseClick(help->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QCOMPARE(messages.count(), 0);
@@ -372,7 +366,7 @@ private slots:
         Click(window, "Command2");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(finished.count(), 1);
-        QVERIFY(!TopLevel(QStringLiteral("vlcalc")));
+        QVERIFY(!Shown("vlcalc"));
     }
 
     void closeBoxEndsTheProgram()
@@ -386,14 +380,14 @@ private slots:
     {
         QSignalSpy finished(program.get(), &VlcalcProgram::finished);
         Click(window, "Command1");
-        QWidget* help = TopLevel(QStringLiteral("hlpfile"));
+        QWidget* help = Shown("hlpfile");
         QVERIFY(help);
         Click(window, "Command2");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(finished.count(), 0);
         QTest::mouseClick(help->findChild<QPushButton*>("OK"), Qt::LeftButton);
         QCOMPARE(finished.count(), 1);
-        QVERIFY(!TopLevel(QStringLiteral("vlcalc")));
+        QVERIFY(!Shown("vlcalc"));
     }
 };
 

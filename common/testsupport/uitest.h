@@ -31,15 +31,48 @@ namespace uitest {
 
 namespace fs = std::filesystem;
 
-// The shown top-level window of that objectName, or nullptr.
+// ---- windows and controls by objectName ------------------------------------
+// A test reaches a window as the user does, through the windows before it,
+// and finds it by its objectName among the top-level windows: the one the
+// user sees (Shown, WaitShown), or the one the program has loaded, shown or
+// hidden (LoadedWindow), where a test checks that a window is gone or is
+// kept. Inside a window, a control by its objectName (Child).
+
+// The shown top-level window of that objectName (shown by its own flag,
+// orbeny::IsShown), or nullptr.
 inline QWidget* Shown(const char* name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
+        if (w->objectName() == QLatin1String(name) && !w->isHidden())
             return w;
     return nullptr;
 }
 
+// The shown top-level window of that objectName once it is shown; nullptr
+// (and a warning) when it has not come within five seconds.
+inline QWidget* WaitShown(const char* name)
+{
+    if (QTest::qWaitFor([name] { return Shown(name) != nullptr; }, 5000))
+        return Shown(name);
+    qWarning("window %s not shown", name);
+    return nullptr;
+}
+
+// The loaded top-level window of that objectName, shown or hidden, else
+// nullptr. The programs keep each window loaded until they unload it
+// (orbeny::WindowSlot): a window closed with its close box counts as unloaded
+// at once, one the program unloads once its deletion has run (the deletions
+// waiting in the event loop run here).
+inline QWidget* LoadedWindow(const char* name)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->testAttribute(Qt::WA_DeleteOnClose))
+            return w;
+    return nullptr;
+}
+
+// The control of that objectName in window; a missing one ends the test run.
 template <class T = QWidget>
 T* Child(QWidget* window, const char* name)
 {

@@ -20,10 +20,12 @@
 #include "inputscreentestutil.h"
 #include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/scriptedfiledialogs.h"
+#include "vlwinsteps.h"
 
 namespace basecabtest {
 
 using namespace frametest;
+using vlwinsteps::TypeButton;
 
 // The standards of the hand-worked cut lists: a 34 1/2" cabinet, 24" deep,
 // 1 1/2" stiles and rails, 5 1/2" drawer, 3/4" box, 1/2" door overlay.
@@ -67,20 +69,6 @@ inline RecordBytes StandardsRecord()
 
 inline void WriteStandards() { WriteBytes(ProgramDir() / "BSSTNDRD.DAT", StandardsRecord().bytes); }
 
-// The selection screen's option button of a base type.
-inline const char* TypeButton(const QString& type)
-{
-    if (type == "S") return "SCAB";
-    if (type == "SC") return "SCCAB";
-    if (type == "SS") return "SSICAB";
-    if (type == "C") return "CCAB";
-    if (type == "BE") return "BECAB";
-    if (type == "OC") return "OCCAB";
-    if (type == "CBE") return "CBECAB";
-    qFatal("no type button");
-    return nullptr;
-}
-
 // BASE, the data source ("STANDARD" or "CUSTOM"), the type, ACCEPT on the
 // selection screen.
 inline vlwin::BaseScreen* AcceptBase(vlwin::Frame& frame, const char* source, const QString& type)
@@ -88,13 +76,8 @@ inline vlwin::BaseScreen* AcceptBase(vlwin::Frame& frame, const char* source, co
     vlwin::SelectionScreen* sel = frame.selectionScreen();
     vlwin::Frame::showAndFocus(sel);
     if (!QTest::qWaitForWindowExposed(sel)) qWarning("selection screen not shown");
-    Click(sel, "BASE");
-    Click(sel, source);
-    Click(sel, TypeButton(type));
-    Click(sel, "ACCEPT");
-    vlwin::BaseScreen* screen = screentest::BaseScreenOf(frame);
-    if (!QTest::qWaitForWindowExposed(screen)) qWarning("base screen not shown");
-    return screen;
+    vlwinsteps::AcceptCabinet("BASE", source, TypeButton(type));
+    return screentest::BaseScreenOf(frame);
 }
 
 inline vlwin::BaseScreen* AcceptStandards(vlwin::Frame& frame, const QString& type)

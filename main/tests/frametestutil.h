@@ -27,17 +27,6 @@ inline void ClearProgramDir()
     fs::create_directories(ProgramDir(), ec);
 }
 
-// The loaded window of that objectName, else nullptr: a window closed with
-// its close box is unloaded at once, one the program unloads once control
-// returns to the event loop.
-inline QWidget* LoadedWindow(const char* name)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->testAttribute(Qt::WA_DeleteOnClose)) return w;
-    return nullptr;
-}
-
 // Whether the selection screen shows the option of that button lit: its lit
 // picture (the one behind the button whose name ends in BUTTON) shows.
 inline bool Lit(QWidget* selection, const char* optionButton)

@@ -62,13 +62,8 @@ inline vlwin::OverheadScreen* Accept(vlwin::Frame& frame, const char* source, co
     vlwin::SelectionScreen* sel = frame.selectionScreen();
     vlwin::Frame::showAndFocus(sel);
     if (!QTest::qWaitForWindowExposed(sel)) qWarning("selection screen not shown");
-    Click(sel, "OVERHEAD");
-    Click(sel, source);
-    Click(sel, TypeButton(type));
-    Click(sel, "ACCEPT");
-    vlwin::OverheadScreen* screen = Screen(frame);
-    if (!screen || !QTest::qWaitForWindowExposed(screen)) qWarning("overhead screen not shown");
-    return screen;
+    vlwinsteps::AcceptCabinet("OVERHEAD", source, TypeButton(type));
+    return Screen(frame);
 }
 
 // The standards path's Enter walk: ID, length, openings and, for a blind

@@ -1,57 +1,27 @@
 #pragma once
-// vlwin325 run in the test as main() runs it and driven as a user drives it:
+// vlwin325 run in the test as main() runs it (vlwinsteps.h), in a program
+// folder holding the shop's base standards, and driven as a user drives it:
 // windows found among the top-level windows by objectName, buttons clicked,
 // keys typed; nothing reaches into the windows' classes.
 #include <QApplication>
 #include <QTest>
 
-#include <memory>
-
 #include "basecabinettestutil.h"
-#include "main/frame/frame.h"
-#include "common/platform/application.h"
+#include "vlwinsteps.h"
 
 namespace programdriver {
 
 using namespace basecabtest;
 
-// The top-level window of that objectName, or nullptr.
-inline QWidget* TopWindow(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name)) return w;
-    return nullptr;
-}
-
-// Waits until the window is shown (the splash takes two seconds); nullptr when it is not.
-inline QWidget* WaitShown(const char* name)
-{
-    const auto shown = [name] {
-        QWidget* w = TopWindow(name);
-        return w && !w->isHidden();
-    };
-    if (QTest::qWaitFor(shown, 10000)) return TopWindow(name);
-    qWarning("window %s not shown", name);
-    return nullptr;
-}
-
-class Vlwin325 {
+class Vlwin325 : public vlwinsteps::Vlwin325 {
 public:
-    // The program as main() starts it, in a program folder holding the shop's
-    // base standards, up to its selection screen.
+    // The program started in an emptied program folder holding the shop's
+    // base standards: its selection screen, or nullptr.
     QWidget* start()
     {
-        orbeny::InitApplication(*static_cast<QApplication*>(QCoreApplication::instance()), "vlwin325");
         ClearProgramDir();
         WriteStandards();
-        frame_ = std::make_unique<vlwin::Frame>();
-        frame_->start();
-        return WaitShown("SELSCRN");
-    }
-    void stop()
-    {
-        frame_.reset();
-        QCoreApplication::processEvents();
+        return vlwinsteps::Vlwin325::start();
     }
 
     // BASE, STANDARD, a standard cabinet and ACCEPT on the selection screen;
@@ -59,11 +29,8 @@ public:
     // Produce Cutlist: the cut-list window, or nullptr.
     QWidget* cutListOfStandardBase(const QString& id)
     {
-        QWidget* selection = WaitShown("SELSCRN");
-        if (!selection) return nullptr;
-        for (const char* button : {"BASE", "STANDARD", "SCAB", "ACCEPT"}) Click(selection, button);
-        QWidget* base = WaitShown("BASESCRN");
-        if (!base || !MakeActive(base)) return nullptr;
+        QWidget* base = vlwinsteps::AcceptCabinet("BASE", "STANDARD", "SCAB");
+        if (!base) return nullptr;
         for (const QString& text : {id, QStringLiteral("36"), QStringLiteral("2")}) {
             QWidget* box = QApplication::focusWidget();
             if (!box) return nullptr;
@@ -73,9 +40,6 @@ public:
         Click(base, "PRDCLIST");
         return WaitShown("CUTLIST");
     }
-
-private:
-    std::unique_ptr<vlwin::Frame> frame_;
 };
 
 }  // namespace programdriver

@@ -29,14 +29,8 @@ inline vlwin::InputScreen* AcceptStackedDrawer(vlwin::Frame& frame, bool standar
     vlwin::SelectionScreen* sel = frame.selectionScreen();
     vlwin::Frame::showAndFocus(sel);
     if (!QTest::qWaitForWindowExposed(sel)) qWarning("selection screen not shown");
-    Click(sel, "BASE");
-    Click(sel, standards ? "STANDARD" : "CUSTOM");
-    Click(sel, "SDCAB");
-    Click(sel, "ACCEPT");
-    vlwin::InputScreen* screen = Screen(frame);
-    if (!QTest::qWaitForWindowExposed(screen)) qWarning("stacked-drawer screen not shown");
-    if (!MakeActive(screen)) qWarning("stacked-drawer screen not active");
-    return screen;
+    vlwinsteps::AcceptCabinet("BASE", standards ? "STANDARD" : "CUSTOM", "SDCAB");
+    return Screen(frame);
 }
 
 // On the standards path, from CABID: the ID, the length, the count and the

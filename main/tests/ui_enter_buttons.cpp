@@ -93,7 +93,7 @@ private slots:
     {
         QVERIFY(program_.start());
         QVERIFY(program_.cutListOfStandardBase(QStringLiteral("K1")));
-        Click(TopWindow("CUTLIST"), "RETURN");
+        Click(Shown("CUTLIST"), "RETURN");
         QWidget* base = WaitShown("BASESCRN");
         QVERIFY(base);
         Click(base, "VIEWELEV");

@@ -8,6 +8,7 @@
 #include "main/frame/selectionscreen.h"
 #include "main/frame/standardseditors.h"
 #include "frametestutil.h"
+#include "vlwinsteps.h"
 #include "common/widgets/helpviewer.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/widgets/numericbox.h"
@@ -76,11 +77,8 @@ private:
         Frame::showAndFocus(sel);
         if (!QTest::qWaitForWindowExposed(sel))
             qWarning("window not shown");
-        Click(sel, "STANEDIT");
-        vlwin::BaseStandardsEditor* editor = frame->baseStandards();
-        if (!QTest::qWaitForWindowActive(editor))
-            qWarning("window not active");
-        return editor;
+        vlwinsteps::OpenStandardsEditors();
+        return frame->baseStandards();
     }
 
 private slots:
