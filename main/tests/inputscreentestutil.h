@@ -3,6 +3,7 @@
 // frame, the order Tab walks, and the face-frame parts the focused box lights.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFocusFrame>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
@@ -44,7 +45,7 @@ inline QStringList TabSequence(QWidget* screen)
 // The face-frame parts lit now (drawn light grey where they show white or
 // the panel behind them) and the dimension lines shown, by objectName, in
 // the order they are laid out: the picture follows the boxes and the
-// placement row.
+// placement row. The focus mark round the focused control is no part of it.
 inline QStringList LitParts(QWidget* screen)
 {
     const QList<QWidget*> children = screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -56,7 +57,7 @@ inline QStringList LitParts(QWidget* screen)
     QStringList lit;
     for (qsizetype i = picture; i < children.size(); ++i) {
         QWidget* w = children[i];
-        if (qobject_cast<QAbstractButton*>(w) || w->isHidden()) continue;
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QFocusFrame*>(w) || w->isHidden()) continue;
         const QPoint centre = w->geometry().center() * grabbed.devicePixelRatio();
         if (!qobject_cast<orbeny::Shape*>(w) || (shown.pixel(centre) & 0xffffff) == 0xc0c0c0) lit << w->objectName();
     }

@@ -1,19 +1,68 @@
 // BASESCRN's boxes: where Enter and Tab go for each data source and cabinet
-// type, and what a box keeps when it is left.
+// type, and what a box keeps when it is left. Each test opens the screen the
+// user's way, from the selection screen, and types into it.
 #include <QtTest>
 
-#include "basescreenfixture.h"
-#include "common/platform/focus.h"
-#include "main/frame/cutlistwindow.h"
-#include "main/frame/selectionscreen.h"
+#include <cstring>
 
-using namespace basescreentest;
+#include "frametestutil.h"
+#include "inputscreentestutil.h"
+#include "vlwinsteps.h"
+#include "common/testsupport/messagerecorder.h"
+#include "common/testsupport/scriptedfiledialogs.h"
+
+using namespace frametest;
+using vlwinsteps::AcceptCabinet;
+using vlwinsteps::TypeButton;
+
+namespace {
+
+// Shift+Tab pressed from the focused control until the focus is on `name`
+// (backwards no box's Tab follows its Enter order); false when it does not
+// get there.
+bool BackTabTo(QWidget* screen, const char* name)
+{
+    for (int i = 0; i < 40 && FocusName(screen) != QLatin1String(name); ++i)
+        QTest::keyClick(screen->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    return FocusName(screen) == QLatin1String(name);
+}
+
+// A float member of a saved record, at its offset in the layout table.
+float Member(const std::string& record, std::size_t offset)
+{
+    float value = 0;
+    std::memcpy(&value, record.data() + offset, sizeof value);
+    return value;
+}
+
+// Save Cabinet into the program folder as `name`: the bytes written.
+std::string Saved(QWidget* screen, orbeny::ScriptedFileDialogs& dialogs, const char* name)
+{
+    const fs::path file = ProgramDir() / name;
+    dialogs.answer(file);
+    Click(screen, "SAVECAB");
+    return ReadBytes(file);
+}
+
+}  // namespace
 
 class BaseScreenEntryTest : public QObject {
     Q_OBJECT
 
+private:
+    vlwinsteps::Vlwin325 program;
+    orbeny::ScriptedFileDialogs dialogs;
+    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
+
 private slots:
-    void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the program's InitApplication does
+    void init()
+    {
+        ClearProgramDir();
+        dialogs = orbeny::ScriptedFileDialogs();
+        QVERIFY(program.start());
+    }
+    void cleanup() { program.stop(); }
+
     void enterOrder_data();
     void enterOrder();
     void enterStaysWithoutDataSource();
@@ -24,7 +73,7 @@ private slots:
     void leavingRewritesTheBox_data();
     void leavingRewritesTheBox();
     void firstKeyReplacesText();
-    void valueBoxesFeedProgramState();
+    void typedStandardsAreSavedWithTheCabinet();
     void drawerPositionForOutsideCorner_data();
     void drawerPositionForOutsideCorner();
     void enterOnAButtonPressesIt();
@@ -38,20 +87,20 @@ void BaseScreenEntryTest::enterOrder_data()
 
     const QStringList allBoxes{"CABID", "CABLGTH", "CABHGT", "CABDPTH", "NUMOPENS", "SWIDTH", "CSWIDTH",
                                "APRONHGT", "BRHGT", "KICKHGT", "DOHGT", "BMATTHCK", "DOOROVLY"};
-    QTest::newRow("standards S") << "S" << "S" << QStringList{"CABID", "CABLGTH", "NUMOPENS", "PRDCLIST"};
-    QTest::newRow("standards SS") << "S" << "SS" << QStringList{"CABID", "CABLGTH", "NUMOPENS", "PRDCLIST"};
-    QTest::newRow("standards SC") << "S" << "SC" << QStringList{"CABID", "CABLGTH", "NUMOPENS", "PRDCLIST"};
-    QTest::newRow("standards OC") << "S" << "OC" << QStringList{"CABID", "CABLGTH", "PRDCLIST"};
-    QTest::newRow("standards C") << "S" << "C" << QStringList{"CABID", "CABLGTH", "NUMOPENS", "LEFTCHECK"};
+    QTest::newRow("standards S") << "STANDARD" << "S" << QStringList{"CABID", "CABLGTH", "NUMOPENS", "PRDCLIST"};
+    QTest::newRow("standards SS") << "STANDARD" << "SS" << QStringList{"CABID", "CABLGTH", "NUMOPENS", "PRDCLIST"};
+    QTest::newRow("standards SC") << "STANDARD" << "SC" << QStringList{"CABID", "CABLGTH", "NUMOPENS", "PRDCLIST"};
+    QTest::newRow("standards OC") << "STANDARD" << "OC" << QStringList{"CABID", "CABLGTH", "PRDCLIST"};
+    QTest::newRow("standards C") << "STANDARD" << "C" << QStringList{"CABID", "CABLGTH", "NUMOPENS", "LEFTCHECK"};
     QTest::newRow("standards BE")
-        << "S" << "BE" << QStringList{"CABID", "CABLGTH", "NUMOPENS", "CCDPTH", "LEFTCHECK"};
+        << "STANDARD" << "BE" << QStringList{"CABID", "CABLGTH", "NUMOPENS", "CCDPTH", "LEFTCHECK"};
     QTest::newRow("standards CBE")
-        << "S" << "CBE" << QStringList{"CABID", "CABLGTH", "NUMOPENS", "CCDPTH", "LEFTCHECK"};
-    QTest::newRow("custom S") << "C" << "S" << (allBoxes + QStringList{"PRDCLIST"});
-    QTest::newRow("custom OC") << "C" << "OC" << (allBoxes + QStringList{"PRDCLIST"});
-    QTest::newRow("custom C") << "C" << "C" << (allBoxes + QStringList{"LEFTCHECK"});
-    QTest::newRow("custom BE") << "C" << "BE" << (allBoxes + QStringList{"CCDPTH", "LEFTCHECK"});
-    QTest::newRow("custom CBE") << "C" << "CBE" << (allBoxes + QStringList{"CCDPTH", "LEFTCHECK"});
+        << "STANDARD" << "CBE" << QStringList{"CABID", "CABLGTH", "NUMOPENS", "CCDPTH", "LEFTCHECK"};
+    QTest::newRow("custom S") << "CUSTOM" << "S" << (allBoxes + QStringList{"PRDCLIST"});
+    QTest::newRow("custom OC") << "CUSTOM" << "OC" << (allBoxes + QStringList{"PRDCLIST"});
+    QTest::newRow("custom C") << "CUSTOM" << "C" << (allBoxes + QStringList{"LEFTCHECK"});
+    QTest::newRow("custom BE") << "CUSTOM" << "BE" << (allBoxes + QStringList{"CCDPTH", "LEFTCHECK"});
+    QTest::newRow("custom CBE") << "CUSTOM" << "CBE" << (allBoxes + QStringList{"CCDPTH", "LEFTCHECK"});
 }
 
 void BaseScreenEntryTest::enterOrder()
@@ -60,8 +109,7 @@ void BaseScreenEntryTest::enterOrder()
     QFETCH(QString, type);
     QFETCH(QStringList, path);
 
-    vlwin::Frame frame;
-    OpenScreen(frame, source.toLatin1().constData(), type.toStdString());
+    QVERIFY(AcceptCabinet("BASE", source.toLatin1().constData(), TypeButton(type)));
     QCOMPARE(FocusName(), path.front());
     for (int i = 1; i < path.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -71,34 +119,40 @@ void BaseScreenEntryTest::enterOrder()
 
 void BaseScreenEntryTest::enterStaysWithoutDataSource()
 {
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
-    frame.state().DataSource = orbeny::DataSource::None;  // a blank: neither standards nor custom
-    orbeny::GiveFocus(Child(screen, "CABLGTH"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(FocusName(), QStringLiteral("CABLGTH"));
-    orbeny::GiveFocus(Child(screen, "NUMOPENS"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(FocusName(), QStringLiteral("NUMOPENS"));
+    // A saved cabinet whose data source is a blank, neither standards nor
+    // custom (a file from elsewhere): Enter leaves the focus where it is in
+    // the boxes whose next box depends on the data source.
+    RecordBytes record;
+    record.t(40, 50, "K1").raw(90, "B").t(91, 2, "S").raw(93, " ");
+    const fs::path file = ProgramDir() / "K1.cbd";
+    WriteBytes(file, record.bytes);
+    QWidget* screen = vlwinsteps::LoadSavedCabinet(dialogs, file);
+    QVERIFY(screen);
+    QCOMPARE(screen->objectName(), QStringLiteral("BASESCRN"));
+
+    for (const char* box : {"CABLGTH", "NUMOPENS"}) {
+        QTest::mouseClick(Child(screen, box), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(FocusName(), QString::fromLatin1(box));
+    }
 }
 
 void BaseScreenEntryTest::tabInLengthAndOpeningsFollowsEnterOrder()
 {
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", "BE");
-    auto* length = Child<QLineEdit>(screen, "CABLGTH");
-    auto* openings = Child<QLineEdit>(screen, "NUMOPENS");
-    length->setText(" 30");
-    openings->setText(" 2");
+    QWidget* screen = AcceptCabinet("BASE", "STANDARD", "BECAB");
+    QVERIFY(screen);
+    TypeInto(screen, "CABLGTH", "30\r");
+    TypeInto(screen, "NUMOPENS", "2\r");
+    QCOMPARE(FocusName(), QStringLiteral("CCDPTH"));
 
     // Tab as the first key moves on without wiping what the box holds.
-    orbeny::GiveFocus(length);
-    QTest::keyClick(length, Qt::Key_Tab);
+    QTest::mouseClick(Child(screen, "CABLGTH"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("NUMOPENS"));
-    QCOMPARE(length->text(), QStringLiteral(" 30"));
-    QTest::keyClick(openings, Qt::Key_Tab);
+    QCOMPARE(Text(screen, "CABLGTH"), QStringLiteral(" 30"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("CCDPTH"));
-    QCOMPARE(openings->text(), QStringLiteral(" 2"));
+    QCOMPARE(Text(screen, "NUMOPENS"), QStringLiteral(" 2"));
 }
 
 void BaseScreenEntryTest::tabOrderAfterStandardsActivation_data()
@@ -133,39 +187,35 @@ void BaseScreenEntryTest::tabOrderAfterStandardsActivation()
     QFETCH(QString, type);
     QFETCH(QStringList, head);
 
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", type.toStdString());
-    const QStringList order = screentest::TabSequence(screen);
-    QCOMPARE(order, head);
+    QWidget* screen = AcceptCabinet("BASE", "STANDARD", TypeButton(type));
+    QVERIFY(screen);
+    QCOMPARE(screentest::TabSequence(screen), head);
 
     // The Tab key walks the same sequence (from a button, where Tab is plain navigation).
-    const int from = head.indexOf("NEWCAB");
-    QWidget* newcab = Child(screen, "NEWCAB");
-    orbeny::GiveFocus(newcab);
-    QTest::keyClick(newcab, Qt::Key_Tab);
-    QCOMPARE(FocusName(), head[from + 1]);
+    QVERIFY(BackTabTo(screen, "NEWCAB"));
+    QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusName(), head[head.indexOf("NEWCAB") + 1]);
 }
 
 void BaseScreenEntryTest::customCabinetKeepsTabOrderButEntersTopToBottom()
 {
-    vlwin::Frame frame;
-    OpenScreen(frame, "S", "S");
-    vlwin::BaseScreen* screen = OpenScreen(frame, "C", "S");
+    Click(AcceptCabinet("BASE", "STANDARD", "SCAB"), "NEWCAB");
+    QWidget* screen = AcceptCabinet("BASE", "CUSTOM", "SCAB");
+    QVERIFY(screen);
 
     // Nothing puts the layout's order back ...
     QCOMPARE(screentest::TabSequence(screen).at(2), QStringLiteral("NUMOPENS"));
-    auto* height = Child(screen, "CABHGT");
-    orbeny::GiveFocus(height);
-    QTest::keyClick(height, Qt::Key_Tab);
+    QTest::mouseClick(Child(screen, "CABHGT"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("CABDPTH"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("SWIDTH"));
 
     // ... but Enter, and Tab in the length box, walk the boxes top to bottom.
-    orbeny::GiveFocus(Child(screen, "CABLGTH"));
+    QTest::mouseClick(Child(screen, "CABLGTH"), Qt::LeftButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("CABHGT"));
-    orbeny::GiveFocus(Child(screen, "CABDPTH"));
+    QTest::mouseClick(Child(screen, "CABDPTH"), Qt::LeftButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(FocusName(), QStringLiteral("NUMOPENS"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -199,25 +249,33 @@ void BaseScreenEntryTest::leavingRewritesTheBox()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
 
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "C", "S");
-    auto* target = Child<QLineEdit>(screen, box.toLatin1().constData());
-    target->setText(" 24");
-    orbeny::GiveFocus(target);
-    QTest::keyClick(target, Qt::Key_Backspace);  // the first key empties the box
-    QTest::keyClicks(target, typed);
-    orbeny::GiveFocus(box == "CABID" ? Child(screen, "CABLGTH") : Child(screen, "CABID"));
-    QCOMPARE(target->text(), shown);
-    QCOMPARE(screen->boxText(box), shown.toStdString());
-    QCOMPARE(frame.state().TypingStarted, false);
+    QWidget* screen = AcceptCabinet("BASE", "CUSTOM", "SCAB");
+    QVERIFY(screen);
+    const QByteArray name = box.toLatin1();
+    const char* other = box == "CABID" ? "CABLGTH" : "CABID";
+    TypeInto(screen, other, "5");
+    TypeInto(screen, name.constData(), "24");
+
+    // Back into the box: the first key (a back-space) empties it.
+    QTest::mouseClick(Child(screen, other), Qt::LeftButton);
+    QTest::mouseClick(Child(screen, name.constData()), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::mouseClick(Child(screen, other), Qt::LeftButton);
+    QCOMPARE(Text(screen, name.constData()), shown);
+
+    // Leaving ended the typing: the first key in the next box replaces its text.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    QCOMPARE(Text(screen, other), QStringLiteral("7"));
 }
 
 void BaseScreenEntryTest::firstKeyReplacesText()
 {
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
+    QWidget* screen = AcceptCabinet("BASE", "STANDARD", "SCAB");
+    QVERIFY(screen);
+    TypeInto(screen, "CABHGT", "24\r");
+    QCOMPARE(Text(screen, "CABHGT"), QStringLiteral(" 24"));
     auto* height = Child<QLineEdit>(screen, "CABHGT");
-    height->setText(" 24");
     QTest::mouseClick(height, Qt::LeftButton, {}, QPoint(height->width() - 2, height->height() / 2));
     QCOMPARE(FocusName(), QStringLiteral("CABHGT"));
     QTest::keyClick(height, Qt::Key_5);
@@ -226,50 +284,45 @@ void BaseScreenEntryTest::firstKeyReplacesText()
     QCOMPARE(height->text(), QStringLiteral("51"));
 
     // Enter as the first key clears too (walking on with Enter writes " 0").
-    auto* depth = Child<QLineEdit>(screen, "CABDPTH");
-    depth->setText(" 22.5");
-    orbeny::GiveFocus(depth);
-    QTest::keyClick(depth, Qt::Key_Return);
-    QCOMPARE(depth->text(), QStringLiteral(" 0"));
+    TypeInto(screen, "CABDPTH", "22.5\r");
+    QCOMPARE(Text(screen, "CABDPTH"), QStringLiteral(" 22.5"));
+    QTest::mouseClick(Child(screen, "CABDPTH"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Text(screen, "CABDPTH"), QStringLiteral(" 0"));
 }
 
-void BaseScreenEntryTest::valueBoxesFeedProgramState()
+void BaseScreenEntryTest::typedStandardsAreSavedWithTheCabinet()
 {
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "C", "S");
-    vlwin::ProgramState& s = frame.state();
-    const struct {
-        const char* box;
-        const char* typed;
-        float* value;
-        float expected;
-    } rows[] = {
-        {"APRONHGT", "4.5", &s.ApronHeight, 4.5f},
-        {"DOHGT", "5.25x", &s.DrawerOpeningHeight, 5.25f},
-        {"BMATTHCK", ".75", &s.BoxMaterialThickness, 0.75f},
-    };
-    for (const auto& row : rows) {
-        auto* box = Child<QLineEdit>(screen, row.box);
-        orbeny::GiveFocus(box);
-        QTest::keyClicks(box, row.typed);
-        QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(*row.value, row.expected);
+    // The apron, drawer opening and box material boxes keep the standards the
+    // cabinet is saved with; the kick box is saved as it shows.
+    orbeny::MessageRecorder messages;
+    QWidget* screen = AcceptCabinet("BASE", "CUSTOM", "SCAB");
+    QVERIFY(screen);
+    for (const char* typed : {"K1", "36", "34.5", "24", "2", "1.5", "1.5", "4.5", "1.5", "3", "5.25x", ".75", ".5"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    // Boxes without a value variable leave the program's values alone.
-    s.KickHeight = 4.0f;
-    auto* kick = Child<QLineEdit>(screen, "KICKHGT");
-    orbeny::GiveFocus(kick);
-    QTest::keyClicks(kick, "3");
-    QTest::keyClick(kick, Qt::Key_Return);
-    QCOMPARE(s.KickHeight, 4.0f);
-    QCOMPARE(kick->text(), QStringLiteral(" 3"));
+    QCOMPARE(FocusName(), QStringLiteral("PRDCLIST"));
+    const std::pair<const char*, const char*> shown[] = {
+        {"APRONHGT", " 4.5"}, {"KICKHGT", " 3"}, {"DOHGT", " 5.25"}, {"BMATTHCK", " .75"}};
+    for (const auto& [box, text] : shown)
+        QCOMPARE(Text(screen, box), QString::fromLatin1(text));
+
+    const std::string record = Saved(screen, dialogs, "K1.cbd");
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(record.size(), std::size_t(336));
+    QCOMPARE(Member(record, 127), 4.5f);   // 16 ApronHeight
+    QCOMPARE(Member(record, 131), 3.0f);   // 17 KickHeight
+    QCOMPARE(Member(record, 139), 5.25f);  // 19 DrawerOpeningHeight
+    QCOMPARE(Member(record, 147), 0.75f);  // 21 BoxMaterialThickness
+    QCOMPARE(Member(record, 243), 0.75f);  // 45 OverheadBoxMaterialThickness
 }
 
 void BaseScreenEntryTest::drawerPositionForOutsideCorner_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("position");
+    QTest::addColumn<QString>("position");  // as the save stores it
 
     QTest::newRow("r") << "r" << "R" << "R";
     QTest::newRow("xR") << "xR" << "R" << "R";
@@ -285,55 +338,55 @@ void BaseScreenEntryTest::drawerPositionForOutsideCorner()
     QFETCH(QString, shown);
     QFETCH(QString, position);
 
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", "OC");
-    frame.state().DrawerPosition = orbeny::Side::Left;
-    auto* length = Child<QLineEdit>(screen, "CABLGTH");
-    length->setText("L");
-    orbeny::GiveFocus(length);
-    QTest::keyClick(length, Qt::Key_Backspace);
-    QTest::keyClicks(length, typed);
-    QTest::keyClick(length, Qt::Key_Return);  // on to Produce Cutlist
+    orbeny::MessageRecorder messages;
+    QWidget* screen = AcceptCabinet("BASE", "STANDARD", "OCCAB");
+    QVERIFY(screen);
+    TypeInto(screen, "CABID", "K1\rL\r");  // on to Produce Cutlist
+    QCOMPARE(Text(screen, "CABLGTH"), QStringLiteral("L"));
+
+    // The first key empties the box; what is typed then names the side.
+    QTest::mouseClick(Child(screen, "CABLGTH"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(FocusName(), QStringLiteral("PRDCLIST"));
-    QCOMPARE(length->text(), shown);
-    QCOMPARE(QString::fromStdString(orbeny::CodeText(frame.state().DrawerPosition)), position);
+    QCOMPARE(Text(screen, "CABLGTH"), shown);
 
     // NUMOPENS holds the right side depth here: it takes a depth's keys.
-    auto* openings = Child<QLineEdit>(screen, "NUMOPENS");
-    orbeny::GiveFocus(openings);
-    QTest::keyClicks(openings, "23.75");
-    QTest::keyClick(openings, Qt::Key_Return);
-    QCOMPARE(openings->text(), QStringLiteral(" 23.75"));
+    TypeInto(screen, "NUMOPENS", "23.75\r");
+    QCOMPARE(Text(screen, "NUMOPENS"), QStringLiteral(" 23.75"));
 
-    // The same box of another cabinet type holds a length again.
-    vlwin::BaseScreen* again = OpenScreen(frame, "S", "S");
-    QCOMPARE(again, screen);
-    orbeny::GiveFocus(length);
-    QTest::keyClicks(length, "r30");
-    QTest::keyClick(length, Qt::Key_Return);
-    QCOMPARE(length->text(), QStringLiteral(" 30"));
+    const std::string record = Saved(screen, dialogs, "K1.cbd");
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(record.size(), std::size_t(336));
+    QCOMPARE(QString::fromLatin1(record.substr(106, 1).c_str()), position);  // 10 DrawerPosition
+
+    // The same box of another cabinet type holds a length again ...
+    Click(screen, "NEWCAB");
+    screen = AcceptCabinet("BASE", "STANDARD", "SCAB");
+    QVERIFY(screen);
+    TypeInto(screen, "CABLGTH", "r30\r");
+    QCOMPARE(Text(screen, "CABLGTH"), QStringLiteral(" 30"));
     // ... and the number of openings three keys again.
-    orbeny::GiveFocus(openings);
-    QTest::keyClicks(openings, "12345");
-    QTest::keyClick(openings, Qt::Key_Return);
-    QCOMPARE(openings->text(), QStringLiteral(" 123"));
+    TypeInto(screen, "NUMOPENS", "12345\r");
+    QCOMPARE(Text(screen, "NUMOPENS"), QStringLiteral(" 123"));
 }
 
 void BaseScreenEntryTest::enterOnAButtonPressesIt()
 {
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
+    QWidget* screen = AcceptCabinet("BASE", "STANDARD", "SCAB");
+    QVERIFY(screen);
     // Enter in the last box only moves on to Produce Cutlist; it does not press it.
     for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(FocusName(), QStringLiteral("PRDCLIST"));
-    QVERIFY(frame.cutListWindow()->isHidden());
-    QVERIFY(!screen->isHidden());
+    QVERIFY(!Shown("CUTLIST"));
+    QCOMPARE(Shown("BASESCRN"), screen);
 
     // Enter on a button presses it, as Space does.
-    orbeny::GiveFocus(Child(screen, "NEWCAB"));
-    QTest::keyClick(Child(screen, "NEWCAB"), Qt::Key_Return);
-    QVERIFY(screen->isHidden());
-    QVERIFY(!frame.selectionScreen()->isHidden());
+    QVERIFY(BackTabTo(screen, "NEWCAB"));
+    QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
+    QVERIFY(!Shown("BASESCRN"));
+    QVERIFY(Shown("SELSCRN"));
 }
 
 QTEST_MAIN(BaseScreenEntryTest)

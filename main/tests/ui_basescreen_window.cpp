@@ -1,18 +1,20 @@
 // BASESCRN as a window: the placement row and relabelling per cabinet type,
 // the face-frame highlight, New Cabinet, EXIT, the close box, the calculator
-// and manual buttons, and the print request that brings it back.
+// and manual buttons, the print request that brings it back, and the
+// windows that follow each other without the quit question.
 #include <QtTest>
 
-
-#include "basescreenfixture.h"
-#include "frametestutil.h"
-#include "main/frame/cutlistwindow.h"
-#include "main/frame/selectionscreen.h"
+#include "basecabinettestutil.h"
+#include "inputscreentestutil.h"
+#include "vlwinsteps.h"
+#include "common/platform/windows.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
 #include "common/testsupport/recordingprogramstarter.h"
+#include "common/testsupport/scriptedfiledialogs.h"
 
-using namespace basescreentest;
+using namespace basecabtest;
+using vlwinsteps::AcceptCabinet;
 
 namespace {
 
@@ -29,22 +31,13 @@ QStringList Captions(QWidget* screen)
     return captions;
 }
 
-QWidget* TopLevel(const char* name)
+// A standard base cabinet started from the shop's standards: K1, 36" long
+// with two openings, typed in with Enter.
+QWidget* TypedStandardBase()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name)) return w;
-    return nullptr;
-}
-
-// Lights the selection screen's options (by their buttons' names) with the
-// mouse and presses ACCEPT.
-void Accept(vlwin::Frame& frame, const QStringList& options)
-{
-    vlwin::SelectionScreen* selection = frame.selectionScreen();
-    vlwin::Frame::showAndFocus(selection);
-    for (const QString& option : options)
-        QTest::mouseClick(Child(selection, option.toLatin1().constData()), Qt::LeftButton);
-    QTest::mouseClick(Child(selection, "ACCEPT"), Qt::LeftButton);
+    QWidget* screen = AcceptCabinet("BASE", "STANDARD", "SCAB");
+    if (screen) TypeInto(screen, "CABID", "K1\r36\r2\r");
+    return screen;
 }
 
 }  // namespace
@@ -52,7 +45,21 @@ void Accept(vlwin::Frame& frame, const QStringList& options)
 class BaseScreenWindowTest : public QObject {
     Q_OBJECT
 
+private:
+    vlwinsteps::Vlwin325 program;
+    orbeny::ScriptedFileDialogs dialogs;
+    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
+
 private slots:
+    void init()
+    {
+        ClearProgramDir();
+        WriteStandards();
+        dialogs = orbeny::ScriptedFileDialogs();
+        QVERIFY(program.start());
+    }
+    void cleanup() { program.stop(); }
+
     void laidOut();
     void placementRowFollowsType_data();
     void placementRowFollowsType();
@@ -61,25 +68,23 @@ private slots:
     void acceptSetsUpScreenForType();
     void highlightFollowsFocusedBox_data();
     void highlightFollowsFocusedBox();
-    void activationShowsTheList();
     void newCabinetRestoresCaptionsForOutsideCorner();
-    void newCabinetLeavesCaptionsOfOtherTypes();
     void exitAsksModally();
     void closeBoxAsksWithoutModality();
-    void closeBoxDuringHandOverAsksNothing();
+    void windowsChangeWithoutTheQuitQuestion();
     void calculatorStartsVlcalc();
     void manualButtonShowsManual();
     void printCutListComesBackToCabinetId();
-    void marksAreNoRequests();
+    void focusOnCabinetIdAloneRequestsNothing();
 };
 
 void BaseScreenWindowTest::laidOut()
 {
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = screentest::BaseScreenOf(frame);
+    QVERIFY(!LoadedWindow("BASESCRN"));  // loaded on first use
+    QWidget* screen = AcceptCabinet("BASE", "STANDARD", "SCAB");
+    QVERIFY(screen);
     QCOMPARE(screen->objectName(), QStringLiteral("BASESCRN"));
     QCOMPARE(screen->windowTitle(), QStringLiteral("Base Cabinet Data Input Screen"));
-    QVERIFY(screen->isHidden());
     QVERIFY(Child(screen, "CCDPTH")->isHidden());
     QVERIFY(!Child(screen, "CCDPTH")->isEnabled());
     QVERIFY(Child(screen, "CORNLABEL")->isHidden());
@@ -92,12 +97,13 @@ void BaseScreenWindowTest::laidOut()
     QCOMPARE(Child<QPushButton>(screen, "EXIT")->text(), QStringLiteral("E&XIT"));
     QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "LSTILE")), 1);
     QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "APRON")), 1);
+    QCOMPARE(FocusName(screen), QStringLiteral("CABID"));
     QVERIFY(screentest::LitParts(screen).isEmpty());
 }
 
 void BaseScreenWindowTest::placementRowFollowsType_data()
 {
-    QTest::addColumn<QString>("before");  // type of the cabinet shown before ("" none)
+    QTest::addColumn<QString>("before");  // type of the cabinet started before, then New Cabinet ("" none)
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QString>("caption");
@@ -118,9 +124,9 @@ void BaseScreenWindowTest::placementRowFollowsType()
     QFETCH(bool, shown);
     QFETCH(QString, caption);
 
-    vlwin::Frame frame;
-    if (!before.isEmpty()) OpenScreen(frame, "S", before.toStdString());
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", type.toStdString());
+    if (!before.isEmpty()) Click(AcceptCabinet("BASE", "STANDARD", TypeButton(before)), "NEWCAB");
+    QWidget* screen = AcceptCabinet("BASE", "STANDARD", TypeButton(type));
+    QVERIFY(screen);
     for (const char* name : {"CP", "LEFTCHECK", "RIGHTCHECK", "Shape2"})
         QVERIFY2(orbeny::IsShown(Child(screen, name)) == shown, name);
     QCOMPARE(Child<QLabel>(screen, "CP")->text(), caption);
@@ -128,8 +134,8 @@ void BaseScreenWindowTest::placementRowFollowsType()
 
 void BaseScreenWindowTest::placementBoxesTickOneSide()
 {
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", "C");
+    QWidget* screen = AcceptCabinet("BASE", "STANDARD", "CCAB");
+    QVERIFY(screen);
     auto* left = Child<QCheckBox>(screen, "LEFTCHECK");
     auto* right = Child<QCheckBox>(screen, "RIGHTCHECK");
     QVERIFY(left->isChecked());
@@ -140,9 +146,17 @@ void BaseScreenWindowTest::placementBoxesTickOneSide()
     QTest::mouseClick(left, Qt::LeftButton);
     QVERIFY(left->isChecked());
     QVERIFY(!right->isChecked());
-    // Set by the program, as loading a cabinet does: the same rule.
-    right->setChecked(true);
+
+    // Ticked by loading a corner cabinet saved with RIGHT: the same rule.
+    RecordBytes saved;
+    saved.t(40, 50, "K1").raw(90, "B").t(91, 2, "C").raw(93, "S").raw(287, "R");  // 56 CornerPlacement
+    const fs::path file = ProgramDir() / "K1.cbd";
+    WriteBytes(file, saved.bytes);
+    Click(screen, "NEWCAB");
+    QCOMPARE(vlwinsteps::LoadSavedCabinet(dialogs, file), screen);
+    QVERIFY(right->isChecked());
     QVERIFY(!left->isChecked());
+
     // Unticking the ticked side leaves neither ticked.
     QTest::mouseClick(right, Qt::LeftButton);
     QVERIFY(!right->isChecked());
@@ -177,11 +191,11 @@ void BaseScreenWindowTest::acceptSetsUpScreenForType()
     QFETCH(QString, placementCaption);
     QFETCH(QStringList, captions);
 
-    vlwin::Frame frame;
-    Accept(frame, options);
-    vlwin::BaseScreen* screen = screentest::BaseScreenOf(frame);
-    QVERIFY(orbeny::IsShown(screen));
-    QVERIFY(!frame.handingOver());
+    const QByteArray orientation = options[0].toLatin1(), source = options[1].toLatin1(), type = options[2].toLatin1();
+    QWidget* screen = AcceptCabinet(orientation.constData(), source.constData(), type.constData());
+    QVERIFY(screen);
+    QCOMPARE(screen->objectName(), QStringLiteral("BASESCRN"));
+    QVERIFY(!Shown("SELSCRN"));
     QCOMPARE(orbeny::IsShown(Child(screen, "CCDPTH")), cornerDepth);
     QCOMPARE(Child(screen, "CCDPTH")->isEnabled(), cornerDepth);
     QCOMPARE(orbeny::IsShown(Child(screen, "CORNLABEL")), cornerDepth);
@@ -191,6 +205,11 @@ void BaseScreenWindowTest::acceptSetsUpScreenForType()
     if (placement) QVERIFY(Child<QCheckBox>(screen, "LEFTCHECK")->isChecked());
     QCOMPARE(Captions(screen), captions);
     QCOMPARE(FocusName(screen), QStringLiteral("CABID"));
+
+    // The switch of windows is over: the close box asks the quit question.
+    QVERIFY(!Shown("QUITDILG"));
+    QVERIFY(CloseBox(screen));
+    QVERIFY(Shown("QUITDILG"));
 }
 
 void BaseScreenWindowTest::highlightFollowsFocusedBox_data()
@@ -227,8 +246,8 @@ void BaseScreenWindowTest::highlightFollowsFocusedBox()
     QFETCH(QString, box);
     QFETCH(QStringList, lit);
 
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "C", type.toStdString());
+    QWidget* screen = AcceptCabinet("BASE", "CUSTOM", TypeButton(type));
+    QVERIFY(screen);
     auto* target = Child<QLineEdit>(screen, box.toLatin1().constData());
     QTest::mouseClick(target, Qt::LeftButton);
     QCOMPARE(FocusName(), box);
@@ -250,85 +269,92 @@ void BaseScreenWindowTest::highlightFollowsFocusedBox()
     }
 }
 
-void BaseScreenWindowTest::activationShowsTheList()
-{
-    vlwin::Frame frame;
-    vlwin::CutListWindow* list = frame.cutListWindow();
-    list->setListVisible(false);
-    OpenScreen(frame, "S", "S");
-    QVERIFY(!frame.handingOver());
-    QVERIFY(orbeny::IsShown(Child(list, "CUTLIST2")));
-}
-
 void BaseScreenWindowTest::newCabinetRestoresCaptionsForOutsideCorner()
 {
-    vlwin::Frame frame;
-    Accept(frame, {"BASE", "STANDARD", "OCCAB"});
-    vlwin::BaseScreen* screen = screentest::BaseScreenOf(frame);
+    QWidget* screen = AcceptCabinet("BASE", "STANDARD", "OCCAB");
+    QVERIFY(screen);
     QCOMPARE(Captions(screen), kOcCaptions);
-    Child<QLineEdit>(screen, "CABID")->setText("K12");
+    TypeInto(screen, "CABID", "K12");
 
-    QTest::mouseClick(Child(screen, "NEWCAB"), Qt::LeftButton);
+    Click(screen, "NEWCAB");
+    QVERIFY(!Shown("BASESCRN"));
+    QVERIFY(Shown("SELSCRN"));
+    QVERIFY(!Shown("QUITDILG"));
+    // The next cabinet of another type shows the screen's own captions.
+    QCOMPARE(AcceptCabinet("BASE", "STANDARD", "SCAB"), screen);
     QCOMPARE(Captions(screen), kStandardCaptions);
-    QVERIFY(screen->isHidden());
-    QVERIFY(orbeny::IsShown(frame.selectionScreen()));
-    QVERIFY(!frame.handingOver());
-    QCOMPARE(Child<QLineEdit>(screen, "CABID")->text(), QStringLiteral("K12"));  // boxes keep their texts
-}
-
-void BaseScreenWindowTest::newCabinetLeavesCaptionsOfOtherTypes()
-{
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
-    for (int i = 0; i < 4; ++i) Child<QLabel>(screen, kRelabelled[i])->setText(kOcCaptions[i]);
-    QTest::mouseClick(Child(screen, "NEWCAB"), Qt::LeftButton);
-    QCOMPARE(Captions(screen), kOcCaptions);
-    QVERIFY(screen->isHidden());
 }
 
 void BaseScreenWindowTest::exitAsksModally()
 {
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
-    frame.state().QuitAskedByScreen = false;
+    QWidget* screen = AcceptCabinet("BASE", "STANDARD", "SCAB");
+    QVERIFY(screen);
     QString modalName;
-    frametest::OnNextModal([&](QWidget* modal) {
+    OnNextModal([&](QWidget* modal) {
         modalName = modal->objectName();
         QTest::mouseClick(Child(modal, "NO"), Qt::LeftButton);
     });
     QTest::mouseClick(Child(screen, "EXIT"), Qt::LeftButton);
     QCOMPARE(modalName, QStringLiteral("QUITDILG"));
-    QCOMPARE(frame.state().QuitAskedByScreen, false);
-    QVERIFY(orbeny::IsShown(screen));  // NO carries on where EXIT was pressed
+    // NO carries on where EXIT was pressed.
+    QCOMPARE(Shown("BASESCRN"), screen);
+    QVERIFY(!Shown("SELSCRN"));
+    QVERIFY(!Shown("QUITDILG"));
 }
 
 void BaseScreenWindowTest::closeBoxAsksWithoutModality()
 {
-    vlwin::Frame frame;
-    QPointer<vlwin::BaseScreen> screen = OpenScreen(frame, "S", "S");
-    QVERIFY(frametest::CloseBox(screen));
-    QCOMPARE(frame.state().QuitAskedByScreen, true);
-    QVERIFY(!frame.handingOver());
-    QWidget* quit = TopLevel("QUITDILG");
-    QVERIFY(quit && orbeny::IsShown(quit));
+    QPointer<QWidget> screen = AcceptCabinet("BASE", "STANDARD", "SCAB");
+    QVERIFY(screen);
+    QVERIFY(CloseBox(screen));
+    QWidget* quit = Shown("QUITDILG");
+    QVERIFY(quit);
     QVERIFY(!quit->isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QTRY_VERIFY(screen.isNull());  // unloaded: the next use loads it afresh
+
+    // NO after a close box brings the selection screen back, every option unlit.
+    Click(quit, "NO");
+    QWidget* selection = Shown("SELSCRN");
+    QVERIFY(selection);
+    for (const char* option : {"BASE", "STANDARD", "SCAB"}) QVERIFY2(!Lit(selection, option), option);
 }
 
-void BaseScreenWindowTest::closeBoxDuringHandOverAsksNothing()
+void BaseScreenWindowTest::windowsChangeWithoutTheQuitQuestion()
 {
-    vlwin::Frame frame;
-    QPointer<vlwin::BaseScreen> screen = OpenScreen(frame, "S", "S");
-    frame.state().QuitAskedByScreen = false;
-    {
-        const vlwin::Frame::HandOver handOver = frame.beginHandOver();
-        QVERIFY(frametest::CloseBox(screen));
+    // Each switch of windows the program makes hides one window and shows
+    // the next without the quit question; once it is over, the screen's
+    // close box asks it.
+    orbeny::RecordingPrinter printer;
+    const orbeny::testsupport::PrinterReplaced byRecorder(&printer);
+    QVERIFY(TypedStandardBase());
+    const struct {
+        const char* window;
+        const char* button;
+        const char* next;
+    } steps[] = {
+        {"BASESCRN", "PRDCLIST", "CUTLIST"}, {"CUTLIST", "RETURN", "BASESCRN"},
+        {"BASESCRN", "VIEWELEV", "BASEELVN"}, {"BASEELVN", "RETURN", "BASESCRN"},
+        {"BASESCRN", "PRDCLIST", "CUTLIST"}, {"CUTLIST", "PRINT", "BASESCRN"},
+        {"BASESCRN", "NEWCAB", "SELSCRN"},    {"SELSCRN", "ACCEPT", "BASESCRN"},
+    };
+    for (const auto& step : steps) {
+        const QString at = QStringLiteral("%1 on %2").arg(step.button, step.window);
+        if (QByteArray(step.button) == "ACCEPT")
+            for (const char* option : {"BASE", "STANDARD", "SCAB"}) Click(Shown("SELSCRN"), option);
+        Click(Shown(step.window), step.button);
+        QVERIFY2(WaitShown(step.next), qPrintable(at));
+        QVERIFY2(!Shown(step.window), qPrintable(at));
+        QVERIFY2(!LoadedWindow("QUITDILG"), qPrintable(at));
+        if (QByteArray(step.next) == "CUTLIST") {
+            QVERIFY2(orbeny::IsShown(Child(Shown("CUTLIST"), "CUTLIST2")), qPrintable(at));
+            QVERIFY2(!ListOf(Shown("CUTLIST")).isEmpty(), qPrintable(at));
+        }
     }
-    QCOMPARE(frame.state().QuitAskedByScreen, false);
-    QWidget* quit = TopLevel("QUITDILG");
-    QVERIFY(!quit || quit->isHidden());
-    QTRY_VERIFY(screen.isNull());
+    QCOMPARE(printer.endDocCount(), 1);
+
+    QVERIFY(CloseBox(Shown("BASESCRN")));
+    QVERIFY(Shown("QUITDILG"));
 }
 
 void BaseScreenWindowTest::calculatorStartsVlcalc()
@@ -336,8 +362,8 @@ void BaseScreenWindowTest::calculatorStartsVlcalc()
     orbeny::RecordingProgramStarter starter;
     const orbeny::testsupport::ProgramStarterReplaced byRecorder(&starter);
     orbeny::MessageRecorder messages;
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
+    QWidget* screen = AcceptCabinet("BASE", "STANDARD", "SCAB");
+    QVERIFY(screen);
     QTest::mouseClick(Child(screen, "SSCommand1"), Qt::LeftButton);
     QCOMPARE(starter.started(), QStringList{"VLCALC.EXE"});
 
@@ -346,16 +372,16 @@ void BaseScreenWindowTest::calculatorStartsVlcalc()
     QTest::mouseClick(Child(screen, "SSCommand1"), Qt::LeftButton);
     QCOMPARE(starter.started().size(), 2);
     QCOMPARE(messages.count(), 0);
-    QVERIFY(orbeny::IsShown(screen));
+    QCOMPARE(Shown("BASESCRN"), screen);
 }
 
 void BaseScreenWindowTest::manualButtonShowsManual()
 {
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
+    QWidget* screen = AcceptCabinet("BASE", "STANDARD", "SCAB");
+    QVERIFY(screen);
     QTest::mouseClick(Child(screen, "SSCommand2"), Qt::LeftButton);
-    QWidget* manual = TopLevel("TXTFILE");
-    QVERIFY(manual && orbeny::IsShown(manual));
+    QWidget* manual = Shown("TXTFILE");
+    QVERIFY(manual);
     QVERIFY(!manual->isModal());
 }
 
@@ -363,19 +389,16 @@ void BaseScreenWindowTest::printCutListComesBackToCabinetId()
 {
     orbeny::RecordingPrinter printer;
     const orbeny::testsupport::PrinterReplaced byRecorder(&printer);
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
-
-    // The cut-list window is up and the screen hidden, as after Produce Cutlist.
-    vlwin::CutListWindow* list = frame.cutListWindow();
-    list->setList({"         1     24          X   30          FACE FRAME"});
-    screen->hide();
-    vlwin::Frame::showAndFocus(list);
-    QVERIFY(QTest::qWaitForWindowActive(list));
+    QWidget* screen = TypedStandardBase();
+    QVERIFY(screen);
+    Click(screen, "PRDCLIST");
+    QWidget* list = WaitShown("CUTLIST");
+    QVERIFY(list);
+    QVERIFY(MakeActive(list));
 
     QTest::mouseClick(Child(list, "PRINT"), Qt::LeftButton);
-    QTRY_VERIFY(orbeny::IsShown(screen));
-    QVERIFY(list->isHidden());
+    QTRY_COMPARE(Shown("BASESCRN"), screen);
+    QVERIFY(!Shown("CUTLIST"));
     QCOMPARE(printer.endDocCount(), 1);
     QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "LSTILE")), 1);
     QCOMPARE(FocusName(screen), QStringLiteral("CABID"));
@@ -384,22 +407,24 @@ void BaseScreenWindowTest::printCutListComesBackToCabinetId()
     QCOMPARE(printer.endDocCount(), 1);
 }
 
-void BaseScreenWindowTest::marksAreNoRequests()
+void BaseScreenWindowTest::focusOnCabinetIdAloneRequestsNothing()
 {
-    // The print and save marks only show a request being served: raised by
-    // anything else, the focus on CABID prints and saves nothing.
+    // The print and the save are served when the focus comes to CABID after
+    // their request; the focus coming there by itself prints and saves nothing.
     orbeny::RecordingPrinter printer;
     const orbeny::testsupport::PrinterReplaced byRecorder(&printer);
-    vlwin::Frame frame;
-    vlwin::BaseScreen* screen = OpenScreen(frame, "S", "S");
-    frame.cutListWindow()->setList({"         1     24          X   30          FACE FRAME"});
-    Child<orbeny::Shape>(screen, "LSTILE")->setBorderWidth(2);
-    Child<orbeny::Shape>(screen, "APRON")->setBorderWidth(2);
+    QWidget* screen = TypedStandardBase();
+    QVERIFY(screen);
+    Click(screen, "PRDCLIST");
+    Click(WaitShown("CUTLIST"), "RETURN");
+    QCOMPARE(WaitShown("BASESCRN"), screen);
+
     QTest::mouseClick(Child(screen, "DOOROVLY"), Qt::LeftButton);
     QTest::mouseClick(Child(screen, "CABID"), Qt::LeftButton);
     QCOMPARE(FocusName(screen), QStringLiteral("CABID"));
     QCOMPARE(printer.calls(), QStringList());
-    QVERIFY(!frametest::LoadedWindow("OLDJOB"));
+    QVERIFY(dialogs.requests().isEmpty());
+    QVERIFY(!LoadedWindow("OLDJOB"));
 }
 
 QTEST_MAIN(BaseScreenWindowTest)

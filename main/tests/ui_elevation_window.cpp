@@ -6,28 +6,53 @@
 #include <QImage>
 
 #include "main/frame/elevationwindow.h"
-#include "basescreenfixture.h"
 #include "elevationwindow_testing.h"
 #include "frametestutil.h"
+#include "vlwinsteps.h"
 #include "common/platform/clock.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
-#include "common/platform/text.h"
 #include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/printerfailures.h"
+#include "common/testsupport/scriptedfiledialogs.h"
 
-using namespace basescreentest;
+using namespace frametest;
 using elevwintest::DrawnArea;
 using elevwintest::LineCalls;
 using elevwintest::OutlineMismatch;
 
 namespace {
 
-const QString kJob = QStringLiteral("SMITH KITCHEN       "); // 20 characters as stored
+const char* const kJob = "SMITH KITCHEN";
+
+// The shop's base standards the cabinets start from (bytes by hand at the
+// offsets of the record's layout table): a 34 1/2" cabinet, 24" deep, 1 1/2"
+// stiles, a 3" apron, a 6" drawer opening, a 4" kick 3" deep, a 3/4" bottom
+// rail and box, 1/2" door overlay, 3" corner stiles.
+RecordBytes Standards(const std::string& job)
+{
+    RecordBytes r;
+    r.t(20, 20, job)     // 2 JobName
+        .f(94, 24.0f)    // 7 CabinetDepth
+        .f(115, 34.5f)   // 13 CabinetHeight
+        .f(119, 1.5f)    // 14 StileWidth
+        .f(123, 1.5f)    // 15 CenterStileWidth
+        .f(127, 3.0f)    // 16 ApronHeight
+        .f(131, 4.0f)    // 17 KickHeight
+        .f(135, 3.0f)    // 18 KickDepth
+        .f(139, 6.0f)    // 19 DrawerOpeningHeight
+        .f(147, 0.75f)   // 21 BoxMaterialThickness
+        .f(151, 0.5f)    // 22 DoorOverlaySides
+        .f(195, 3.0f)    // 33 CornerStileWidth
+        .f(259, 0.75f);  // 49 BottomRailHeight
+    return r;
+}
+
+void WriteStandards(const std::string& job) { WriteBytes(ProgramDir() / "BSSTNDRD.DAT", Standards(job).bytes); }
 
 struct Cabinet {
-    const char* type;
-    const char* side; // "L", "R" or "" (placement boxes)
+    const char* type;  // "CB": a corner/blind-end cabinet as its saved file holds it
+    const char* side;  // the placement box ticked: "L", "R" or "" (none)
     const char* length;
     const char* height;
     const char* depth;
@@ -35,60 +60,16 @@ struct Cabinet {
     const char* cornerDepth;
 };
 
-// The standards a cabinet is started from, and its boxes.
-void Fill(vlwin::Frame& frame, vlwin::BaseScreen* screen, const Cabinet& c)
-{
-    vlwin::ProgramState& s = frame.state();
-    s.JobName = orbeny::ToCp1252(kJob);
-    s.ApronHeight = 3;
-    s.DrawerOpeningHeight = 6;
-    s.CornerStileWidth = 3;
-    s.KickDepth = 3;
-    const std::pair<const char*, QString> boxes[] = {
-        {"CABID", "B1"},
-        {"CABLGTH", c.length},
-        {"CABHGT", c.height},
-        {"CABDPTH", c.depth},
-        {"NUMOPENS", c.openings},
-        {"SWIDTH", "1.5"},
-        {"CSWIDTH", "1.5"},
-        {"APRONHGT", "3"},
-        {"BRHGT", ".75"},
-        {"KICKHGT", "4"},
-        {"DOHGT", "6"},
-        {"BMATTHCK", ".75"},
-        {"DOOROVLY", ".5"},
-        {"CCDPTH", c.cornerDepth},
-    };
-    for (const auto& [name, text] : boxes)
-        Child<QLineEdit>(screen, name)->setText(text);
-    if (QByteArray(c.side) == "R")
-        Child<QCheckBox>(screen, "RIGHTCHECK")->setChecked(true);
-    else if (QByteArray(c.side) == "L")
-        Child<QCheckBox>(screen, "LEFTCHECK")->setChecked(true);
-}
-
-QWidget* TopLevel(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->testAttribute(Qt::WA_DeleteOnClose))
-            return w;
-    return nullptr;
-}
-
-vlwin::ElevationWindow* ElevationWindowShown()
-{
-    return qobject_cast<vlwin::ElevationWindow*>(TopLevel("BASEELVN"));
-}
+bool HasPlacement(const QByteArray& type) { return type == "C" || type == "BE" || type == "CBE"; }
 
 // The picture box as the user sees it on the window.
-QImage PictureOnWindow(vlwin::ElevationWindow* window)
+QImage PictureOnWindow(QWidget* window)
 {
     QWidget* picture = Child(window, "BELEVATN");
     return window->grab(picture->geometry()).toImage();
 }
 
-void ClickViewElevation(vlwin::BaseScreen* screen)
+void ClickViewElevation(QWidget* screen)
 {
     QTest::mouseClick(Child(screen, "VIEWELEV"), Qt::LeftButton);
 }
@@ -99,52 +80,85 @@ class ElevationWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<vlwin::Frame> frame;
+    vlwinsteps::Vlwin325 program;
+    orbeny::ScriptedFileDialogs dialogs;
+    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
     orbeny::RecordingPrinter printer;
     orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
     orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
 
-    vlwin::BaseScreen* open(const Cabinet& c)
+    // The cabinet started from the standards and typed in as the user types
+    // it: the ID B1 and each value given into its box where the screen shows
+    // it, and the placement box of `side` ticked. A "CB" cabinet is loaded
+    // from its saved file: the standards with the cabinet's own members.
+    QWidget* open(const Cabinet& c)
     {
-        vlwin::BaseScreen* screen = OpenScreen(*frame, "S", c.type);
-        Fill(*frame, screen, c);
+        const QByteArray type = c.type;
+        if (type == "CB") return load(c);
+        QWidget* screen = vlwinsteps::AcceptCabinet("BASE", "STANDARD", vlwinsteps::TypeButton(type));
+        if (!screen) return nullptr;
+        const std::pair<const char*, const char*> typed[] = {
+            {"CABID", "B1"},          {"CABLGTH", c.length},   {"CABHGT", c.height},
+            {"CABDPTH", c.depth},     {"NUMOPENS", c.openings}, {"CCDPTH", c.cornerDepth},
+        };
+        for (const auto& [box, text] : typed)
+            if (*text && orbeny::IsShown(Child(screen, box))) TypeInto(screen, box, QString::fromLatin1(text));
+        if (HasPlacement(type) && QByteArray(c.side) != "L")  // ACCEPT ticks LEFT
+            QTest::mouseClick(Child(screen, *c.side ? "RIGHTCHECK" : "LEFTCHECK"), Qt::LeftButton);
         return screen;
     }
 
-    // A standard three-door base cabinet shown in the elevation window.
-    vlwin::ElevationWindow* viewStandard(vlwin::BaseScreen*& screen)
+    QWidget* load(const Cabinet& c)
     {
-        screen = open({"S", "", "36", "34.5", "24", "3", ""});
+        RecordBytes saved = Standards(kJob);
+        saved.t(40, 50, "B1")                                  // 3 CabinetId
+            .raw(90, "B")                                      // 4 CabinetOrientation
+            .t(91, 2, c.type)                                  // 5 CabinetType
+            .raw(93, "S")                                      // 6 DataSource
+            .f(94, QByteArray(c.depth).toFloat())              // 7 CabinetDepth
+            .f(107, QByteArray(c.length).toFloat())            // 11 CabinetLength
+            .f(111, QByteArray(c.openings).toFloat())          // 12 OpeningCount
+            .f(115, QByteArray(c.height).toFloat())            // 13 CabinetHeight
+            .f(251, QByteArray(c.cornerDepth).toFloat())       // 47 BaseCornerDepth
+            .raw(287, c.side);                                 // 56 CornerPlacement
+        const fs::path file = ProgramDir() / "B1.cbd";
+        WriteBytes(file, saved.bytes);
+        return vlwinsteps::LoadSavedCabinet(dialogs, file);
+    }
+
+    // A standard three-door base cabinet shown in the elevation window.
+    QWidget* viewStandard()
+    {
+        QWidget* screen = open({"S", "", "36", "34.5", "24", "3", ""});
+        if (!screen) return nullptr;
         ClickViewElevation(screen);
-        return ElevationWindowShown();
+        return Shown("BASEELVN");
     }
 
 private slots:
     void init()
     {
-        frame = std::make_unique<vlwin::Frame>();
-        frame->state().CabinetOrientation = orbeny::Orientation::Base;
+        ClearProgramDir();
+        WriteStandards(kJob);
+        dialogs = orbeny::ScriptedFileDialogs();
+        QVERIFY(program.start());
         printer.clear();
     }
 
-    void cleanup()
-    {
-        frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { program.stop(); }
 
     void laidOut()
     {
-        frame->state().JobName = orbeny::ToCp1252(kJob);
-        vlwin::ElevationWindow* window = frame->elevationWindow();
+        QVERIFY(!LoadedWindow("BASEELVN"));  // loaded by the first View Elevation
+        QWidget* window = viewStandard();
+        QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("BASE ELEVATION"));
         QCOMPARE(Child<QPushButton>(window, "PRINTELV")->text(), QStringLiteral("PRINT ELEVATION"));
         QCOMPARE(Child<QPushButton>(window, "RETURN")->text(), QStringLiteral("RETURN"));
         QCOMPARE(Child<QLabel>(window, "VELLARD")->text(), QStringLiteral("Vellard"));
         for (const char* label : {"JOBNAME", "CABINETID", "DATE"})
             QVERIFY(Child<QLabel>(window, label)->alignment() & Qt::AlignHCenter);
-        // Loading shows the job name as stored.
-        QCOMPARE(Child<QLabel>(window, "JOBNAME")->text(), kJob);
+        QCOMPARE(Child<QLabel>(window, "JOBNAME")->text(), QString::fromLatin1(kJob));
         QWidget* picture = Child(window, "BELEVATN");
         QCOMPARE(picture->size(), QSize(599, 347));
         QVERIFY(window->rect().contains(picture->geometry()));
@@ -181,17 +195,16 @@ private slots:
         QFETCH(QString, cornerDepth);
         const QByteArray t = type.toLatin1(), s = side.toLatin1(), l = length.toLatin1(),
                          h = height.toLatin1(), n = openings.toLatin1(), cd = cornerDepth.toLatin1();
-        vlwin::BaseScreen* screen = open({t.constData(), s.constData(), l.constData(), h.constData(), "24",
-                                          n.constData(), cd.constData()});
+        QWidget* screen = open({t.constData(), s.constData(), l.constData(), h.constData(), "24",
+                                n.constData(), cd.constData()});
+        QVERIFY(screen);
         orbeny::MessageRecorder messages;
         ClickViewElevation(screen);
         QCOMPARE(messages.count(), 0);
 
-        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QWidget* window = Shown("BASEELVN");
         QVERIFY(window);
-        QVERIFY(!window->isHidden());
-        QVERIFY(screen->isHidden());
-        QVERIFY(!frame->handingOver());
+        QVERIFY(!Shown("BASESCRN"));
         QCOMPARE(Child<QLabel>(window, "JOBNAME")->text(), QStringLiteral("SMITH KITCHEN"));
         QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QStringLiteral("B1"));
         QCOMPARE(Child<QLabel>(window, "DATE")->text(), orbeny::ShortDateText());
@@ -212,8 +225,7 @@ private slots:
     {
         // 36 x 34.5 at 6 pixels an inch, centred on (300, 172): the outline
         // runs from x 192 to 408 and y 68.5 to 275.5.
-        vlwin::BaseScreen* screen = nullptr;
-        vlwin::ElevationWindow* window = viewStandard(screen);
+        QWidget* window = viewStandard();
         QVERIFY(window);
         const QRect drawn = DrawnArea(elevwintest::ShownPicture(window));
         const QString mismatch = OutlineMismatch(drawn, 192, 68, 408, 276);
@@ -225,15 +237,17 @@ private slots:
 
     void windowMadeSmallerShowsTheWholeDrawingSmaller()
     {
-        // A screen too small for the window makes it smaller at its load: the
-        // picture box at half its size shows the standard cabinet's outline
-        // (x 192 to 408, y 68 to 276 in the drawing) at half, whole.
-        vlwin::ElevationWindow* window = frame->elevationWindow();
-        vlwin::ElevationPicture* picture = uitest::Child<vlwin::ElevationPicture>(window, "BELEVATN");
+        // A screen too small for the window makes it smaller: the picture box
+        // at half its size shows the standard cabinet's outline (x 192 to
+        // 408, y 68 to 276 in the drawing) at half, whole.
+        QWidget* window = viewStandard();
+        QVERIFY(window);
+        Click(window, "RETURN");
+        auto* picture = Child<vlwin::ElevationPicture>(window, "BELEVATN");
         picture->setFixedSize(300, 174);
         picture->scaleWithForm(0.5);
-        vlwin::BaseScreen* screen = nullptr;
-        QCOMPARE(viewStandard(screen), window);
+        ClickViewElevation(WaitShown("BASESCRN"));
+        QCOMPARE(Shown("BASEELVN"), window);
         const QString mismatch = OutlineMismatch(DrawnArea(PictureOnWindow(window)), 96, 34, 204, 138);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
@@ -243,9 +257,10 @@ private slots:
         // 73 x 60 keeps the screen scale 6, 438 x 360 pixels, taller than the
         // picture: drawn by 17/18 about (300, 172), its outline runs from
         // x 93 1/6 to 506 5/6 and y 2 to 342.
-        vlwin::BaseScreen* screen = open({"S", "", "73", "60", "24", "2", ""});
+        QWidget* screen = open({"S", "", "73", "60", "24", "2", ""});
+        QVERIFY(screen);
         ClickViewElevation(screen);
-        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QWidget* window = Shown("BASEELVN");
         QVERIFY(window);
         const QString mismatch = OutlineMismatch(DrawnArea(elevwintest::ShownPicture(window)), 93, 2, 507, 342);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -262,9 +277,10 @@ private slots:
     {
         // The largest values the boxes take: far beyond the picture, and 999
         // openings of negative width, drawn small enough to fit.
-        vlwin::BaseScreen* screen = open({"S", "", "999999999", "999999999", "24", "999", ""});
+        QWidget* screen = open({"S", "", "999999999", "999999999", "24", "999", ""});
+        QVERIFY(screen);
         ClickViewElevation(screen);
-        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QWidget* window = Shown("BASEELVN");
         QVERIFY(window);
         QVERIFY(!elevwintest::PictureBlank(window));
         QCOMPARE(elevwintest::ShownPicture(window).size(), QSize(599, 347));
@@ -272,9 +288,10 @@ private slots:
 
     void outsideCornerCaptionsOnScreen()
     {
-        vlwin::BaseScreen* screen = open({"OC", "", "L", "34.5", "24", "36", ""});
+        QWidget* screen = open({"OC", "", "L", "34.5", "24", "36", ""});
+        QVERIFY(screen);
         ClickViewElevation(screen);
-        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QWidget* window = Shown("BASEELVN");
         QVERIFY(window);
         // The captions stand on the second print line, above the faces.
         const QImage image = elevwintest::ShownPicture(window);
@@ -313,10 +330,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         const QByteArray t = type.toLatin1(), s = side.toLatin1(), l = length.toLatin1(), n = openings.toLatin1();
-        vlwin::BaseScreen* screen = open({t.constData(), "", l.constData(), "34.5", "24", n.constData(), "24"});
-        Child<QCheckBox>(screen, "LEFTCHECK")->setChecked(side == "L");
-        Child<QCheckBox>(screen, "RIGHTCHECK")->setChecked(false);
-        Child<QLineEdit>(screen, "NUMOPENS")->setText(openings);
+        QWidget* screen = open({t.constData(), s.constData(), l.constData(), "34.5", "24", n.constData(), "24"});
+        QVERIFY(screen);
         screen->setWindowState(Qt::WindowMaximized);
 
         orbeny::MessageRecorder messages;
@@ -325,12 +340,13 @@ private slots:
         QCOMPARE(messages.messages().front().title, title);
         QCOMPARE(messages.messages().front().text, message);
         QCOMPARE(FocusName(screen), focus);
-        QVERIFY(!screen->isHidden());
-        vlwin::ElevationWindow* window = frame->elevationWindow();
-        QVERIFY(window->isHidden());
+        QCOMPARE(Shown("BASESCRN"), screen);
+        QVERIFY(!Shown("BASEELVN"));
+        // Even a refused request passes the screen's window state on to the
+        // elevation window, which it loads with nothing drawn.
+        QWidget* window = LoadedWindow("BASEELVN");
+        QVERIFY(window);
         QVERIFY(elevwintest::PictureBlank(window));
-        QVERIFY(!frame->handingOver());
-        // Even a refused request passes the screen's window state on.
         QVERIFY(window->windowState() & Qt::WindowMaximized);
     }
 
@@ -338,11 +354,11 @@ private slots:
     {
         // With standards the user types the ID, the length and the openings,
         // Enter moving on, then asks for the elevation.
-        vlwin::BaseScreen* screen = open({"S", "", "", "34.5", "24", "", ""});
-        QLineEdit* cabid = Child<QLineEdit>(screen, "CABID");
-        cabid->clear();
-        QTest::keyClicks(cabid, "K7");
-        QTest::keyClick(cabid, Qt::Key_Return);
+        QWidget* screen = vlwinsteps::AcceptCabinet("BASE", "STANDARD", "SCAB");
+        QVERIFY(screen);
+        QCOMPARE(FocusName(screen), QStringLiteral("CABID"));
+        QTest::keyClicks(screen->focusWidget(), "K7");
+        QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
         QCOMPARE(FocusName(screen), QStringLiteral("CABLGTH"));
         QTest::keyClicks(screen->focusWidget(), "36");
         QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
@@ -352,7 +368,7 @@ private slots:
         QCOMPARE(FocusName(screen), QStringLiteral("PRDCLIST"));
 
         ClickViewElevation(screen);
-        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QWidget* window = Shown("BASEELVN");
         QVERIFY(window);
         QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QStringLiteral("K7"));
         QVERIFY(!elevwintest::PictureBlank(window));
@@ -360,19 +376,25 @@ private slots:
 
     void cornerDepthShowsZeroForOtherTypes()
     {
-        vlwin::BaseScreen* screen = open({"S", "", "36", "34.5", "24", "2", "12"});
+        // A blind-end cabinet leaves its corner depth box shown for the next
+        // cabinet; the elevation of a standard cabinet writes 0 there.
+        QWidget* screen = open({"BE", "L", "48.5", "34.5", "24", "1", "12"});
+        QVERIFY(screen);
+        Click(screen, "NEWCAB");
+        screen = open({"S", "", "36", "34.5", "24", "2", ""});
+        QVERIFY(screen);
+        QVERIFY(orbeny::IsShown(Child(screen, "CCDPTH")));
+        QCOMPARE(Text(screen, "CCDPTH"), QStringLiteral(" 12"));
         ClickViewElevation(screen);
-        QCOMPARE(Child<QLineEdit>(screen, "CCDPTH")->text(), QStringLiteral("0"));
+        QCOMPARE(Text(screen, "CCDPTH"), QStringLiteral("0"));
     }
 
     void printElevationPrintsHeaderAndDrawingInLandscape()
     {
-        vlwin::BaseScreen* screen = nullptr;
-        vlwin::ElevationWindow* window = viewStandard(screen);
+        QWidget* window = viewStandard();
         QVERIFY(window);
         const QImage onScreen = elevwintest::ShownPicture(window);
         printer.clear();
-        Child<QLabel>(window, "CABINETID")->clear();
 
         orbeny::MessageRecorder messages;
         QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
@@ -386,11 +408,11 @@ private slots:
         QCOMPARE(printer.endDocCount(), 1);
         QCOMPARE(calls.last(), QStringLiteral("enddoc"));
 
-        // The header: the job name as stored (20 characters) from column 41,
-        // then the cabinet and the date at columns 4 and 83.
+        // The header: the job name centred, from column (102 - 13) / 2 = 44.5,
+        // to the even 44; then the cabinet and the date at columns 4 and 83.
         const QStringList lines = printer.printedLines();
         QVERIFY(lines.size() >= 3);
-        QCOMPARE(lines[0], QString(40, ' ') + kJob);
+        QCOMPARE(lines[0], QString(43, ' ') + "SMITH KITCHEN");
         QCOMPARE(lines[1], QStringLiteral("   Cabinet: B1").leftJustified(82, ' ') + "Date: " + orbeny::ShortDateText());
         QCOMPARE(lines.last(), QStringLiteral("<enddoc>"));
 
@@ -404,27 +426,28 @@ private slots:
         // of the 3 drawer openings.
         QCOMPARE(LineCalls(calls), 19);
 
-        // The screen keeps its drawing; the hand-over wrote the labels again.
+        // The screen keeps its drawing and its captions.
         QCOMPARE(elevwintest::ShownPicture(window), onScreen);
         QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QStringLiteral("B1"));
-        QVERIFY(!window->isHidden());
-        QVERIFY(screen->isHidden());
+        QCOMPARE(Shown("BASEELVN"), window);
+        QVERIFY(!Shown("BASESCRN"));
 
         // The screen's next View Elevation draws in the picture box again.
         QTest::mouseClick(Child(window, "RETURN"), Qt::LeftButton);
         printer.clear();
-        ClickViewElevation(screen);
+        ClickViewElevation(WaitShown("BASESCRN"));
         QCOMPARE(printer.calls(), QStringList());
         QCOMPARE(elevwintest::ShownPicture(window), onScreen);
     }
 
     void longCabinetIdPushesTheDateToTheNextLine()
     {
-        vlwin::BaseScreen* screen = open({"S", "", "36", "34.5", "24", "2", ""});
+        QWidget* screen = open({"S", "", "36", "34.5", "24", "2", ""});
+        QVERIFY(screen);
         const QString id = QString(85, 'X');
-        Child<QLineEdit>(screen, "CABID")->setText(id);
+        TypeInto(screen, "CABID", id);
         ClickViewElevation(screen);
-        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QWidget* window = Shown("BASEELVN");
         QVERIFY(window);
         printer.clear();
         QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
@@ -446,11 +469,12 @@ private slots:
     {
         QFETCH(QString, id);
         QFETCH(QString, job);
-        vlwin::BaseScreen* screen = open({"S", "", "36", "34.5", "24", "2", ""});
-        frame->state().JobName = orbeny::ToCp1252(job);
-        Child<QLineEdit>(screen, "CABID")->setText(id);
+        WriteStandards(job.toStdString());
+        QWidget* screen = open({"S", "", "36", "34.5", "24", "2", ""});
+        QVERIFY(screen);
+        TypeInto(screen, "CABID", id);
         ClickViewElevation(screen);
-        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QWidget* window = Shown("BASEELVN");
         QVERIFY(window);
         for (const auto& [name, text] : {std::pair{"CABINETID", id}, std::pair{"JOBNAME", job}}) {
             auto* label = Child<QLabel>(window, name);
@@ -465,9 +489,10 @@ private slots:
 
     void outsideCornerCaptionsOnPaper()
     {
-        vlwin::BaseScreen* screen = open({"OC", "", "R", "34.5", "24", "36", ""});
+        QWidget* screen = open({"OC", "", "R", "34.5", "24", "36", ""});
+        QVERIFY(screen);
         ClickViewElevation(screen);
-        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QWidget* window = Shown("BASEELVN");
         QVERIFY(window);
         printer.clear();
         QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
@@ -482,9 +507,10 @@ private slots:
 
     void printElevationOfLongCabinetUsesReducedScale()
     {
-        vlwin::BaseScreen* screen = open({"S", "", "121", "34.5", "24", "1", ""});
+        QWidget* screen = open({"S", "", "121", "34.5", "24", "1", ""});
+        QVERIFY(screen);
         ClickViewElevation(screen);
-        vlwin::ElevationWindow* window = ElevationWindowShown();
+        QWidget* window = Shown("BASEELVN");
         QVERIFY(window);
         printer.clear();
         QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
@@ -503,8 +529,7 @@ private slots:
     void failingPrinterGivesOneMessage()
     {
         QFETCH(int, failAt);
-        vlwin::BaseScreen* screen = nullptr;
-        vlwin::ElevationWindow* window = viewStandard(screen);
+        QWidget* window = viewStandard();
         QVERIFY(window);
         printer.clear();
         // The calls of a whole printout: 3 settings, 2 header lines (3 tabs,
@@ -535,8 +560,7 @@ private slots:
 
     void aPdfThatCannotBeWrittenIsSaidSo()
     {
-        vlwin::BaseScreen* screen = nullptr;
-        vlwin::ElevationWindow* window = viewStandard(screen);
+        QWidget* window = viewStandard();
         QVERIFY(window);
         printerfailures::ReportsTheUnwrittenPdfOnce(
             "elevation B1", [window] { QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton); });
@@ -545,60 +569,59 @@ private slots:
 
     void returnClearsThePictureAndGoesBack()
     {
-        vlwin::BaseScreen* screen = nullptr;
-        vlwin::ElevationWindow* window = viewStandard(screen);
+        QWidget* window = viewStandard();
         QVERIFY(window);
         QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
         QCOMPARE(printer.orientation(), orbeny::PageOrientation::Landscape);
 
         QTest::mouseClick(Child(window, "RETURN"), Qt::LeftButton);
-        QVERIFY(window->isHidden());
-        QVERIFY(!screen->isHidden());
-        QVERIFY(!frame->handingOver());
+        QVERIFY(!Shown("BASEELVN"));
+        QWidget* screen = Shown("BASESCRN");
+        QVERIFY(screen);
+        QVERIFY(!Shown("QUITDILG"));
         QVERIFY(elevwintest::PictureBlank(window));
         QVERIFY(DrawnArea(elevwintest::ShownPicture(window)).isNull());
         QCOMPARE(printer.orientation(), orbeny::PageOrientation::Portrait);
         // Still loaded: the next View Elevation uses the same window.
         ClickViewElevation(screen);
-        QCOMPARE(ElevationWindowShown(), window);
+        QCOMPARE(Shown("BASEELVN"), window);
         QVERIFY(!elevwintest::PictureBlank(window));
     }
 
     void closeBoxGoesBackAndUnloads()
     {
-        vlwin::BaseScreen* screen = nullptr;
-        vlwin::ElevationWindow* window = viewStandard(screen);
+        QWidget* window = viewStandard();
         QVERIFY(window);
         QTest::mouseClick(Child(window, "PRINTELV"), Qt::LeftButton);
-        QPointer<vlwin::ElevationWindow> closed = window;
+        QPointer<QWidget> closed = window;
 
-        QVERIFY(frametest::CloseBox(window));
+        QVERIFY(CloseBox(window));
         QVERIFY(window->isHidden());
-        QVERIFY(!screen->isHidden());
-        QVERIFY(!frame->handingOver());
+        QWidget* screen = Shown("BASESCRN");
+        QVERIFY(screen);
+        QVERIFY(!Shown("QUITDILG"));
         // The close box leaves the page as it was.
         QCOMPARE(printer.orientation(), orbeny::PageOrientation::Landscape);
 
         // The next View Elevation loads the window afresh, even before the
         // closed one is gone.
         ClickViewElevation(screen);
-        vlwin::ElevationWindow* fresh = ElevationWindowShown();
+        QWidget* fresh = Shown("BASEELVN");
         QVERIFY(fresh);
         QVERIFY(fresh != closed.data());
         QVERIFY(!elevwintest::PictureBlank(fresh));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(closed.isNull());
-        QCOMPARE(frame->elevationWindow(), fresh);
+        QCOMPARE(LoadedWindow("BASEELVN"), fresh);
     }
 
     void closeBoxUnloadsTheWindow()
     {
-        vlwin::BaseScreen* screen = nullptr;
-        vlwin::ElevationWindow* window = viewStandard(screen);
+        QWidget* window = viewStandard();
         QVERIFY(window);
-        QVERIFY(frametest::CloseBox(window));
+        QVERIFY(CloseBox(window));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!frametest::LoadedWindow("BASEELVN"));
+        QVERIFY(!LoadedWindow("BASEELVN"));
     }
 };
 
