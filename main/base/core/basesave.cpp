@@ -106,18 +106,7 @@ void WriteBaseSaveMembers(orbeny::CabinetFileRecord& r, const BaseSaveInput& in,
         r.CabinetLength = BoxSingle(b.CABLGTH);                 // 11
     }
     if (blindEnd) r.OverheadCornerDepth = BoxSingle(b.CCDPTH);  // 34
-    r.UpperNailerHeight = in.UpperNailerHeight;                 // 35
-    r.LowerNailerHeight = in.LowerNailerHeight;                 // 36
-    r.OverheadDoorOverlayBottom = in.DoorOverlayBottom;         // 37
-    r.OverheadDoorOverlayTop = in.DoorOverlayTop;               // 38
-    r.OverheadFaceMaterialThickness = in.OverheadFaceMaterialThickness; // 39
-    r.OverheadCabinetDepth = BoxSingle(b.CABDPTH);              // 40
-    r.OverheadCabinetHeight = BoxSingle(b.CABHGT);              // 41
-    r.OverheadStileWidth = BoxSingle(b.SWIDTH);                 // 42
-    r.OverheadCenterStileWidth = BoxSingle(b.CSWIDTH);          // 43
-    r.OverheadCornerStileWidth = in.OverheadCornerStileWidth;   // 44
-    r.OverheadBoxMaterialThickness = in.BoxMaterialThickness;   // 45
-    r.OverheadDoorOverlaySides = BoxSingle(b.DOOROVLY);         // 46
+    WriteOverheadMembers(r, SavedOverheadBoxes(b), in);        // 35 to 46
     if (blindEnd) r.BaseCornerDepth = BoxSingle(b.CCDPTH);      // 47
     r.BottomDrawerHeight = 0;                                   // 53
     r.RemainingDrawerCount = 0;                                 // 54

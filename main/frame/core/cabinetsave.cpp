@@ -75,6 +75,22 @@ void WriteBaseCabinetMembers(orbeny::CabinetFileRecord& r, const BaseCabinetSave
     r.BackOverlayEnds = s.BackOverlayEnds;                      // 66
 }
 
+void WriteOverheadMembers(orbeny::CabinetFileRecord& r, const OverheadMemberBoxes& b, const ConstructionStandards& s)
+{
+    r.UpperNailerHeight = s.UpperNailerHeight;                          // 35
+    r.LowerNailerHeight = s.LowerNailerHeight;                          // 36
+    r.OverheadDoorOverlayBottom = s.DoorOverlayBottom;                  // 37
+    r.OverheadDoorOverlayTop = s.DoorOverlayTop;                        // 38
+    r.OverheadFaceMaterialThickness = s.OverheadFaceMaterialThickness;  // 39
+    r.OverheadCabinetDepth = BoxSingle(b.CABDPTH);                      // 40
+    r.OverheadCabinetHeight = BoxSingle(b.CABHGT);                      // 41
+    r.OverheadStileWidth = BoxSingle(b.SWIDTH);                         // 42
+    r.OverheadCenterStileWidth = BoxSingle(b.CSWIDTH);                  // 43
+    r.OverheadCornerStileWidth = s.OverheadCornerStileWidth;            // 44
+    r.OverheadBoxMaterialThickness = s.BoxMaterialThickness;            // 45
+    r.OverheadDoorOverlaySides = BoxSingle(b.DOOROVLY);                 // 46
+}
+
 CabinetSaveResult SaveCabinet(const std::filesystem::path& file, ProgramState& state,
                               orbeny::CabinetFileRecord& savedRecord, const JobNameQuestion& askJobName,
                               const SavedRecordFill& fill)

@@ -77,6 +77,29 @@ BaseCabinetSaveBoxes SavedBaseBoxes(const BoxTexts& b)
 void WriteBaseCabinetMembers(orbeny::CabinetFileRecord& record, const BaseCabinetSaveBoxes& boxes,
                              const ConstructionStandards& s, const WorkValues& work);
 
+// The texts of the boxes that the overhead members store as numbers.
+struct OverheadMemberBoxes {
+    std::string_view CABDPTH;
+    std::string_view CABHGT;
+    std::string_view SWIDTH;
+    std::string_view CSWIDTH;
+    std::string_view DOOROVLY;
+};
+
+// The boxes of a screen's box texts (BaseBoxTexts, OverheadBoxTexts) that
+// WriteOverheadMembers stores.
+template <class BoxTexts>
+OverheadMemberBoxes SavedOverheadBoxes(const BoxTexts& b)
+{
+    return {.CABDPTH = b.CABDPTH, .CABHGT = b.CABHGT, .SWIDTH = b.SWIDTH, .CSWIDTH = b.CSWIDTH, .DOOROVLY = b.DOOROVLY};
+}
+
+// The overhead members that the base and the overhead saves write alike: 35
+// to 46, the overhead standards and the boxes' sizes (the base save keeps
+// them beside its own). 34 and the rest are each screen's own.
+void WriteOverheadMembers(orbeny::CabinetFileRecord& record, const OverheadMemberBoxes& boxes,
+                          const ConstructionStandards& s);
+
 // ---- the save's steps ---------------------------------------------------------
 
 inline constexpr const char* kCabinetNotSavedText = "THE CABINET COULD NOT BE SAVED.";

@@ -47,18 +47,7 @@ void WriteOverheadSaveMembers(orbeny::CabinetFileRecord& r, const OverheadInput&
     r.OverheadCornerDepth = s.OverheadCornerDepth;                          // 34
     r.OverheadBottomRailHeight = s.OverheadBottomRailHeight;                // 25
     r.TopRailHeight = s.TopRailHeight;                                      // 23
-    r.UpperNailerHeight = s.UpperNailerHeight;                              // 35
-    r.LowerNailerHeight = s.LowerNailerHeight;                              // 36
-    r.OverheadDoorOverlayBottom = s.DoorOverlayBottom;                      // 37
-    r.OverheadDoorOverlayTop = s.DoorOverlayTop;                            // 38
-    r.OverheadFaceMaterialThickness = s.OverheadFaceMaterialThickness;      // 39
-    r.OverheadCabinetDepth = BoxSingle(b.CABDPTH);                          // 40
-    r.OverheadCabinetHeight = BoxSingle(b.CABHGT);                          // 41
-    r.OverheadStileWidth = BoxSingle(b.SWIDTH);                             // 42
-    r.OverheadCenterStileWidth = BoxSingle(b.CSWIDTH);                      // 43
-    r.OverheadCornerStileWidth = s.OverheadCornerStileWidth;                // 44
-    r.OverheadBoxMaterialThickness = s.BoxMaterialThickness;                // 45
-    r.OverheadDoorOverlaySides = BoxSingle(b.DOOROVLY);                     // 46
+    WriteOverheadMembers(r, SavedOverheadBoxes(b), s);                     // 35 to 46
     r.CornerPlacement = orbeny::CodeText(cornerPlacement);                  // 56
     r.DoorHeight = w.DoorHeight;                                            // 59
     r.DoorWidth = w.DoorWidth;                                              // 58
