@@ -10,6 +10,7 @@
 #include "common/platform/fonts.h"
 #include "common/platform/keys.h"
 #include "common/platform/scaling.h"
+#include "common/widgets/formbuilder.h"
 
 namespace vlcalc {
 
@@ -67,7 +68,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent, Qt::Window
 {
     setObjectName(QStringLiteral("vlcalc"));
     setWindowTitle(QStringLiteral("CALCULATOR/CONVERTER"));
-    setFixedSize(orbeny::Twips(kWidthTwips), orbeny::Twips(kHeightTwips));
+    orbeny::FixTwipsSize(this, kWidthTwips, kHeightTwips);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowIcon(CalculatorIcon());
     background_ = QPixmap::fromImage(WoodGrain());

@@ -12,6 +12,7 @@
 #include "common/platform/fonts.h"
 #include "common/platform/programstarter.h"
 #include "common/platform/scaling.h"
+#include "common/widgets/formbuilder.h"
 #include "common/widgets/widgets.h"
 
 namespace launcher {
@@ -71,11 +72,8 @@ AccessWindow::AccessWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::M
     setObjectName(QStringLiteral("ACCESS"));
     setWindowTitle(QStringLiteral("VELLARD ACCESSORIES"));
     setWindowIcon(MenuIcon());
-    setFixedSize(orbeny::Twips(6915), orbeny::Twips(5085));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 64, 64));
-    setPalette(pal);
+    orbeny::FixTwipsSize(this, 6915, 5085);
+    orbeny::SetBackColour(this, {0x00404000});
 
     // The title band, back to front.
     auto* shape6 = new HatchedBand(Qt::FDiagPattern, this);

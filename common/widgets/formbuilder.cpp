@@ -123,6 +123,13 @@ void SetBackColour(QWidget* window, BgrColor colour)
     window->setPalette(palette);
 }
 
+void SetForeColour(QWidget* window, BgrColor colour)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::WindowText, colour.colour());
+    window->setPalette(palette);
+}
+
 void SetTabOrder(const QList<QWidget*>& controls)
 {
     QWidget* previous = nullptr;

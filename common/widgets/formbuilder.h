@@ -99,6 +99,9 @@ void FixTwipsSize(QWidget* window, int widthTwips, int heightTwips);
 // The window's back colour.
 void SetBackColour(QWidget* window, BgrColor colour);
 
+// The window's fore colour: the text of its controls that set none of their own.
+void SetForeColour(QWidget* window, BgrColor colour);
+
 // Tab order of the controls, in the order given.
 void SetTabOrder(const QList<QWidget*>& controls);
 

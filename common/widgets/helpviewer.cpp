@@ -15,6 +15,7 @@
 #include "common/platform/messages.h"
 #include "common/platform/printer.h"
 #include "common/platform/scaling.h"
+#include "common/widgets/formbuilder.h"
 #include "common/platform/text.h"
 #include "common/widgets/widgets.h"
 
@@ -87,10 +88,7 @@ HelpTextViewer::HelpTextViewer(const HelpViewerSettings& settings, QWidget* pare
 {
     setObjectName(settings_.objectName);
     setWindowTitle(settings_.caption);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 64, 64));
-    setPalette(pal);
+    SetBackColour(this, {0x00404000});
 
     auto makeLabel = [this](const QString& name, const QString& text, double size, bool bold) {
         auto* label = new QLabel(text, this);

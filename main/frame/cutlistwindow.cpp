@@ -17,6 +17,7 @@
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
 #include "common/platform/scaling.h"
+#include "common/widgets/formbuilder.h"
 #include "common/platform/text.h"
 #include "common/widgets/widgets.h"
 #include "common/platform/windows.h"
@@ -45,12 +46,9 @@ CutListWindow::CutListWindow(const std::string& jobName)
 {
     setObjectName("CUTLIST");
     setWindowTitle("CABINET CUTLIST");
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 64, 64));
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
-    resize(orbeny::Twips(11520), orbeny::Twips(7200));
+    orbeny::SetBackColour(this, {0x00404000});
+    orbeny::SetForeColour(this, {0x00FFFFFF});
+    orbeny::ResizeTwips(this, 11520, 7200);
 
     const QFont listFont = orbeny::ProgramFont("Courier New", 9.75, true);
     jobLabel_ = MakeLabel(this, "JOBNAME", TwipsRect(240, 120, 11040, 300), listFont, Qt::AlignCenter);

@@ -7,6 +7,7 @@
 #include "common/platform/focus.h"
 #include "common/platform/fonts.h"
 #include "common/platform/scaling.h"
+#include "common/widgets/formbuilder.h"
 #include "common/widgets/widgets.h"
 
 namespace vlwin {
@@ -20,7 +21,7 @@ JobNameDialog::JobNameDialog()
     setObjectName("OLDJOB");
     setWindowTitle("USE ORIGINAL OR CURRENT JOB NAME?");
     setModal(true);
-    setFixedSize(orbeny::Twips(6900), orbeny::Twips(1980));
+    orbeny::FixTwipsSize(this, 6900, 1980);
 
     auto* question = new QLabel("USE ORIGINAL OR CURRENT JOB NAME?", this);
     question->setObjectName("Label1");

@@ -9,6 +9,7 @@
 #include "common/platform/focus.h"
 #include "common/platform/fonts.h"
 #include "common/platform/scaling.h"
+#include "common/widgets/formbuilder.h"
 #include "common/platform/windows.h"
 
 namespace vlwin {
@@ -20,12 +21,9 @@ QuitDialog::QuitDialog()
 {
     setObjectName("QUITDILG");
     setWindowTitle("QUIT?");
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
-    setFixedSize(orbeny::Twips(7650), orbeny::Twips(5700));
+    orbeny::SetBackColour(this, {0x00FFFFFF});
+    orbeny::SetForeColour(this, {0x00000000});
+    orbeny::FixTwipsSize(this, 7650, 5700);
 
     for (int i = 0; i < 2; ++i) {
         auto* picture = new QLabel(this);

@@ -20,6 +20,7 @@
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
 #include "common/platform/scaling.h"
+#include "common/widgets/formbuilder.h"
 #include "common/platform/text.h"
 #include "common/platform/windows.h"
 #include "common/widgets/widgets.h"
@@ -73,12 +74,9 @@ SelectionScreen::SelectionScreen(ProgramState& state)
 {
     setObjectName("SELSCRN");
     setWindowTitle("Cabinet Selection Screen");
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 64));
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
-    setFixedSize(orbeny::Twips(9495), orbeny::Twips(6810));
+    orbeny::SetBackColour(this, {0x00400000});
+    orbeny::SetForeColour(this, {0x00FFFFFF});
+    orbeny::FixTwipsSize(this, 9495, 6810);
     buildCaptions();
     buildOptions();
     buildButtons();

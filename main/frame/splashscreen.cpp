@@ -7,6 +7,7 @@
 #include "main/frame/pictures.h"
 #include "common/platform/fonts.h"
 #include "common/platform/scaling.h"
+#include "common/widgets/formbuilder.h"
 #include "common/platform/windows.h"
 
 namespace vlwin {
@@ -18,12 +19,9 @@ SplashScreen::SplashScreen()
 {
     setObjectName("STARTSCRN");
     setWindowTitle("VELLARD  Version 3.2");
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
-    setFixedSize(orbeny::Twips(8400), orbeny::Twips(4860));
+    orbeny::SetBackColour(this, {0x00FFFFFF});
+    orbeny::SetForeColour(this, {0x00000000});
+    orbeny::FixTwipsSize(this, 8400, 4860);
 
     auto* picture1 = new PictureBox(CabinetFrontPicture, this);
     picture1->setObjectName("Picture1");

@@ -14,6 +14,7 @@
 #include "common/platform/messages.h"
 #include "common/widgets/numericbox.h"
 #include "common/platform/scaling.h"
+#include "common/widgets/formbuilder.h"
 #include "common/platform/text.h"
 #include "common/platform/windows.h"
 #include "common/widgets/widgets.h"
@@ -50,12 +51,9 @@ StandardsEditor::StandardsEditor(ProgramState& state, const char* objectName, co
 {
     setObjectName(objectName);
     setWindowTitle(caption);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 64, 64));
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
-    resize(orbeny::Twips(10800), orbeny::Twips(7800));
+    orbeny::SetBackColour(this, {0x00404000});
+    orbeny::SetForeColour(this, {0x00FFFFFF});
+    orbeny::ResizeTwips(this, 10800, 7800);
 
     auto* title = new QLabel(heading, this);
     title->setObjectName("Label1");
