@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
+#include <QTest>
 
 #include "common/platform/fonts.h"
 
@@ -152,6 +153,15 @@ QString ListJobNameFault(QWidget* window, const QRect& place, int words, bool fi
     if (box.left() <= date->geometry().right() || box.bottom() >= heading->geometry().top())
         return QStringLiteral("over DATE or DIMENSION");
     return {};
+}
+
+void ListJobNameRows()
+{
+    QTest::addColumn<QString>("jobName");
+    QTest::addColumn<int>("words");
+    QTest::newRow("short") << QStringLiteral("SMITH KITCHEN") << 2;
+    QTest::newRow("61 characters") << QStringLiteral("SMITH RESIDENCE KITCHEN AND PANTRY REMODEL 2027 PHASE 2 ORDER")
+                                   << 10;
 }
 
 }  // namespace uitest

@@ -53,5 +53,8 @@ QString NotWholeNearSize(const QWidget* caption, int words, const QFont& font);
 // as laid out, in one line; any name is shown whole near its size, centred
 // over the list, clear of DATE and of the heading DIMENSION. Empty when nothing is.
 QString ListJobNameFault(QWidget* window, const QRect& place, int words, bool fitsPlace);
+// The rows of a test of that job name: "jobName" and its "words", a short
+// name (fits its place) and one of 61 characters.
+void ListJobNameRows();
 
 }  // namespace uitest

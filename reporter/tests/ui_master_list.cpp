@@ -143,14 +143,7 @@ private slots:
         QCOMPARE(FocusName(selection), QStringLiteral("NEWJOBNAME"));
     }
 
-    void showsTheJobNameWhole_data()
-    {
-        QTest::addColumn<QString>("jobName");
-        QTest::addColumn<int>("words");
-        QTest::newRow("short") << QStringLiteral("SMITH KITCHEN") << 2;
-        QTest::newRow("61 characters")
-            << QStringLiteral("SMITH RESIDENCE KITCHEN AND PANTRY REMODEL 2027 PHASE 2 ORDER") << 10;
-    }
+    void showsTheJobNameWhole_data() { uitest::ListJobNameRows(); }
 
     void showsTheJobNameWhole()
     {
