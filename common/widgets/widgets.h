@@ -52,7 +52,8 @@ public:
     explicit FittingLabel(QWidget* parent = nullptr);
 
     // The label's place as laid out and the room, holding it, that a long
-    // text may take (an empty room: the place alone).
+    // text may take (an empty room: the place alone). The label sets its
+    // own geometry from them.
     void setPlace(const QRect& place, const QRect& room);
     // The text (QLabel::setText), shown whole.
     void setText(const QString& text);
