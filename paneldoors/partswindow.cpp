@@ -12,6 +12,7 @@
 #include "common/platform/sendprintitems.h"
 #include "common/platform/text.h"
 #include "common/platform/windows.h"
+#include "common/widgets/widgets.h"
 #include "paneldoors/core/printpages.h"
 
 namespace vevora {
@@ -41,7 +42,11 @@ PartsWindow::PartsWindow()
     setObjectName(QStringLiteral("CUTLIST"));
     setWindowTitle(QStringLiteral("CABINET PARTS LIST"));
     orbeny::SetBackColour(this, {0x00404000});
-    orbeny::FixTwipsSize(this, 9495, 6810);
+    // The job name may take two lines, across the row from DATE to as far on
+    // the other side: what lies below it is that much lower than the
+    // single-line row would have it.
+    constexpr int kRowDepth = 210;
+    orbeny::FixTwipsSize(this, 9495, 6810 + kRowDepth);
     orbeny::AddTitleBand(this, "Vellard", "Vevora Doors");
 
     QPushButton* save = nullptr;
@@ -52,16 +57,18 @@ PartsWindow::PartsWindow()
     const FormRow rows[] = {
         {Kind::Label, "DATE", "DATE", {570, 660, 1515, 300}, {"Courier New", 9.75, true, BgrColor{0x00C00000}, grey, true, true},
          &dateLabel_},
-        {Kind::Label, "JOBNAME", "JOB NAME", {3120, 660, 3255, 300},
-         {"Courier New", 9.75, true, BgrColor{0x00404000}, grey, true, true}, &jobLabel_},
-        {Kind::Label, "DIMENSION", "       QUANITY             DIMENSION                 ITEM", {570, 1020, 8340, 255},
+        {Kind::Caption, "JOBNAME", "JOB NAME", {3120, 660, 3255, 300},
+         {"Courier New", 9.75, true, BgrColor{0x00404000}, grey, true, true}, &jobLabel_, nullptr,
+         {2190, 660, 5115, 300 + kRowDepth}},
+        {Kind::Label, "DIMENSION", "       QUANITY             DIMENSION                 ITEM",
+         {570, 1020 + kRowDepth, 8340, 255},
          {"Courier New", 9.75, true, BgrColor{0x00800000}, BgrColor{0x00FFFFFF}, false, true}},
-        {Kind::List, "ICUTLIST", nullptr, {555, 1275, 8355, 4860}, list, &cabinetView_},
-        {Kind::List, "MCUTLIST", nullptr, {555, 1275, 8355, 4860}, list, &masterView_},
-        {Kind::Button, "RETURN", "&RETURN", {240, 6360, 1575, 345}, button, &return_},
-        {Kind::Button, "Command1", kToMasterList, {2100, 6405, 2175, 255}, button, &switch_},
-        {Kind::Button, "Command2", "SAVE AS TEXT", {4575, 6405, 2175, 255}, button, &save},
-        {Kind::Button, "PRINT", "PRINT CUTLIST", {7065, 6405, 2175, 255}, button, &print},
+        {Kind::List, "ICUTLIST", nullptr, {555, 1275 + kRowDepth, 8355, 4860}, list, &cabinetView_},
+        {Kind::List, "MCUTLIST", nullptr, {555, 1275 + kRowDepth, 8355, 4860}, list, &masterView_},
+        {Kind::Button, "RETURN", "&RETURN", {240, 6360 + kRowDepth, 1575, 345}, button, &return_},
+        {Kind::Button, "Command1", kToMasterList, {2100, 6405 + kRowDepth, 2175, 255}, button, &switch_},
+        {Kind::Button, "Command2", "SAVE AS TEXT", {4575, 6405 + kRowDepth, 2175, 255}, button, &save},
+        {Kind::Button, "PRINT", "PRINT CUTLIST", {7065, 6405 + kRowDepth, 2175, 255}, button, &print},
     };
     orbeny::BuildForm(this, rows);
     masterView_->hide();

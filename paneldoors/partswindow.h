@@ -17,6 +17,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace orbeny {
+class FittingLabel;
+}
+
 namespace vevora {
 
 class PartsWindow : public QWidget {
@@ -55,7 +59,7 @@ private:
     CabinetPartsList cabinetList_;
     std::vector<std::string> masterList_;
     QLabel* dateLabel_ = nullptr;
-    QLabel* jobLabel_ = nullptr;
+    orbeny::FittingLabel* jobLabel_ = nullptr;
     QListWidget* cabinetView_ = nullptr;  // ICUTLIST
     QListWidget* masterView_ = nullptr;   // MCUTLIST
     QPushButton* switch_ = nullptr;       // Command1

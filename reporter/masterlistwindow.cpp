@@ -13,6 +13,7 @@
 #include "common/platform/sendprintitems.h"
 #include "common/platform/text.h"
 #include "common/platform/windows.h"
+#include "common/widgets/widgets.h"
 
 namespace tallycut {
 
@@ -27,7 +28,11 @@ MasterListWindow::MasterListWindow()
     setObjectName(QStringLiteral("CUTLIST"));
     setWindowTitle(QStringLiteral("MATER CUTLISTS"));
     orbeny::SetBackColour(this, {0x00404000});
-    orbeny::FixTwipsSize(this, 9495, 6810);
+    // The job name may take two lines, across the row from DATE to as far on
+    // the other side: what lies below it is that much lower than the
+    // single-line row would have it.
+    constexpr int kRowDepth = 210;
+    orbeny::FixTwipsSize(this, 9495, 6810 + kRowDepth);
     orbeny::AddTitleBand(this, "Vellard", "Master Cutlists");
 
     QPushButton* save = nullptr;
@@ -37,15 +42,17 @@ MasterListWindow::MasterListWindow()
     const FormRow rows[] = {
         {Kind::Label, "DATE", "DATE", {585, 690, 1515, 300}, {"Courier New", 9.75, true, BgrColor{0x00C00000}, grey, true, true},
          &dateLabel_},
-        {Kind::Label, "JOBNAME", "JOB NAME", {3135, 690, 3255, 300},
-         {"Courier New", 9.75, true, BgrColor{0x00404000}, grey, true, true}, &jobLabel_},
-        {Kind::Label, "DIMENSION", "       QUANITY             DIMENSION                ITEM", {585, 1035, 8340, 255},
+        {Kind::Caption, "JOBNAME", "JOB NAME", {3135, 690, 3255, 300},
+         {"Courier New", 9.75, true, BgrColor{0x00404000}, grey, true, true}, &jobLabel_, nullptr,
+         {2205, 690, 5115, 300 + kRowDepth}},
+        {Kind::Label, "DIMENSION", "       QUANITY             DIMENSION                ITEM",
+         {585, 1035 + kRowDepth, 8340, 255},
          {"Courier New", 9.75, true, BgrColor{0x00800000}, BgrColor{0x00FFFFFF}, false, true}},
-        {Kind::List, "MCUTLIST", nullptr, {570, 1305, 8355, 4860},
+        {Kind::List, "MCUTLIST", nullptr, {570, 1305 + kRowDepth, 8355, 4860},
          {"Courier New", 9.75, true, BgrColor{0x00C00000}, BgrColor{0x00FFFFFF}}, &list_},
-        {Kind::Button, "RETURN", "RETURN", {315, 6375, 2175, 255}, button, &return_},
-        {Kind::Button, "SAVETEXT", "SAVE AS TEXT", {3720, 6375, 2175, 255}, button, &save},
-        {Kind::Button, "PRINT", "PRINT CUTLIST", {7140, 6375, 2175, 255}, button, &print},
+        {Kind::Button, "RETURN", "RETURN", {315, 6375 + kRowDepth, 2175, 255}, button, &return_},
+        {Kind::Button, "SAVETEXT", "SAVE AS TEXT", {3720, 6375 + kRowDepth, 2175, 255}, button, &save},
+        {Kind::Button, "PRINT", "PRINT CUTLIST", {7140, 6375 + kRowDepth, 2175, 255}, button, &print},
     };
     orbeny::BuildForm(this, rows);
     list_->hide();

@@ -14,6 +14,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace orbeny {
+class FittingLabel;
+}
+
 namespace tallycut {
 
 class MasterListWindow : public QWidget {
@@ -40,7 +44,7 @@ private:
     QString date_;
     std::vector<std::string> lines_;
     QLabel* dateLabel_ = nullptr;
-    QLabel* jobLabel_ = nullptr;
+    orbeny::FittingLabel* jobLabel_ = nullptr;
     QListWidget* list_ = nullptr;
     QPushButton* return_ = nullptr;
 };

@@ -99,14 +99,6 @@ void ScaleLimits(QWidget* widget, double factor, QSize size)
                            limit(high.height(), now.height(), size.height()));
 }
 
-// The edges are scaled rather than the sizes, so that controls that touch or
-// line up as laid out still do.
-QRect ScaledRect(const QRect& r, double factor)
-{
-    const int left = Scaled(r.x(), factor), top = Scaled(r.y(), factor);
-    return QRect(left, top, Scaled(r.x() + r.width(), factor) - left, Scaled(r.y() + r.height(), factor) - top);
-}
-
 // Panels whose controls the window places (QWidget, QFrame); every other
 // control places its own parts (a list its scroll bars, a title band its
 // plates) from its size.
@@ -192,6 +184,14 @@ double FitFactor(const QWidget* window)
 }
 
 }  // namespace
+
+QRect ScaledRect(const QRect& r, double factor)
+{
+    // The edges are scaled rather than the sizes, so that controls that touch
+    // or line up as laid out still do.
+    const int left = Scaled(r.x(), factor), top = Scaled(r.y(), factor);
+    return QRect(left, top, Scaled(r.x() + r.width(), factor) - left, Scaled(r.y() + r.height(), factor) - top);
+}
 
 QFont ScaledFont(QFont font, double factor)
 {

@@ -49,6 +49,9 @@ public:
     virtual void scaleWithForm(double factor) = 0;
 };
 
+// A place made smaller with its window: controls that touch or line up as
+// laid out still do.
+QRect ScaledRect(const QRect& rect, double factor);
 // The font in `factor` times its size (in points, or pixels where it is set in pixels).
 QFont ScaledFont(QFont font, double factor);
 

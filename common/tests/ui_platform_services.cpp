@@ -13,12 +13,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/testsupport/captionpicture.h"
 #include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprogramstarter.h"
 #include "common/testsupport/scriptedfiledialogs.h"
 #include "common/testsupport/uitest.h"
 #include "common/accessories/jobfilepicker.h"
+#include "common/platform/fonts.h"
+#include "common/platform/scaling.h"
 #include "common/platform/text.h"
 #include "common/widgets/widgets.h"
 #include "common/platform/windows.h"
@@ -43,7 +46,9 @@ private slots:
     void cp1252TextSurvivesTheRoundTrip();
     void activationCountsOnlyChangesBetweenProgramWindows();
     void shapeBorderWidthServesAsAMark();
+    void fittingLabelShowsItsWholeText_data();
     void fittingLabelShowsItsWholeText();
+    void fittingLabelKeepsItsProportionsOnASmallScreen();
     void longPathLinesGiveUpTheirFolderFirst();
 };
 
@@ -394,30 +399,124 @@ void ServicesTest::shapeBorderWidthServesAsAMark()
     QCOMPARE(button.text(), QString("&Help"));
 }
 
+namespace {
+
+// A caption as the windows lay it out: grey, framed, centred, "Courier New"
+// 9.75 bold, on a window of its own.
+struct CaptionOnWindow {
+    QWidget window;
+    FittingLabel* caption = new FittingLabel(&window);
+
+    CaptionOnWindow()
+    {
+        window.resize(700, 200);
+        caption->setFont(ProgramFont(QStringLiteral("Courier New"), 9.75, true));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFrameShape(QFrame::Box);
+        caption->setAutoFillBackground(true);
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::Window, QColor(128, 128, 128));
+        palette.setColor(QPalette::WindowText, Qt::black);
+        caption->setPalette(palette);
+        window.show();
+    }
+    uitest::CaptionInk shown(const QString& text)
+    {
+        caption->setText(text);
+        return uitest::InkOf(uitest::ShownCaption(caption));
+    }
+};
+
+// Places and rooms in twips, as the windows give them.
+QRect Twipped(int left, int top, int width, int height) { return TwipsRect(left, top, width, height); }
+
+}  // namespace
+
+void ServicesTest::fittingLabelShowsItsWholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QString>("size");    // "laid out", "near" (0.7 of the font's at least) or "any"
+    QTest::addColumn<int>("words");       // the words seen (0: not counted, a word is broken)
+
+    const QRect idPlace = Twipped(270, 808, 1515, 269), idRow = Twipped(255, 808, 2775, 509);
+    const QRect jobPlace = Twipped(3135, 690, 3255, 300), jobRow = Twipped(2205, 690, 5115, 510);
+    const QString id50 = QStringLiteral("KITCHEN SINK BASE 36 WIDE LEFT OF THE RANGE WALL 2");
+    const QString job61 = QStringLiteral("SMITH RESIDENCE KITCHEN AND PANTRY REMODEL 2027 PHASE 2 ORDER");
+    const QString job80 =
+        QStringLiteral("JONES LAKE HOUSE KITCHEN BAR PANTRY AND LAUNDRY 2027 PHASE TWO 88 ORDER 4471 NEW");
+    QTest::newRow("short ID") << "K1" << idPlace << idRow << "laid out" << 1;
+    QTest::newRow("ID of 30") << "SINK BASE 36 LEFT OF RANGE 412" << idPlace << idRow << "near" << 7;
+    QTest::newRow("ID of 50") << id50 << idPlace << idRow << "near" << 11;
+    QTest::newRow("ID of 50, one word")
+        << "K0123456789012345678901234567890123456789ABCDEFGHI" << idPlace << idRow << "near" << 0;
+    QTest::newRow("ID of 50, long words")
+        << "A BBBBBBBBBBBBBBBBBBBBBB CCCCCCCCCCCCCCCCCCCCCCCCC" << idPlace << idRow << "near" << 0;
+    QTest::newRow("ID of 50 with no room") << id50 << idPlace << QRect() << "any" << 0;
+    QTest::newRow("short job name") << "JONES LAKE HOUSE" << jobPlace << jobRow << "laid out" << 3;
+    QTest::newRow("job name of 61") << job61 << jobPlace << jobRow << "near" << 10;
+    QTest::newRow("job name of 80") << job80 << jobPlace << jobRow << "near" << 15;
+    QTest::newRow("job name of 80 in a row one line high")
+        << job80 << jobPlace << Twipped(585, 690, 8340, 300) << "near" << 15;
+    QTest::newRow("longer than any the programs give") << job80 + job80 + job80 << idPlace << idRow << "any" << 0;
+}
+
 void ServicesTest::fittingLabelShowsItsWholeText()
 {
-    const QFont font("Liberation Mono", 10, QFont::Bold);
-    FittingLabel label(font, nullptr);
-    label.setFrameShape(QFrame::Box);
-    label.resize(100, 20);
-    label.show();
-    const auto whole = [&label] {
-        return QFontMetrics(label.font()).horizontalAdvance(label.text()) <= label.contentsRect().width();
-    };
-    label.setText(QString(20, 'W'));
-    QVERIFY(whole());
-    QVERIFY(label.font().pointSizeF() < 10);
-    // A text that fits is shown in the label's font again.
-    label.setText("K1");
-    QCOMPARE(label.font(), font);
-    // A narrower label, and a window made smaller to fit its screen.
-    label.setText("K-101 SINK BASE");
-    label.resize(60, 20);
-    QVERIFY(whole());
-    label.resize(200, 20);
-    label.scaleWithForm(0.5);
-    QVERIFY(whole());
-    QCOMPARE(label.font().pointSizeF(), 5.0);
+    QFETCH(QString, text);
+    QFETCH(QRect, place);
+    QFETCH(QRect, room);
+    QFETCH(QString, size);
+    QFETCH(int, words);
+
+    CaptionOnWindow shown;
+    shown.caption->setPlace(place, room);
+    const int full = shown.shown(QStringLiteral("K1")).lowestLine();
+    QVERIFY(full >= 8);
+    const uitest::CaptionInk ink = shown.shown(text);
+    const QRect box = shown.caption->geometry();
+
+    // Whole: nothing cut at an edge, every word there, inside the room.
+    QVERIFY(!ink.touchesEdge);
+    QVERIFY(!ink.lines.empty());
+    if (words > 0) QCOMPARE(ink.words(), words);
+    QVERIFY(box.top() == place.top());
+    QVERIFY((room.isEmpty() ? place : room).contains(box));
+    if (size == QLatin1String("laid out")) {
+        QCOMPARE(box, place);
+        QCOMPARE(ink.lines.size(), std::size_t(1));
+        QCOMPARE(ink.lowestLine(), full);
+    } else if (size == QLatin1String("near")) {
+        QVERIFY2(ink.lowestLine() >= 0.7 * full,
+                 qPrintable(QStringLiteral("%1 pixels high against %2").arg(ink.lowestLine()).arg(full)));
+    }
+}
+
+void ServicesTest::fittingLabelKeepsItsProportionsOnASmallScreen()
+{
+    // A window made smaller to fit the screen: the font first, then the
+    // place and the room by the same factor.
+    CaptionOnWindow shown;
+    shown.caption->setPlace(Twipped(270, 808, 1515, 269), Twipped(255, 808, 2775, 509));
+    const int fullLaidOut = shown.shown(QStringLiteral("K1")).lowestLine();
+    const QString id = QStringLiteral("KITCHEN SINK BASE 36 WIDE LEFT OF THE RANGE WALL 2");
+    const uitest::CaptionInk laidOut = shown.shown(id);
+    const QRect box = shown.caption->geometry();
+
+    shown.caption->setFont(ScaledFont(shown.caption->font(), 0.75));
+    shown.caption->scaleWithForm(0.75);
+    const uitest::CaptionInk smaller = uitest::InkOf(uitest::ShownCaption(shown.caption));
+    QVERIFY(!smaller.touchesEdge);
+    QCOMPARE(smaller.wordsPerLine(), laidOut.wordsPerLine());
+    QVERIFY(qAbs(smaller.lowestLine() - 0.75 * laidOut.lowestLine()) <= 1);
+    QVERIFY(ScaledRect(Twipped(255, 808, 2775, 509), 0.75).contains(shown.caption->geometry()));
+    QVERIFY(shown.caption->width() < box.width());
+
+    // A text that fits again is shown in the label's place and font.
+    const int full = shown.shown(QStringLiteral("K1")).lowestLine();
+    QCOMPARE(shown.caption->geometry(), ScaledRect(Twipped(270, 808, 1515, 269), 0.75));
+    QVERIFY(qAbs(full - 0.75 * fullLaidOut) <= 1);
 }
 
 QTEST_MAIN(ServicesTest)

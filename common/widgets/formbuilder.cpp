@@ -41,6 +41,7 @@ QWidget* Make(const FormRow& row, QWidget* parent)
     const QString caption = row.caption ? QString::fromLatin1(row.caption) : QString();
     switch (row.kind) {
     case ControlKind::Label: return new QLabel(caption, parent);
+    case ControlKind::Caption: return new FittingLabel(parent);
     case ControlKind::Button: return CommandButton(new QPushButton(caption, parent));
     case ControlKind::PictureButton: return CommandButton(new PictureButton(caption, parent));
     case ControlKind::Option: {
@@ -105,8 +106,13 @@ void BuildForm(QWidget* window, std::span<const FormRow> rows)
         if (!row.slot.store(control))
             qFatal("%s: row %s does not fit its slot", qPrintable(window->objectName()), row.name);
         control->setObjectName(QString::fromLatin1(row.name));
-        control->setGeometry(TwipsRect(row.place.left, row.place.top, row.place.width, row.place.height));
+        const QRect place = TwipsRect(row.place.left, row.place.top, row.place.width, row.place.height);
+        control->setGeometry(place);
         ApplyLook(control, row.look);
+        if (auto* caption = qobject_cast<FittingLabel*>(control)) {
+            caption->setPlace(place, TwipsRect(row.room.left, row.room.top, row.room.width, row.room.height));
+            if (row.caption) caption->setText(QString::fromLatin1(row.caption));
+        }
     }
 }
 

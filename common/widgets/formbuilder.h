@@ -44,6 +44,7 @@ struct TwipRect {
 
 enum class ControlKind {
     Label,          // QLabel
+    Caption,        // orbeny::FittingLabel (widgets.h): shows its whole text, in the row's room where it must
     Button,         // QPushButton; takes the focus when clicked (Enter presses it: focus.h)
     PictureButton,  // orbeny::PictureButton, as Button
     Option,         // orbeny::OptionButton (optionbuttons.h), no caption of its own
@@ -86,6 +87,9 @@ struct FormRow {
     ControlLook look = {};
     ControlSlot slot = {};
     QWidget* container = nullptr;  // nullptr: the window itself
+    // Caption rows: the room, holding the place, that a text too long for the
+    // place may take (none: the place alone).
+    TwipRect room = {};
 };
 
 // Makes (or takes) every row's control, names it, places and styles it. A row

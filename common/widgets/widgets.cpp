@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace orbeny {
 
@@ -83,9 +85,58 @@ void PictureButton::fitPicture()
     setIconSize(size);
 }
 
-FittingLabel::FittingLabel(const QFont& font, QWidget* parent) : QLabel(parent), font_(font)
+namespace {
+
+// The lines `text` breaks into at `width` pixels in `font`, without the
+// blanks a line ends in.
+QStringList BrokenLines(const QString& text, const QFont& font, int width, QTextOption::WrapMode mode)
 {
-    setFont(font_);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(mode);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString shown = text.mid(line.textStart(), line.textLength());
+        while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+        if (!shown.isEmpty()) lines << shown;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+int Widest(const QStringList& lines, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const QString& line : lines) widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The font a step smaller (a quarter point, or a pixel where it is set in
+// pixels); none below 1.
+std::optional<QFont> Smaller(QFont font)
+{
+    if (font.pixelSize() > 0) {
+        if (font.pixelSize() <= 1) return std::nullopt;
+        font.setPixelSize(font.pixelSize() - 1);
+    } else {
+        if (font.pointSizeF() <= 1) return std::nullopt;
+        font.setPointSizeF(qMax(1.0, font.pointSizeF() - 0.25));
+    }
+    return font;
+}
+
+}  // namespace
+
+FittingLabel::FittingLabel(QWidget* parent) : QLabel(parent) {}
+
+void FittingLabel::setPlace(const QRect& place, const QRect& room)
+{
+    place_ = place;
+    room_ = room.isEmpty() ? place : room.united(place);
+    fit();
 }
 
 void FittingLabel::setText(const QString& text)
@@ -96,38 +147,101 @@ void FittingLabel::setText(const QString& text)
 
 void FittingLabel::scaleWithForm(double factor)
 {
-    font_ = ScaledFont(font_, factor);
+    place_ = ScaledRect(place_, factor);
+    room_ = ScaledRect(room_, factor);
     fit();
 }
 
-void FittingLabel::resizeEvent(QResizeEvent* event)
+void FittingLabel::changeEvent(QEvent* event)
 {
-    QLabel::resizeEvent(event);
-    fit();
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fit();
+}
+
+QMargins FittingLabel::inset() const
+{
+    // As a plain label keeps its text off its frame: half an "x" of its font
+    // across, and a pixel down here, where lines may fill the box.
+    const int edge = frameWidth() + margin();
+    const int across = frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const int down = frameWidth() > 0 ? 1 : 0;
+    return QMargins(edge + across, edge + down, edge + across, edge + down);
 }
 
 void FittingLabel::fit()
 {
-    const int room = contentsRect().width() - 2 * margin();
-    const auto fits = [this, room](const QFont& font) {
-        return QFontMetrics(font).horizontalAdvance(text()) <= room;
-    };
-    QFont fitted = font_;
-    if (room > 0 && !fits(fitted)) {
-        // Smaller by the share that is too wide, then in quarter points (or
-        // pixels) until the text fits.
-        const double share = double(room) / QFontMetrics(fitted).horizontalAdvance(text());
-        fitted = ScaledFont(font_, share);
-        const bool pixels = fitted.pixelSize() > 0;
-        while (!fits(fitted)) {
-            if (pixels ? fitted.pixelSize() <= 1 : fitted.pointSizeF() <= 1) break;
-            if (pixels)
-                fitted.setPixelSize(fitted.pixelSize() - 1);
-            else
-                fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
-        }
+    fitted_.reset();
+    if (place_.isEmpty()) return;
+    const QString shown = text();
+    if (fontMetrics().horizontalAdvance(shown) <= place_.width() - 2 * (frameWidth() + margin())) {
+        setGeometry(place_);
+        update();
+        return;
     }
-    if (fitted != font()) setFont(fitted);
+
+    // The largest size at which the text fits the room, in the fewest lines
+    // breaking at blanks, else within words; the lines then made as even as
+    // their number allows, so the box is no wider than they need.
+    const QMargins inset = this->inset();
+    const int width = room_.width() - inset.left() - inset.right();
+    const int height = room_.height() - inset.top() - inset.bottom();
+    QFont font = this->font();
+    QStringList lines;
+    QTextOption::WrapMode mode = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    for (std::optional<QFont> next = font; next; next = Smaller(*next)) {
+        font = *next;
+        const QFontMetrics metrics(font);
+        const int most = qMax(1, height / metrics.lineSpacing());
+        const auto fits = [&](QTextOption::WrapMode tried) {
+            mode = tried;
+            lines = BrokenLines(shown, font, width, mode);
+            return lines.size() <= most && Widest(lines, metrics) <= width;
+        };
+        if (fits(QTextOption::WrapAtWordBoundaryOrAnywhere) || fits(QTextOption::WrapAnywhere)) break;
+    }
+    const QFontMetrics metrics(font);
+    int low = Widest(lines, metrics) / qMax(1, int(lines.size())), high = Widest(lines, metrics);
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        const QStringList tried = BrokenLines(shown, font, middle, mode);
+        if (tried.size() <= lines.size() && Widest(tried, metrics) <= middle)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    lines = BrokenLines(shown, font, high, mode);
+    fitted_ = Fitted{font, lines};
+
+    // Grown from the place: across about its centre (or from its aligned
+    // side), down from its top, kept inside the room.
+    const QSize size(qMin(room_.width(), qMax(place_.width(), Widest(lines, metrics) + inset.left() + inset.right())),
+                     qMin(room_.height(), qMax(place_.height(), int(lines.size()) * metrics.lineSpacing() + inset.top() +
+                                                                    inset.bottom())));
+    int left = place_.left() + (place_.width() - size.width()) / 2;
+    if (alignment() & Qt::AlignLeft) left = place_.left();
+    if (alignment() & Qt::AlignRight) left = place_.left() + place_.width() - size.width();
+    left = qBound(room_.left(), left, room_.left() + room_.width() - size.width());
+    const int top = qBound(room_.top(), place_.top(), room_.top() + room_.height() - size.height());
+    setGeometry(QRect(QPoint(left, top), size));
+    update();
+}
+
+void FittingLabel::paintEvent(QPaintEvent* event)
+{
+    if (!fitted_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setFont(fitted_->font);
+    const int spacing = QFontMetrics(fitted_->font).lineSpacing();
+    const QRect inside = rect().marginsRemoved(inset());
+    const int top = inside.top() + (inside.height() - int(fitted_->lines.size()) * spacing) / 2;
+    const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
+    for (int i = 0; i < fitted_->lines.size(); ++i)
+        style()->drawItemText(&painter, QRect(inside.left(), top + i * spacing, inside.width(), spacing),
+                              across | Qt::AlignVCenter, palette(), isEnabled(), fitted_->lines[i], foregroundRole());
 }
 
 Shape::Shape(QWidget* parent) : QWidget(parent) {}

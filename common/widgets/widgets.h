@@ -1,12 +1,16 @@
 #pragma once
-// Controls the windows share: a 3-D command button with a picture, and a shape
-// (rectangle, oval, line) whose border width can also serve as a mark.
+// Controls the windows share: a 3-D command button with a picture, a caption
+// that shows its whole text, and a shape (rectangle, oval, line) whose border
+// width can also serve as a mark.
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QMargins>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+
+#include <optional>
 
 #include "common/platform/scaling.h"
 
@@ -36,27 +40,44 @@ private:
     double pictureScale_ = 1.0;
 };
 
-// A caption on one line that always shows its whole text: a text wider than
-// the label is shown in a smaller size of the label's font, the same size
-// again once a text fits.
+// A caption that always shows its whole text. A text that fits its place is
+// shown as a plain label shows it: on one line, in the label's font. A longer
+// one takes what it needs of the room its window gives it, wider across its
+// row (centred on its place where the room allows) and in more lines growing
+// downward, at the largest size of the font at which it fits. Lines break at
+// blanks, or within a word where that lets the text be larger.
 class FittingLabel : public QLabel, public ScalesWithForm {
     Q_OBJECT
 public:
-    // `font`: the label's font for every text that fits.
-    FittingLabel(const QFont& font, QWidget* parent);
+    explicit FittingLabel(QWidget* parent = nullptr);
 
-    // The text (QLabel::setText), in a font that shows it whole.
+    // The label's place as laid out and the room, holding it, that a long
+    // text may take (an empty room: the place alone). The label sets its
+    // own geometry from them.
+    void setPlace(const QRect& place, const QRect& room);
+    // The text (QLabel::setText), shown whole.
     void setText(const QString& text);
-    // A window made smaller to fit the screen makes the label's font smaller too.
+    // A window made smaller to fit the screen makes the place and the room
+    // smaller with it (its fonts are already smaller).
     void scaleWithForm(double factor) override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void fit();
+    // A text too long for the place, as it is shown.
+    struct Fitted {
+        QFont font;
+        QStringList lines;
+    };
 
-    QFont font_;
+    void fit();
+    QMargins inset() const;
+
+    QRect place_;
+    QRect room_;
+    std::optional<Fitted> fitted_;
 };
 
 class Shape : public QWidget {

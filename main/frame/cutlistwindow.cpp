@@ -52,7 +52,13 @@ CutListWindow::CutListWindow(const std::string& jobName)
 
     const QFont listFont = orbeny::ProgramFont("Courier New", 9.75, true);
     jobLabel_ = MakeLabel(this, "JOBNAME", TwipsRect(240, 120, 11040, 300), listFont, Qt::AlignCenter);
-    cabinetIdLabel_ = MakeLabel(this, "CABINETID", TwipsRect(240, 480, 6000, 300), listFont, Qt::AlignLeft | Qt::AlignVCenter);
+    cabinetIdLabel_ = new orbeny::FittingLabel(this);
+    cabinetIdLabel_->setObjectName("CABINETID");
+    cabinetIdLabel_->setFont(listFont);
+    cabinetIdLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A cabinet ID of 50 characters fits its place; in a window made smaller
+    // for a small screen it may take the row up to DATE.
+    cabinetIdLabel_->setPlace(TwipsRect(240, 480, 6000, 300), TwipsRect(240, 480, 7320, 300));
     dateLabel_ = MakeLabel(this, "DATE", TwipsRect(7680, 480, 3600, 300), listFont, Qt::AlignRight | Qt::AlignVCenter);
     auto* heading = MakeLabel(this, "Label1", TwipsRect(240, 900, 11040, 300), listFont, Qt::AlignLeft | Qt::AlignVCenter);
     heading->setText("      QUANITY            DIMENSION                  ITEM");

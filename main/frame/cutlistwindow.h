@@ -16,6 +16,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace orbeny {
+class FittingLabel;
+}
+
 namespace vlwin {
 
 class CutListWindow : public QWidget {
@@ -69,7 +73,7 @@ private:
     QListWidget* list_;
     QPushButton* print_;
     QLabel* jobLabel_;
-    QLabel* cabinetIdLabel_;
+    orbeny::FittingLabel* cabinetIdLabel_;
     QLabel* dateLabel_;
     std::filesystem::path lastSaveFolder_;
 };

@@ -12,40 +12,29 @@
 #include "common/platform/printer.h"
 #include "common/platform/scaling.h"
 #include "common/platform/text.h"
+#include "common/widgets/formbuilder.h"
 #include "common/widgets/widgets.h"
 #include "common/platform/windows.h"
 
 namespace vlwin {
 
+using Kind = orbeny::ControlKind;
+
 namespace {
 
-const QColor kBackground(0, 64, 64);
-const QColor kGrey(128, 128, 128);
 const QColor kPanel(0, 96, 96);
+
+// The caption row is two lines high, so that a long cabinet ID shows whole
+// in a size near its font's; the picture and the buttons lie that much lower
+// than the single-line row would have them.
+constexpr int kRowDepth = 240;
 
 // The picture box as laid out: 8985 x 5200 twips.
 constexpr int kPictureLeft = 255;
-constexpr int kPictureTop = 1185;
+constexpr int kPictureTop = 1185 + kRowDepth;
 constexpr int kPictureWidth = 8985;
 constexpr int kPictureHeight = 5200;
-
-// A caption over the picture: a long cabinet ID or job name shows whole, in
-// a smaller size of the font.
-orbeny::FittingLabel* CaptionLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)
-{
-    auto* label = new orbeny::FittingLabel(font, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameShape(QFrame::Box);
-    label->setLineWidth(1);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, kGrey);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    return label;
-}
+constexpr int kButtonTop = 6500 + kRowDepth;
 
 } // namespace
 
@@ -97,19 +86,26 @@ ElevationWindow::ElevationWindow(const std::string& jobName)
     setObjectName(QStringLiteral("BASEELVN"));
     setWindowFlag(Qt::Window);
     setWindowTitle(QStringLiteral("BASE ELEVATION"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
-    orbeny::ResizeTwips(this, 9495, 6810);
+    orbeny::SetBackColour(this, {0x00404000});
+    orbeny::FixTwipsSize(this, 9495, 6810 + kRowDepth);
 
     buildTitle();
 
+    // The captions may take the row's depth; a cabinet ID too long for its
+    // caption also the row from the picture's left edge to JOBNAME.
+    const orbeny::ControlLook caption{"Courier New", 9.75, true, orbeny::BgrColor{0}, orbeny::BgrColor{0x00808080}, true,
+                                      true};
+    constexpr int kRowTop = 808, kRowHeight = 269 + kRowDepth;
+    const orbeny::FormRow rows[] = {
+        {Kind::Caption, "CABINETID", nullptr, {270, kRowTop, 1515, 269}, caption, &cabinetId_, nullptr,
+         {kPictureLeft, kRowTop, 3030 - kPictureLeft, kRowHeight}},
+        {Kind::Caption, "JOBNAME", nullptr, {3120, kRowTop, 3255, 269}, caption, &jobName_, nullptr,
+         {3120, kRowTop, 3255, kRowHeight}},
+        {Kind::Caption, "DATE", nullptr, {7700, kRowTop, 1545, 269}, caption, &date_, nullptr,
+         {7700, kRowTop, 1545, kRowHeight}},
+    };
+    orbeny::BuildForm(this, rows);
     const QFont captionFont = orbeny::ProgramFont(QStringLiteral("Courier New"), 9.75, true);
-    cabinetId_ = CaptionLabel(this, "CABINETID", orbeny::TwipsRect(270, 808, 1515, 269), captionFont);
-    jobName_ = CaptionLabel(this, "JOBNAME", orbeny::TwipsRect(3120, 808, 3255, 269), captionFont);
-    date_ = CaptionLabel(this, "DATE", orbeny::TwipsRect(7700, 808, 1545, 269), captionFont);
 
     picture_ = new ElevationPicture(this);
     picture_->move(orbeny::Twips(kPictureLeft), orbeny::Twips(kPictureTop));
@@ -117,7 +113,7 @@ ElevationWindow::ElevationWindow(const std::string& jobName)
     auto button = [&](const char* name, const QString& caption, int left) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(orbeny::TwipsRect(left, 6500, 2175, 255));
+        b->setGeometry(orbeny::TwipsRect(left, kButtonTop, 2175, 255));
         b->setFont(captionFont);
         b->setAutoDefault(false);
         orbeny::TakeFocusOnClick(b);

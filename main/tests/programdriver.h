@@ -40,6 +40,19 @@ public:
         Click(base, "PRDCLIST");
         return WaitShown("CUTLIST");
     }
+
+    // The same cabinet's cut list, RETURN and View Elevation: the elevation
+    // window, or nullptr.
+    QWidget* elevationOfStandardBase(const QString& id)
+    {
+        QWidget* cutList = cutListOfStandardBase(id);
+        if (!cutList) return nullptr;
+        Click(cutList, "RETURN");
+        QWidget* base = WaitShown("BASESCRN");
+        if (!base) return nullptr;
+        Click(base, "VIEWELEV");
+        return WaitShown("BASEELVN");
+    }
 };
 
 }  // namespace programdriver

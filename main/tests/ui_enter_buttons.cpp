@@ -92,13 +92,9 @@ private slots:
     void elevationWindow()
     {
         QVERIFY(program_.start());
-        QVERIFY(program_.cutListOfStandardBase(QStringLiteral("K1")));
-        Click(Shown("CUTLIST"), "RETURN");
-        QWidget* base = WaitShown("BASESCRN");
-        QVERIFY(base);
-        Click(base, "VIEWELEV");
-        QWidget* elevation = WaitShown("BASEELVN");
+        QWidget* elevation = program_.elevationOfStandardBase(QStringLiteral("K1"));
         QVERIFY(elevation);
+        QWidget* base = Shown("BASESCRN");
         QVERIFY(MakeActive(elevation));
         pressEnterOn(elevation, "PRINTELV");
         QCOMPARE(printer_.endDocCount(), 1);

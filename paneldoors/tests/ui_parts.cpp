@@ -10,6 +10,8 @@
 #include "common/testsupport/uitest.h"
 #include "common/platform/clock.h"
 #include "common/platform/focus.h"
+#include "common/platform/scaling.h"
+#include "common/testsupport/captionpicture.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
 #include "common/testsupport/pdfpages.h"
@@ -125,6 +127,20 @@ private slots:
         QCOMPARE(Items(parts, "MCUTLIST"), QStringList());
         QVERIFY(!IsVisible(parts, "MCUTLIST"));
         QCOMPARE(Child<QPushButton>(parts, "Command1")->text(), QStringLiteral("MASTER CUTLIST"));
+    }
+
+    void showsTheJobNameWhole_data() { uitest::ListJobNameRows(); }
+
+    void showsTheJobNameWhole()
+    {
+        QFETCH(QString, jobName);
+        QFETCH(int, words);
+        // Enter leaves the name typed so far; back in the box, the first key replaces it.
+        TypeInto(selection, "NEWJOBNAME", "\r");
+        TypeInto(selection, "NEWJOBNAME", jobName + "\r");
+        QWidget* parts = process();
+        QCOMPARE(Caption(parts, "JOBNAME"), jobName);
+        QCOMPARE(uitest::ListJobNameFault(parts, orbeny::TwipsRect(3120, 660, 3255, 300), words, words == 2), QString());
     }
 
     void processAgainRebuildsTheOpenWindow()

@@ -9,6 +9,8 @@
 #include "common/core/programfolder.h"
 #include "common/platform/clock.h"
 #include "common/platform/focus.h"
+#include "common/platform/scaling.h"
+#include "common/testsupport/captionpicture.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
 #include "common/testsupport/pdfpages.h"
@@ -68,9 +70,9 @@ private:
     orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
 
     // The door list of the job, as PRODUCE CUTLIST shows it.
-    QWidget* produceDoorList()
+    QWidget* produceDoorList(const QString& jobName = QStringLiteral("SMITH KITCHEN"))
     {
-        TypeInto(selection, "NEWJOBNAME", "SMITH KITCHEN");
+        TypeInto(selection, "NEWJOBNAME", jobName);
         ClickItem(selection, "File1", "B1.cbd");
         Click(selection, "ADDALL");
         Click(selection, "Command2");
@@ -139,6 +141,16 @@ private slots:
         QVERIFY(!Shown("CUTLIST"));
         QCOMPARE(Items(list, "MCUTLIST"), QStringList());
         QCOMPARE(FocusName(selection), QStringLiteral("NEWJOBNAME"));
+    }
+
+    void showsTheJobNameWhole_data() { uitest::ListJobNameRows(); }
+
+    void showsTheJobNameWhole()
+    {
+        QFETCH(QString, jobName);
+        QFETCH(int, words);
+        QWidget* list = produceDoorList(jobName);
+        QCOMPARE(uitest::ListJobNameFault(list, orbeny::TwipsRect(3135, 690, 3255, 300), words, words == 2), QString());
     }
 
     void printsPagesOf59Lines()

@@ -1,0 +1,89 @@
+// Cabinet IDs as long as the saved record keeps them (50 characters), as
+// vlwin325 shows them over the elevation and the cut list: whole, and about
+// as large as a short one; a short ID as laid out.
+#include <QTest>
+
+#include "programdriver.h"
+#include "common/platform/fonts.h"
+#include "common/platform/scaling.h"
+#include "common/testsupport/captionpicture.h"
+
+using namespace programdriver;
+using uitest::CaptionInk;
+using uitest::InkOf;
+using uitest::ShownCaption;
+
+namespace {
+
+const QString kLongId = QStringLiteral("KITCHEN SINK BASE 36 WIDE LEFT OF THE RANGE WALL 2");  // 50, 11 words
+
+// The captions' font as laid out.
+QFont CaptionFont() { return orbeny::ProgramFont(QStringLiteral("Courier New"), 9.75, true); }
+
+
+}  // namespace
+
+class LongCaptionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { program_.stop(); }
+
+    void elevationShowsTheCabinetIdWhole_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("wordsPerLine");  // empty: counted, not per line
+        QTest::newRow("short") << QStringLiteral("B1") << QStringLiteral("1");
+        QTest::newRow("50 characters") << kLongId << QString();
+    }
+
+    void elevationShowsTheCabinetIdWhole()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, wordsPerLine);
+        QVERIFY(program_.start());
+        QWidget* elevation = program_.elevationOfStandardBase(id);
+        QVERIFY(elevation);
+        QWidget* caption = Child(elevation, "CABINETID");
+        const CaptionInk ink = InkOf(ShownCaption(caption));
+        QVERIFY(!ink.touchesEdge);
+        const QRect box = caption->geometry();
+        if (!wordsPerLine.isEmpty()) {
+            // As laid out: its place, grey in a black frame, in the font's size.
+            QCOMPARE(ink.wordsPerLine(), wordsPerLine);
+            QCOMPARE(ink.lowestLine(), uitest::CapitalsHeight(CaptionFont()));
+            QCOMPARE(box, orbeny::TwipsRect(270, 808, 1515, 269));
+            const QImage shown = elevation->grab(box).toImage();
+            QCOMPARE(shown.pixelColor(0, box.height() / 2), QColor(Qt::black));
+            QCOMPARE(shown.pixelColor(2, 2), QColor(128, 128, 128));
+            return;
+        }
+        QCOMPARE(uitest::NotWholeNearSize(caption, 11, CaptionFont()), QString());
+        // In its row: from the picture's left edge to the job name, above the picture.
+        const QRect picture = Child(elevation, "BELEVATN")->geometry();
+        QVERIFY(box.left() >= picture.left());
+        QVERIFY(box.right() < Child(elevation, "JOBNAME")->geometry().left());
+        QVERIFY(box.bottom() < picture.top());
+    }
+
+    void cutListShowsAFullCabinetIdAtItsSize()
+    {
+        QVERIFY(program_.start());
+        QWidget* cutList = program_.cutListOfStandardBase(kLongId);
+        QVERIFY(cutList);
+        QWidget* caption = Child(cutList, "CABINETID");
+        QCOMPARE(caption->geometry(), orbeny::TwipsRect(240, 480, 6000, 300));
+        // One line, as the text drawn in the font on its own.
+        const CaptionInk shown = InkOf(ShownCaption(caption));
+        const CaptionInk drawn = InkOf(uitest::DrawnText(kLongId, CaptionFont()));
+        QCOMPARE(shown.wordsPerLine(), QStringLiteral("11"));
+        QCOMPARE(shown.lowestLine(), drawn.lowestLine());
+        QVERIFY(qAbs((shown.lines[0].right - shown.lines[0].left) - (drawn.lines[0].right - drawn.lines[0].left)) <= 1);
+    }
+
+private:
+    Vlwin325 program_;
+};
+
+QTEST_MAIN(LongCaptionsTest)
+#include "ui_long_captions.moc"
