@@ -94,7 +94,8 @@ private slots:
         QVERIFY(program_.start());
         QWidget* elevation = program_.elevationOfStandardBase(QStringLiteral("K1"));
         QVERIFY(elevation);
-        QWidget* base = Shown("BASESCRN");
+        QWidget* base = LoadedWindow("BASESCRN");
+        QVERIFY(base);
         QVERIFY(MakeActive(elevation));
         pressEnterOn(elevation, "PRINTELV");
         QCOMPARE(printer_.endDocCount(), 1);
