@@ -276,15 +276,16 @@ private slots:
     // the focus mark shows there and Enter answers YES.
     void quitQuestionStartsOnYesAndEnterAnswersIt()
     {
-        QString focused;
+        QString focused, tabbed;
         OnNextModal([&](QWidget* modal) {
             focused = FocusName(modal);
             QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Tab);
-            QCOMPARE(FocusName(modal), QStringLiteral("NO"));
+            tabbed = FocusName(modal);
             Click(modal, "NO");
         });
         Click(Shown("SELSCRN"), "EXIT");
         QCOMPARE(focused, QStringLiteral("YES"));
+        QCOMPARE(tabbed, QStringLiteral("NO"));  // left on NO
         QVERIFY(!ended);
 
         OnNextModal([&](QWidget* modal) {
