@@ -110,13 +110,6 @@ void ClickAll(QWidget* window, const QStringList& names)
         Click(window, qPrintable(name));
 }
 
-bool BaseOnlyTypesShown(QWidget* selection)
-{
-    for (const char* type : {"OCCAB", "CBECAB", "SDCAB"})
-        if (Child(selection, type)->isHidden()) return false;
-    return true;
-}
-
 // Every box of a custom base cabinet K1 typed from CABID with Enter: 36" by
 // 34 1/2" by 24", then the openings and the frame, box and overlay sizes,
 // `cornerDepth` ending the walk for a blind end.
@@ -508,7 +501,8 @@ private slots:
         QWidget* sel = WaitShown("SELSCRN");
         QVERIFY(sel);
         QVERIFY(LitOptions(sel).isEmpty());
-        QVERIFY(BaseOnlyTypesShown(sel));
+        for (const char* b : {"OCCAB", "CBECAB", "SDCAB"})
+            QVERIFY2(!Child(sel, b)->isHidden(), b);
         ClickAll(sel, {"OCCAB", "SCAB"});
         QCOMPARE(LitOptions(sel), litNext);
     }
