@@ -302,6 +302,25 @@ inline bool WorkInModal(const char* name, const std::function<void()>& open, con
     return ran;
 }
 
+// Runs step and tells which modal window it opened: its objectName, or an
+// empty text when none came. One that does come is closed with its close box
+// at once, so that a test that expects none fails instead of waiting for ever.
+inline QString ModalOpenedBy(const std::function<void()>& step)
+{
+    QString opened;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || !opened.isEmpty())
+            return;
+        opened = modal->objectName();
+        CloseBox(modal);
+    });
+    poll.start(10);
+    step();
+    return opened;
+}
+
 // What a message box showed, read when it opens; it is answered with its OK.
 struct SeenMessage {
     QString title;

@@ -6,34 +6,45 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include <memory>
-
-#include "common/widgets/helpviewer.h"
 #include "overheadscreentestutil.h"
-#include "sdscreentestutil.h"
+#include "vlwinsteps.h"
 
-using vlwin::Frame;
+using namespace frametest;
 
-class HelpButtonsTest : public basecabtest::SessionTest {
+class HelpButtonsTest : public QObject {
     Q_OBJECT
 
+private:
+    vlwinsteps::Vlwin325 program;
+
 private slots:
-    void init() { ovhdtest::StartOverheadSession(frame, dialogs); }
-    void cleanup() { basecabtest::EndSession(frame); }
+    void init()
+    {
+        ClearProgramDir();
+        basecabtest::WriteStandards();
+        WriteBytes(ProgramDir() / "OHSTNDRD.DAT", ovhdtest::OverheadStandardsRecord().bytes);
+        QVERIFY(program.start());
+    }
+    void cleanup() { program.stop(); }
 
     void captionWholeAndAltH_data()
     {
-        QTest::addColumn<bool>("stackedDrawer");
-        QTest::newRow("stacked drawer") << true;
-        QTest::newRow("overhead") << false;
+        QTest::addColumn<QString>("orientation");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("stacked drawer") << "BASE" << "SDCAB" << "SDSCRN";
+        QTest::newRow("overhead") << "OVERHEAD" << "SCAB" << "OVHDSCRN";
     }
 
     void captionWholeAndAltH()
     {
-        QFETCH(bool, stackedDrawer);
-        QWidget* screen = stackedDrawer ? static_cast<QWidget*>(sdtest::AcceptStackedDrawer(*frame, true))
-                                        : ovhdtest::Accept(*frame, "STANDARD", "S");
-        auto* help = frametest::Child<QPushButton>(screen, "SSCommand2");
+        QFETCH(QString, orientation);
+        QFETCH(QString, type);
+        QFETCH(QString, screen);
+        QWidget* shown = vlwinsteps::AcceptCabinet(qPrintable(orientation), "STANDARD", qPrintable(type));
+        QVERIFY(shown);
+        QCOMPARE(shown->objectName(), screen);
+        auto* help = Child<QPushButton>(shown, "SSCommand2");
         QCOMPARE(help->text(), QString("&Help"));
         QVERIFY(!help->icon().isNull());
 
@@ -54,11 +65,10 @@ private slots:
         QVERIFY(help->iconSize().height() <= contents.height());
         QVERIFY(help->iconSize().width() >= 10);
 
-        QVERIFY(basecabtest::MakeActive(screen));
-        QVERIFY(!frametest::LoadedWindow("TXTFILE") || frame->manualViewer()->isHidden());
-        QTest::keyClick(screen, Qt::Key_H, Qt::AltModifier);
-        QTRY_VERIFY(frame->manualViewer()->isVisible());
-        QVERIFY(screen->isVisible());
+        QVERIFY(!Shown("TXTFILE"));
+        QTest::keyClick(shown, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(Shown("TXTFILE"));
+        QCOMPARE(Shown(qPrintable(screen)), shown);
     }
 };
 

@@ -8,11 +8,7 @@
 #include <QtTest>
 
 #include "frametestutil.h"
-#include "main/frame/frame.h"
-#include "main/frame/selectionscreen.h"
-#include "common/platform/focus.h"
-#include "common/platform/style.h"
-#include "common/widgets/widgets.h"
+#include "vlwinsteps.h"
 
 using namespace frametest;
 
@@ -25,11 +21,19 @@ struct LitOption {
     QRect button;
 };
 
-LitOption Look(vlwin::SelectionScreen* screen, const char* button, const char* litFrame)
+LitOption Look(QWidget* screen, const char* button, const char* litFrame)
 {
     const QRect frame = Child(screen, litFrame)->geometry();
     return {screen->grab(frame).toImage().convertToFormat(QImage::Format_RGB32),
             Child(screen, button)->geometry().translated(-frame.topLeft())};
+}
+
+// Tab pressed until the focus is on `control`; false when it never comes.
+bool TabTo(QWidget* screen, const char* control)
+{
+    for (int i = 0; i < 40 && FocusName(screen) != QLatin1String(control); ++i)
+        QTest::keyClick(screen->focusWidget() ? screen->focusWidget() : screen, Qt::Key_Tab);
+    return FocusName(screen) == QLatin1String(control);
 }
 
 bool IsYellowOrOrange(QRgb c) { return qRed(c) > 200 && qGreen(c) > 100 && qBlue(c) < 80; }
@@ -40,32 +44,25 @@ bool IsBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 80 && qGreen(c) < 80; }
 class SelectionFocusMarkTest : public QObject {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
-    {
-        // As the program's InitApplication does.
-        orbeny::InstallSuiteStyle(*qApp);
-        orbeny::EnterPressesFocusedButtonEverywhere();
-    }
+private:
+    vlwinsteps::Vlwin325 program;
 
+private slots:
     void focusedLitOptionDiffersFromTheLitOnes()
     {
-        vlwin::Frame frame([] {});
-        vlwin::SelectionScreen* screen = frame.selectionScreen();
-        screen->show();
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QWidget* screen = program.start();
+        QVERIFY(screen);
         QVERIFY(MakeActive(screen));
-        // BASE, then Tab twice to STANDARDS and twice more to STANDARD, each lit with Enter.
-        orbeny::GiveFocus(Child(screen, "BASE"));
+        // BASE, STANDARDS and STANDARD, each reached with Tab and lit with Enter.
         for (const char* option : {"BASE", "STANDARD", "SCAB"}) {
-            while (FocusName(screen) != QLatin1String(option)) QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
+            QVERIFY2(TabTo(screen, option), option);
             QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
         }
-        for (const char* option : {"BASE", "STANDARD", "SCAB"}) QVERIFY(frametest::Lit(screen, option));
+        for (const char* option : {"BASE", "STANDARD", "SCAB"}) QVERIFY(Lit(screen, option));
         QCOMPARE(FocusName(screen), QStringLiteral("SCAB"));
 
         const LitOption focused = Look(screen, "SCAB", "STANCABBUTTON");
-        orbeny::GiveFocus(Child(screen, "EXIT"));
+        QVERIFY(TabTo(screen, "EXIT"));
         const LitOption unfocused = Look(screen, "SCAB", "STANCABBUTTON");
 
         // The lit frame round the button is the same with the focus and
