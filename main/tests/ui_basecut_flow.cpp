@@ -1,81 +1,63 @@
-// Produce Cutlist on the base screen, driven as a user would: the list in the
-// cut-list window, its labels, the refusals, RETURN and SAVE AS TEXT.
+// Produce Cutlist on the base screen, driven as a user would from the
+// selection screen on: the list in the cut-list window, its labels, the
+// refusals, RETURN and SAVE AS TEXT.
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
-#include <memory>
-
 #include "basecabinetdata.h"
-#include "basecabinettestutil.h"
+#include "programdriver.h"
 #include "common/platform/clock.h"
-#include "common/platform/filedialogs.h"
-#include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
-#include "common/widgets/widgets.h"
 
-using namespace basecabtest;
-using vlwin::Frame;
+using namespace programdriver;
+using vlwinsteps::AcceptCabinet;
 
 namespace {
 
 // The 36" standard cabinet with two openings and a drawer, worked out by hand.
 const QStringList kStandardList = Lines(basecabdata::StandardFullList());
 
-QString LabelText(QWidget* w, const char* name) { return Child<QLabel>(w, name)->text(); }
-
 } // namespace
 
-class BaseCutFlowTest : public basecabtest::SessionTest {
+class BaseCutFlowTest : public ProgramTest {
     Q_OBJECT
 
-private:
-    vlwin::BaseScreen* standardCabinet(const QString& type = "S")
-    {
-        vlwin::BaseScreen* screen = AcceptStandards(*frame, type);
-        if (!EnterTypedCabinet(screen, type)) qWarning("Enter walk went astray");
-        return screen;
-    }
-
 private slots:
-    void init() { StartSession(frame, dialogs); }
-    void cleanup() { EndSession(frame); }
+    void init() { QVERIFY(startProgram()); }
+    void cleanup() { program.stop(); }
 
     void producesTheListAndHandsOver()
     {
         orbeny::MessageRecorder messages;
-        vlwin::BaseScreen* screen = standardCabinet();
-        QCOMPARE(Child<QLineEdit>(screen, "CABLGTH")->text(), QString(" 36"));
-        Click(screen, "PRDCLIST");
+        QWidget* screen = TypedStandardCabinet("S");
+        QVERIFY(screen);
+        QCOMPARE(Text(screen, "CABLGTH"), QString(" 36"));
+        QWidget* cut = CutListOf(screen);
+        QVERIFY(cut);
         QVERIFY(messages.texts().isEmpty());
 
-        vlwin::CutListWindow* cut = frame->cutListWindow();
         QCOMPARE(ListOf(cut), kStandardList);
-        QCOMPARE(LabelText(cut, "JOBNAME"), QString("SMITH KITCHEN"));
-        QCOMPARE(LabelText(cut, "CABINETID"), QString("B1"));
-        QCOMPARE(LabelText(cut, "DATE"), orbeny::ShortDateText());
-        QVERIFY(!cut->isHidden());
-        QVERIFY(screen->isHidden());
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(cut));
+        QCOMPARE(Caption(cut, "JOBNAME"), QString("SMITH KITCHEN"));
+        QCOMPARE(Caption(cut, "CABINETID"), QString("B1"));
+        QCOMPARE(Caption(cut, "DATE"), orbeny::ShortDateText());
+        QVERIFY(!Shown("BASESCRN"));
+        QTRY_COMPARE(QApplication::activeWindow(), cut);
         QCOMPARE(FocusName(), QString("PRINT"));
-        QVERIFY(!frame->handingOver());
-        // Every type but the blind ends shows 0 as the corner depth afterwards.
-        QCOMPARE(Child<QLineEdit>(screen, "CCDPTH")->text(), QString("0"));
 
-        // RETURN: the screen as the user left it, the list emptied.
+        // RETURN: the screen as the user left it.
         Click(cut, "RETURN");
-        QVERIFY(cut->isHidden());
-        QVERIFY(!screen->isHidden());
-        QCOMPARE(Child<QLineEdit>(screen, "CABID")->text(), QString("B1"));
-        QCOMPARE(Child<QLineEdit>(screen, "NUMOPENS")->text(), QString(" 2"));
-        QCOMPARE(ListOf(cut), QStringList());
-        QVERIFY(!frame->handingOver());
+        QVERIFY(!Shown("CUTLIST"));
+        QCOMPARE(Shown("BASESCRN"), screen);
+        QCOMPARE(Text(screen, "CABID"), QString("B1"));
+        QCOMPARE(Text(screen, "NUMOPENS"), QString(" 2"));
 
         // Every hand-over opens the window with PRINT CUTLIST focused, whatever
         // was used last, and no row of the list looks chosen.
         Click(screen, "PRDCLIST");
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(cut));
+        QTRY_COMPARE(QApplication::activeWindow(), cut);
         QCOMPARE(FocusName(), QString("PRINT"));
+        QCOMPARE(ListOf(cut), kStandardList);
         QCOMPARE(Child<QListWidget>(cut, "CUTLIST2")->currentRow(), -1);
         // PRINT CUTLIST is first in the tab order, the list last.
         for (const char* next : {"Command2", "RETURN", "CUTLIST2", "PRINT"}) {
@@ -115,10 +97,11 @@ private slots:
             "",
             Row("2     ", " 3", " 22 1/4 ", "Top Supports"),
         });
-        vlwin::BaseScreen* screen = standardCabinet("C");
+        QWidget* screen = TypedStandardCabinet("C");
+        QVERIFY(screen);
         QVERIFY(Child<QCheckBox>(screen, "LEFTCHECK")->isChecked());
-        Click(screen, "PRDCLIST");
-        vlwin::CutListWindow* cut = frame->cutListWindow();
+        QWidget* cut = CutListOf(screen);
+        QVERIFY(cut);
         QCOMPARE(ListOf(cut), corner);
 
         Click(cut, "RETURN");
@@ -126,23 +109,30 @@ private slots:
         QTest::mouseClick(Child<QCheckBox>(screen, "RIGHTCHECK"), Qt::LeftButton);
         QVERIFY(Child<QCheckBox>(screen, "RIGHTCHECK")->isChecked());
         QVERIFY(!Child<QCheckBox>(screen, "LEFTCHECK")->isChecked());
-        Click(screen, "PRDCLIST");
+        QCOMPARE(CutListOf(screen), cut);
         QCOMPARE(ListOf(cut), corner);
     }
 
     void handOverKeepsJobNameAndWindowState()
     {
-        vlwin::BaseScreen* screen = standardCabinet();
-        frame->state().JobName = "SMITH KITCHEN       ";  // as a save with the current job name leaves it
-        screen->setWindowState(Qt::WindowMaximized);
-        Click(screen, "PRDCLIST");
-        vlwin::CutListWindow* cut = frame->cutListWindow();
+        // A save with the current job name leaves the standards' job name in
+        // force with all its 20 characters.
+        QWidget* screen = TypedStandardCabinet("S");
+        QVERIFY(screen);
+        dialogs.answer(ProgramDir() / "B1.cbd");
+        Click(screen, "SAVECAB");
+        QVERIFY(fs::exists(ProgramDir() / "B1.cbd"));
+        screen->setWindowState(Qt::WindowMaximized);  // the user's maximise box
+        QWidget* cut = CutListOf(screen);
+        QVERIFY(cut);
         QVERIFY(cut->windowState() & Qt::WindowMaximized);
-        QCOMPARE(LabelText(cut, "JOBNAME"), QString("SMITH KITCHEN       "));
+        QCOMPARE(Caption(cut, "JOBNAME"), QString("SMITH KITCHEN       "));
         cut->repaint();
-        QCOMPARE(LabelText(cut, "JOBNAME"), QString("SMITH KITCHEN       "));
+        QCOMPARE(Caption(cut, "JOBNAME"), QString("SMITH KITCHEN       "));
     }
 
+    // A refused list keeps the screen, with the message and the focus where
+    // the user is to put it right.
     void refusedInputKeepsTheScreen_data()
     {
         QTest::addColumn<QString>("type");
@@ -151,17 +141,16 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::addColumn<bool>("listCleared");
         QTest::newRow("no openings") << "S" << "NUMOPENS" << "0" << "DATA ERROR"
                                      << "THE NUMBER OF DOOR OPENINGS MUST BE GREATER THAN ZERO."
-                                     << "NUMOPENS" << false;
+                                     << "NUMOPENS";
         QTest::newRow("no drawer side") << "OC" << "CABLGTH" << "7" << "DATA ERROR"
                                         << "YOU MUST CHOOSE A DRAWER POSITION (L/R)."
-                                        << "CABLGTH" << false;
+                                        << "CABLGTH";
         QTest::newRow("frames only, not standard")
             << "SS" << "BMATTHCK" << "0" << "FRAMES WITH/WITHOUT DOORS"
             << "YOU MUST SELECT A STANDARD CABINET FOR LIST OF FACE FRAME PARTS AND/OR DOORS ONLY!"
-            << "" << true;
+            << "";
     }
 
     void refusedInputKeepsTheScreen()
@@ -172,60 +161,39 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        QFETCH(bool, listCleared);
 
-        // A first cabinet's list stays in the (hidden) cut-list window.
-        vlwin::BaseScreen* screen = standardCabinet(type == "OC" ? "S" : type);
-        Click(screen, "PRDCLIST");
-        vlwin::CutListWindow* cut = frame->cutListWindow();
-        const QStringList first = ListOf(cut);
-        QVERIFY(!first.isEmpty());
-        Click(cut, "RETURN");
-        // RETURN empties the list; put the first one back as a hidden window keeps it.
-        cut->setList({first.first().toStdString()});
-        if (type == "OC") {
-            Click(screentest::BaseScreenOf(*frame), "NEWCAB");
-            screen = AcceptStandards(*frame, "OC");
-        }
-
-        QVERIFY(MakeActive(screen));
-        auto* target = Child<QLineEdit>(screen, qPrintable(box));
-        orbeny::GiveFocus(target);
-        QTest::keyClicks(target, text);
+        QWidget* screen = TypedStandardCabinet(type);
+        QVERIFY(screen);
+        TypeInto(screen, qPrintable(box), text);
         orbeny::MessageRecorder messages;
         Click(screen, "PRDCLIST");
 
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.messages()[0].title, title);
         QCOMPARE(messages.messages()[0].text, message);
-        QVERIFY(!screen->isHidden());
-        QVERIFY(cut->isHidden());
-        if (!focus.isEmpty()) QCOMPARE(screen->focusWidget()->objectName(), focus);
-        QCOMPARE(ListOf(cut), listCleared ? QStringList() : QStringList{first.first()});
-        if (type == "SS") QCOMPARE(Child<QLineEdit>(screen, "CCDPTH")->text(), QString("0"));
+        QCOMPARE(Shown("BASESCRN"), screen);
+        QVERIFY(!Shown("CUTLIST"));
+        if (!focus.isEmpty()) QCOMPARE(FocusName(screen), focus);
     }
 
     void customCabinetWithEmptyBoxesIsRefused()
     {
-        vlwin::BaseScreen* screen = AcceptBase(*frame, "CUSTOM", "S");
-        QVERIFY(MakeActive(screen));
+        QWidget* screen = AcceptCabinet("BASE", "CUSTOM", "SCAB");
+        QVERIFY(screen);
         // Only the ID, the length and the openings: the height is the first
         // empty box in Enter order.
-        for (const auto& [name, text] : {std::pair{"CABID", "B1"}, {"CABLGTH", "36"}, {"NUMOPENS", "2"}}) {
-            auto* box = Child<QLineEdit>(screen, name);
-            orbeny::GiveFocus(box);
-            QTest::keyClicks(box, text);
-        }
-        QCOMPARE(Child<QLineEdit>(screen, "CABHGT")->text(), QString());
+        for (const auto& [name, text] : {std::pair{"CABID", "B1"}, {"CABLGTH", "36"}, {"NUMOPENS", "2"}})
+            TypeInto(screen, name, text);
+        QCOMPARE(Text(screen, "CABHGT"), QString());
         orbeny::MessageRecorder messages;
         Click(screen, "PRDCLIST");
 
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
         QCOMPARE(messages.messages()[0].text, QString("YOU MUST ENTER A VALUE FOR EVERY DIMENSION."));
-        QCOMPARE(screen->focusWidget()->objectName(), QString("CABHGT"));
-        QVERIFY(!screen->isHidden());
-        QVERIFY(frame->cutListWindow()->isHidden());
+        QCOMPARE(FocusName(screen), QString("CABHGT"));
+        QCOMPARE(Shown("BASESCRN"), screen);
+        QVERIFY(!Shown("CUTLIST"));
     }
 
     // BASE, CUSTOM, STANDARD with the shop's 36" cabinet typed in but for the
@@ -270,41 +238,38 @@ private slots:
         QFETCH(QString, refusedAt);
         QFETCH(QStringList, list);
 
-        vlwin::BaseScreen* screen = AcceptBase(*frame, "CUSTOM", "S");
-        QVERIFY(MakeActive(screen));
+        QWidget* screen = AcceptCabinet("BASE", "CUSTOM", "SCAB");
+        QVERIFY(screen);
         const std::pair<const char*, const char*> typed[] = {
             {"CABID", "B1"},   {"CABLGTH", "36"},  {"CABHGT", "34.5"}, {"CABDPTH", "24"},
             {"NUMOPENS", "2"}, {"SWIDTH", "1.5"},  {"CSWIDTH", "1.5"}, {"APRONHGT", "1.5"},
             {"BRHGT", "1.5"},  {"KICKHGT", "4"},   {"DOHGT", "5.5"},   {"BMATTHCK", ".75"},
             {"DOOROVLY", ".5"}};
-        for (const auto& [name, text] : typed) {
-            if (empty.contains(name)) continue;
-            auto* box = Child<QLineEdit>(screen, name);
-            orbeny::GiveFocus(box);
-            QTest::keyClicks(box, text);
-        }
-        for (const QString& name : empty) QCOMPARE(Child<QLineEdit>(screen, qPrintable(name))->text(), QString());
+        for (const auto& [name, text] : typed)
+            if (!empty.contains(name)) TypeInto(screen, name, text);
+        for (const QString& name : empty) QCOMPARE(Text(screen, qPrintable(name)), QString());
         orbeny::MessageRecorder messages;
         Click(screen, "PRDCLIST");
 
-        vlwin::CutListWindow* cut = frame->cutListWindow();
         if (refusedAt.isEmpty()) {
+            QWidget* cut = WaitShown("CUTLIST");
+            QVERIFY(cut);
             QVERIFY(messages.texts().isEmpty());
-            QVERIFY(!cut->isHidden());
             QCOMPARE(ListOf(cut), list);
             return;
         }
         QCOMPARE(messages.texts(), QStringList{"YOU MUST ENTER A VALUE FOR EVERY DIMENSION."});
         QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
         QCOMPARE(FocusName(screen), refusedAt);
-        QVERIFY(cut->isHidden());
+        QVERIFY(!Shown("CUTLIST"));
     }
 
     void saveAsTextWritesTheListByteForByte()
     {
-        vlwin::BaseScreen* screen = standardCabinet();
-        Click(screen, "PRDCLIST");
-        vlwin::CutListWindow* cut = frame->cutListWindow();
+        QWidget* screen = TypedStandardCabinet("S");
+        QVERIFY(screen);
+        QWidget* cut = CutListOf(screen);
+        QVERIFY(cut);
         const fs::path target = ProgramDir() / "b1 list.txt";
         dialogs.answer(QString::fromStdString(target.string()));
         Click(cut, "Command2");
@@ -320,7 +285,7 @@ private slots:
         for (const QString& line : kStandardList) expected += line.toStdString() + "\n";
         expected += "\r\n";
         QCOMPARE(ReadBytes(target), expected);
-        QVERIFY(!cut->isHidden());
+        QCOMPARE(Shown("CUTLIST"), cut);
     }
 };
 

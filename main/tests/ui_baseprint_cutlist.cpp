@@ -1,25 +1,21 @@
-// PRINT CUTLIST for base cabinets: the print request the base screen serves,
-// the printout of each type (written by hand), the page set-up, printer
-// failures, the marks of the print and save requests, and no printer.
+// PRINT CUTLIST for base cabinets, from the selection screen on: the print
+// request the base screen serves, the printout of each type (written by
+// hand), the page set-up, printer failures, the marks of the print and save
+// requests, and no printer.
 #include <QDir>
 #include <QTest>
 
 #include <functional>
-#include <memory>
 
-#include "basecabinettestutil.h"
+#include "programdriver.h"
 #include "common/core/programfolder.h"
 #include "common/platform/clock.h"
-#include "common/platform/filedialogs.h"
-#include "common/platform/focus.h"
 #include "common/testsupport/printerfailures.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/pdfpages.h"
 #include "common/testsupport/recordingprinter.h"
-#include "common/widgets/widgets.h"
 
-using namespace basecabtest;
-using vlwin::Frame;
+using namespace programdriver;
 
 namespace {
 
@@ -95,25 +91,24 @@ public:
 
 } // namespace
 
-class BasePrintTest : public basecabtest::SessionTest {
+class BasePrintTest : public ProgramTest {
     Q_OBJECT
 
 private:
     WatchingPrinter printer;
     orbeny::testsupport::PrinterReplaced watched_{&printer};
+    QWidget* base_ = nullptr;
 
-    // A cabinet of the type typed in on the standards path and its cut list shown.
-    vlwin::CutListWindow* cabinetWithList(const QString& type)
+    // A cabinet of the type typed in on the standards path and its cut list
+    // shown: the cut-list window, or nullptr.
+    QWidget* cabinetWithList(const QString& type)
     {
-        vlwin::BaseScreen* screen = AcceptStandards(*frame, type);
-        if (!EnterTypedCabinet(screen, type)) qWarning("Enter walk went astray");
-        Click(screen, "PRDCLIST");
-        vlwin::CutListWindow* cut = frame->cutListWindow();
-        if (cut->isHidden()) qWarning("no cut list");
-        return cut;
+        base_ = TypedStandardCabinet(type);
+        return base_ ? CutListOf(base_) : nullptr;
     }
 
-    vlwin::BaseScreen* screen() { return screentest::BaseScreenOf(*frame); }
+    // BASESCRN, where the requests show their marks.
+    QWidget* screen() { return base_; }
     int printMark() { return uitest::DrawnBorderWidth(Child(screen(), "LSTILE")); }
     int saveMark() { return uitest::DrawnBorderWidth(Child(screen(), "APRON")); }
 
@@ -124,9 +119,10 @@ private slots:
         printer.failAtStep(0);
         printer.failAlways(false);
         printer.atEndDoc = nullptr;
-        StartSession(frame, dialogs);
+        base_ = nullptr;
+        QVERIFY(startProgram());
     }
-    void cleanup() { EndSession(frame); }
+    void cleanup() { program.stop(); }
 
     void printsEachTypeAsLaidDown_data() { AddTypeRows(); }
 
@@ -134,8 +130,9 @@ private slots:
     {
         QFETCH(QString, type);
         orbeny::MessageRecorder messages;
-        vlwin::CutListWindow* cut = cabinetWithList(type);
-        const QStringList list = Lines(cut->lines());
+        QWidget* cut = cabinetWithList(type);
+        QVERIFY(cut);
+        const QStringList list = ListOf(cut);
         QVERIFY(list.size() > 10);
 
         Click(cut, "PRINT");
@@ -144,18 +141,20 @@ private slots:
         QCOMPARE(printer.endDocCount(), 1);
         // The request is served once: the mark is down, the screen is back.
         QCOMPARE(printMark(), 1);
-        QVERIFY(!screen()->isHidden());
-        QVERIFY(cut->isHidden());
-        QCOMPARE(screen()->focusWidget()->objectName(), QString("CABID"));
-        QCOMPARE(Lines(cut->lines()), list);
-        orbeny::GiveFocus(Child(screen(), "CABLGTH"));
-        orbeny::GiveFocus(Child(screen(), "CABID"));
+        QCOMPARE(Shown("BASESCRN"), screen());
+        QVERIFY(!Shown("CUTLIST"));
+        QCOMPARE(FocusName(screen()), QString("CABID"));
+        QVERIFY(MakeActive(screen()));
+        QTest::mouseClick(Child(screen(), "CABLGTH"), Qt::LeftButton);
+        QTest::mouseClick(Child(screen(), "CABID"), Qt::LeftButton);
+        QCOMPARE(FocusName(screen()), QString("CABID"));
         QCOMPARE(printer.endDocCount(), 1);
     }
 
     void setsPortraitAndCourierWhateverPrintedBefore()
     {
-        vlwin::CutListWindow* cut = cabinetWithList("S");
+        QWidget* cut = cabinetWithList("S");
+        QVERIFY(cut);
         // An elevation printout left the printer landscape, pixel scale, another font.
         printer.setOrientation(orbeny::PageOrientation::Landscape);
         printer.setPixelScale();
@@ -182,7 +181,8 @@ private slots:
     void failingPrinterTellsOnceAndLowersTheMark()
     {
         QFETCH(int, failAt);
-        vlwin::CutListWindow* cut = cabinetWithList("S");
+        QWidget* cut = cabinetWithList("S");
+        QVERIFY(cut);
         orbeny::MessageRecorder messages;
         printer.clear();
         if (failAt > 0)
@@ -202,45 +202,44 @@ private slots:
             QVERIFY(calls[failAt - 1].startsWith("FAILED "));
             QCOMPARE(calls.last(), QString("enddoc"));
         }
-        QVERIFY(!screen()->isHidden());
+        QCOMPARE(Shown("BASESCRN"), screen());
         // The screen is usable: the next cut list works.
         printer.failAlways(false);
         printer.failAtStep(0);
-        MakeActive(screen());
-        Click(screen(), "PRDCLIST");
-        QVERIFY(!frame->cutListWindow()->isHidden());
+        QVERIFY(MakeActive(screen()));
+        QCOMPARE(CutListOf(screen()), cut);
         QCOMPARE(messages.count(), 1);
     }
 
     void eachRequestShowsItsMarkWhileServed()
     {
+        // Cabinet B1 as a save wrote it, loaded: its save asks the job-name question.
+        const fs::path saved = ProgramDir() / "B1 saved.cbd";
+        WriteBytes(saved, SavedOnCurrentJob("S"));
+        base_ = vlwinsteps::LoadSavedCabinet(dialogs, saved);
+        QVERIFY(base_);
+        QWidget* cut = CutListOf(base_);
+        QVERIFY(cut);
+
         // The print request: LSTILE's border is 2 and the focus in CABID
         // while the list prints.
-        vlwin::CutListWindow* cut = cabinetWithList("S");
         QStringList seen;
         printer.atEndDoc = [&] {
-            seen << QStringLiteral("print %1 %2 %3")
-                        .arg(printMark())
-                        .arg(saveMark())
-                        .arg(screen()->focusWidget()->objectName());
+            seen << QStringLiteral("print %1 %2 %3").arg(printMark()).arg(saveMark()).arg(FocusName(screen()));
         };
         Click(cut, "PRINT");
         QCOMPARE(seen, QStringList{"print 2 1 CABID"});
         QCOMPARE(printMark(), 1);
 
-        // The save request of a loaded cabinet: APRON's border is 2 and the
-        // focus in CABID while the job-name question is asked; nothing prints.
-        frame->state().LoadedFromFile = true;
+        // The save request: APRON's border is 2 and the focus in CABID while
+        // the job-name question is asked; nothing prints.
         const fs::path target = ProgramDir() / "B1.cbd";
-        dialogs.answer(QString::fromStdString(target.string()));
+        dialogs.answer(target);
         OnNextModal([&](QWidget* question) {
-            seen << QStringLiteral("save %1 %2 %3")
-                        .arg(printMark())
-                        .arg(saveMark())
-                        .arg(screen()->focusWidget()->objectName());
+            seen << QStringLiteral("save %1 %2 %3").arg(printMark()).arg(saveMark()).arg(FocusName(screen()));
             Click(question, "CURRENT");
         });
-        MakeActive(screen());
+        QVERIFY(MakeActive(screen()));
         Click(screen(), "SAVECAB");
         QCOMPARE(seen, (QStringList{"print 2 1 CABID", "save 1 2 CABID"}));
         QVERIFY(fs::exists(target));
@@ -252,7 +251,8 @@ private slots:
     // there types nothing, so the ID stays for the save and the next list.
     void shortcutInTheIdBoxAfterPrintingKeepsTheId()
     {
-        vlwin::CutListWindow* cut = cabinetWithList("S");
+        QWidget* cut = cabinetWithList("S");
+        QVERIFY(cut);
         Click(cut, "PRINT");
         QVERIFY(MakeActive(screen()));
         QCOMPARE(FocusName(screen()), QString("CABID"));
@@ -269,14 +269,15 @@ private slots:
         QCOMPARE(ReadBytes(target).substr(40, 50), "B1" + std::string(48, ' '));  // 3 CabinetId
 
         QTest::keyClick(screen()->focusWidget(), Qt::Key_P, Qt::AltModifier);  // Produce Cutlist
-        QTRY_VERIFY(!cut->isHidden());
+        QTRY_COMPARE(Shown("CUTLIST"), cut);
         QCOMPARE(Caption(cut, "CABINETID"), QString("B1"));
-        QCOMPARE(Child<QLineEdit>(screen(), "CABID")->text(), QString("B1"));
+        QCOMPARE(Text(screen(), "CABID"), QString("B1"));
     }
 
     void withoutPrinterTheListBecomesAPdf()
     {
-        vlwin::CutListWindow* cut = cabinetWithList("S");
+        QWidget* cut = cabinetWithList("S");
+        QVERIFY(cut);
         std::error_code ec;
         fs::remove_all(orbeny::ProgramFolder::Prints(), ec);
         pdfpages::NoPrinterService noPrinter;
@@ -299,10 +300,11 @@ private slots:
 
     void aPdfThatCannotBeWrittenIsSaidSo()
     {
-        vlwin::CutListWindow* cut = cabinetWithList("S");
+        QWidget* cut = cabinetWithList("S");
+        QVERIFY(cut);
         printerfailures::ReportsTheUnwrittenPdfOnce("cutlist B1", [cut] { Click(cut, "PRINT"); });
         QCOMPARE(printMark(), 1);
-        QVERIFY(!screen()->isHidden());
+        QCOMPARE(Shown("BASESCRN"), screen());
     }
 };
 

@@ -11,13 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "basecabinettestutil.h"
+#include "programdriver.h"
 #include "common/testsupport/core/childprocess.h"
-#include "main/frame/standardseditors.h"
 #include "common/testsupport/messagerecorder.h"
 
-using namespace basecabtest;
-using vlwin::Frame;
+using namespace programdriver;
 
 namespace {
 
@@ -40,17 +38,8 @@ const QString kNoPermission = QStringLiteral("\nYOU DO NOT HAVE PERMISSION TO WR
 
 } // namespace
 
-class ReadOnlySavesTest : public basecabtest::SessionTest {
+class ReadOnlySavesTest : public ProgramTest {
     Q_OBJECT
-
-private:
-    vlwin::BaseScreen* typedCabinet()
-    {
-        vlwin::BaseScreen* screen = AcceptStandards(*frame, "S");
-        if (!EnterTypedCabinet(screen, "S"))
-            qWarning("Enter walk went astray");
-        return screen;
-    }
 
 private slots:
     void init()
@@ -58,14 +47,15 @@ private slots:
         if (!g_notAnOrdinaryUser.empty())
             QSKIP(qPrintable("root ignores file permissions and cannot be given up here: " +
                              QString::fromStdString(g_notAnOrdinaryUser)));
-        StartSession(frame, dialogs);
+        QVERIFY(startProgram());
     }
-    void cleanup() { EndSession(frame); }
+    void cleanup() { program.stop(); }
 
     void cabinetSaveLeavesAReadOnlyFile()
     {
         orbeny::MessageRecorder messages;
-        vlwin::BaseScreen* screen = typedCabinet();
+        QWidget* screen = TypedStandardCabinet("S");
+        QVERIFY(screen);
         const fs::path target = ProgramDir() / "B1.cbd";
         MakeReadOnly(target, "OLD CABINET");
         dialogs.answer(QString::fromStdString(target.string()));  // the replace question agreed to
@@ -97,19 +87,15 @@ private slots:
         MakeReadOnly(base, baseBytes);
         MakeReadOnly(overhead, overheadBytes);
 
-        vlwin::SelectionScreen* sel = frame->selectionScreen();
-        Frame::showAndFocus(sel);
-        QVERIFY(QTest::qWaitForWindowExposed(sel));
-        Click(sel, "STANEDIT");
-        vlwin::BaseStandardsEditor* baseEditor = frame->baseStandards();
-        QVERIFY(QTest::qWaitForWindowActive(baseEditor));
+        QWidget* baseEditor = vlwinsteps::OpenStandardsEditors();
+        QVERIFY(baseEditor);
         QWidget* height = Child(baseEditor, "EDITCabinetHght");
         QTest::mouseClick(height, Qt::LeftButton);
         QTest::keyClicks(height, "40");
         Click(baseEditor, "SAVE");
         Click(baseEditor, "OHSTDS");
-        vlwin::OverheadStandardsEditor* overheadEditor = frame->overheadStandards();
-        QVERIFY(!overheadEditor->isHidden());
+        QWidget* overheadEditor = WaitShown("OVHDSTDS");
+        QVERIFY(overheadEditor);
         Click(overheadEditor, "SAVE");
 
         QCOMPARE(messages.texts(), (QStringList{"THE STANDARDS FILE COULD NOT BE SAVED." + kNoPermission,
@@ -123,10 +109,10 @@ private slots:
     void cutListSaveLeavesAReadOnlyFile()
     {
         orbeny::MessageRecorder messages;
-        vlwin::BaseScreen* screen = typedCabinet();
-        Click(screen, "PRDCLIST");
-        vlwin::CutListWindow* list = frame->cutListWindow();
-        QVERIFY(!list->isHidden());
+        QWidget* screen = TypedStandardCabinet("S");
+        QVERIFY(screen);
+        QWidget* list = CutListOf(screen);
+        QVERIFY(list);
         const fs::path target = ProgramDir() / "B1.txt";
         MakeReadOnly(target, "OLD LIST");
         dialogs.answer(QString::fromStdString(target.string()));
@@ -134,7 +120,7 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{"THE CUTLIST COULD NOT BE SAVED." + kNoPermission});
         QCOMPARE(ReadBytes(target), std::string("OLD LIST"));
         QCOMPARE(Mode(target), mode_t(0444));
-        QVERIFY(!list->isHidden());
+        QCOMPARE(Shown("CUTLIST"), list);
     }
 };
 

@@ -8,22 +8,20 @@
 #include <memory>
 #include <vector>
 
-#include "basecabinettestutil.h"
+#include "programdriver.h"
 #include "common/core/safefile.h"
 #include "common/testsupport/messagerecorder.h"
-#include "main/frame/standardseditors.h"
 #include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/installed.h"
 
-using namespace basecabtest;
-using vlwin::Frame;
+using namespace programdriver;
 
-class SaveFailuresTest : public basecabtest::SessionTest {
+class SaveFailuresTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init() { StartSession(frame, dialogs); }
-    void cleanup() { EndSession(frame); }
+    void init() { QVERIFY(startProgram()); }
+    void cleanup() { program.stop(); }
 
     void eachSaveSaysWhy_data()
     {
@@ -49,28 +47,26 @@ private slots:
         // Every file there may be read but not written.
         const orbeny::testsupport::WriteAccessReplaced refused([error](const fs::path&) { return error; });
 
-        vlwin::BaseScreen* screen = AcceptStandards(*frame, "S");
-        QVERIFY(EnterTypedCabinet(screen, "S"));
+        QWidget* screen = TypedStandardCabinet("S");
+        QVERIFY(screen);
         dialogs.answer(QString::fromStdString(cabinet.string()));
         QVERIFY(MakeActive(screen));
         Click(screen, "SAVECAB");
 
-        Click(screen, "PRDCLIST");
-        vlwin::CutListWindow* list = frame->cutListWindow();
-        QVERIFY(!list->isHidden());
+        QWidget* list = CutListOf(screen);
+        QVERIFY(list);
         dialogs.answer(QString::fromStdString(text.string()));
         Click(list, "Command2");  // SAVE AS TEXT
         Click(list, "RETURN");
         Click(screen, "NEWCAB");
 
-        vlwin::SelectionScreen* sel = frame->selectionScreen();
-        QVERIFY(!sel->isHidden());
-        Click(sel, "STANEDIT");
-        vlwin::BaseStandardsEditor* baseEditor = frame->baseStandards();
-        QVERIFY(!baseEditor->isHidden());
+        QWidget* baseEditor = vlwinsteps::OpenStandardsEditors();
+        QVERIFY(baseEditor);
         Click(baseEditor, "SAVE");
         Click(baseEditor, "OHSTDS");
-        Click(frame->overheadStandards(), "SAVE");
+        QWidget* overheadEditor = WaitShown("OVHDSTDS");
+        QVERIFY(overheadEditor);
+        Click(overheadEditor, "SAVE");
 
         QCOMPARE(messages.texts(), (QStringList{"THE CABINET COULD NOT BE SAVED.\n" + reason,
                                                  "THE CUTLIST COULD NOT BE SAVED.\n" + reason,
@@ -102,14 +98,13 @@ private slots:
         const fs::path folder = (driveGone ? drive : ProgramDir()) / "JOB";
         orbeny::MessageRecorder messages;
 
-        vlwin::BaseScreen* screen = AcceptStandards(*frame, "S");
-        QVERIFY(EnterTypedCabinet(screen, "S"));
+        QWidget* screen = TypedStandardCabinet("S");
+        QVERIFY(screen);
         dialogs.answer(folder / "B1.cbd");
         QVERIFY(MakeActive(screen));
         Click(screen, "SAVECAB");
-        Click(screen, "PRDCLIST");
-        vlwin::CutListWindow* list = frame->cutListWindow();
-        QVERIFY(!list->isHidden());
+        QWidget* list = CutListOf(screen);
+        QVERIFY(list);
         dialogs.answer(folder / "B1.txt");
         Click(list, "Command2");  // SAVE AS TEXT
 
