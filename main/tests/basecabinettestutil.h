@@ -173,6 +173,26 @@ inline QStringList Lines(const std::vector<std::string>& lines)
 // The lines the cut-list window lists.
 inline QStringList ListOf(QWidget* cutList) { return Items(cutList, "CUTLIST2"); }
 
+// Produce Cutlist on an input screen: the cut-list window that comes up, or
+// nullptr (and a warning).
+inline QWidget* CutListOf(QWidget* screen)
+{
+    Click(screen, "PRDCLIST");
+    return WaitShown("CUTLIST");
+}
+
+// The job name the cut list of the screen's cabinet shows (Produce Cutlist,
+// then RETURN to the screen, which the user works in again).
+inline QString JobNameOnCutList(QWidget* screen)
+{
+    QWidget* cutList = CutListOf(screen);
+    if (!cutList) return QStringLiteral("<no cut list>");
+    const QString job = Caption(cutList, "JOBNAME");
+    Click(cutList, "RETURN");
+    if (!MakeActive(screen)) qWarning("%s not active", qPrintable(screen->objectName()));
+    return job;
+}
+
 // The texts of the boxes that are shown, by name.
 inline QStringList ShownBoxes(vlwin::BaseScreen* screen)
 {

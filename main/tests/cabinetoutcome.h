@@ -14,7 +14,6 @@
 
 #include "basecabinettestutil.h"
 #include "elevationwindow_testing.h"
-#include "main/frame/elevationwindow.h"
 #include "common/testsupport/scriptedfiledialogs.h"
 
 namespace cabinetoutcome {
@@ -39,25 +38,30 @@ inline void TypeIntoBoxes(QWidget* screen, std::initializer_list<std::pair<const
 }
 
 // Produce Cutlist, View Elevation and Save Cabinet into `file` on the screen,
-// each window left with RETURN.
-inline Outcome ListViewAndSave(vlwin::Frame& frame, orbeny::ScriptedFileDialogs& dialogs, QWidget* screen,
-                               const fs::path& file)
+// each window found as it comes up and left with RETURN.
+inline Outcome ListViewAndSave(orbeny::ScriptedFileDialogs& dialogs, QWidget* screen, const fs::path& file)
 {
     Outcome out;
-    Click(screen, "PRDCLIST");
-    vlwin::CutListWindow* cut = frame.cutListWindow();
-    auto* list = Child<QListWidget>(cut, "CUTLIST2");
-    for (int i = 0; i < list->count(); ++i) out.list << list->item(i)->text();
-    Click(cut, "RETURN");
+    if (QWidget* cut = CutListOf(screen)) {
+        out.list = ListOf(cut);
+        Click(cut, "RETURN");
+    }
     Click(screen, "VIEWELEV");
-    vlwin::ElevationWindow* elevation = frame.elevationWindow();
-    out.elevation = elevwintest::ShownPicture(elevation);
-    Click(elevation, "RETURN");
+    if (QWidget* elevation = WaitShown("BASEELVN")) {
+        out.elevation = elevwintest::ShownPicture(elevation);
+        Click(elevation, "RETURN");
+    }
     dialogs.answer(QString::fromStdString(file.string()));
     if (!MakeActive(screen)) qWarning("%s not active", qPrintable(screen->objectName()));
     Click(screen, "SAVECAB");
     out.saved = ReadBytes(file);
     return out;
+}
+
+inline Outcome ListViewAndSave(vlwin::Frame&, orbeny::ScriptedFileDialogs& dialogs, QWidget* screen,
+                               const fs::path& file)
+{
+    return ListViewAndSave(dialogs, screen, file);
 }
 
 } // namespace cabinetoutcome
