@@ -45,16 +45,23 @@ public:
     // the application's event loop is told to return.
     QWidget* start(std::function<void()> endProgram = {})
     {
+        QWidget* splash = startToSplash(std::move(endProgram));
+        if (!splash)
+            return nullptr;
+        uitest::CloseBox(splash);  // ignored by the splash, which makes way at once
+        return uitest::WaitShown("SELSCRN");
+    }
+
+    // The program started as start() starts it, up to its splash: STARTSCRN
+    // once it is up (SELSCRN follows two seconds later), or nullptr.
+    QWidget* startToSplash(std::function<void()> endProgram = {})
+    {
         stop();
         if (!orbeny::InitApplication(*qApp, QStringLiteral("vlwin325")))
             qFatal("vlwin325 could not be set up");
         frame_ = std::make_unique<vlwin::Frame>(std::move(endProgram));
         frame_->start();
-        QWidget* splash = uitest::WaitShown("STARTSCRN");
-        if (!splash)
-            return nullptr;
-        uitest::CloseBox(splash);  // ignored by the splash, which makes way at once
-        return uitest::WaitShown("SELSCRN");
+        return uitest::WaitShown("STARTSCRN");
     }
 
     void stop()
