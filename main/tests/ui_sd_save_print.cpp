@@ -1,6 +1,7 @@
 // SDSCRN's requests and hand-overs: a loaded cabinet saved with its own job
 // name over the record kept across New Cabinet or the close box, PRINT CUTLIST
-// served by the cabinet-ID box, and the elevation on screen and on paper.
+// served by the cabinet-ID box with the sizes typed over the standards, and
+// the elevation on screen and on paper.
 #include <QPointer>
 #include <QTest>
 
