@@ -2,6 +2,11 @@
 // Shared steps of the overhead-screen tests: the shop's overhead standards
 // file (bytes by hand), an overhead cabinet started on the selection screen,
 // the boxes and the cut-list window as the user sees them.
+//
+//   QVERIFY(startProgram());                     // programdriver::ProgramTest
+//   WriteOverheadStandards();
+//   QWidget* screen = AcceptOverhead("STANDARD", "S");
+//   QVERIFY(EnterCabinet(screen, "S", "W1", "30", "2"));
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -42,12 +47,25 @@ inline RecordBytes OverheadStandardsRecord()
     return r;
 }
 
+// The overhead standards in the program folder, before ACCEPT reads them
+// (the base standards, the save's template with job "SMITH KITCHEN", are
+// there from the program's start).
+inline void WriteOverheadStandards() { WriteBytes(ProgramDir() / "OHSTNDRD.DAT", OverheadStandardsRecord().bytes); }
+
+// On the selection screen: OVERHEAD, the data source ("STANDARD" or
+// "CUSTOM"), the type and ACCEPT. OVHDSCRN as it comes up, with the focus in
+// its CABID box.
+inline QWidget* AcceptOverhead(const char* source, const QString& type)
+{
+    return vlwinsteps::AcceptCabinet("OVERHEAD", source, TypeButton(type));
+}
+
 // Each test's own world: the base standards (the save's template, job
 // "SMITH KITCHEN") and the overhead standards in an empty program folder.
 inline void StartOverheadSession(std::unique_ptr<vlwin::Frame>& frame, orbeny::ScriptedFileDialogs& dialogs)
 {
     StartSession(frame, dialogs);
-    WriteBytes(ProgramDir() / "OHSTNDRD.DAT", OverheadStandardsRecord().bytes);
+    WriteOverheadStandards();
 }
 
 // OVHDSCRN when it is loaded, else nullptr.

@@ -33,9 +33,16 @@ inline vlwin::InputScreen* AcceptStackedDrawer(vlwin::Frame& frame, bool standar
     return Screen(frame);
 }
 
+// On the selection screen: BASE, STANDARD or CUSTOM, STACKED DRAWER and
+// ACCEPT. SDSCRN as it comes up, with the focus in its CABID box.
+inline QWidget* AcceptStackedDrawer(bool standards)
+{
+    return vlwinsteps::AcceptCabinet("BASE", standards ? "STANDARD" : "CUSTOM", "SDCAB");
+}
+
 // On the standards path, from CABID: the ID, the length, the count and the
 // bottom drawer, each ended with Enter. False when the focus goes astray.
-inline bool EnterSD1(vlwin::InputScreen* screen)
+inline bool EnterSD1(QWidget* screen)
 {
     return TypeAndEnter(screen, "SD1") == "CABLGTH" && TypeAndEnter(screen, "18") == "NUMOPENS" &&
            TypeAndEnter(screen, "3") == "BDH" && TypeAndEnter(screen, "10") == "PRDCLIST";

@@ -176,7 +176,7 @@ private slots:
     // at their boxes' size, on the splash's white.
     void splashShowsItsPictures()
     {
-        QWidget* splash = program.startAtSplash();
+        QWidget* splash = program.startToSplash();
         QVERIFY(splash);
         const QImage shown = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const std::pair<const char*, vlwin::PictureBox::Drawing> pictures[] = {
@@ -192,7 +192,7 @@ private slots:
 
     void splashGivesWayToSelectionScreen()
     {
-        QWidget* splash = program.startAtSplash([this] { ended = true; });
+        QWidget* splash = program.startToSplash([this] { ended = true; });
         QVERIFY(splash);
         QCOMPARE(splash->windowTitle(), QString("VELLARD  Version 3.2"));
         QCOMPARE(Child<QTimer>(splash, "Timer1")->interval(), 2000);
@@ -368,7 +368,7 @@ private slots:
         WriteStandardsFiles();
         // The program's own end: the loop returns.
         if (shown == "splash") {
-            QVERIFY(program.startAtSplash());
+            QVERIFY(program.startToSplash());
         } else {
             QVERIFY(program.start());
             if (shown == "base screen") {

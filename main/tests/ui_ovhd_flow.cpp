@@ -6,23 +6,18 @@
 #include <QPointer>
 #include <QTest>
 
-#include <memory>
 #include <string>
 
 #include "common/core/cabinetrecord.h"
 #include "common/platform/clock.h"
-#include "common/platform/filedialogs.h"
-#include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
-#include "main/frame/selectionscreen.h"
 #include "cabinetoutcome.h"
 #include "overheadscreentestutil.h"
+#include "programdriver.h"
 
 using namespace ovhdtest;
-using vlwin::Frame;
 
-
-class OverheadFlowTest : public basecabtest::SessionTest {
+class OverheadFlowTest : public programdriver::ProgramTest {
     Q_OBJECT
 
 private:
@@ -30,32 +25,39 @@ private:
     // box material thickness passed over; the cabinet listed, viewed and saved.
     cabinetoutcome::Outcome customCabinetWithoutBoxMaterial()
     {
-        vlwin::OverheadScreen* screen = Accept(*frame, "CUSTOM", "S");
+        QWidget* screen = AcceptOverhead("CUSTOM", "S");
+        if (!screen) return {};
         cabinetoutcome::TypeIntoBoxes(screen, {{"CABID", "W9"}, {"CABLGTH", "30"}, {"CABHGT", "30"},
                                                {"CABDPTH", "12"}, {"NUMOPENS", "2"}, {"SWIDTH", "1.5"},
                                                {"CSWIDTH", "2"}, {"TRHGT", "1.5"}, {"BRHGT", "2"},
                                                {"DOOROVLY", ".5"}});
-        return cabinetoutcome::ListViewAndSave(*frame, dialogs, screen, ProgramDir() / "W9.cbd");
+        return cabinetoutcome::ListViewAndSave(dialogs, screen, ProgramDir() / "W9.cbd");
+    }
+
+    void startWithOverheadStandards()
+    {
+        QVERIFY(startProgram());
+        WriteOverheadStandards();
     }
 
 private slots:
-    void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the program's InitApplication does
-    void init() { StartOverheadSession(frame, dialogs); }
-    void cleanup() { EndSession(frame); }
+    void init() { startWithOverheadStandards(); }
+    void cleanup() { program.stop(); }
 
     void standardCabinetFromSelectionToNewCabinet()
     {
         orbeny::MessageRecorder messages;
-        vlwin::OverheadScreen* screen = Accept(*frame, "STANDARD", "S");
-        QVERIFY(screen->isVisible());
-        QVERIFY(frame->selectionScreen()->isHidden());
+        QWidget* screen = AcceptOverhead("STANDARD", "S");
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), QString("OVHDSCRN"));
+        QVERIFY(!Shown("SELSCRN"));
         QCOMPARE(screen->windowTitle(), QString("OVERHEAD DATA INPUT SCREEN"));
         QCOMPARE(BoxTexts(screen), (QStringList{"CABID=", "CABLGTH=", "CABHGT= 30", "CABDPTH= 12", "NUMOPENS=",
                                                 "SWIDTH= 1.5", "CSWIDTH= 2", "TRHGT= 1.5", "BRHGT= 2",
                                                 "BMATTHCK= .75", "DOOROVLY= .5", "CCDPTH="}));
         QVERIFY(Child(screen, "CCDPTH")->isHidden());
         QVERIFY(Child(screen, "LEFTCHECK")->isHidden());
-        QCOMPARE(screen->focusWidget()->objectName(), QString("CABID"));
+        QCOMPARE(FocusName(screen), QString("CABID"));
 
         // The ID, the length, the openings; Enter on Produce Cutlist presses it.
         QCOMPARE(TypeAndEnter(screen, "W1"), QString("CABLGTH"));
@@ -64,23 +66,20 @@ private slots:
         QCOMPARE(Text(screen, "CABLGTH"), QString(" 30"));
         QTest::keyClick(Child(screen, "PRDCLIST"), Qt::Key_Return);
 
-        vlwin::CutListWindow* cut = frame->cutListWindow();
+        QWidget* cut = WaitShown("CUTLIST");
+        QVERIFY(cut);
         QCOMPARE(ListOf(cut), StandardW1List());
-        QCOMPARE(Child<QLabel>(cut, "JOBNAME")->text(), QString("SMITH KITCHEN"));
-        QCOMPARE(Child<QLabel>(cut, "CABINETID")->text(), QString("W1"));
-        QCOMPARE(Child<QLabel>(cut, "DATE")->text(), orbeny::ShortDateText());
-        QVERIFY(!cut->isHidden());
-        QVERIFY(screen->isHidden());
-        QVERIFY(!frame->handingOver());
+        QCOMPARE(Caption(cut, "JOBNAME"), QString("SMITH KITCHEN"));
+        QCOMPARE(Caption(cut, "CABINETID"), QString("W1"));
+        QCOMPARE(Caption(cut, "DATE"), orbeny::ShortDateText());
+        QVERIFY(!Shown("OVHDSCRN"));
 
         Click(cut, "RETURN");
-        QVERIFY(cut->isHidden());
-        QVERIFY(!screen->isHidden());
-        QCOMPARE(ListOf(cut), QStringList());
-        QVERIFY(!frame->handingOver());
+        QVERIFY(!Shown("CUTLIST"));
+        QCOMPARE(Shown("OVHDSCRN"), screen);
 
         const fs::path target = ProgramDir() / "W1.cbd";
-        dialogs.answer(QString::fromStdString(target.string()));
+        dialogs.answer(target);
         QVERIFY(MakeActive(screen));
         Click(screen, "SAVECAB");
         QCOMPARE(dialogs.requests().size(), 1);
@@ -96,43 +95,50 @@ private slots:
         QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "TOPRAIL")), 1);
         QVERIFY(messages.texts().isEmpty());
 
-        // New Cabinet from a maximised screen: the window is unloaded, the
-        // selection screen comes back normal with its options unlit, and a
-        // fresh window waits hidden, empty and as laid out.
-        QPointer<vlwin::OverheadScreen> old = screen;
+        // New Cabinet from a maximised screen: the window is unloaded without
+        // the quit question, the selection screen comes back normal with its
+        // options unlit, and a fresh window waits hidden, empty and as laid out.
+        QPointer<QWidget> old = screen;
         screen->setWindowState(Qt::WindowMaximized);
         Click(screen, "NEWCAB");
-        vlwin::SelectionScreen* sel = frame->selectionScreen();
-        QVERIFY(!sel->isHidden());
+        QWidget* sel = Shown("SELSCRN");
+        QVERIFY(sel);
         QCOMPARE(sel->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized), Qt::WindowNoState);
-        QVERIFY(!frametest::Lit(sel, "OVERHEAD"));
-        QVERIFY(!frametest::Lit(sel, "SCAB"));
-        QVERIFY(!frame->handingOver());
+        QVERIFY(!Lit(sel, "OVERHEAD"));
+        QVERIFY(!Lit(sel, "SCAB"));
         QTRY_VERIFY(old.isNull());
-        vlwin::OverheadScreen* fresh = Screen(*frame);
+        QVERIFY(!LoadedWindow("QUITDILG"));
+        QWidget* fresh = LoadedWindow("OVHDSCRN");
         QVERIFY(fresh);
         QVERIFY(fresh->isHidden());
         for (const QString& box : BoxTexts(fresh)) QVERIFY2(box.endsWith('='), qPrintable(box));
 
         // The next cabinet, a blind end from the standards, starts on the left
         // with an empty corner depth; the length and openings are empty again.
-        screen = Accept(*frame, "STANDARD", "BE");
+        screen = AcceptOverhead("STANDARD", "BE");
         QCOMPARE(screen, fresh);
         QCOMPARE(Text(screen, "CABLGTH"), QString());
         QCOMPARE(Text(screen, "CCDPTH"), QString());
         QVERIFY(!Child(screen, "CCDPTH")->isHidden());
         QVERIFY(!Child(screen, "CORNLABEL")->isHidden());
-        QCOMPARE(Child<QLabel>(screen, "CP")->text(), QString("BLIND-END PLACEMENT"));
+        QCOMPARE(Caption(screen, "CP"), QString("BLIND-END PLACEMENT"));
         QVERIFY(Ticked(screen, "LEFTCHECK"));
         QVERIFY(!Ticked(screen, "RIGHTCHECK"));
+
+        // Every switch of windows is over: the screen's close box asks the
+        // quit question.
+        QVERIFY(!LoadedWindow("QUITDILG"));
+        QVERIFY(CloseBox(screen));
+        QVERIFY(Shown("QUITDILG"));
     }
 
     void customCornerCabinetWalksEveryBox()
     {
-        vlwin::OverheadScreen* screen = Accept(*frame, "CUSTOM", "C");
+        QWidget* screen = AcceptOverhead("CUSTOM", "C");
+        QVERIFY(screen);
         for (const QString& box : BoxTexts(screen)) QVERIFY2(box.endsWith('='), qPrintable(box));
         QVERIFY(!Child(screen, "LEFTCHECK")->isHidden());
-        QCOMPARE(Child<QLabel>(screen, "CP")->text(), QString("CORNER PLACEMENT"));
+        QCOMPARE(Caption(screen, "CP"), QString("CORNER PLACEMENT"));
         QVERIFY(Ticked(screen, "LEFTCHECK"));
         QVERIFY(!Ticked(screen, "RIGHTCHECK"));
 
@@ -140,13 +146,14 @@ private slots:
         const QStringList next = {"CABLGTH", "CABHGT", "CABDPTH", "NUMOPENS", "SWIDTH", "CSWIDTH",
                                   "TRHGT", "BRHGT", "BMATTHCK", "DOOROVLY", "PRDCLIST"};
         for (int i = 0; i < walk.size(); ++i) QCOMPARE(TypeAndEnter(screen, walk[i]), next[i]);
-        Click(screen, "PRDCLIST");
+        QWidget* cut = CutListOf(screen);
+        QVERIFY(cut);
 
         // 40" long: a partition (longer than 36 and higher than 24); one stile
         // and the 3" corner stile; inside 40 - 3/4 - 3, back 1" wider;
         // openings (40 - 2 - 1 1/2 - 3) / 2 = 16 3/4, doors 17 3/4; rails
         // 40 - 1 1/2; the partition 30 - 2 - 3/4 high.
-        QCOMPARE(ListOf(frame->cutListWindow()), Lines({
+        QCOMPARE(ListOf(cut), Lines({
                                                      Row("2     ", " 11 1/4 ", " 30", "Ends"),
                                                      Row("1     ", " 11", " 27 1/4 ", "Partition(s)"),
                                                      Row("2     ", " 11", " 36 1/4 ", "Top and Bottom"),
@@ -175,13 +182,15 @@ private slots:
         QVERIFY(fresh.saved.substr(243, 4) == std::string(4, '\0'));  // 45 OverheadBoxMaterialThickness
 
         // Another run: first a cabinet from the standards, with their 3/4" box.
-        EndSession(frame);
-        StartOverheadSession(frame, dialogs);
-        vlwin::OverheadScreen* screen = Accept(*frame, "STANDARD", "S");
+        program.stop();
+        startWithOverheadStandards();
+        QWidget* screen = AcceptOverhead("STANDARD", "S");
+        QVERIFY(screen);
         QVERIFY(EnterCabinet(screen, "S", "W1", "30", "2"));
-        Click(screen, "PRDCLIST");
-        QCOMPARE(ListOf(frame->cutListWindow()), StandardW1List());
-        Click(frame->cutListWindow(), "RETURN");
+        QWidget* cut = CutListOf(screen);
+        QVERIFY(cut);
+        QCOMPARE(ListOf(cut), StandardW1List());
+        Click(cut, "RETURN");
         Click(screen, "NEWCAB");
 
         const cabinetoutcome::Outcome after = customCabinetWithoutBoxMaterial();

@@ -4,45 +4,37 @@
 // record of the screen's last save, which New Cabinet's unloading keeps.
 #include <QTest>
 
-#include <memory>
-
-#include "common/platform/filedialogs.h"
 #include "common/testsupport/messagerecorder.h"
-#include "main/frame/elevationwindow.h"
-#include "main/frame/selectionscreen.h"
 #include "overheadscreentestutil.h"
+#include "programdriver.h"
 
 using namespace ovhdtest;
-using vlwin::Frame;
 
-class OverheadSaveTest : public basecabtest::SessionTest {
+class OverheadSaveTest : public programdriver::ProgramTest {
     Q_OBJECT
 
 private:
     void save(QWidget* screen, const fs::path& target)
     {
-        dialogs.answer(QString::fromStdString(target.string()));
+        dialogs.answer(target);
         QVERIFY(MakeActive(screen));
         Click(screen, "SAVECAB");
     }
 
-    vlwin::OverheadScreen* load(const fs::path& file)
-    {
-        vlwin::SelectionScreen* sel = frame->selectionScreen();
-        dialogs.answer(QString::fromStdString(file.string()));
-        Click(sel, "LOADCAB");
-        return Screen(*frame);
-    }
-
 private slots:
-    void init() { StartOverheadSession(frame, dialogs); }
-    void cleanup() { EndSession(frame); }
+    void init()
+    {
+        QVERIFY(startProgram());
+        WriteOverheadStandards();
+    }
+    void cleanup() { program.stop(); }
 
     void savesTheSideTheUserTicked()
     {
         orbeny::MessageRecorder messages;
         // A corner cabinet put on the right.
-        vlwin::OverheadScreen* screen = Accept(*frame, "STANDARD", "C");
+        QWidget* screen = AcceptOverhead("STANDARD", "C");
+        QVERIFY(screen);
         QVERIFY(EnterCabinet(screen, "C", "W2", "30", "2"));
         QTest::mouseClick(Child<QCheckBox>(screen, "RIGHTCHECK"), Qt::LeftButton);
         QVERIFY(!Ticked(screen, "LEFTCHECK"));
@@ -56,17 +48,22 @@ private slots:
         // user ticks the left, and neither the cut list's RETURN nor the
         // elevation's brings the saved side back.
         Click(screen, "NEWCAB");
-        screen = Accept(*frame, "STANDARD", "BE");
+        screen = AcceptOverhead("STANDARD", "BE");
+        QVERIFY(screen);
         QVERIFY(Ticked(screen, "RIGHTCHECK"));
         QVERIFY(!Ticked(screen, "LEFTCHECK"));
         QVERIFY(EnterCabinet(screen, "BE", "W3", "48", "2", "24"));
         QTest::mouseClick(Child<QCheckBox>(screen, "LEFTCHECK"), Qt::LeftButton);
         QVERIFY(!Ticked(screen, "RIGHTCHECK"));
-        Click(screen, "PRDCLIST");
-        Click(frame->cutListWindow(), "RETURN");
+        QWidget* cut = CutListOf(screen);
+        QVERIFY(cut);
+        Click(cut, "RETURN");
         QVERIFY(MakeActive(screen));
         Click(screen, "VIEWELEV");
-        Click(frame->elevationWindow(), "RETURN");
+        QWidget* elevation = WaitShown("BASEELVN");
+        QVERIFY(elevation);
+        Click(elevation, "RETURN");
+        QCOMPARE(Shown("OVHDSCRN"), screen);
         QVERIFY(MakeActive(screen));
         QVERIFY(Ticked(screen, "LEFTCHECK"));
         QVERIFY(!Ticked(screen, "RIGHTCHECK"));
@@ -81,24 +78,27 @@ private slots:
 
         // Both load back as they were entered, each with its side ticked.
         Click(screen, "NEWCAB");
-        screen = load(corner);
-        QVERIFY(!screen->isHidden());
-        QCOMPARE(screen->focusWidget()->objectName(), QString("PRDCLIST"));
+        screen = vlwinsteps::LoadSavedCabinet(dialogs, corner);
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), QString("OVHDSCRN"));
+        QCOMPARE(FocusName(screen), QString("PRDCLIST"));
         QCOMPARE(BoxTexts(screen, true), cornerBoxes);
         QVERIFY(Ticked(screen, "RIGHTCHECK"));
         QVERIFY(!Ticked(screen, "LEFTCHECK"));
         Click(screen, "NEWCAB");
-        screen = load(blind);
+        screen = vlwinsteps::LoadSavedCabinet(dialogs, blind);
+        QVERIFY(screen);
         QCOMPARE(BoxTexts(screen, true), blindBoxes);
         QCOMPARE(Text(screen, "CCDPTH"), QString(" 24"));
         QVERIFY(Ticked(screen, "LEFTCHECK"));
         QVERIFY(!Ticked(screen, "RIGHTCHECK"));
-        QCOMPARE(Child<QLabel>(screen, "CP")->text(), QString("BLIND-END PLACEMENT"));
+        QCOMPARE(Caption(screen, "CP"), QString("BLIND-END PLACEMENT"));
     }
 
     void originalJobNameBuildsOnTheLastSaveAcrossNewCabinet()
     {
-        vlwin::OverheadScreen* screen = Accept(*frame, "STANDARD", "S");
+        QWidget* screen = AcceptOverhead("STANDARD", "S");
+        QVERIFY(screen);
         QVERIFY(EnterCabinet(screen, "S", "W1", "30", "2"));
         const fs::path first = ProgramDir() / "W1.cbd";
         save(screen, first);
@@ -109,11 +109,12 @@ private slots:
         changed.t(20, 20, "OTHER JOB").f(94, 99).f(115, 99);
         WriteBytes(ProgramDir() / "BSSTNDRD.DAT", changed.bytes);
         Click(screen, "NEWCAB");
-        screen = load(first);
-        QCOMPARE(frame->state().LoadedFromFile, true);
+        screen = vlwinsteps::LoadSavedCabinet(dialogs, first);
+        QVERIFY(screen);
         QTest::mouseClick(Child(screen, "CABLGTH"), Qt::LeftButton);
         QCOMPARE(TypeAndEnter(screen, "36"), QString("NUMOPENS"));
 
+        // A loaded cabinet's save asks which job name it is saved under.
         QString question;
         OnNextModal([&](QWidget* modal) {
             question = modal->objectName();
@@ -124,7 +125,8 @@ private slots:
         QCOMPARE(question, QString("OLDJOB"));
         // (36 - 5) / 2 = 15 1/2 an opening, doors 16 1/2.
         QVERIFY(ReadBytes(second) == SavedOverhead("W1", "S", 36, 2).f(292, 16.5f).bytes);
-        QCOMPARE(frame->state().JobName, std::string("SMITH KITCHEN"));
+        // The cabinet stays on its own job.
+        QCOMPARE(JobNameOnCutList(screen), QString("SMITH KITCHEN"));
     }
 };
 

@@ -5,64 +5,56 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include <memory>
-
 #include "common/platform/clock.h"
-#include "common/platform/filedialogs.h"
-#include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
 #include "common/testsupport/recordingprogramstarter.h"
-#include "common/widgets/widgets.h"
 #include "elevationwindow_testing.h"
-#include "main/frame/elevationsurface.h"
-#include "main/frame/elevationwindow.h"
 #include "overheadscreentestutil.h"
+#include "programdriver.h"
 
 using namespace ovhdtest;
-using vlwin::Frame;
 
 namespace {
 
-
 // Clicks each box of "BOX=text" and types the text into it.
-void TypeInto(QWidget* screen, const QStringList& entries)
+void TypeIntoEach(QWidget* screen, const QStringList& entries)
 {
-    for (const QString& entry : entries) {
-        const QString name = entry.section('=', 0, 0);
-        QWidget* box = Child(screen, name.toLatin1().constData());
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClicks(box, entry.section('=', 1));
-    }
+    for (const QString& entry : entries)
+        TypeInto(screen, entry.section('=', 0, 0).toLatin1().constData(), entry.section('=', 1));
 }
 
 bool IsBlack(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xffffff) == 0; }
 
 } // namespace
 
-class OverheadWindowTest : public basecabtest::SessionTest {
+class OverheadWindowTest : public programdriver::ProgramTest {
     Q_OBJECT
 
 private:
     orbeny::RecordingPrinter printer;
     orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
 
-    // W1 typed in on the standards path.
-    vlwin::OverheadScreen* standardW1()
+    // W1 typed in on the standards path; nullptr (and a warning) when the
+    // screen did not come or the Enter walk went astray.
+    QWidget* standardW1()
     {
-        vlwin::OverheadScreen* screen = Accept(*frame, "STANDARD", "S");
-        if (!EnterCabinet(screen, "S", "W1", "30", "2")) qWarning("Enter walk went astray");
+        QWidget* screen = AcceptOverhead("STANDARD", "S");
+        if (!screen || !EnterCabinet(screen, "S", "W1", "30", "2")) {
+            qWarning("Enter walk went astray");
+            return nullptr;
+        }
         return screen;
     }
 
 private slots:
-    void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the program's InitApplication does
     void init()
     {
-        StartOverheadSession(frame, dialogs);
+        QVERIFY(startProgram());
+        WriteOverheadStandards();
         printer.clear();
     }
-    void cleanup() { EndSession(frame); }
+    void cleanup() { program.stop(); }
 
     void enterMovesByDataSourceAndType_data()
     {
@@ -92,28 +84,31 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, from);
         QFETCH(QString, to);
-        vlwin::OverheadScreen* screen = Accept(*frame, source.toLatin1().constData(), type);
+        QWidget* screen = AcceptOverhead(source.toLatin1().constData(), type);
+        QVERIFY(screen);
         QWidget* box = Child(screen, from.toLatin1().constData());
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(screen->focusWidget()->objectName(), to);
+        QCOMPARE(FocusName(screen), to);
     }
 
     void tabFollowsEnterInLengthAndOpenings()
     {
-        vlwin::OverheadScreen* screen = Accept(*frame, "STANDARD", "C");
+        QWidget* screen = AcceptOverhead("STANDARD", "C");
+        QVERIFY(screen);
         QTest::mouseClick(Child(screen, "CABLGTH"), Qt::LeftButton);
         QTest::keyClick(Child(screen, "CABLGTH"), Qt::Key_Tab);
-        QCOMPARE(screen->focusWidget()->objectName(), QString("NUMOPENS"));
+        QCOMPARE(FocusName(screen), QString("NUMOPENS"));
         QTest::keyClick(Child(screen, "NUMOPENS"), Qt::Key_Tab);
-        QCOMPARE(screen->focusWidget()->objectName(), QString("LEFTCHECK"));
+        QCOMPARE(FocusName(screen), QString("LEFTCHECK"));
     }
 
     void activationSetsTheTabOrderOfTheStandards()
     {
         const QStringList rest = {"CABHGT", "CABDPTH", "SWIDTH", "CSWIDTH", "TRHGT", "BRHGT", "BMATTHCK",
                                   "DOOROVLY", "EXIT"};
-        vlwin::OverheadScreen* screen = standardW1();
+        QWidget* screen = standardW1();
+        QVERIFY(screen);
         QCOMPARE(screentest::TabSequence(screen),
                  QStringList({"CABID", "CABLGTH", "NUMOPENS", "PRDCLIST", "VIEWELEV", "SAVECAB", "NEWCAB"}) + rest +
                      QStringList({"CCDPTH", "RIGHTCHECK", "LEFTCHECK"}));
@@ -121,18 +116,22 @@ private slots:
 
         // A blind end: the corner depth and the placement follow the openings;
         // coming back from the cut list sets the same order again.
-        screen = Accept(*frame, "STANDARD", "BE");
+        screen = AcceptOverhead("STANDARD", "BE");
+        QVERIFY(screen);
         const QStringList blind = QStringList({"CABID", "CABLGTH", "NUMOPENS", "CCDPTH", "LEFTCHECK", "RIGHTCHECK",
                                                "PRDCLIST", "VIEWELEV", "SAVECAB", "NEWCAB"}) + rest;
         QCOMPARE(screentest::TabSequence(screen), blind);
         QVERIFY(EnterCabinet(screen, "BE", "W3", "48", "2", "24"));
-        Click(screen, "PRDCLIST");
-        Click(frame->cutListWindow(), "RETURN");
+        QWidget* cut = CutListOf(screen);
+        QVERIFY(cut);
+        Click(cut, "RETURN");
+        QCOMPARE(Shown("OVHDSCRN"), screen);
         QCOMPARE(screentest::TabSequence(screen), blind);
         Click(screen, "NEWCAB");
 
         // Custom data keeps the order as laid out.
-        screen = Accept(*frame, "CUSTOM", "C");
+        screen = AcceptOverhead("CUSTOM", "C");
+        QVERIFY(screen);
         QCOMPARE(screentest::TabSequence(screen),
                  (QStringList{"CABID", "CABLGTH", "CABHGT", "CABDPTH", "NUMOPENS", "SWIDTH", "CSWIDTH", "TRHGT",
                               "BRHGT", "BMATTHCK", "DOOROVLY", "PRDCLIST", "VIEWELEV", "SAVECAB", "NEWCAB", "EXIT",
@@ -141,7 +140,8 @@ private slots:
 
     void focusedBoxLightsItsPart()
     {
-        vlwin::OverheadScreen* screen = Accept(*frame, "CUSTOM", "S");
+        QWidget* screen = AcceptOverhead("CUSTOM", "S");
+        QVERIFY(screen);
         const QList<QPair<const char*, QStringList>> rows = {
             {"CABLGTH", {"Line8", "Line9", "Line10", "Line11", "Line12", "Line13", "Line14"}},
             {"CABHGT", {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7"}},
@@ -161,7 +161,8 @@ private slots:
 
     void placementBoxesTickOneSideOrNone()
     {
-        vlwin::OverheadScreen* screen = Accept(*frame, "STANDARD", "C");
+        QWidget* screen = AcceptOverhead("STANDARD", "C");
+        QVERIFY(screen);
         QVERIFY(MakeActive(screen));
         QTest::mouseClick(Child(screen, "RIGHTCHECK"), Qt::LeftButton);
         QVERIFY(Ticked(screen, "RIGHTCHECK"));
@@ -176,7 +177,8 @@ private slots:
 
     void refusalIsAMessageBoxAndFocusesItsBox()
     {
-        vlwin::OverheadScreen* screen = Accept(*frame, "STANDARD", "S");
+        QWidget* screen = AcceptOverhead("STANDARD", "S");
+        QVERIFY(screen);
         QVERIFY(EnterCabinet(screen, "S", "W1", "30", "0"));
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -196,9 +198,9 @@ private slots:
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(buttons, QStringList{"OK"});
         // The overhead screen's count check moves no focus: it stays on the button.
-        QCOMPARE(screen->focusWidget()->objectName(), QString("PRDCLIST"));
-        QVERIFY(!screen->isHidden());
-        QVERIFY(frame->cutListWindow()->isHidden());
+        QCOMPARE(FocusName(screen), QString("PRDCLIST"));
+        QCOMPARE(Shown("OVHDSCRN"), screen);
+        QVERIFY(!Shown("CUTLIST"));
     }
 
     void refusalsNameTheirTitleAndBox_data()
@@ -249,27 +251,29 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         orbeny::MessageRecorder messages;
-        vlwin::OverheadScreen* screen = Accept(*frame, source.toLatin1().constData(), type);
+        QWidget* screen = AcceptOverhead(source.toLatin1().constData(), type);
+        QVERIFY(screen);
         QVERIFY(MakeActive(screen));
-        TypeInto(screen, typed);
+        TypeIntoEach(screen, typed);
         if (untickLeft) QTest::mouseClick(Child(screen, "LEFTCHECK"), Qt::LeftButton);
         Click(screen, button.toLatin1().constData());
 
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.messages()[0].title, title);
         QCOMPARE(messages.messages()[0].text, message);
-        QCOMPARE(screen->focusWidget()->objectName(), focus);
-        QVERIFY(!screen->isHidden());
-        QVERIFY(!frametest::LoadedWindow("CUTLIST") || frame->cutListWindow()->isHidden());
-        QVERIFY(!frametest::LoadedWindow("BASEELVN") || frame->elevationWindow()->isHidden());
+        QCOMPARE(FocusName(screen), focus);
+        QCOMPARE(Shown("OVHDSCRN"), screen);
+        QVERIFY(!Shown("CUTLIST"));
+        QVERIFY(!Shown("BASEELVN"));
         QVERIFY(dialogs.requests().isEmpty());
     }
 
     void printRequestPrintsListAndEnteredData()
     {
-        vlwin::OverheadScreen* screen = standardW1();
-        Click(screen, "PRDCLIST");
-        vlwin::CutListWindow* cut = frame->cutListWindow();
+        QWidget* screen = standardW1();
+        QVERIFY(screen);
+        QWidget* cut = CutListOf(screen);
+        QVERIFY(cut);
         orbeny::MessageRecorder messages;
         Click(cut, "PRINT");
 
@@ -304,21 +308,22 @@ private slots:
         QCOMPARE(printer.fontSize(), 12.0);
         QVERIFY(messages.texts().isEmpty());
         QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "CSTILE")), 1);
-        QVERIFY(!screen->isHidden());
-        QVERIFY(cut->isHidden());
-        QCOMPARE(screen->focusWidget()->objectName(), QString("CABID"));
+        QCOMPARE(Shown("OVHDSCRN"), screen);
+        QVERIFY(!Shown("CUTLIST"));
+        QCOMPARE(FocusName(screen), QString("CABID"));
     }
 
     void elevationOnScreenAndOnPaper()
     {
-        vlwin::OverheadScreen* screen = standardW1();
+        QWidget* screen = standardW1();
+        QVERIFY(screen);
         Click(screen, "VIEWELEV");
-        vlwin::ElevationWindow* window = frame->elevationWindow();
-        QVERIFY(!window->isHidden());
-        QVERIFY(screen->isHidden());
-        QCOMPARE(Child<QLabel>(window, "JOBNAME")->text(), QString("SMITH KITCHEN"));
-        QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QString("W1"));
-        QCOMPARE(Child<QLabel>(window, "DATE")->text(), orbeny::ShortDateText());
+        QWidget* window = WaitShown("BASEELVN");
+        QVERIFY(window);
+        QVERIFY(!Shown("OVHDSCRN"));
+        QCOMPARE(Caption(window, "JOBNAME"), QString("SMITH KITCHEN"));
+        QCOMPARE(Caption(window, "CABINETID"), QString("W1"));
+        QCOMPARE(Caption(window, "DATE"), orbeny::ShortDateText());
 
         // 6 pixels an inch: the 30 x 30 frame from (210, 82) to (390, 262),
         // stiles 9 wide, rails 9 and 12 high, the center stile from x = 210 + 9
@@ -352,21 +357,26 @@ private slots:
         QCOMPARE(printer.endDocCount(), 1);
 
         Click(window, "RETURN");
-        QVERIFY(window->isHidden());
-        QVERIFY(!screen->isHidden());
-        QVERIFY(!frame->handingOver());
+        QVERIFY(!Shown("BASEELVN"));
+        QCOMPARE(Shown("OVHDSCRN"), screen);
+        // The windows changed without the quit question; the screen's close
+        // box asks it again.
+        QVERIFY(!LoadedWindow("QUITDILG"));
+        QVERIFY(CloseBox(screen));
+        QVERIFY(Shown("QUITDILG"));
     }
 
     void calculatorAndManualButtons()
     {
         orbeny::RecordingProgramStarter starter;
         const orbeny::testsupport::ProgramStarterReplaced byRecorder(&starter);
-        vlwin::OverheadScreen* screen = Accept(*frame, "STANDARD", "S");
+        QWidget* screen = AcceptOverhead("STANDARD", "S");
+        QVERIFY(screen);
         Click(screen, "SSCommand1");
         QCOMPARE(starter.started(), QStringList{"VLCALC.EXE"});
         Click(screen, "SSCommand2");
-        QVERIFY(frame->manualViewer()->isVisible());
-        QVERIFY(screen->isVisible());
+        QVERIFY(Shown("TXTFILE"));
+        QCOMPARE(Shown("OVHDSCRN"), screen);
     }
 };
 

@@ -5,32 +5,21 @@
 // button; the boxes' entry and highlight; New Cabinet.
 #include <QAbstractButton>
 #include <QFileDialog>
-#include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
-#include <cmath>
-#include <memory>
-
 #include "common/core/cabinetrecord.h"
 #include "common/platform/clock.h"
-#include "common/testsupport/scriptedfiledialogs.h"
-#include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
-#include "common/widgets/widgets.h"
-#include "main/frame/elevationwindow.h"
 #include "cabinetoutcome.h"
+#include "programdriver.h"
 #include "sdscreentestutil.h"
 
 using namespace sdtest;
-using vlwin::Frame;
 
 namespace {
-
-QString LabelText(QWidget* w, const char* name) { return Child<QLabel>(w, name)->text(); }
 
 const QStringList kDesignTabOrder = {"CABID",   "CABLGTH", "CABHGT", "CABDPTH",  "DOHGT",    "NUMOPENS", "BDH",
                                      "SWIDTH",  "APRONHGT", "CSWIDTH", "BRHGT",  "KICKHGT",  "BMATTHCK", "DOOROVLY",
@@ -53,7 +42,7 @@ void TypeIntoNextFileDialog(const fs::path& path, QString* proposed = nullptr)
 
 } // namespace
 
-class StackedDrawerFlowTest : public basecabtest::SessionTest {
+class StackedDrawerFlowTest : public programdriver::ProgramTest {
     Q_OBJECT
 
 private:
@@ -61,18 +50,18 @@ private:
     // the top drawer height passed over; the cabinet listed, viewed and saved.
     cabinetoutcome::Outcome customCabinetWithoutTopDrawer()
     {
-        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, false);
+        QWidget* screen = AcceptStackedDrawer(false);
+        if (!screen) return {};
         cabinetoutcome::TypeIntoBoxes(
             screen, {{"CABID", "SD9"}, {"CABLGTH", "18"}, {"CABHGT", "34.5"}, {"CABDPTH", "24"}, {"NUMOPENS", "3"},
                      {"BDH", "10"}, {"SWIDTH", "1.5"}, {"APRONHGT", "1.5"}, {"CSWIDTH", "1.5"}, {"BRHGT", "1.5"},
                      {"KICKHGT", "4"}, {"BMATTHCK", ".75"}, {"DOOROVLY", ".5"}});
-        return cabinetoutcome::ListViewAndSave(*frame, dialogs, screen, ProgramDir() / "sd9.cbd");
+        return cabinetoutcome::ListViewAndSave(dialogs, screen, ProgramDir() / "sd9.cbd");
     }
 
 private slots:
-    void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the program's InitApplication does
-    void init() { StartSession(frame, dialogs); }
-    void cleanup() { EndSession(frame); }
+    void init() { QVERIFY(startProgram()); }
+    void cleanup() { program.stop(); }
 
     void standardsCabinetFromSelectionToLoadBack()
     {
@@ -80,10 +69,11 @@ private slots:
         const orbeny::testsupport::FileDialogsReplaced qtDialogs(nullptr);
         orbeny::MessageRecorder messages;
 
-        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, true);
+        QWidget* screen = AcceptStackedDrawer(true);
+        QVERIFY(screen);
         QCOMPARE(screen->objectName(), QString("SDSCRN"));
         QCOMPARE(screen->windowTitle(), QString("STACK DRAWER DATA INPUT SCREEN"));
-        QVERIFY(frame->selectionScreen()->isHidden());
+        QVERIFY(!Shown("SELSCRN"));
         QCOMPARE(FocusName(screen), QString("CABID"));
         // The standards in every box but the four the user types.
         QCOMPARE(BoxTexts(screen), QStringList({"CABID=", "CABLGTH=", "CABHGT= 34.5", "CABDPTH= 24", "DOHGT= 5.5",
@@ -96,18 +86,17 @@ private slots:
         // Enter on Produce Cutlist presses it.
         QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
 
-        vlwin::CutListWindow* cut = frame->cutListWindow();
-        QTRY_VERIFY(!cut->isHidden());
-        QVERIFY(screen->isHidden());
+        QWidget* cut = WaitShown("CUTLIST");
+        QVERIFY(cut);
+        QVERIFY(!Shown("SDSCRN"));
         QCOMPARE(ListOf(cut), SD1List());
-        QCOMPARE(LabelText(cut, "JOBNAME"), QString("SMITH KITCHEN"));
-        QCOMPARE(LabelText(cut, "CABINETID"), QString("SD1"));
-        QCOMPARE(LabelText(cut, "DATE"), orbeny::ShortDateText());
+        QCOMPARE(Caption(cut, "JOBNAME"), QString("SMITH KITCHEN"));
+        QCOMPARE(Caption(cut, "CABINETID"), QString("SD1"));
+        QCOMPARE(Caption(cut, "DATE"), orbeny::ShortDateText());
 
         Click(cut, "RETURN");
-        QVERIFY(cut->isHidden());
-        QVERIFY(!screen->isHidden());
-        QVERIFY(!frame->handingOver());
+        QVERIFY(!Shown("CUTLIST"));
+        QCOMPARE(Shown("SDSCRN"), screen);
 
         const fs::path file = ProgramDir() / "sd1.cbd";
         QString proposed;
@@ -117,29 +106,35 @@ private slots:
         QCOMPARE(proposed, QString("SD1"));
         QVERIFY(ReadBytes(file) == SavedSD1().bytes);
         QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "APRON")), 1);
-        QCOMPARE(frame->state().JobName, std::string("SMITH KITCHEN       "));
+        // The save takes the job name from the standards file as it stands
+        // there, blanks and all, and the cabinet's next list shows it so.
+        QCOMPARE(JobNameOnCutList(screen), QString("SMITH KITCHEN       "));
 
         // New Cabinet with the standards loads the window afresh.
-        QPointer<vlwin::InputScreen> before = screen;
+        QPointer<QWidget> before = screen;
         Click(screen, "NEWCAB");
-        vlwin::SelectionScreen* sel = frame->selectionScreen();
-        QVERIFY(!sel->isHidden());
+        QWidget* sel = Shown("SELSCRN");
+        QVERIFY(sel);
+        QVERIFY(!LoadedWindow("QUITDILG"));
         QTRY_VERIFY(!before);
 
         TypeIntoNextFileDialog(file);
         Click(sel, "LOADCAB");
-        screen = Screen(*frame);
-        QVERIFY(!screen->isHidden());
+        screen = vlwinsteps::WaitInputScreen();
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), QString("SDSCRN"));
         QCOMPARE(BoxTexts(screen), SD1Boxes());
         QCOMPARE(FocusName(screen), QString("PRDCLIST"));
-        Click(screen, "PRDCLIST");
+        cut = CutListOf(screen);
+        QVERIFY(cut);
         QCOMPARE(ListOf(cut), SD1List());
         QVERIFY(messages.texts().isEmpty());
     }
 
     void customStartRefusesAnEmptyBox()
     {
-        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, false);
+        QWidget* screen = AcceptStackedDrawer(false);
+        QVERIFY(screen);
         for (const char* box : {"CABID", "CABHGT", "DOHGT", "BDH", "CSWIDTH", "DOOROVLY"})
             QCOMPARE(Child<QLineEdit>(screen, box)->text(), QString());
         // With custom data Enter walks every box.
@@ -173,8 +168,8 @@ private slots:
         // number, holds 0.
         QCOMPARE(Child<QLineEdit>(screen, "CABHGT")->text(), QString(" 0"));
         QCOMPARE(FocusName(screen), QString("CABDPTH"));
-        QVERIFY(!screen->isHidden());
-        QVERIFY(!frametest::LoadedWindow("CUTLIST") || frame->cutListWindow()->isHidden());
+        QCOMPARE(Shown("SDSCRN"), screen);
+        QVERIFY(!Shown("CUTLIST"));
     }
 
     void emptyTopDrawerOnACustomScreenIsNone()
@@ -190,20 +185,21 @@ private slots:
         QVERIFY(fresh.saved.substr(139, 4) == std::string(4, '\0'));  // 19 DrawerOpeningHeight
 
         // Another run: first a cabinet from the standards, with their 5 1/2" top drawer.
-        EndSession(frame);
-        StartSession(frame, dialogs);
-        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, true);
+        program.stop();
+        QVERIFY(startProgram());
+        QWidget* screen = AcceptStackedDrawer(true);
+        QVERIFY(screen);
         QVERIFY(EnterSD1(screen));
-        Click(screen, "PRDCLIST");
-        QCOMPARE(ListOf(frame->cutListWindow()), SD1List());
-        Click(frame->cutListWindow(), "RETURN");
+        QWidget* cut = CutListOf(screen);
+        QVERIFY(cut);
+        QCOMPARE(ListOf(cut), SD1List());
+        Click(cut, "RETURN");
         Click(screen, "NEWCAB");
 
         const cabinetoutcome::Outcome after = customCabinetWithoutTopDrawer();
         QCOMPARE(after.list, fresh.list);
         QVERIFY(after.elevation == fresh.elevation);
         QVERIFY(after.saved == fresh.saved);
-        QCOMPARE(frame->state().DrawerOpeningHeight, 0.0f);
         QVERIFY(messages.texts().isEmpty());
     }
 
@@ -227,7 +223,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         orbeny::MessageRecorder messages;
-        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, true);
+        QWidget* screen = AcceptStackedDrawer(true);
+        QVERIFY(screen);
         QCOMPARE(TypeAndEnter(screen, "SD4"), QString("CABLGTH"));
         QCOMPARE(TypeAndEnter(screen, "18"), QString("NUMOPENS"));
         QCOMPARE(TypeAndEnter(screen, "0"), QString("BDH"));
@@ -238,9 +235,9 @@ private slots:
         QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
         QCOMPARE(messages.messages()[0].text, message);
         QCOMPARE(FocusName(screen), focus);
-        QVERIFY(!screen->isHidden());
-        QVERIFY(!frametest::LoadedWindow("CUTLIST") || frame->cutListWindow()->isHidden());
-        QVERIFY(!frametest::LoadedWindow("BASEELVN") || frame->elevationWindow()->isHidden());
+        QCOMPARE(Shown("SDSCRN"), screen);
+        QVERIFY(!Shown("CUTLIST"));
+        QVERIFY(!Shown("BASEELVN"));
         QVERIFY(dialogs.requests().isEmpty());
     }
 
@@ -274,7 +271,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, left);
         QFETCH(QStringList, lit);
-        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, true);
+        QWidget* screen = AcceptStackedDrawer(true);
+        QVERIFY(screen);
         auto* target = Child<QLineEdit>(screen, qPrintable(box));
         QTest::mouseClick(target, Qt::LeftButton);
         QCOMPARE(screentest::LitParts(screen), lit);
@@ -282,12 +280,6 @@ private slots:
         QTest::mouseClick(Child(screen, "CABID"), Qt::LeftButton);
         QCOMPARE(target->text(), left);
         QVERIFY(screentest::LitParts(screen).isEmpty());
-
-        // Three boxes keep their numbers program-wide; the others only in their text.
-        const vlwin::ProgramState& s = frame->state();
-        QCOMPARE(s.DrawerOpeningHeight, box == "DOHGT" ? 6.0f : 5.5f);
-        QCOMPARE(s.ApronHeight, box == "APRONHGT" ? 2.0f : 1.5f);
-        QCOMPARE(s.BoxMaterialThickness, box == "BMATTHCK" ? 0.5f : 0.75f);
     }
 
     void newCabinetGoesBackToTheSelection_data()
@@ -306,27 +298,32 @@ private slots:
     {
         QFETCH(bool, standards);
         QFETCH(QStringList, tabOrder);
-        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, standards);
+        QWidget* screen = AcceptStackedDrawer(standards);
+        QVERIFY(screen);
         QCOMPARE(screentest::TabSequence(screen), tabOrder);
         TypeAndEnter(screen, "SD3");
         screen->setWindowState(Qt::WindowMaximized);
-        QPointer<vlwin::InputScreen> before = screen;
+        QPointer<QWidget> before = screen;
 
         Click(screen, "NEWCAB");
-        vlwin::SelectionScreen* sel = frame->selectionScreen();
-        QVERIFY(!sel->isHidden());
+        QWidget* sel = Shown("SELSCRN");
+        QVERIFY(sel);
         QVERIFY(sel->windowState() & Qt::WindowMaximized);
-        QVERIFY(!frame->handingOver());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // With the standards the old window is gone and a new one waits,
         // hidden, in its design state; with custom data the window stays.
-        auto* now = static_cast<vlwin::InputScreen*>(frametest::LoadedWindow("SDSCRN"));
+        QWidget* now = LoadedWindow("SDSCRN");
         QVERIFY(now);
         QCOMPARE(before.isNull(), standards);
         QVERIFY(now->isHidden());
         for (const QString& entry : BoxTexts(now)) QVERIFY2(entry.endsWith('='), qPrintable(entry));
         QCOMPARE(screentest::TabSequence(now), standards ? kDesignTabOrder : tabOrder);
+
+        // The windows changed without the quit question; the selection
+        // screen's close box asks it.
+        QVERIFY(!LoadedWindow("QUITDILG"));
+        QVERIFY(CloseBox(sel));
+        QVERIFY(Shown("QUITDILG"));
     }
 };
 

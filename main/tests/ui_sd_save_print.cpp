@@ -1,27 +1,20 @@
 // SDSCRN's requests and hand-overs: a loaded cabinet saved with its own job
 // name over the record kept across New Cabinet or the close box, PRINT CUTLIST
-// served by the cabinet-ID box, and the elevation on screen and on paper.
-#include <QLabel>
+// served by the cabinet-ID box with the sizes typed over the standards, and
+// the elevation on screen and on paper.
 #include <QPointer>
 #include <QTest>
 
-#include <memory>
-
 #include "common/platform/clock.h"
-#include "common/platform/filedialogs.h"
-#include "common/platform/focus.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
-#include "common/widgets/widgets.h"
 #include "elevationwindow_testing.h"
-#include "main/frame/elevationwindow.h"
-#include "main/frame/quitdialog.h"
+#include "programdriver.h"
 #include "sdscreentestutil.h"
 
 using namespace sdtest;
 using elevwintest::DrawnArea;
 using elevwintest::LineCalls;
-using vlwin::Frame;
 
 namespace {
 
@@ -96,28 +89,33 @@ QStringList SD1Printout()
 
 } // namespace
 
-class StackedDrawerRequestsTest : public basecabtest::SessionTest {
+class StackedDrawerRequestsTest : public programdriver::ProgramTest {
     Q_OBJECT
 
 private:
     orbeny::RecordingPrinter printer;
     orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
 
-    vlwin::InputScreen* typedSD1()
+    // SD1 typed in on the standards path; nullptr (and a warning) when the
+    // screen did not come or the Enter walk went astray.
+    QWidget* typedSD1()
     {
-        vlwin::InputScreen* screen = AcceptStackedDrawer(*frame, true);
-        if (!EnterSD1(screen)) qWarning("Enter walk went astray");
+        QWidget* screen = AcceptStackedDrawer(true);
+        if (!screen || !EnterSD1(screen)) {
+            qWarning("Enter walk went astray");
+            return nullptr;
+        }
         return screen;
     }
 
 private slots:
     void init()
     {
-        StartSession(frame, dialogs);
+        QVERIFY(startProgram());
         printer.clear();
     }
 
-    void cleanup() { EndSession(frame); }
+    void cleanup() { program.stop(); }
 
     void loadedCabinetKeepsItsJobName_data()
     {
@@ -130,36 +128,39 @@ private slots:
     {
         QFETCH(bool, closeBox);
         // A first save reads the standards file as its template...
-        vlwin::InputScreen* screen = typedSD1();
-        dialogs.answer(QString::fromStdString((ProgramDir() / "SD1.cbd").string()));
+        QWidget* screen = typedSD1();
+        QVERIFY(screen);
+        dialogs.answer(ProgramDir() / "SD1.cbd");
         Click(screen, "SAVECAB");
         QVERIFY(ReadBytes(ProgramDir() / "SD1.cbd") == SavedSD1().bytes);
         // ...the window is unloaded, by New Cabinet or by its close box and
         // NO to the quit question...
-        QPointer<vlwin::InputScreen> first = screen;
+        QPointer<QWidget> first = screen;
         if (closeBox) {
             QVERIFY(CloseBox(screen));
-            Click(frame->quitDialog(), "NO");
+            QWidget* quit = Shown("QUITDILG");
+            QVERIFY(quit);
+            Click(quit, "NO");
         } else {
             Click(screen, "NEWCAB");
         }
-        QVERIFY(!frame->selectionScreen()->isHidden());
+        QVERIFY(Shown("SELSCRN"));
         QTRY_VERIFY(!first);
 
         // ...then a loaded cabinet keeps its job name, asked through the
         // question, and reads no template.
         const fs::path source = ProgramDir() / "K9.cbd";
         WriteBytes(source, JonesBathK9().bytes);
-        dialogs.answer(QString::fromStdString(source.string()));
-        Click(frame->selectionScreen(), "LOADCAB");
-        screen = Screen(*frame);
+        screen = vlwinsteps::LoadSavedCabinet(dialogs, source);
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), QString("SDSCRN"));
         QCOMPARE(BoxTexts(screen), QStringList({"CABID=K9", "CABLGTH= 24", "CABHGT= 34.5", "CABDPTH= 24",
                                                 "DOHGT= 0", "NUMOPENS= 4", "BDH= 0", "SWIDTH= 1.5",
                                                 "APRONHGT= 1.5", "CSWIDTH= 1.5", "BRHGT= 1.5", "KICKHGT= 4",
                                                 "BMATTHCK= .75", "DOOROVLY= .5"}));
 
         const fs::path target = ProgramDir() / "K9 again.cbd";
-        dialogs.answer(QString::fromStdString(target.string()));
+        dialogs.answer(target);
         QString question;
         OnNextModal([&question](QWidget* modal) {
             question = modal->objectName();
@@ -175,21 +176,22 @@ private slots:
         RecordBytes expected = JonesBathK9();
         expected.f(288, 0.75f).f(328, 0.25f).f(332, 0.5f);
         QVERIFY(ReadBytes(target) == expected.bytes);
-        QCOMPARE(frame->state().JobName, std::string("JONES BATH"));
         QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "APRON")), 1);
+        // The cabinet stays on its own job.
+        QCOMPARE(JobNameOnCutList(screen), QString("JONES BATH"));
     }
 
     void printCutListPrintsTheListAndTheEnteredData()
     {
         orbeny::MessageRecorder messages;
-        vlwin::InputScreen* screen = typedSD1();
-        Click(screen, "PRDCLIST");
-        vlwin::CutListWindow* cut = frame->cutListWindow();
-        QVERIFY(!cut->isHidden());
+        QWidget* screen = typedSD1();
+        QVERIFY(screen);
+        QWidget* cut = CutListOf(screen);
+        QVERIFY(cut);
 
         Click(cut, "PRINT");
-        QVERIFY(cut->isHidden());
-        QVERIFY(!screen->isHidden());
+        QVERIFY(!Shown("CUTLIST"));
+        QCOMPARE(Shown("SDSCRN"), screen);
         QCOMPARE(FocusName(screen), QString("CABID"));
         QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "RSTILE")), 1);
         QCOMPARE(printer.fontName(), QString("COURIER NEW"));
@@ -200,18 +202,37 @@ private slots:
         QVERIFY(messages.texts().isEmpty());
     }
 
+    void printoutTakesTheTopDrawerApronAndBoxMaterialTyped()
+    {
+        // These three boxes keep what they are left with for the cabinet: the
+        // printout's entered data shows the sizes typed over the standards'.
+        QWidget* screen = typedSD1();
+        QVERIFY(screen);
+        TypeInto(screen, "DOHGT", "6");
+        TypeInto(screen, "APRONHGT", "2");
+        TypeInto(screen, "BMATTHCK", ".5");
+        QWidget* cut = CutListOf(screen);
+        QVERIFY(cut);
+        Click(cut, "PRINT");
+        const QStringList printed = printer.printedLines();
+        const QString at5 = Pad(4);
+        for (const QString& line : {at5 + "Top Drawer Height-----------:  6 ", at5 + "Apron Height----------------:  2 ",
+                                    at5 + "Box Material Thickness------:  .5 "})
+            QVERIFY2(printed.contains(line), qPrintable(line));
+    }
+
     void elevationIsShownAndPrinted()
     {
         orbeny::MessageRecorder messages;
-        vlwin::InputScreen* screen = typedSD1();
+        QWidget* screen = typedSD1();
+        QVERIFY(screen);
         Click(screen, "VIEWELEV");
-        vlwin::ElevationWindow* window = frame->elevationWindow();
-        QVERIFY(!window->isHidden());
-        QVERIFY(screen->isHidden());
-        QVERIFY(!frame->handingOver());
-        QCOMPARE(Child<QLabel>(window, "JOBNAME")->text(), QString("SMITH KITCHEN"));
-        QCOMPARE(Child<QLabel>(window, "CABINETID")->text(), QString("SD1"));
-        QCOMPARE(Child<QLabel>(window, "DATE")->text(), orbeny::ShortDateText());
+        QWidget* window = WaitShown("BASEELVN");
+        QVERIFY(window);
+        QVERIFY(!Shown("SDSCRN"));
+        QCOMPARE(Caption(window, "JOBNAME"), QString("SMITH KITCHEN"));
+        QCOMPARE(Caption(window, "CABINETID"), QString("SD1"));
+        QCOMPARE(Caption(window, "DATE"), orbeny::ShortDateText());
 
         // 18 x 34.5 at 6 pixels an inch centred on (300, 172): x 246 to 354,
         // y 68.5 to 275.5.
@@ -242,11 +263,15 @@ private slots:
         QCOMPARE(printer.endDocCount(), 1);
 
         Click(window, "RETURN");
-        QVERIFY(window->isHidden());
-        QVERIFY(!screen->isHidden());
-        QVERIFY(!frame->handingOver());
+        QVERIFY(!Shown("BASEELVN"));
+        QCOMPARE(Shown("SDSCRN"), screen);
         QVERIFY(elevwintest::PictureBlank(window));
         QVERIFY(messages.texts().isEmpty());
+        // The windows changed without the quit question; the screen's close
+        // box asks it again.
+        QVERIFY(!LoadedWindow("QUITDILG"));
+        QVERIFY(CloseBox(screen));
+        QVERIFY(Shown("QUITDILG"));
     }
 };
 

@@ -45,16 +45,16 @@ public:
     // the application's event loop is told to return.
     QWidget* start(std::function<void()> endProgram = {})
     {
-        QWidget* splash = startAtSplash(std::move(endProgram));
+        QWidget* splash = startToSplash(std::move(endProgram));
         if (!splash)
             return nullptr;
         uitest::CloseBox(splash);  // ignored by the splash, which makes way at once
         return uitest::WaitShown("SELSCRN");
     }
 
-    // The same start with the splash STARTSCRN left alone: the splash once it
-    // is up, or nullptr; SELSCRN follows it two seconds after it came.
-    QWidget* startAtSplash(std::function<void()> endProgram = {})
+    // The program started as start() starts it, up to its splash: STARTSCRN
+    // once it is up (SELSCRN follows two seconds later), or nullptr.
+    QWidget* startToSplash(std::function<void()> endProgram = {})
     {
         stop();
         if (!orbeny::InitApplication(*qApp, QStringLiteral("vlwin325")))

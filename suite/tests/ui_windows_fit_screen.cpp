@@ -1,7 +1,9 @@
 // Every window of every program on a common laptop: a screen of 1366 x 768
-// pixels at a scale of 1.5 (911 x 512 logical pixels). Once loaded, each
+// pixels at a scale of 1.5 (911 x 512 logical pixels). Once shown, each
 // window's frame lies inside the screen's available area, every caption shows
-// whole, and a window that fits as laid out keeps its layout.
+// whole, and a window that fits as laid out keeps its layout. vlwin325's and
+// vlcalc's windows come up as the user brings them up; the accessories'
+// windows are loaded and shown by the test.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
@@ -17,23 +19,16 @@
 #include <optional>
 #include <vector>
 
-#include "calculator/calculatorwindow.h"
 #include "calculator/vlcalcprogram.h"
 #include "common/accessories/accessorydialogs.h"
 #include "common/platform/scaling.h"
 #include "common/platform/windows.h"
 #include "common/widgets/helpviewer.h"
+#include "common/testsupport/scriptedfiledialogs.h"
 #include "common/testsupport/uitest.h"
 #include "launcher/accesswindow.h"
-#include "main/frame/cutlistwindow.h"
-#include "main/frame/elevationwindow.h"
-#include "main/frame/frame.h"
-#include "main/frame/jobnamedialog.h"
-#include "main/frame/quitdialog.h"
-#include "main/frame/selectionscreen.h"
-#include "main/frame/splashscreen.h"
-#include "main/frame/standardseditors.h"
-#include "main/frame/inputscreen.h"
+#include "main/tests/programdriver.h"
+#include "main/tests/vlwinsteps.h"
 #include "paneldoors/additionaldoorsdialog.h"
 #include "paneldoors/partswindow.h"
 #include "paneldoors/standardseditor.h"
@@ -46,6 +41,9 @@
 using namespace uitest;
 
 namespace {
+
+// What the test checks of a window while it is shown.
+using Check = std::function<void(QWidget*)>;
 
 // A control's text and the width it has to show it in.
 struct ShownText {
@@ -99,6 +97,23 @@ std::optional<ShownText> TextOf(QWidget* control)
     return ShownText{text, button->style()->subElementRect(contents, &option, button).width()};
 }
 
+// A window the test loads itself, shown for the check and hidden after it.
+std::function<void(const Check&)> Loaded(std::function<QWidget*()> load)
+{
+    return [load = std::move(load)](const Check& check) {
+        QWidget* window = load();
+        if (window) window->show();
+        check(window);
+        if (window) window->hide();
+    };
+}
+
+// A window that a program shows on the user's way there.
+std::function<void(const Check&)> Reached(std::function<QWidget*()> open)
+{
+    return [open = std::move(open)](const Check& check) { check(open()); };
+}
+
 }  // namespace
 
 class WindowsFitScreenTest : public QObject {
@@ -109,7 +124,10 @@ private:
     // placed with its frame before their first show.
     QWidget framed;
     QMargins framedMargins;
-    vlwin::Frame frame{[] {}};
+    orbeny::ScriptedFileDialogs dialogs;
+    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
+    // Started afresh for each of its windows; gone before the fakes it uses.
+    programdriver::Vlwin325 vlwin325;
     bool typing = false;
     vlcalc::VlcalcProgram calculator;
     orbeny::WindowSlot<tallycut::SelectionWindow> tallycutSelection{
@@ -133,60 +151,117 @@ private:
     }};
     orbeny::WindowSlot<launcher::AccessWindow> access;
 
-    // Each window as its program loads it, with its client size as laid out in twips.
+    // vlwin325 started; the orientation, STANDARD, the type and ACCEPT on its
+    // selection screen: the input screen that comes up.
+    QWidget* vlwin325Screen(const char* orientation, const char* type)
+    {
+        return vlwin325.start() ? vlwinsteps::AcceptCabinet(orientation, "STANDARD", type) : nullptr;
+    }
+
+    // A standard base cabinet saved, then loaded and saved again: the save
+    // asks the job-name question OLDJOB, the check runs while it waits.
+    void checkJobNameQuestion(const Check& check)
+    {
+        QWidget* cutList = vlwin325.start() ? vlwin325.cutListOfStandardBase("K1") : nullptr;
+        if (!cutList) return check(nullptr);
+        Click(cutList, "RETURN");
+        QWidget* screen = WaitShown("BASESCRN");
+        if (!screen) return check(nullptr);
+        const fs::path file = ProgramDir() / "K1.cbd";
+        dialogs.answer(file);
+        Click(screen, "SAVECAB");
+        Click(screen, "NEWCAB");
+        screen = vlwinsteps::LoadSavedCabinet(dialogs, file);
+        if (!screen) return check(nullptr);
+        dialogs.answer(file);
+        if (!WorkInModal("OLDJOB", [screen] { Click(screen, "SAVECAB"); }, check)) check(nullptr);
+    }
+
+    // Each window as its program brings it up, with its client size as laid
+    // out in twips.
     struct WindowRow {
         const char* name;
         QSize twips;
-        std::function<QWidget*()> load;
+        std::function<void(const Check&)> reach;
     };
     std::vector<WindowRow> rows()
     {
-        using Kind = vlwin::OwningScreenKind;
         return {
-            {"vlwin325 STARTSCRN", {8400, 4860}, [this]() -> QWidget* { return frame.splashScreen(); }},
-            {"vlwin325 SELSCRN", {9495, 6810}, [this]() -> QWidget* { return frame.selectionScreen(); }},
-            {"vlwin325 QUITDILG", {7650, 5700}, [this]() -> QWidget* { return frame.quitDialog(); }},
-            {"vlwin325 TXTFILE", {9495, 6810}, [this]() -> QWidget* { return frame.manualViewer(); }},
-            {"vlwin325 CUTLIST", {11520, 7200}, [this]() -> QWidget* { return frame.cutListWindow(); }},
-            {"vlwin325 OLDJOB", {6900, 1980}, [this]() -> QWidget* { return frame.jobNameDialog(); }},
-            {"vlwin325 BASESTDS", {10800, 7800}, [this]() -> QWidget* { return frame.baseStandards(); }},
-            {"vlwin325 OHSTDS", {10800, 7800}, [this]() -> QWidget* { return frame.overheadStandards(); }},
-            {"vlwin325 BASEELVN", {9495, 7050}, [this]() -> QWidget* { return frame.elevationWindow(); }},
-            {"vlwin325 BASESCRN", {9495, 6810}, [this]() -> QWidget* { return frame.screenFor(Kind::Base); }},
-            {"vlwin325 SDSCRN", {9495, 6810}, [this]() -> QWidget* { return frame.screenFor(Kind::StackedDrawer); }},
-            {"vlwin325 OVHDSCRN", {9495, 6810}, [this]() -> QWidget* { return frame.screenFor(Kind::Overhead); }},
-            {"tallycut REPSELECT", {9495, 6540}, [this]() -> QWidget* { return tallycutSelection.get(); }},
-            {"tallycut CUTLIST", {9495, 7020}, [this]() -> QWidget* { return masterList.get(); }},
-            {"tallycut CABLOAD", {6720, 3585}, [this]() -> QWidget* { return saveDialog.get(); }},
-            {"tallycut REPTEXT", {9495, 6810}, [this]() -> QWidget* { return accessoryHelp.get(); }},
-            {"vevora PDSELECT", {9495, 6540}, [this]() -> QWidget* { return vevoraSelection.get(); }},
-            {"vevora CUTLIST", {9495, 7020}, [this]() -> QWidget* { return parts.get(); }},
-            {"vevora PANSTDS", {9495, 5700}, [this]() -> QWidget* { return doorStandards.get(); }},
-            {"vevora INDDOOR", {5880, 3240}, [this]() -> QWidget* { return additionalDoors.get(); }},
-            {"vevora CABLOAD", {6720, 3585}, [this]() -> QWidget* { return doorSaveDialog.get(); }},
-            {"accessories UNIDILG", {3750, 1305}, [this]() -> QWidget* { return exitQuestion.get(); }},
-            {"accessories EXISTS", {3675, 1185}, [this]() -> QWidget* { return overwrite.get(); }},
-            {"accessories NEWJOB", {3090, 990}, [this]() -> QWidget* { return newJob.get(); }},
+            {"vlwin325 STARTSCRN", {8400, 4860}, Reached([this] { return vlwin325.startToSplash(); })},
+            {"vlwin325 SELSCRN", {9495, 6810}, Reached([this] { return vlwin325.start(); })},
+            {"vlwin325 QUITDILG", {7650, 5700},
+             Reached([this]() -> QWidget* {
+                 QWidget* selection = vlwin325.start();
+                 if (!selection) return nullptr;
+                 CloseBox(selection);
+                 return WaitShown("QUITDILG");
+             })},
+            {"vlwin325 TXTFILE", {9495, 6810},
+             Reached([this]() -> QWidget* {
+                 QWidget* selection = vlwin325.start();
+                 if (!selection) return nullptr;
+                 Click(selection, "SSCommand2");
+                 return WaitShown("TXTFILE");
+             })},
+            {"vlwin325 CUTLIST", {11520, 7200},
+             Reached([this] { return vlwin325.start() ? vlwin325.cutListOfStandardBase("K1") : nullptr; })},
+            {"vlwin325 OLDJOB", {6900, 1980}, [this](const Check& check) { checkJobNameQuestion(check); }},
+            {"vlwin325 BASESTDS", {10800, 7800},
+             Reached([this] { return vlwin325.start() ? vlwinsteps::OpenStandardsEditors() : nullptr; })},
+            {"vlwin325 OVHDSTDS", {10800, 7800},
+             Reached([this]() -> QWidget* {
+                 QWidget* base = vlwin325.start() ? vlwinsteps::OpenStandardsEditors() : nullptr;
+                 if (!base) return nullptr;
+                 Click(base, "OHSTDS");
+                 return WaitShown("OVHDSTDS");
+             })},
+            {"vlwin325 BASEELVN", {9495, 7050},
+             Reached([this]() -> QWidget* {
+                 QWidget* screen = vlwin325Screen("BASE", "SCAB");
+                 if (!screen) return nullptr;
+                 TypeInto(screen, "CABID", "K1\r36\r2\r");
+                 Click(screen, "VIEWELEV");
+                 return WaitShown("BASEELVN");
+             })},
+            {"vlwin325 BASESCRN", {9495, 6810}, Reached([this] { return vlwin325Screen("BASE", "SCAB"); })},
+            {"vlwin325 SDSCRN", {9495, 6810}, Reached([this] { return vlwin325Screen("BASE", "SDCAB"); })},
+            {"vlwin325 OVHDSCRN", {9495, 6810}, Reached([this] { return vlwin325Screen("OVERHEAD", "SCAB"); })},
+            {"tallycut REPSELECT", {9495, 6540}, Loaded([this]() -> QWidget* { return tallycutSelection.get(); })},
+            {"tallycut CUTLIST", {9495, 7020}, Loaded([this]() -> QWidget* { return masterList.get(); })},
+            {"tallycut CABLOAD", {6720, 3585}, Loaded([this]() -> QWidget* { return saveDialog.get(); })},
+            {"tallycut REPTEXT", {9495, 6810}, Loaded([this]() -> QWidget* { return accessoryHelp.get(); })},
+            {"vevora PDSELECT", {9495, 6540}, Loaded([this]() -> QWidget* { return vevoraSelection.get(); })},
+            {"vevora CUTLIST", {9495, 7020}, Loaded([this]() -> QWidget* { return parts.get(); })},
+            {"vevora PANSTDS", {9495, 5700}, Loaded([this]() -> QWidget* { return doorStandards.get(); })},
+            {"vevora INDDOOR", {5880, 3240}, Loaded([this]() -> QWidget* { return additionalDoors.get(); })},
+            {"vevora CABLOAD", {6720, 3585}, Loaded([this]() -> QWidget* { return doorSaveDialog.get(); })},
+            {"accessories UNIDILG", {3750, 1305}, Loaded([this]() -> QWidget* { return exitQuestion.get(); })},
+            {"accessories EXISTS", {3675, 1185}, Loaded([this]() -> QWidget* { return overwrite.get(); })},
+            {"accessories NEWJOB", {3090, 990}, Loaded([this]() -> QWidget* { return newJob.get(); })},
             {"vlcalc vlcalc", {5325, 3675},
-             [this]() -> QWidget* {
+             Reached([this] {
                  calculator.start();
-                 return Shown("vlcalc");
-             }},
+                 return WaitShown("vlcalc");
+             })},
             {"vlcalc hlpfile", {7095, 4935},
-             [this]() -> QWidget* {
+             Reached([this]() -> QWidget* {
                  calculator.start();
-                 for (QWidget* w : QApplication::topLevelWidgets())
-                     if (w->objectName() == QLatin1String("vlcalc")) Child<QPushButton>(w, "Command1")->click();  // HELP
-                 return Shown("hlpfile");
-             }},
-            {"access ACCESS", {6915, 5085}, [this]() -> QWidget* { return access.get(); }},
+                 QWidget* calc = WaitShown("vlcalc");
+                 if (!calc) return nullptr;
+                 Click(calc, "Command1");  // HELP
+                 return WaitShown("hlpfile");
+             })},
+            {"access ACCESS", {6915, 5085}, Loaded([this]() -> QWidget* { return access.get(); })},
         };
     }
+
+    void checkFits(QWidget* window, const QSize& twips);
 
 private slots:
     void initTestCase();
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
+    void cleanup() { vlwin325.stop(); }
 };
 
 void WindowsFitScreenTest::initTestCase()
@@ -212,18 +287,27 @@ void WindowsFitScreenTest::windowFitsTheScreen_data()
 void WindowsFitScreenTest::windowFitsTheScreen()
 {
     QFETCH(int, row);
-    const WindowRow loaded = rows().at(row);
-    QWidget* window = loaded.load();
-    QVERIFY(window);
-    const QSize laidOut(orbeny::Twips(loaded.twips.width()), orbeny::Twips(loaded.twips.height()));
+    const WindowRow shown = rows().at(row);
+    bool checked = false;
+    shown.reach([&](QWidget* window) {
+        checked = true;
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), QString::fromLatin1(shown.name).section(QLatin1Char(' '), 1));
+        checkFits(window, shown.twips);
+    });
+    QVERIFY(checked);
+}
+
+void WindowsFitScreenTest::checkFits(QWidget* window, const QSize& twips)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QSize laidOut(orbeny::Twips(twips.width()), orbeny::Twips(twips.height()));
     const QRect area = window->screen()->availableGeometry();
     if (area.size().expandedTo(laidOut.grownBy(framedMargins)) == area.size())
         QCOMPARE(window->size(), laidOut);
     else
         QVERIFY(window->width() < laidOut.width() && window->height() < laidOut.height());
 
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY2(area.contains(window->frameGeometry()),
              qPrintable(QStringLiteral("frame %1,%2 %3 x %4")
                             .arg(window->frameGeometry().x())
@@ -243,7 +327,6 @@ void WindowsFitScreenTest::windowFitsTheScreen()
                                                        .arg(widest)
                                                        .arg(shown->room)));
     }
-    window->hide();
 }
 
 int main(int argc, char** argv)
