@@ -85,30 +85,4 @@ protected:
     }
 };
 
-// A test object whose tests each run vlwin325 afresh (startProgram() in
-// init(), program.stop() in cleanup()), with the scripted file dialogs and
-// the date 17 December 2026 in the place of the program's own while the
-// object lives.
-class ProgramTest : public QObject {
-protected:
-    orbeny::ScriptedFileDialogs dialogs;
-
-private:
-    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
-    orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
-
-protected:
-    // Gone first, before the fakes its windows use.
-    Vlwin325 program;
-
-    // Each test's own world: no answers scripted yet, and the program started
-    // in an emptied program folder holding the shop's base standards. Its
-    // selection screen, or nullptr.
-    QWidget* startProgram()
-    {
-        dialogs = orbeny::ScriptedFileDialogs();
-        return program.start();
-    }
-};
-
 }  // namespace programdriver
