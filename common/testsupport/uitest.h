@@ -302,6 +302,24 @@ inline bool WorkInModal(const char* name, const std::function<void()>& open, con
     return ran;
 }
 
+// Runs step and returns the objectNames of the modal windows it opened, in
+// order; each is closed with its close box as it comes, so that a step that
+// should open none ends all the same.
+inline QStringList ModalsDuring(const std::function<void()>& step)
+{
+    QStringList opened;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&opened] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        opened << modal->objectName();
+        if (!CloseBox(modal)) modal->hide();
+    });
+    poll.start(10);
+    step();
+    return opened;
+}
+
 // What a message box showed, read when it opens; it is answered with its OK.
 struct SeenMessage {
     QString title;
