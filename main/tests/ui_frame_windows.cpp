@@ -6,8 +6,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include <cstring>
-
 #include "basecabinettestutil.h"
 #include "vlwinsteps.h"
 #include "common/testsupport/fixedsystem.h"
@@ -53,13 +51,6 @@ std::string JonesBathBlindEnd()
         .f(259, 1.5f)    // 49 BottomRailHeight
         .raw(287, "L");  // 56 CornerPlacement
     return r.bytes;
-}
-
-float Member(const std::string& record, std::size_t offset)
-{
-    float value = 0;
-    if (record.size() >= offset + sizeof value) std::memcpy(&value, record.data() + offset, sizeof value);
-    return value;
 }
 
 }  // namespace
@@ -313,8 +304,8 @@ private slots:
         // Built on the last save, the blind-end cabinet's corner depth (47) and
         // its zero overhead back thickness (67) stay; on the standards file,
         // the standards' (none, and 1/4").
-        QCOMPARE(Member(saved, 251), keptForNewCabinet ? 12.5f : 0.0f);
-        QCOMPARE(Member(saved, 328), keptForNewCabinet ? 0.0f : 0.25f);
+        QCOMPARE(FloatAt(saved, 251), keptForNewCabinet ? 12.5f : 0.0f);
+        QCOMPARE(FloatAt(saved, 328), keptForNewCabinet ? 0.0f : 0.25f);
     }
 };
 
