@@ -302,19 +302,18 @@ inline bool WorkInModal(const char* name, const std::function<void()>& open, con
     return ran;
 }
 
-// Runs step and tells which modal window it opened: its objectName, or an
-// empty text when none came. One that does come is closed with its close box
-// at once, so that a test that expects none fails instead of waiting for ever.
-inline QString ModalOpenedBy(const std::function<void()>& step)
+// Runs step and returns the objectNames of the modal windows it opened, in
+// order; each is closed with its close box as it comes, so that a step that
+// should open none ends all the same.
+inline QStringList ModalsDuring(const std::function<void()>& step)
 {
-    QString opened;
+    QStringList opened;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    QObject::connect(&poll, &QTimer::timeout, [&opened] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || !opened.isEmpty())
-            return;
-        opened = modal->objectName();
-        CloseBox(modal);
+        if (!modal || !modal->isVisible()) return;
+        opened << modal->objectName();
+        if (!CloseBox(modal)) modal->hide();
     });
     poll.start(10);
     step();

@@ -32,4 +32,13 @@ struct RecordBytes {
     }
 };
 
+// The float member at `offset` of record bytes, as a reader of the record
+// takes it; 0 where the bytes end before it.
+inline float FloatAt(const std::string& bytes, std::size_t offset)
+{
+    float value = 0;
+    if (bytes.size() >= offset + sizeof value) std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
 }  // namespace frametest

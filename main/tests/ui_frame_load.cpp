@@ -4,19 +4,13 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <memory>
-
-#include "main/base/basescreen.h"
-#include "main/frame/frame.h"
-#include "main/frame/selectionscreen.h"
+#include "basecabinettestutil.h"
 #include "frametestutil.h"
-#include "inputscreentestutil.h"
+#include "vlwinsteps.h"
 #include "common/testsupport/scriptedfiledialogs.h"
 #include "common/testsupport/messagerecorder.h"
 
 using namespace frametest;
-using vlwin::Frame;
-using vlwin::SelectionScreen;
 
 namespace {
 
@@ -57,18 +51,9 @@ class FrameLoadTest : public QObject {
     Q_OBJECT
 
 private:
+    vlwinsteps::Vlwin325 program;
     orbeny::ScriptedFileDialogs dialogs;
     orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
-    std::unique_ptr<Frame> frame;
-
-    SelectionScreen* openSelection()
-    {
-        SelectionScreen* sel = frame->selectionScreen();
-        Frame::showAndFocus(sel);
-        if (!QTest::qWaitForWindowExposed(sel))
-            qWarning("window not shown");
-        return sel;
-    }
 
     fs::path cabinetFile(const std::string& name, const std::string& bytes)
     {
@@ -81,14 +66,10 @@ private slots:
     void init()
     {
         ClearProgramDir();
-        frame = std::make_unique<Frame>();
+        basecabtest::WriteStandards();  // the job "SMITH KITCHEN"
         dialogs = orbeny::ScriptedFileDialogs();
     }
-    void cleanup()
-    {
-        frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { program.stop(); }
 
     void loadsEveryBaseType_data()
     {
@@ -111,14 +92,20 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, placement);
         const char side = placement.at(0).toLatin1();
-        const fs::path file = cabinetFile("K12.cbd", SavedBaseCabinet(stored.toStdString(), side, 'L'));
-        dialogs.answer(QString::fromStdString(file.string()));
-        frame->state().CabinetLength = 99.0f;
-        // A previous cabinet left LEFT ticked.
-        Child<QCheckBox>(screentest::BaseScreenOf(*frame), "LEFTCHECK")->setChecked(true);
+        const std::string bytes = SavedBaseCabinet(stored.toStdString(), side, 'L');
+        const fs::path file = cabinetFile("K12.cbd", bytes);
+        dialogs.answer(file);
+
+        // A corner cabinet started before, which ACCEPT left with LEFT ticked.
+        QWidget* sel = program.start();
+        QVERIFY(sel);
+        QWidget* screen = vlwinsteps::AcceptCabinet("BASE", "STANDARD", "CCAB");
+        QVERIFY(screen);
+        QVERIFY(Child<QCheckBox>(screen, "LEFTCHECK")->isChecked());
+        Click(screen, "NEWCAB");
 
         orbeny::MessageRecorder messages;
-        SelectionScreen* sel = openSelection();
+        QCOMPARE(WaitShown("SELSCRN"), sel);
         Click(sel, "BASE");
         Click(sel, "LOADCAB");
         QVERIFY(messages.texts().isEmpty());
@@ -128,27 +115,13 @@ private slots:
         QCOMPARE(request.filter, QString("Cabinets (*.cbd)|*.cbd"));
         QCOMPARE(request.defaultName, QString("default"));
 
-        vlwin::BaseScreen* screen = screentest::BaseScreenOf(*frame);
-        QVERIFY(screen->isVisible());
-        QVERIFY(sel->isHidden());
-        QVERIFY(!frametest::Lit(sel, "BASE"));
-
-        const vlwin::ProgramState& s = frame->state();
-        QCOMPARE(s.CabinetType, orbeny::ParseCabinetType(type.toStdString()));
-        QCOMPARE(s.CabinetOrientation, orbeny::Orientation::Base);
-        QCOMPARE(s.DataSource, orbeny::DataSource::Standards);
-        QCOMPARE(s.LoadedFromFile, true);
-        QCOMPARE(s.JobName, std::string("JONES BATH"));
-        QCOMPARE(s.LoadedCabinetId, std::string("K12"));
-        QCOMPARE(s.DrawerBoxDepth, 20.0f);
-        QCOMPARE(s.FloorThickness, 0.625f);
-        QCOMPARE(char(s.CornerPlacement), side);
-        QVERIFY(!frame->handingOver());
+        QCOMPARE(vlwinsteps::WaitInputScreen(), screen);
+        QVERIFY(!Shown("SELSCRN"));
+        QVERIFY(!Lit(sel, "BASE"));
 
         const bool oc = type == "OC";
         QCOMPARE(Text(screen, "CABID"), QString("K12"));
         QCOMPARE(Text(screen, "CABLGTH"), oc ? QString("L") : QString(" 36"));
-        QCOMPARE(s.CabinetLength, oc ? 99.0f : 36.0f);
         QCOMPARE(Text(screen, "CABHGT"), QString(" 34.5"));
         QCOMPARE(Text(screen, "CABDPTH"), QString(" 24"));
         QCOMPARE(Text(screen, "NUMOPENS"), oc ? QString(" 22.5") : QString(" 2"));
@@ -168,13 +141,35 @@ private slots:
             QCOMPARE(Child<QCheckBox>(screen, "LEFTCHECK")->isChecked(), side == 'L');
             QCOMPARE(Child<QCheckBox>(screen, "RIGHTCHECK")->isChecked(), side == 'R');
         }
-        if (cornerDepth) {
-            QVERIFY(!Child(screen, "CCDPTH")->isHidden());
-            QVERIFY(Child(screen, "CCDPTH")->isEnabled());
-            QVERIFY(!Child(screen, "CORNLABEL")->isHidden());
-            QCOMPARE(Text(screen, "CCDPTH"), QString(" 12.5"));
-        }
+        QCOMPARE(!Child(screen, "CCDPTH")->isHidden(), cornerDepth);
+        QCOMPARE(Child(screen, "CCDPTH")->isEnabled(), cornerDepth);
+        QCOMPARE(!Child(screen, "CORNLABEL")->isHidden(), cornerDepth);
+        if (cornerDepth) QCOMPARE(Text(screen, "CCDPTH"), QString(" 12.5"));
         QTRY_COMPARE(FocusName(), QString("PRDCLIST"));
+
+        // The cabinet came from a file: its save asks the job-name question.
+        // Kept with ORIGINAL, the file takes the loaded job name, ID, orientation,
+        // type and data source (2 to 6), drawer box depth (30) and floor (57).
+        const fs::path again = ProgramDir() / "K12 again.cbd";
+        dialogs.answer(again);
+        QStringList asked;
+        OnNextModal([&asked](QWidget* question) {
+            asked << question->objectName();
+            Click(question, "OVERWRIT");
+        });
+        QVERIFY(MakeActive(screen));
+        Click(screen, "SAVECAB");
+        QCOMPARE(asked, QStringList{"OLDJOB"});
+        QVERIFY(messages.texts().isEmpty());
+        const std::string saved = ReadBytes(again);
+        QCOMPARE(saved.size(), std::size_t(336));
+        QCOMPARE(saved.substr(20, 74), bytes.substr(20, 74));
+        QCOMPARE(saved.substr(183, 4), bytes.substr(183, 4));
+        QCOMPARE(saved.substr(288, 4), bytes.substr(288, 4));
+
+        // The switch of windows is over: the screen's close box asks the quit question.
+        QVERIFY(CloseBox(screen));
+        QVERIFY(Shown("QUITDILG"));
     }
 
     void refusedFilesChangeNothing_data()
@@ -210,57 +205,47 @@ private slots:
             fs::create_directory(path);
         else
             WriteBytes(path, bytes.toStdString());
-        vlwin::ProgramState& s = frame->state();
-        s.JobName = "KEEP";
-        s.CabinetType = orbeny::CabinetType::StandardSlideIn;
-        s.CabinetOrientation = orbeny::Orientation::Base;
-        s.CabinetHeight = 30.0f;
 
-        dialogs.answer(QString::fromStdString(path.string()));
+        dialogs.answer(path);
         orbeny::MessageRecorder messages;
-        SelectionScreen* sel = openSelection();
+        QWidget* sel = program.start();
+        QVERIFY(sel);
         Click(sel, "STANDARD");
         Click(sel, "LOADCAB");
         QCOMPARE(messages.texts(), QStringList{message});
-        QVERIFY(sel->isVisible());
-        QVERIFY(frametest::Lit(sel, "STANDARD"));
-        QCOMPARE(s.JobName, std::string("KEEP"));
-        QCOMPARE(s.CabinetType, orbeny::CabinetType::StandardSlideIn);
-        QCOMPARE(s.CabinetHeight, 30.0f);
-        QCOMPARE(s.LoadedFromFile, false);
-        QVERIFY(!frametest::LoadedWindow("BASESCRN"));
+        QCOMPARE(Shown("SELSCRN"), sel);
+        QVERIFY(Lit(sel, "STANDARD"));
+        QVERIFY(!LoadedWindow("BASESCRN"));
         // Nothing was handed over: the selection screen's close box asks the
         // quit question.
-        QVERIFY(!frame->handingOver());
         QVERIFY(CloseBox(sel));
-        QWidget* quit = frametest::LoadedWindow("QUITDILG");
-        QVERIFY(quit && !quit->isHidden());
+        QVERIFY(Shown("QUITDILG"));
     }
 
     void cancelChangesNothing()
     {
         dialogs.cancel();
-        vlwin::ProgramState& s = frame->state();
-        s.JobName = "KEEP";
         orbeny::MessageRecorder messages;
-        SelectionScreen* sel = openSelection();
+        QWidget* sel = program.start();
+        QVERIFY(sel);
         Click(sel, "OVERHEAD");
         Click(sel, "LOADCAB");
         QVERIFY(messages.texts().isEmpty());
-        QVERIFY(sel->isVisible());
-        QVERIFY(frametest::Lit(sel, "OVERHEAD"));
-        QCOMPARE(s.JobName, std::string("KEEP"));
-        QCOMPARE(s.LoadedFromFile, false);
-        QVERIFY(!frametest::LoadedWindow("BASESCRN"));
+        QCOMPARE(Shown("SELSCRN"), sel);
+        QVERIFY(Lit(sel, "OVERHEAD"));
+        QVERIFY(!LoadedWindow("BASESCRN"));
+        QVERIFY(!LoadedWindow("OVHDSCRN"));
     }
 
     void dialogKeepsLastChosenName()
     {
         const fs::path file = cabinetFile("K12.cbd", SavedBaseCabinet("S", ' ', ' '));
-        dialogs.answer(QString::fromStdString(file.string()));
-        SelectionScreen* sel = openSelection();
-        Click(sel, "LOADCAB");
-        frame->showSelection(screentest::BaseScreenOf(*frame));
+        QVERIFY(program.start());
+        QWidget* screen = vlwinsteps::LoadSavedCabinet(dialogs, file);
+        QVERIFY(screen);
+        Click(screen, "NEWCAB");
+        QWidget* sel = WaitShown("SELSCRN");
+        QVERIFY(sel);
         dialogs.cancel();
         Click(sel, "LOADCAB");
         QCOMPARE(dialogs.requests().size(), 2);

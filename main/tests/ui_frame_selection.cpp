@@ -634,7 +634,7 @@ private slots:
         QVERIFY(screen);
         TypeInto(screen, "CABID", "B1\r36\r2\r");
         dialogs.answer(ProgramDir() / "B1.cbd");
-        QCOMPARE(ModalOpenedBy([&] { Click(screen, "SAVECAB"); }), QString());
+        QCOMPARE(ModalsDuring([&] { Click(screen, "SAVECAB"); }), QStringList());
         QCOMPARE(ReadBytes(ProgramDir() / "B1.cbd").size(), std::size_t(336));
     }
 

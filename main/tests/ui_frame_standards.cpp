@@ -1,21 +1,17 @@
-// The standards editors BASESTDS and OVHDSTDS with their files.
+// The standards editors BASESTDS and OVHDSTDS with their files, opened from
+// the selection screen's Edit Cabinet Standards.
 #include <QLineEdit>
 #include <QTest>
 
-#include <memory>
+#include <set>
+#include <string>
 
-#include "main/frame/frame.h"
-#include "main/frame/selectionscreen.h"
-#include "main/frame/standardseditors.h"
 #include "frametestutil.h"
 #include "vlwinsteps.h"
-#include "common/widgets/helpviewer.h"
 #include "common/testsupport/messagerecorder.h"
-#include "common/widgets/numericbox.h"
 #include "common/testsupport/recordingprogramstarter.h"
 
 using namespace frametest;
-using vlwin::Frame;
 
 namespace {
 
@@ -48,6 +44,13 @@ RecordBytes OverheadFile()
     return r;
 }
 
+std::set<std::string> FileNames(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
 const char* const kBaseOrder[] = {
     "EDITCabinetHght", "EDITCabinetDpth", "EDITENDMATTHCK", "FLRTHCK", "EDITTOPTHICKNESS", "EDITKickHght",
     "EDITKICKDEPTH", "EDITTOPBRACEWDTH", "EDITBRCMATTHCK", "EDITStyleWdth", "EDITCStyleWdth", "EDITCORNCABSW",
@@ -65,20 +68,24 @@ class FrameStandardsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Frame> frame;
-    vlwin::SelectionScreen* sel = nullptr;
+    vlwinsteps::Vlwin325 program;
+    QWidget* sel = nullptr;
 
     fs::path basePath() const { return ProgramDir() / "BSSTNDRD.DAT"; }
     fs::path overheadPath() const { return ProgramDir() / "OHSTNDRD.DAT"; }
 
-    vlwin::BaseStandardsEditor* openEditors()
+    // vlwin325 started and Edit Cabinet Standards clicked: BASESTDS.
+    QWidget* openEditors()
     {
-        sel = frame->selectionScreen();
-        Frame::showAndFocus(sel);
-        if (!QTest::qWaitForWindowExposed(sel))
-            qWarning("window not shown");
-        vlwinsteps::OpenStandardsEditors();
-        return frame->baseStandards();
+        sel = program.start();
+        return sel ? vlwinsteps::OpenStandardsEditors() : nullptr;
+    }
+
+    // OVERHEAD STANDARDS clicked in BASESTDS: OVHDSTDS.
+    static QWidget* switchToOverhead(QWidget* base)
+    {
+        Click(base, "OHSTDS");
+        return WaitShown("OVHDSTDS");
     }
 
 private slots:
@@ -87,19 +94,14 @@ private slots:
         ClearProgramDir();
         WriteBytes(basePath(), BaseFile().bytes);
         WriteBytes(overheadPath(), OverheadFile().bytes);
-        frame = std::make_unique<Frame>();
     }
-    void cleanup()
-    {
-        frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { program.stop(); }
 
     void editorsShowStoredValues()
     {
-        vlwin::BaseStandardsEditor* base = openEditors();
-        QVERIFY(base->isVisible());
-        QVERIFY(sel->isHidden());
+        QWidget* base = openEditors();
+        QVERIFY(base);
+        QVERIFY(!Shown("SELSCRN"));
         QCOMPARE(base->windowTitle(), QString("BASE CABINET STANDARDS"));
         QCOMPARE(Text(base, "EDITCabinetHght"), QString("34.5"));
         QCOMPARE(Text(base, "EDITENDMATTHCK"), QString("0.75"));
@@ -108,39 +110,81 @@ private slots:
         QCOMPARE(Text(base, "BACKDAD"), QString("0.5"));
         QCOMPARE(Text(base, "EDITJOB"), QString("SMITH KITCHEN       "));
         QTRY_COMPARE(FocusName(), QString("EDITCabinetHght"));
-        QCOMPARE(frame->state().TypingStarted, false);
+        QWidget* overhead = LoadedWindow("OVHDSTDS");  // filled too, hidden
+        QVERIFY(overhead && overhead->isHidden());
 
-        vlwin::OverheadStandardsEditor* overhead = frame->overheadStandards();
-        QVERIFY(overhead->isHidden());
+        QCOMPARE(switchToOverhead(base), overhead);
+        QVERIFY(!Shown("BASESTDS"));
         QCOMPARE(overhead->windowTitle(), QString("OVERHEAD CABINET STANDARDS"));
         QCOMPARE(Text(overhead, "EDITOHCABHEIGHT"), QString("30"));
         QCOMPARE(Text(overhead, "EDITOHCORNCABSW"), QString("2.25"));
         QCOMPARE(Text(overhead, "BACKMT"), QString("0.1875"));
-
-        Click(base, "OHSTDS");
-        QVERIFY(overhead->isVisible());
-        QVERIFY(base->isHidden());
         QTRY_COMPARE(FocusName(), QString("EDITOHCABHEIGHT"));
         Click(overhead, "BSTDS");
-        QVERIFY(base->isVisible());
+        QCOMPARE(Shown("BASESTDS"), base);
+        QVERIFY(!Shown("OVHDSTDS"));
         QTRY_COMPARE(FocusName(), QString("EDITCabinetHght"));
+    }
+
+    void typingStartsAfreshInTheRefilledEditor()
+    {
+        // Typing begun in a box and the editor closed with its close box: the
+        // next Edit Cabinet Standards fills the box again, and its first key
+        // replaces the text.
+        QWidget* base = openEditors();
+        QVERIFY(base);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        QCOMPARE(Text(base, "EDITCabinetHght"), QString("2"));
+        QVERIFY(CloseBox(base));
+        QCOMPARE(Shown("SELSCRN"), sel);
+        base = vlwinsteps::OpenStandardsEditors();
+        QVERIFY(base);
+        QCOMPARE(Text(base, "EDITCabinetHght"), QString("34.5"));
+        QTRY_COMPARE(FocusName(), QString("EDITCabinetHght"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+        QCOMPARE(Text(base, "EDITCabinetHght"), QString("3"));
+    }
+
+    void storedValuesShowAsPlainNumbers_data()
+    {
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole") << 24.0f << "24";
+        QTest::newRow("below one") << 0.75f << "0.75";
+        QTest::newRow("sixteenths") << 1.0625f << "1.0625";
+        QTest::newRow("zero") << 0.0f << "0";
+        QTest::newRow("negative") << -0.5f << "-0.5";
+        QTest::newRow("seven digits") << 1.2345678f << "1.234568";
+    }
+
+    void storedValuesShowAsPlainNumbers()
+    {
+        QFETCH(float, stored);
+        QFETCH(QString, shown);
+        WriteBytes(basePath(), BaseFile().f(115, stored).bytes);
+        QWidget* base = openEditors();
+        QVERIFY(base);
+        QCOMPARE(Text(base, "EDITCabinetHght"), shown);
     }
 
     void missingFilesShowZerosAndAreCreated()
     {
         fs::remove(basePath());
         fs::remove(overheadPath());
-        vlwin::BaseStandardsEditor* base = openEditors();
+        QWidget* base = openEditors();
+        QVERIFY(base);
         QCOMPARE(Text(base, "EDITCabinetHght"), QString("0"));
         QCOMPARE(Text(base, "EDITJOB"), QString());
-        QCOMPARE(Text(frame->overheadStandards(), "BACKDAD"), QString("0"));
         QCOMPARE(fs::file_size(basePath()), std::uintmax_t(0));
         QCOMPARE(fs::file_size(overheadPath()), std::uintmax_t(0));
+        QCOMPARE(Text(switchToOverhead(base), "BACKDAD"), QString("0"));
     }
 
     void enterWalksTheOrderAndClearsEachBox()
     {
-        vlwin::BaseStandardsEditor* base = openEditors();
+        orbeny::MessageRecorder messages;
+        QWidget* base = openEditors();
+        QVERIFY(base);
         QTRY_COMPARE(FocusName(), QString(kBaseOrder[0]));
         for (std::size_t i = 1; i < std::size(kBaseOrder); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -149,31 +193,39 @@ private slots:
         // Enter as the first key clears a box; leaving it writes " 0".
         QCOMPARE(Text(base, "EDITCabinetHght"), QString(" 0"));
         QCOMPARE(Text(base, "BACKMT"), QString(" 0"));
-        QCOMPARE(frame->state().EditedBaseBackThickness, 0.0f);
         QCOMPARE(Text(base, "EDITJOB"), QString());
-        QVERIFY(base->isVisible());  // Enter on EDITJOB only moves to OVERHEAD STANDARDS
+        QCOMPARE(Shown("BASESTDS"), base);  // Enter on EDITJOB only moves to OVERHEAD STANDARDS
 
-        vlwin::OverheadStandardsEditor* overhead = frame->overheadStandards();
-        Click(base, "OHSTDS");
-        QTRY_COMPARE(FocusName(), QString(kOverheadOrder[0]));
+        // The base back values left at 0 go into the overhead file too.
+        QWidget* overhead = switchToOverhead(base);
+        QVERIFY(overhead);
+        Click(overhead, "SAVE");
+        QCOMPARE(messages.texts(), QStringList{"OVERHEAD CABINET STANDARDS HAVE BEEN SAVED."});
+        const std::string savedOverhead = OverheadFile().f(320, 0.0f).f(324, 0.0f).bytes;
+        QCOMPARE(ReadBytes(overheadPath()), savedOverhead);
+
+        QVERIFY(MakeActive(overhead));
+        QTest::mouseClick(Child(overhead, kOverheadOrder[0]), Qt::LeftButton);
+        QCOMPARE(FocusName(), QString(kOverheadOrder[0]));
         for (std::size_t i = 1; i < std::size(kOverheadOrder); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(FocusName(), QString(kOverheadOrder[i]));
         }
-        QVERIFY(overhead->isVisible());
+        QCOMPARE(Shown("OVHDSTDS"), overhead);
 
         // RETURN saves nothing.
         Click(overhead, "RETURN");
-        QVERIFY(sel->isVisible());
-        QVERIFY(overhead->isHidden());
+        QCOMPARE(Shown("SELSCRN"), sel);
+        QVERIFY(!Shown("OVHDSTDS"));
         QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
-        QCOMPARE(ReadBytes(overheadPath()), OverheadFile().bytes);
+        QCOMPARE(ReadBytes(overheadPath()), savedOverhead);
     }
 
     void saveBaseWritesTheRecord()
     {
         orbeny::MessageRecorder messages;
-        vlwin::BaseStandardsEditor* base = openEditors();
+        QWidget* base = openEditors();
+        QVERIFY(base);
         Click(base, "SAVE");
         QCOMPARE(messages.texts(), QStringList{"BASE CABINET STANDARDS HAVE BEEN SAVED."});
         QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
@@ -204,7 +256,8 @@ private slots:
     void valueTypedBeforeAVisitElsewhereIsSaved()
     {
         orbeny::MessageRecorder messages;
-        vlwin::BaseStandardsEditor* base = openEditors();
+        QWidget* base = openEditors();
+        QVERIFY(base);
         QWidget* height = Child(base, "EDITCabinetHght");
         QTest::mouseClick(height, Qt::LeftButton);
         QTest::keyClicks(height, "36.25");
@@ -226,11 +279,11 @@ private slots:
         WriteBytes(basePath(), BaseFile().t(40, 50, "K9").raw(90, "B").f(155, 7.0f).f(223, 9.0f).f(251, 4.0f).bytes);
         WriteBytes(overheadPath(), OverheadFile().t(20, 20, "OLD JOB").f(94, 5.0f).f(255, 6.0f).f(288, 3.0f).bytes);
         orbeny::MessageRecorder messages;
-        vlwin::BaseStandardsEditor* base = openEditors();
+        QWidget* base = openEditors();
+        QVERIFY(base);
         Click(base, "SAVE");
         QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
-        Click(base, "OHSTDS");
-        Click(frame->overheadStandards(), "SAVE");
+        Click(switchToOverhead(base), "SAVE");
         QCOMPARE(ReadBytes(overheadPath()), OverheadFile().bytes);
         QCOMPARE(messages.texts(), (QStringList{"BASE CABINET STANDARDS HAVE BEEN SAVED.",
                                                  "OVERHEAD CABINET STANDARDS HAVE BEEN SAVED."}));
@@ -239,9 +292,10 @@ private slots:
     void saveOverheadWritesTheRecord()
     {
         orbeny::MessageRecorder messages;
-        openEditors();
-        vlwin::OverheadStandardsEditor* overhead = frame->overheadStandards();
-        Click(frame->baseStandards(), "OHSTDS");
+        QWidget* base = openEditors();
+        QVERIFY(base);
+        QWidget* overhead = switchToOverhead(base);
+        QVERIFY(overhead);
         QWidget* depth = Child(overhead, "EDITOHCABDEPTH");
         QTest::mouseClick(depth, Qt::LeftButton);
         QTest::keyClicks(depth, "13");
@@ -250,8 +304,15 @@ private slots:
         QCOMPARE(ReadBytes(overheadPath()), OverheadFile().f(223, 13.0f).bytes);
         QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
 
-        // The floor thickness of the state goes into the overhead file.
-        frame->state().FloorThickness = 0.75f;
+        // The floor thickness of the cabinet started last goes into the
+        // overhead file: a base cabinet from the standards (3/4" floor).
+        Click(overhead, "RETURN");
+        QWidget* screen = vlwinsteps::AcceptCabinet("BASE", "STANDARD", "SCAB");
+        QVERIFY(screen);
+        Click(screen, "NEWCAB");
+        overhead = switchToOverhead(vlwinsteps::OpenStandardsEditors());
+        QVERIFY(overhead);
+        QCOMPARE(Text(overhead, "EDITOHCABDEPTH"), QString("13"));
         Click(overhead, "SAVE");
         QCOMPARE(ReadBytes(overheadPath()), OverheadFile().f(223, 13.0f).f(288, 0.75f).bytes);
     }
@@ -259,29 +320,27 @@ private slots:
     void failedSaveKeepsOldFileAndSaysSo()
     {
         orbeny::MessageRecorder messages;
-        vlwin::BaseStandardsEditor* base = openEditors();
+        QWidget* base = openEditors();
+        QVERIFY(base);
         QWidget* height = Child(base, "EDITCabinetHght");
         QTest::mouseClick(height, Qt::LeftButton);
         QTest::keyClicks(height, "40");
         // The program folder is replaced by a plain file: nothing can be written there.
         const fs::path dir = ProgramDir();
+        const std::set<std::string> before = FileNames(dir);
         const fs::path aside = dir.parent_path() / "VLWIN.aside";
         fs::remove_all(aside);
         fs::rename(dir, aside);
         WriteBytes(dir, "not a folder");
         Click(base, "SAVE");
-        Click(frame->overheadStandards(), "SAVE");
+        Click(switchToOverhead(base), "SAVE");
         fs::remove(dir);
         fs::rename(aside, dir);
         QCOMPARE(messages.texts(), (QStringList{"THE STANDARDS FILE COULD NOT BE SAVED.",
                                                  "THE STANDARDS FILE COULD NOT BE SAVED."}));
         QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
         QCOMPARE(ReadBytes(overheadPath()), OverheadFile().bytes);
-        QCOMPARE(fs::directory_iterator(dir) == fs::directory_iterator(), false);
-        int files = 0;
-        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir))
-            ++files;
-        QCOMPARE(files, 2);  // no temporary file left behind
+        QCOMPARE(FileNames(dir), before);  // no temporary file left behind
     }
 
     void unreadableStandardsAreReported()
@@ -289,52 +348,44 @@ private slots:
         fs::remove(overheadPath());
         fs::create_directory(overheadPath());
         orbeny::MessageRecorder messages;
-        sel = frame->selectionScreen();
-        Frame::showAndFocus(sel);
+        sel = program.start();
+        QVERIFY(sel);
         Click(sel, "STANEDIT");
         QCOMPARE(messages.texts(), QStringList{"THE STANDARDS FILE OHSTNDRD.DAT COULD NOT BE READ.\n"
                                                "THERE IS A FOLDER WHERE THE FILE SHOULD BE."});
-        QVERIFY(sel->isVisible());
-        QVERIFY(!frametest::LoadedWindow("BASESTDS"));
+        QCOMPARE(Shown("SELSCRN"), sel);
+        QVERIFY(!LoadedWindow("BASESTDS"));
     }
 
     void closeBoxReturnsToSelectionAndRefillsNextTime()
     {
-        vlwin::BaseStandardsEditor* base = openEditors();
+        QWidget* base = openEditors();
+        QVERIFY(base);
         QWidget* height = Child(base, "EDITCabinetHght");
         QTest::mouseClick(height, Qt::LeftButton);
         QTest::keyClicks(height, "41");
         QVERIFY(CloseBox(base));
-        QVERIFY(sel->isVisible());
-        QTRY_VERIFY(!frametest::LoadedWindow("BASESTDS"));
+        QCOMPARE(Shown("SELSCRN"), sel);
+        QTRY_VERIFY(!LoadedWindow("BASESTDS"));
         QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
-        Click(sel, "STANEDIT");
-        QCOMPARE(Text(frame->baseStandards(), "EDITCabinetHght"), QString("34.5"));
-    }
-
-    void plainNumberText()
-    {
-        QCOMPARE(vlwin::PlainNumberText(24.0f), std::string("24"));
-        QCOMPARE(vlwin::PlainNumberText(0.75f), std::string("0.75"));
-        QCOMPARE(vlwin::PlainNumberText(1.0625f), std::string("1.0625"));
-        QCOMPARE(vlwin::PlainNumberText(0.0f), std::string("0"));
-        QCOMPARE(vlwin::PlainNumberText(-0.5f), std::string("-0.5"));
-        QCOMPARE(vlwin::PlainNumberText(1.2345678f), std::string("1.234568"));
+        base = vlwinsteps::OpenStandardsEditors();
+        QVERIFY(base);
+        QCOMPARE(Text(base, "EDITCabinetHght"), QString("34.5"));
     }
 
     void calculatorAndManualButtons()
     {
         orbeny::RecordingProgramStarter starter;
         const orbeny::testsupport::ProgramStarterReplaced byRecorder(&starter);
-        vlwin::BaseStandardsEditor* base = openEditors();
+        QWidget* base = openEditors();
+        QVERIFY(base);
         Click(base, "SSCommand1");
         QCOMPARE(starter.started(), QStringList{"VLCALC.EXE"});
         Click(base, "SSCommand2");
-        QVERIFY(frame->manualViewer()->isVisible());
-        QVERIFY(base->isVisible());
+        QVERIFY(WaitShown("TXTFILE"));
+        QCOMPARE(Shown("BASESTDS"), base);
         // The overhead editor's calculator button starts one more.
-        Click(base, "OHSTDS");
-        Click(frame->overheadStandards(), "SSCommand1");
+        Click(switchToOverhead(base), "SSCommand1");
         QCOMPARE(starter.started(), (QStringList{"VLCALC.EXE", "VLCALC.EXE"}));
     }
 };

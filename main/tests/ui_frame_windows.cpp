@@ -1,88 +1,103 @@
-// The manual viewer, the cut-list window and the job-name question.
+// The manual viewer, the cut-list window and the job-name question, reached
+// as the user reaches them: the manual from the selection screen, the cut
+// list by Produce Cutlist on a base cabinet, the question by saving a loaded
+// cabinet.
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include <memory>
-
-#include "main/base/basescreen.h"
-#include "main/frame/core/cabinetsetup.h"
-#include "main/frame/cutlistwindow.h"
-#include "main/frame/frame.h"
-#include "main/frame/jobnamedialog.h"
-#include "main/frame/selectionscreen.h"
-#include "frametestutil.h"
-#include "inputscreentestutil.h"
-#include "common/testsupport/scriptedfiledialogs.h"
-#include "common/widgets/helpviewer.h"
+#include "basecabinettestutil.h"
+#include "vlwinsteps.h"
+#include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
-#include "common/widgets/widgets.h"
+#include "common/testsupport/scriptedfiledialogs.h"
 
 using namespace frametest;
-using vlwin::Frame;
+using vlwinsteps::AcceptCabinet;
 
 namespace {
-int list_count(vlwin::CutListWindow* list) { return Child<QListWidget>(list, "CUTLIST2")->count(); }
+
+// The list lines as SAVE AS TEXT writes them: each as listed, with its line feed.
+std::string ListedLines(QWidget* cutList)
+{
+    std::string text;
+    for (const QString& line : Items(cutList, "CUTLIST2")) text += line.toStdString() + "\n";
+    return text;
+}
+
+// A blind-end base cabinet saved on the job "JONES BATH", bytes by hand: 36"
+// with one opening, a corner depth of 12 1/2" and LEFT ticked.
+std::string JonesBathBlindEnd()
+{
+    RecordBytes r;
+    r.t(20, 20, "JONES BATH")
+        .t(40, 50, "K7")
+        .raw(90, "B")
+        .t(91, 2, "BE")
+        .raw(93, "S")
+        .f(94, 24.0f)    // 7 CabinetDepth
+        .f(107, 36.0f)   // 11 CabinetLength
+        .f(111, 1.0f)    // 12 OpeningCount
+        .f(115, 34.5f)   // 13 CabinetHeight
+        .f(119, 1.5f)    // 14 StileWidth
+        .f(123, 1.5f)    // 15 CenterStileWidth
+        .f(127, 1.5f)    // 16 ApronHeight
+        .f(131, 4.0f)    // 17 KickHeight
+        .f(139, 5.5f)    // 19 DrawerOpeningHeight
+        .f(147, 0.75f)   // 21 BoxMaterialThickness
+        .f(151, 0.5f)    // 22 DoorOverlaySides
+        .f(251, 12.5f)   // 47 BaseCornerDepth
+        .f(259, 1.5f)    // 49 BottomRailHeight
+        .raw(287, "L");  // 56 CornerPlacement
+    return r.bytes;
+}
+
 }  // namespace
 
 class FrameWindowsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Frame> frame;
+    vlwinsteps::Vlwin325 program;
     orbeny::ScriptedFileDialogs dialogs;
     orbeny::RecordingPrinter printer;
     orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
     orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
+    orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
 
-    // A base cabinet on screen with its cut list shown, as Produce Cutlist leaves it.
-    vlwin::CutListWindow* showCutList(const std::string& cabinetId, const std::vector<std::string>& lines)
+    // A standard base cabinet with that ID typed in (36" long, two
+    // openings) and Produce Cutlist pressed: the cut-list window that comes up.
+    static QWidget* producedCutList(const QString& cabinetId)
     {
-        vlwin::ProgramState& s = frame->state();
-        s.CabinetOrientation = orbeny::Orientation::Base;
-        s.CabinetType = orbeny::CabinetType::Standard;
-        s.DataSource = orbeny::DataSource::Standards;
-        s.JobName = "SMITH KITCHEN";
-        vlwin::BaseScreen* screen = screentest::BaseScreenOf(*frame);
-        Child<QLineEdit>(screen, "CABID")->setText(QString::fromLatin1(cabinetId.c_str()));
-        vlwin::CutListWindow* list = frame->cutListWindow();
-        list->setList(lines);
-        list->setJobName(s.JobName);
-        list->setCabinetId(cabinetId);
-        list->setDate("12/17/2026");
-        Frame::showAndFocus(list);
-        if (!QTest::qWaitForWindowExposed(list))
-            qWarning("window not shown");
-        return list;
+        QWidget* screen = AcceptCabinet("BASE", "STANDARD", "SCAB");
+        if (!screen) return nullptr;
+        TypeInto(screen, "CABID", cabinetId + "\r36\r2\r");
+        Click(screen, "PRDCLIST");
+        QWidget* cutList = WaitShown("CUTLIST");
+        if (cutList && !MakeActive(cutList)) qWarning("CUTLIST did not become active");
+        return cutList;
     }
 
 private slots:
     void init()
     {
         ClearProgramDir();
-        frame = std::make_unique<Frame>();
+        basecabtest::WriteStandards();  // the job "SMITH KITCHEN"
         dialogs = orbeny::ScriptedFileDialogs();
         printer.clear();
     }
-    void cleanup()
-    {
-        frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { program.stop(); }
 
     void manualShowsAndPrintsTheHelpFile()
     {
         WriteBytes(ProgramDir() / "MANUAL.TXT", "VELLARD MANUAL\r\nCHAPTER 1\r\n");
-        vlwin::SelectionScreen* sel = frame->selectionScreen();
-        Frame::showAndFocus(sel);
-        Click(sel, "SSCommand2");
-        orbeny::HelpTextViewer* viewer = frame->manualViewer();
-        QVERIFY(viewer->isVisible());
+        QWidget* selection = program.start();
+        QVERIFY(selection);
+        Click(selection, "SSCommand2");
+        QWidget* viewer = WaitShown("TXTFILE");
+        QVERIFY(viewer);
         QVERIFY(!viewer->isModal());
-        QCOMPARE(viewer->objectName(), QString("TXTFILE"));
         QCOMPARE(viewer->windowTitle(), QString("MANUAL.TXT"));
         auto* text = Child<QPlainTextEdit>(viewer, "Text1");
         QVERIFY(text->toPlainText().startsWith("VELLARD MANUAL\nCHAPTER 1"));
@@ -92,22 +107,23 @@ private slots:
         QCOMPARE(printer.fontSize(), 10.0);
         QVERIFY(printer.printedLines().contains("CHAPTER 1"));
         Click(viewer, "OK");
-        QVERIFY(viewer->isHidden());
-        QVERIFY(frametest::LoadedWindow("TXTFILE"));
-        QVERIFY(sel->isVisible());
+        QVERIFY(!Shown("TXTFILE"));
+        QCOMPARE(LoadedWindow("TXTFILE"), viewer);  // only hidden
+        QCOMPARE(Shown("SELSCRN"), selection);
     }
 
     void saveAsTextWritesTheCabinetForm()
     {
-        const std::vector<std::string> lines = {
-            "         2     34 1/2        X   1 1/2        STILES",
-            "         1     30            X   2            APRON"};
-        vlwin::CutListWindow* list = showCutList("K12 A/B\\C ", lines);
+        QVERIFY(program.start());
+        QWidget* list = producedCutList("K12 A/B\\C ");
+        QVERIFY(list);
         QCOMPARE(list->windowTitle(), QString("CABINET CUTLIST"));
         QCOMPARE(Child<QLabel>(list, "Label1")->text(),
                  QString("      QUANITY            DIMENSION                  ITEM"));
+        const QStringList listed = Items(list, "CUTLIST2");
+        QVERIFY(!listed.isEmpty());
         const fs::path target = ProgramDir() / "k12.txt";
-        dialogs.answer(QString::fromStdString(target.string()));
+        dialogs.answer(target);
         orbeny::MessageRecorder messages;
         Click(list, "Command2");
         QVERIFY(messages.texts().isEmpty());
@@ -121,81 +137,99 @@ private slots:
 
         // "SMITH KITCHEN" is 13 characters: Int((80 - 13) / 2) = 33 blanks.
         const std::string expected = std::string(33, ' ') + "SMITH KITCHEN\n" +
-                                     "    CABID: K12 A/B\\C " + std::string(35, ' ') + "DATE: 12/17/2026\n" +
+                                     "    CABID: K12 A/B\\C " + std::string(35, ' ') + "DATE: 12/17/26\n" +
                                      "\n\n" +
                                      "      Quanity            Dimension                   Item\n" +
-                                     "\n" + lines[0] + "\n" + lines[1] + "\n" + "\r\n";
-        QCOMPARE(ReadBytes(target), expected);
-        QVERIFY(list->isVisible());
-        QCOMPARE(list_count(list), 2);
+                                     "\n" + ListedLines(list) + "\r\n";
+        QCOMPARE(QByteArray::fromStdString(ReadBytes(target)), QByteArray::fromStdString(expected));
+        QCOMPARE(Shown("CUTLIST"), list);
+        QCOMPARE(Items(list, "CUTLIST2"), listed);
     }
 
     void saveAsTextEdges()
     {
-        // An empty list and an empty job name; a cancel; a failed write.
-        vlwin::CutListWindow* list = showCutList("", {});
-        frame->state().JobName.clear();
+        // An empty job name and an empty cabinet ID; a cancel; a failed write.
+        WriteBytes(ProgramDir() / "BSSTNDRD.DAT", basecabtest::StandardsRecord().t(20, 20, "").bytes);
+        QVERIFY(program.start());
+        QWidget* list = producedCutList("");
+        QVERIFY(list);
         const fs::path target = ProgramDir() / "EMPTY.TXT";
-        dialogs.answer(QString::fromStdString(target.string()));
+        dialogs.answer(target);
         dialogs.cancel();
-        dialogs.answer(QString::fromStdString((ProgramDir() / "MANUAL.TXT" / "X.TXT").string()));
+        dialogs.answer(ProgramDir() / "MANUAL.TXT" / "X.TXT");
         WriteBytes(ProgramDir() / "MANUAL.TXT", "help");
         orbeny::MessageRecorder messages;
         Click(list, "Command2");
-        QCOMPARE(ReadBytes(target), std::string(40, ' ') + "\n    CABID: " + std::string(35, ' ') +
-                                        "DATE: 12/17/2026\n\n\n      Quanity            Dimension" +
-                                        std::string(19, ' ') + "Item\n\n\r\n");
+        const std::string expected = std::string(40, ' ') + "\n    CABID: " + std::string(35, ' ') +
+                                     "DATE: 12/17/26\n\n\n      Quanity            Dimension" +
+                                     std::string(19, ' ') + "Item\n\n" + ListedLines(list) + "\r\n";
+        QCOMPARE(QByteArray::fromStdString(ReadBytes(target)), QByteArray::fromStdString(expected));
         Click(list, "Command2");  // cancelled: nothing written, nothing said
         QVERIFY(messages.texts().isEmpty());
         Click(list, "Command2");  // a file under a plain file cannot be written
         QCOMPARE(messages.texts(), QStringList{"THE CUTLIST COULD NOT BE SAVED."});
-        QVERIFY(list->isVisible());
+        QCOMPARE(Shown("CUTLIST"), list);
     }
 
     void longCabinetIdAndJobNameShowWhole()
     {
-        // The longest cabinet ID and job name, in the widest letters.
-        const std::string wide(20, 'W');
-        vlwin::CutListWindow* list = showCutList(wide, {"line"});
-        frame->state().JobName = wide;
-        list->setJobName(wide);
+        // The longest job name and a cabinet ID as long, in the widest letters.
+        const QString wide(20, 'W');
+        WriteBytes(ProgramDir() / "BSSTNDRD.DAT", basecabtest::StandardsRecord().t(20, 20, wide.toStdString()).bytes);
+        QVERIFY(program.start());
+        QWidget* list = producedCutList(wide);
+        QVERIFY(list);
         for (const char* name : {"CABINETID", "JOBNAME"}) {
             auto* label = Child<QLabel>(list, name);
-            QCOMPARE(label->text(), QString(20, 'W'));
+            QCOMPARE(label->text(), wide);
             QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width());
         }
     }
 
     void returnAndCloseBoxGoBackToTheScreen()
     {
-        vlwin::CutListWindow* list = showCutList("K1", {"line"});
+        QVERIFY(program.start());
+        QWidget* list = producedCutList("K1");
+        QVERIFY(list);
+        QWidget* screen = LoadedWindow("BASESCRN");
         Click(list, "RETURN");
-        QVERIFY(list->isHidden());
-        QCOMPARE(list_count(list), 0);
-        QVERIFY(screentest::BaseScreenOf(*frame)->isVisible());
-        QVERIFY(!frame->handingOver());
+        QCOMPARE(Shown("BASESCRN"), screen);
+        QVERIFY(!Shown("CUTLIST"));
+        QCOMPARE(LoadedWindow("CUTLIST"), list);
+        QVERIFY(Items(list, "CUTLIST2").isEmpty());  // RETURN empties the list
+        QVERIFY(!LoadedWindow("QUITDILG"));
 
-        list = showCutList("K1", {"line"});
+        Click(screen, "PRDCLIST");
+        list = WaitShown("CUTLIST");
+        QVERIFY(list);
         QVERIFY(CloseBox(list));
-        QVERIFY(screentest::BaseScreenOf(*frame)->isVisible());
-        QVERIFY(!frame->handingOver());
-        QTRY_VERIFY(!frametest::LoadedWindow("CUTLIST"));
+        QCOMPARE(Shown("BASESCRN"), screen);
+        QTRY_VERIFY(!LoadedWindow("CUTLIST"));
+        QVERIFY(!LoadedWindow("QUITDILG"));
+
+        // Back on the screen the switch of windows is over: its close box asks.
+        QVERIFY(CloseBox(screen));
+        QVERIFY(Shown("QUITDILG"));
     }
 
     void printCutListHandsTheRequestToTheScreen()
     {
-        vlwin::CutListWindow* list = showCutList("K1", {"line one", "line two"});
-        vlwin::BaseScreen* screen = screentest::BaseScreenOf(*frame);
+        QVERIFY(program.start());
+        QWidget* list = producedCutList("K1");
+        QVERIFY(list);
+        QWidget* screen = LoadedWindow("BASESCRN");
+        const QStringList listed = Items(list, "CUTLIST2");
         orbeny::MessageRecorder messages;
         Click(list, "PRINT");
         // The screen printed the list once, its print mark down again.
         QCOMPARE(printer.endDocCount(), 1);
-        QVERIFY(printer.printedLines().contains("line one"));
+        const QStringList printed = printer.printedLines();
+        for (const QString& line : listed) QVERIFY2(printed.contains(line), qPrintable(line));
         QCOMPARE(uitest::DrawnBorderWidth(Child(screen, "LSTILE")), 1);
-        QVERIFY(list->isHidden());
-        QVERIFY(screen->isVisible());
+        QVERIFY(!Shown("CUTLIST"));
+        QCOMPARE(Shown("BASESCRN"), screen);
         QCOMPARE(FocusName(screen), QString("CABID"));
-        QCOMPARE(list->lines().size(), std::size_t(2));  // kept for the printout
+        QCOMPARE(Items(LoadedWindow("CUTLIST"), "CUTLIST2"), listed);  // kept for the printout
         // The window system's activation of the screen, and its focus event,
         // print nothing more.
         QVERIFY(QTest::qWaitForWindowActive(screen));
@@ -203,34 +237,84 @@ private slots:
         QCOMPARE(messages.count(), 0);
     }
 
+    void jobNameQuestion_data()
+    {
+        // The answers given at the saves of a loaded cabinet (OVERWRIT is
+        // ORIGINAL; "close box" the question's close box), then whether the
+        // save of a new cabinet, which asks nothing, still keeps the
+        // original job name: it builds on the last save instead of the
+        // standards file.
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("keptForNewCabinet");
+        QTest::newRow("ORIGINAL") << QStringList{"OVERWRIT"} << true;
+        QTest::newRow("CANCEL keeps the last answer") << QStringList{"OVERWRIT", "CANCEL"} << true;
+        QTest::newRow("CURRENT") << QStringList{"OVERWRIT", "CURRENT"} << false;
+        QTest::newRow("close box forgets") << QStringList{"OVERWRIT", "close box"} << false;
+        QTest::newRow("the first question cancelled") << QStringList{"CANCEL"} << false;
+    }
+
     void jobNameQuestion()
     {
-        vlwin::JobNameDialog* question = frame->jobNameDialog();
-        QCOMPARE(frame->state().KeepsOriginalJobName, false);
-        QCOMPARE(question->windowTitle(), QString("USE ORIGINAL OR CURRENT JOB NAME?"));
+        QFETCH(QStringList, answers);
+        QFETCH(bool, keptForNewCabinet);
 
-        OnNextModal([](QWidget* modal) { Click(modal, "OVERWRIT"); });
-        QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Original);
-        QCOMPARE(frame->state().KeepsOriginalJobName, true);
+        const fs::path source = ProgramDir() / "K7.cbd";
+        WriteBytes(source, JonesBathBlindEnd());
+        QVERIFY(program.start());
+        QWidget* screen = vlwinsteps::LoadSavedCabinet(dialogs, source);
+        QVERIFY(screen);
+        orbeny::MessageRecorder messages;
+        for (int i = 0; i < answers.size(); ++i) {
+            const QString& answer = answers[i];
+            const fs::path target = ProgramDir() / ("K7 " + std::to_string(i) + ".cbd");
+            dialogs.answer(target);
+            QString title;
+            OnNextModal([&](QWidget* question) {
+                title = question->windowTitle();
+                if (answer == "close box")
+                    QVERIFY(CloseBox(question));
+                else
+                    Click(question, answer.toLatin1().constData());
+            });
+            QVERIFY(MakeActive(screen));
+            Click(screen, "SAVECAB");
+            QCOMPARE(title, QString("USE ORIGINAL OR CURRENT JOB NAME?"));
+            const std::string saved = ReadBytes(target);
+            if (answer == "OVERWRIT")
+                QCOMPARE(saved.substr(20, 20), std::string("JONES BATH          "));
+            else if (answer == "CURRENT")
+                QCOMPARE(saved.substr(20, 20), std::string("SMITH KITCHEN       "));
+            else  // the save is abandoned
+                QVERIFY(!fs::exists(target));
+            if (answer == "close box") QTRY_VERIFY(!LoadedWindow("OLDJOB"));
+        }
+        QCOMPARE(messages.count(), 0);
 
-        // CANCEL abandons the save and keeps the last answer.
-        OnNextModal([](QWidget* modal) { Click(modal, "CANCEL"); });
-        QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Cancelled);
-        QCOMPARE(frame->state().KeepsOriginalJobName, true);
-
-        OnNextModal([](QWidget* modal) { Click(modal, "CURRENT"); });
-        QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Current);
-        QCOMPARE(frame->state().KeepsOriginalJobName, false);
-
-        // The close box: cancelled, and the next question starts from CURRENT.
-        OnNextModal([](QWidget* modal) { Click(modal, "OVERWRIT"); });
-        question->ask();
-        OnNextModal([](QWidget* modal) { modal->close(); });
-        QCOMPARE(question->ask(), vlwin::JobNameDialog::Answer::Cancelled);
-        QTRY_VERIFY(!frametest::LoadedWindow("OLDJOB"));
-        QCOMPARE(frame->state().KeepsOriginalJobName, false);
+        // A new cabinet from the standards: saved without a question.
+        Click(screen, "NEWCAB");
+        screen = AcceptCabinet("BASE", "STANDARD", "SCAB");
+        QVERIFY(screen);
+        TypeInto(screen, "CABID", "K8\r36\r2\r");
+        const fs::path target = ProgramDir() / "K8.cbd";
+        dialogs.answer(target);
+        QVERIFY(MakeActive(screen));
+        QCOMPARE(ModalsDuring([screen] { Click(screen, "SAVECAB"); }), QStringList());
+        const std::string saved = ReadBytes(target);
+        QCOMPARE(saved.size(), std::size_t(336));
+        // Built on the last save, the blind-end cabinet's corner depth (47) and
+        // its zero overhead back thickness (67) stay; on the standards file,
+        // the standards' (none, and 1/4").
+        QCOMPARE(FloatAt(saved, 251), keptForNewCabinet ? 12.5f : 0.0f);
+        QCOMPARE(FloatAt(saved, 328), keptForNewCabinet ? 0.0f : 0.25f);
     }
 };
 
-QTEST_MAIN(FrameWindowsTest)
+int main(int argc, char** argv)
+{
+    // The date's short form is the system's; this test's files hold the US form.
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QApplication app(argc, argv);
+    FrameWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "ui_frame_windows.moc"

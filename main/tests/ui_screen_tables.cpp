@@ -2,7 +2,8 @@
 // layout's (marks, lit parts, tab order, Enter lists), the boxes its
 // computation reads, and the boxes and controls its computation names as the
 // next in the Enter order (a refusal gives one of them the focus). A table
-// that names a missing control stops the program at the window's load.
+// that names a missing control stops the program at the window's load. Each
+// screen is opened from the selection screen for each of its cabinet types.
 #include <QtTest>
 
 #include <sys/wait.h>
@@ -11,9 +12,10 @@
 #include <csignal>
 #include <string>
 
-#include "main/base/basescreen.h"
+#include "frametestutil.h"
+#include "vlwinsteps.h"
 #include "main/base/core/basecutlist.h"
-#include "main/frame/frame.h"
+#include "main/frame/inputscreen.h"
 #include "main/overhead/core/overheadrules.h"
 #include "main/stackeddrawer/core/sdrules.h"
 
@@ -81,46 +83,55 @@ protected:
 class ScreenTablesTest : public QObject {
     Q_OBJECT
 
+private:
+    vlwinsteps::Vlwin325 program;
+
 private slots:
-    void baseScreenNamesResolve()
+    void cleanup() { program.stop(); }
+
+    void namesResolve_data()
     {
-        vlwin::Frame frame;
-        vlwin::InputScreen* screen = frame.screenFor(vlwin::OwningScreenKind::Base);
-        QCOMPARE(screen->unresolvedNames(), QStringList());
-        for (DataSource source : kSources)
-            for (CabinetType type : {CabinetType::Standard, CabinetType::StandardCorner, CabinetType::StandardSlideIn,
-                                     CabinetType::Corner, CabinetType::BlindEnd, CabinetType::CornerBlindEnd,
-                                     CabinetType::OutsideCorner})
-                QCOMPARE(Missing(screen, vlwin::BaseEnterOrder(source, type)), QStringList());
+        QTest::addColumn<QString>("orientation");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("screen");
+        for (const char* type : {"S", "SC", "SS", "C", "BE", "CBE", "OC"})
+            QTest::addRow("base %s", type) << "BASE" << type << "BASESCRN";
+        QTest::newRow("stacked drawer") << "BASE" << "SD" << "SDSCRN";
+        for (const char* type : {"S", "SC", "SS", "C", "BE"})
+            QTest::addRow("overhead %s", type) << "OVERHEAD" << type << "OVHDSCRN";
     }
 
-    void stackedDrawerScreenNamesResolve()
+    void namesResolve()
     {
-        vlwin::Frame frame;
-        vlwin::InputScreen* screen = frame.screenFor(vlwin::OwningScreenKind::StackedDrawer);
-        QCOMPARE(screen->unresolvedNames(), QStringList());
+        QFETCH(QString, orientation);
+        QFETCH(QString, type);
+        QFETCH(QString, screen);
+        frametest::ClearProgramDir();
+        QVERIFY(program.start());
+        QWidget* shown = vlwinsteps::AcceptCabinet(qPrintable(orientation), "STANDARD", vlwinsteps::TypeButton(type));
+        QVERIFY(shown);
+        QCOMPARE(shown->objectName(), screen);
+        auto* input = qobject_cast<vlwin::InputScreen*>(shown);
+        QVERIFY(input);
+        QCOMPARE(input->unresolvedNames(), QStringList());
+
+        const CabinetType cabinetType = orbeny::ParseCabinetType(type.toStdString());
         for (DataSource source : kSources) {
-            QCOMPARE(Missing(screen, vlwin::StackedDrawerEnterOrder(source)), QStringList());
-            for (const vlwin::StackedDrawerBox& box : vlwin::StackedDrawerBoxes())
-                if (const char* next = vlwin::StackedDrawerEnterSuccessor(box.name, source))
-                    QCOMPARE(Missing(screen, {next}), QStringList());
-        }
-    }
-
-    void overheadScreenNamesResolve()
-    {
-        vlwin::Frame frame;
-        vlwin::InputScreen* screen = frame.screenFor(vlwin::OwningScreenKind::Overhead);
-        QCOMPARE(screen->unresolvedNames(), QStringList());
-        for (DataSource source : kSources)
-            for (CabinetType type : {CabinetType::Standard, CabinetType::StandardCorner, CabinetType::StandardSlideIn,
-                                     CabinetType::Corner, CabinetType::BlindEnd}) {
-                QCOMPARE(Missing(screen, vlwin::OverheadEnterOrder(source, type)), QStringList());
+            if (screen == "BASESCRN") {
+                QCOMPARE(Missing(shown, vlwin::BaseEnterOrder(source, cabinetType)), QStringList());
+            } else if (screen == "SDSCRN") {
+                QCOMPARE(Missing(shown, vlwin::StackedDrawerEnterOrder(source)), QStringList());
+                for (const vlwin::StackedDrawerBox& box : vlwin::StackedDrawerBoxes())
+                    if (const char* next = vlwin::StackedDrawerEnterSuccessor(box.name, source))
+                        QCOMPARE(Missing(shown, {next}), QStringList());
+            } else {
+                QCOMPARE(Missing(shown, vlwin::OverheadEnterOrder(source, cabinetType)), QStringList());
                 for (const auto& box : vlwin::OverheadBoxes()) {
-                    const std::string next = vlwin::OverheadEnterSuccessor(source, type, box.name);
-                    if (!next.empty()) QCOMPARE(Missing(screen, {next}), QStringList());
+                    const std::string next = vlwin::OverheadEnterSuccessor(source, cabinetType, box.name);
+                    if (!next.empty()) QCOMPARE(Missing(shown, {next}), QStringList());
                 }
             }
+        }
     }
 
     void misnamedTableStopsTheProgramNamingIt()
