@@ -189,13 +189,12 @@ private:
 // A digit, one or more blanks and a digit: two numbers side by side.
 bool DigitsSplitByBlanks(std::string_view text)
 {
-    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
-        if (!IsDigit(text[i]) || text[i + 1] != ' ')
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] != ' ' || !IsDigit(text[i - 1]))
             continue;
-        std::size_t next = text.find_first_not_of(' ', i + 1);
+        const std::size_t next = text.find_first_not_of(' ', i);
         if (next != std::string_view::npos && IsDigit(text[next]))
             return true;
-        i = next == std::string_view::npos ? text.size() : next - 1;
     }
     return false;
 }

@@ -319,14 +319,20 @@ void NumericBoxTest::pasteIsTyping()
     QCOMPARE(s.cablgth->text(), QString(" 34.5"));
     QCOMPARE(s.length, 34.5f);
 
-    // A paste the box refuses (beyond its typing limit) changes nothing: the
-    // next key is still the first.
+    // A paste the box refuses (beyond its typing limit, or of nothing: the
+    // menu's Paste is off then) changes nothing: the next key is still the first.
     s.cablgth->setTypingLimit(3);
     QGuiApplication::clipboard()->setText("12345");
     QTest::mouseClick(s.cablgth, Qt::LeftButton);
     pasteInto(s.cablgth);
     QCOMPARE(s.cablgth->text(), QString(" 34.5"));
     QCOMPARE(s.typingFlag, false);
+    if (way != "context menu") {
+        QGuiApplication::clipboard()->clear();
+        pasteInto(s.cablgth);
+        QCOMPARE(s.cablgth->text(), QString(" 34.5"));
+        QCOMPARE(s.typingFlag, false);
+    }
     QTest::keyClick(s.cablgth, Qt::Key_7);
     QCOMPARE(s.cablgth->text(), QString("7"));
 }

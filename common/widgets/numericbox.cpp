@@ -9,6 +9,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "common/core/cp1252.h"
 #include "common/core/fractiontext.h"
@@ -272,9 +273,11 @@ bool NumericEntryBox::takesNumber() const { return IsNumberMode(m_mode); }
 
 void NumericEntryBox::pasteTyped()
 {
+    const bool firstKey = !m_typingFlag.raised();
+    if (firstKey && QGuiApplication::clipboard()->text().isEmpty())
+        return;  // nothing would replace the text
     const QString before = text();
     const int caret = cursorPosition();
-    const bool firstKey = !m_typingFlag.raised();
     if (firstKey)
         selectAll();
     paste();
