@@ -149,6 +149,12 @@ private:
     const QMetaObject* m_createdAs;
 };
 
+bool BlockedByModal(QWidget* window)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != window && !modal->isAncestorOf(window);
+}
+
 // The press that moved the focus away from a control that kept it, and its
 // release: they reach no control, so no button acts or stays drawn down.
 // Only events sent to widgets are dropped; the window passes them on first.
@@ -229,12 +235,16 @@ bool FocusRelay::keepsFocus()
     ++g_kept.times;
     ReturnFocusAfterEachChange();
     InstallApplicationFilter<DropKeptPress>();
-    // After the event that moved the focus, outside Qt's focus change.
+    // After the event that moved the focus, outside Qt's focus change. The
+    // user goes on in the control's window, whatever the telling showed.
     QTimer::singleShot(0, qApp, [widget = QPointer<QWidget>(m_widget), tell = std::move(tell)] {
         g_kept.dropPress = false;
         g_kept.dropRelease = false;
         if (widget)
             tell();
+        QWidget* window = widget ? widget->window() : nullptr;
+        if (window && window->isVisible() && !window->isActiveWindow() && !BlockedByModal(window))
+            window->activateWindow();
     });
     return true;
 }
@@ -372,12 +382,6 @@ protected:
         return true;
     }
 };
-
-bool BlockedByModal(QWidget* window)
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal && modal != window && !modal->isAncestorOf(window);
-}
 
 }  // namespace
 

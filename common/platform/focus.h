@@ -44,9 +44,10 @@
 //   and its release reach no control (no button is pressed or left drawn
 //   down), a button's shortcut does not press the button, and GiveFocus runs
 //   no focus-gained work. The check's answer then runs once, after that event
-//   (outside Qt's focus change: a message box may run there). A control that
-//   is hidden or disabled, or whose window is hidden, cannot keep the focus:
-//   it is left as any other.
+//   (outside Qt's focus change: a message box may run there), and the
+//   control's window is active again after it. A control that is hidden or
+//   disabled, or whose window is hidden, cannot keep the focus: it is left as
+//   any other.
 
 #include <Qt>
 #include <functional>

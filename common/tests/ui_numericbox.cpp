@@ -891,7 +891,8 @@ void NumericBoxTest::unreadableTextToldInAMessageBox()
     QCOMPARE(seen.title, QString("DATA ERROR"));
     QCOMPARE(seen.text, QString("\"3/0\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4."));
     QVERIFY(seen.exclamation && seen.onlyOk);
-    QVERIFY(s.showActive());
+    // The user is back in the box, in its active window.
+    QTRY_VERIFY(s.window.isActiveWindow());
     QTRY_VERIFY(s.cabhgt->hasFocus());
     QVERIFY(!s.save->isDown());
     QCOMPARE(saved.count(), 0);
