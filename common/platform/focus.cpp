@@ -40,19 +40,6 @@ struct KeptFocus {
 };
 KeptFocus g_kept;
 
-void ForgetServedAheadOnOtherFocus()
-{
-    static bool connected = false;
-    if (connected || !qApp)
-        return;
-    connected = true;
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
-        // Focus went elsewhere: Qt dropped the deferred focus too.
-        if (now && g_servedAhead && now != g_servedAhead)
-            g_servedAhead = nullptr;
-    });
-}
-
 // Installs one filter of this kind on the application; false when one is
 // installed already or there is no application.
 template <class Filter>
@@ -195,15 +182,20 @@ void ReturnFocus()
     g_kept.control = nullptr;
 }
 
-// In an active window Qt has sent FocusOut to the control and FocusIn to the
-// next one when it says the focus changed: the focus goes back from there.
-void ReturnFocusAfterEachChange()
+// Watches each change of the application's focus widget.
+void WatchFocusChanges()
 {
     static bool connected = false;
     if (connected || !qApp)
         return;
     connected = true;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        // Focus went elsewhere: Qt dropped the deferred focus too.
+        if (now && g_servedAhead && now != g_servedAhead)
+            g_servedAhead = nullptr;
+        // In an active window Qt has sent FocusOut to the control that keeps
+        // the focus and FocusIn to the next one when it says the focus
+        // changed: the focus goes back from there.
         if (g_kept.control && now != g_kept.control)
             ReturnFocus();
     });
@@ -233,7 +225,7 @@ bool FocusRelay::keepsFocus()
     g_kept.control = m_widget;
     g_kept.dropPress = true;
     ++g_kept.times;
-    ReturnFocusAfterEachChange();
+    WatchFocusChanges();
     InstallApplicationFilter<DropKeptPress>();
     // After the event that moved the focus, outside Qt's focus change. The
     // user goes on in the control's window, whatever the telling showed.
@@ -426,7 +418,7 @@ void GiveFocus(QWidget* widget)
 {
     if (!widget)
         return;
-    ForgetServedAheadOnOtherFocus();
+    WatchFocusChanges();
 
     QWidget* window = widget->window();
     QPointer<QWidget> target(widget);

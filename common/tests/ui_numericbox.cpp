@@ -125,11 +125,12 @@ private slots:
     void customCharacterSet();
     void leavingRunsBeforeButtonClick();
     void leavingRunsBeforeButtonShortcut();
+    void popupOrOtherWindowIsNotLeaving_data();
     void popupOrOtherWindowIsNotLeaving();
     void unreadableTextKeepsTheFocus_data();
     void unreadableTextKeepsTheFocus();
     void unreadableTextToldInAMessageBox();
-    void unreadableTextWhereTheBoxIsNotLeft();
+    void unreadableTextInABoxTheProgramHides();
     void clickIntoInactiveWindowLeavesTheBox();
     void giveFocusRunsFocusGainedWorkOnce();
     void giveFocusToHiddenOrInactiveWindow();
@@ -735,12 +736,24 @@ void NumericBoxTest::leavingRunsBeforeButtonShortcut()
     QVERIFY(s.save->hasFocus());
 }
 
+void NumericBoxTest::popupOrOtherWindowIsNotLeaving_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // once "6" is typed on and the box is left
+    QTest::newRow("readable") << "34.5abc" << " 34.56";
+    QTest::newRow("not readable") << "1/" << " .1666667";
+}
+
 void NumericBoxTest::popupOrOtherWindowIsNotLeaving()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    MessageRecorder messages;
     Screen s;
     QVERIFY(s.showActive());
     GiveFocus(s.cabhgt);
-    QTest::keyClicks(s.cabhgt, "34.5abc");
+    QTest::keyClicks(s.cabhgt, typed);
     s.log.clear();
 
     QMenu menu;
@@ -755,16 +768,18 @@ void NumericBoxTest::popupOrOtherWindowIsNotLeaving()
     elsewhere.show();
     elsewhere.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
-    QCOMPARE(s.cabhgt->text(), QString("34.5abc"));
+    QCOMPARE(s.cabhgt->text(), typed);
     QCOMPARE(s.typingFlag, true);
 
     QVERIFY(s.showActive());
     QVERIFY(s.cabhgt->hasFocus());
     QCOMPARE(s.log, QStringList());  // neither leaving nor focus-gained work ran
+    QCoreApplication::processEvents();
+    QCOMPARE(messages.count(), 0);  // nothing was told either
     QTest::keyClick(s.cabhgt, Qt::Key_6);  // still typing: no clearing
-    QCOMPARE(s.cabhgt->text(), QString("34.5abc6"));
+    QCOMPARE(s.cabhgt->text(), typed + "6");
     QTest::keyClick(s.cabhgt, Qt::Key_Tab);
-    QCOMPARE(s.cabhgt->text(), QString(" 34.56"));
+    QCOMPARE(s.cabhgt->text(), shown);
     QCOMPARE(s.log, QStringList({"CABHGT left", "CABDPTH gained"}));
 }
 
@@ -904,8 +919,10 @@ void NumericBoxTest::unreadableTextToldInAMessageBox()
     QCOMPARE(s.cabhgt->text(), QString(" .375"));
 }
 
-void NumericBoxTest::unreadableTextWhereTheBoxIsNotLeft()
+void NumericBoxTest::unreadableTextInABoxTheProgramHides()
 {
+    // The box is left all the same: its text and its value stay as they
+    // were, nothing is read into another number, nothing is told.
     MessageRecorder messages;
     Screen s;
     QVERIFY(s.showActive());
@@ -913,25 +930,6 @@ void NumericBoxTest::unreadableTextWhereTheBoxIsNotLeft()
     GiveFocus(s.cabhgt);
     QTest::keyClicks(s.cabhgt, "7 1");
     s.log.clear();
-
-    // Another window, a popup: not leaving, nothing is told.
-    QMenu menu;
-    menu.addAction("Copy");
-    menu.popup(s.cabhgt->mapToGlobal(QPoint(0, 0)));
-    QTRY_VERIFY(QApplication::activePopupWidget() == &menu);
-    menu.close();
-    QLineEdit elsewhere;
-    elsewhere.show();
-    elsewhere.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
-    QVERIFY(s.showActive());
-    QVERIFY(s.cabhgt->hasFocus());
-    QCoreApplication::processEvents();
-    QCOMPARE(messages.count(), 0);
-    QCOMPARE(s.log, QStringList());
-
-    // A box the program hides is left all the same: its text and its value
-    // stay as they were, nothing is read into another number.
     s.cabhgt->hide();
     QVERIFY(!s.cabhgt->hasFocus());
     QCOMPARE(s.log.value(0), QString("CABHGT left"));
