@@ -1,6 +1,7 @@
 // What a box that takes a number makes of any typed text: a fraction or mixed
-// number read to its value, else the leading number of the characters it
-// keeps; and the part-by-part reading vlcalc builds on.
+// number read to its value, text that cannot be read, else the leading number
+// of the characters it keeps; which texts are on their way to a size; and the
+// part-by-part reading vlcalc builds on.
 #include <cmath>
 #include <optional>
 #include <string>
@@ -16,25 +17,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text = fuzzcheck::Text(data, size);
     MixedNumberValue(text, TextValue);
+    const bool beingTyped = IsSizeBeingTyped(text);
 
-    const double typed = TypedNumber(text);
-    Require(std::isfinite(typed), "a typed number is finite");
-    Require(!(typed == 0 && std::signbit(typed)), "never a negative zero");
+    const std::optional<double> typed = TypedNumber(text);
+    if (typed) {
+        Require(std::isfinite(*typed), "a typed number is finite");
+        Require(!(*typed == 0 && std::signbit(*typed)), "never a negative zero");
+    }
 
     const std::optional<double> fraction = FractionValue(text);
     if (!fraction) {
-        Require(typed == TextValue(KeepAllowedChars(text, NumericBoxChars)), "no fraction keeps the old rule");
+        if (text.find('/') != std::string_view::npos)
+            Require(!typed, "a slash that makes no fraction cannot be read");
+        else if (typed)
+            Require(*typed == TextValue(KeepAllowedChars(text, NumericBoxChars)), "no fraction keeps the old rule");
         return 0;
     }
-    Require(typed == *fraction, "a box reads a fraction as its value");
+    Require(typed && *typed == *fraction, "a box reads a fraction as its value");
+    Require(beingTyped, "a fraction is a size being typed");
     const std::string trimmed = Trimmed(text);
-    Require(trimmed.find_first_not_of("0123456789 -/") == std::string::npos && trimmed.find('/') != std::string::npos,
-            "a fraction is digits, blanks, minus signs and one slash");
+    Require(trimmed.find_first_not_of("0123456789 -+/\"'inIN.") == std::string::npos
+                && trimmed.find('/') != std::string::npos,
+            "a fraction is digits, blanks, a sign, one slash and an inch mark");
     // Outer blanks and the sign change nothing else.
     Require(FractionValue(" " + std::string(text) + " ") == fraction, "outer blanks are no part of it");
-    if (trimmed.front() != '-') {
+    if (trimmed.front() >= '0' && trimmed.front() <= '9') {
         const std::optional<double> negated = FractionValue("-" + trimmed);
         Require(negated && *negated == (*fraction == 0 ? 0.0 : -*fraction), "a leading minus negates it");
+        Require(FractionValue("+" + trimmed) == fraction, "a leading plus changes nothing");
     }
+    // Typed key by key, it is a size being typed from its slash on.
+    for (std::size_t length = trimmed.find('/') + 1; length < trimmed.size(); ++length)
+        Require(IsSizeBeingTyped(trimmed.substr(0, length)), "each start that has the slash is being typed");
     return 0;
 }

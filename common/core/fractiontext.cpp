@@ -13,15 +13,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The length of the run of digits at the start of text.
-std::size_t DigitRun(std::string_view text)
-{
-    std::size_t n = 0;
-    while (n < text.size() && IsDigit(text[n]))
-        ++n;
-    return n;
-}
-
 // Where the whole number of a mixed number ends: the first blank, or a "-"
 // right after a digit; npos when there is neither.
 std::size_t WholeNumberEnd(std::string_view text)
@@ -31,6 +22,181 @@ std::size_t WholeNumberEnd(std::string_view text)
             return i;
     }
     return std::string_view::npos;
+}
+
+// How far a text goes as a size (FractionValue's forms, and a number with an
+// inch mark): not at all, the start of one (typing on can finish it), or one.
+enum class Reach { None, Start, Whole };
+
+struct SizeScan {
+    Reach reach = Reach::None;
+    // It holds more than a plain number: a blank after the number, a "/", a
+    // "-" joining a mixed number or an inch mark.
+    bool beyondPlain = false;
+    bool negative = false;
+    // Runs of digits; no numerator: no fraction.
+    std::string_view whole, numerator, denominator;
+};
+
+// Reads text from its start as far as it is a size; it is left where the
+// text ends or stops fitting.
+class SizeScanner {
+public:
+    explicit SizeScanner(std::string_view text) : m_text(text) {}
+
+    SizeScan scan()
+    {
+        skipBlanks();
+        if (!atEnd() && (peek() == '-' || peek() == '+')) {
+            m_scan.negative = peek() == '-';
+            ++m_at;
+        }
+        const std::string_view first = digits();
+        if (!atEnd() && peek() == '.') {
+            ++m_at;
+            const std::string_view decimals = digits();
+            if (first.empty() && decimals.empty())
+                return atEnd() ? reached(Reach::Start) : reached(Reach::None);
+            return afterNumber();
+        }
+        if (first.empty())
+            return atEnd() ? reached(Reach::Start) : reached(Reach::None);
+        if (atEnd())
+            return reached(Reach::Start);
+        if (peek() == '/') {
+            m_scan.numerator = first;
+            return fraction();
+        }
+        if (peek() == '-') {
+            m_scan.beyondPlain = true;
+            ++m_at;
+            if (atEnd())
+                return reached(Reach::Start);
+            m_scan.whole = first;
+            m_scan.numerator = digits();
+            return m_scan.numerator.empty() ? reached(Reach::None) : beforeSlash();
+        }
+        if (peek() == ' ') {
+            skipBlanks();
+            m_scan.beyondPlain = true;
+            if (!atEnd() && IsDigit(peek())) {
+                m_scan.whole = first;
+                m_scan.numerator = digits();
+                return beforeSlash();
+            }
+            if (!atEnd() && peek() == '/') {
+                m_scan.numerator = first;
+                return fraction();
+            }
+        }
+        return afterNumber();
+    }
+
+private:
+    bool atEnd() const { return m_at == m_text.size(); }
+    char peek() const { return m_text[m_at]; }
+
+    void skipBlanks()
+    {
+        while (!atEnd() && peek() == ' ')
+            ++m_at;
+    }
+
+    std::string_view digits()
+    {
+        const std::size_t from = m_at;
+        while (!atEnd() && IsDigit(peek()))
+            ++m_at;
+        return m_text.substr(from, m_at - from);
+    }
+
+    SizeScan reached(Reach reach)
+    {
+        m_scan.reach = reach;
+        return m_scan;
+    }
+
+    // A number without a fraction: only an inch mark may follow.
+    SizeScan afterNumber()
+    {
+        if (!atEnd() && peek() == ' ') {
+            skipBlanks();
+            m_scan.beyondPlain = true;
+        }
+        if (atEnd())
+            return reached(Reach::Start);
+        return inchMark();
+    }
+
+    // The numerator of a mixed number has been read: blanks, then "/".
+    SizeScan beforeSlash()
+    {
+        skipBlanks();
+        if (atEnd())
+            return reached(Reach::Start);
+        if (peek() != '/')
+            return reached(Reach::None);
+        return fraction();
+    }
+
+    // At the "/": blanks, the denominator, then an inch mark or the end.
+    SizeScan fraction()
+    {
+        m_scan.beyondPlain = true;
+        ++m_at;
+        skipBlanks();
+        if (atEnd())
+            return reached(Reach::Start);
+        m_scan.denominator = digits();
+        if (m_scan.denominator.empty())
+            return reached(Reach::None);
+        if (m_scan.denominator.find_first_not_of('0') == std::string_view::npos)
+            // "3/0" may still become "3/08"; anything after it cannot.
+            return reached(atEnd() ? Reach::Start : Reach::None);
+        skipBlanks();
+        if (atEnd())
+            return reached(Reach::Whole);
+        return inchMark();
+    }
+
+    // "\"", "''", "in" or "in." in any case, then only blanks.
+    SizeScan inchMark()
+    {
+        m_scan.beyondPlain = true;
+        const char c = peek();
+        ++m_at;
+        if (c == '\'' || c == 'i' || c == 'I') {
+            if (atEnd())
+                return reached(Reach::Start);
+            const char second = peek();
+            if (c == '\'' ? second != '\'' : second != 'n' && second != 'N')
+                return reached(Reach::None);
+            ++m_at;
+            if (c != '\'' && !atEnd() && peek() == '.')
+                ++m_at;
+        } else if (c != '"') {
+            return reached(Reach::None);
+        }
+        skipBlanks();
+        return reached(atEnd() ? Reach::Whole : Reach::None);
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    SizeScan m_scan;
+};
+
+// A digit, one or more blanks and a digit: two numbers side by side.
+bool DigitsSplitByBlanks(std::string_view text)
+{
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] != ' ' || !IsDigit(text[i - 1]))
+            continue;
+        const std::size_t next = text.find_first_not_of(' ', i);
+        if (next != std::string_view::npos && IsDigit(text[next]))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -64,34 +230,16 @@ double MixedNumberValue(std::string_view text, NumberReader read)
 
 std::optional<double> FractionValue(std::string_view text)
 {
-    const std::string trimmed = Trimmed(text);
-    std::string_view rest = trimmed;
-    if (!rest.empty() && rest.front() == '-')
-        rest.remove_prefix(1);
-
-    // [whole separator] numerator "/" denominator, each a run of digits.
-    std::size_t digits = DigitRun(rest);
-    if (digits == 0)
-        return std::nullopt;
-    rest.remove_prefix(digits);
-    if (!rest.empty() && rest.front() != '/') {
-        if (rest.front() == '-')
-            rest.remove_prefix(1);
-        else
-            rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
-        digits = DigitRun(rest);
-        if (digits == 0)
-            return std::nullopt;
-        rest.remove_prefix(digits);
-    }
-    if (rest.empty() || rest.front() != '/')
-        return std::nullopt;
-    rest.remove_prefix(1);
-    digits = DigitRun(rest);
-    if (digits == 0 || digits != rest.size() || rest.find_first_not_of('0') == std::string_view::npos)
+    const SizeScan size = SizeScanner(text).scan();
+    if (size.reach != Reach::Whole || size.numerator.empty())
         return std::nullopt;
 
-    const double value = MixedNumberValue(trimmed, TextValue);
+    // Read as the plain mixed number it stands for: "+34 1/2\"" as "34 1/2".
+    std::string plain = size.negative ? "-" : "";
+    if (!size.whole.empty())
+        plain.append(size.whole).append(" ");
+    plain.append(size.numerator).append("/").append(size.denominator);
+    const double value = MixedNumberValue(plain, TextValue);
     if (value == 0)
         return 0.0;  // never a negative zero ("-0/4"): a file would keep its sign bit
     if (std::isinf(value))
@@ -99,11 +247,19 @@ std::optional<double> FractionValue(std::string_view text)
     return value;
 }
 
-double TypedNumber(std::string_view typed)
+std::optional<double> TypedNumber(std::string_view typed)
 {
     if (const std::optional<double> fraction = FractionValue(typed))
-        return *fraction;
+        return fraction;
+    if (typed.find('/') != std::string_view::npos || DigitsSplitByBlanks(typed))
+        return std::nullopt;
     return TextValue(KeepAllowedChars(typed, NumericBoxChars));
+}
+
+bool IsSizeBeingTyped(std::string_view text)
+{
+    const SizeScan size = SizeScanner(text).scan();
+    return size.reach != Reach::None && size.beyondPlain;
 }
 
 }  // namespace orbeny

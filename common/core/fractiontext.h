@@ -1,8 +1,9 @@
 #pragma once
 // Sizes as a cabinet shop writes them: a fraction ("3/4") or a mixed number
-// ("2 1/4", "35-1/2"), read to the value they stand for. Every box that takes
-// a number and vlcalc's fractional-inch entry read them here. Texts are
-// single-byte; only ' ' counts as a blank.
+// ("34 1/2", "35-1/2"), with or without an inch mark ("34 1/2\"", "2 1/4in"),
+// read to the value they stand for. Every box that takes a number and
+// vlcalc's fractional-inch entry read them here. Texts are single-byte; only
+// ' ' counts as a blank.
 
 #include <optional>
 #include <string_view>
@@ -28,19 +29,37 @@ using NumberReader = double (*)(std::string_view);
 double MixedNumberValue(std::string_view text, NumberReader read);
 
 // The value of text when all of it, outer blanks aside, is one fraction or
-// mixed number: an optional "-" directly before the digits; optionally a
-// whole number of digits followed by one or more blanks or by one "-"; then
-// digits, "/" and digits that are not all zeros. "3/4", "2 1/4", "2  1/4",
-// "35-1/2", "-2 1/4", " 2 1/4 " and "0 3/4" are; "1/0", "1/", "/4",
-// "1/2/3", "2 1/4x", "2.5 1/4", "- 2 1/4", "2 - 1/4", "+1/2" are not.
+// mixed number:
+// - an optional "-" or "+" directly before the digits;
+// - optionally a whole number of digits followed by one or more blanks or by
+//   one "-";
+// - digits, "/" and digits that are not all zeros, with any blanks on either
+//   side of the "/";
+// - optionally an inch mark: "\"", "''", "in" or "in." (in any case), with
+//   or without blanks before it.
+// "3/4", "2 1/4", "35-1/2", "-2 1/4", "+1/2", "3 /4", "1 / 2", "34 1/2\"",
+// "2 1/4in", "2 1/4 IN.", "34 1/2''" are; "1/0", "1/", "/4", "1/2/3",
+// "2 1/4x", "2.5 1/4", "- 2 1/4", "2 - 1/4", "34 1/2'" (a foot mark) are not.
 // The value is always finite and never a negative zero: a sum beyond the
 // range of a double is the largest double of its sign.
 std::optional<double> FractionValue(std::string_view text);
 
-// What a box that takes a number reads from its typed text: a fraction or
-// mixed number (FractionValue), else the leading number of the characters
-// "0123456789.-" that it keeps ("34.5in" -> 34.5, "1.2.3" -> 1.2,
-// "2 1/4x" -> 214). Always finite, never a negative zero.
-double TypedNumber(std::string_view typed);
+// What a box that takes a number reads from its typed text:
+// - a fraction or mixed number (FractionValue) is read as its value;
+// - any other text that holds a "/", or whose digits are split by blanks
+//   ("34 1", a mixed number that never got its fraction), cannot be read:
+//   nullopt, so that its digits are never joined into another number;
+// - any other text keeps the characters "0123456789.-" and its leading number
+//   is read ("34.5in" -> 34.5, "+34.5" -> 34.5, "1.2.3" -> 1.2, "1,5" -> 15).
+// A value is always finite, never a negative zero.
+std::optional<double> TypedNumber(std::string_view typed);
+
+// Whether text, as typed so far, goes beyond a plain number (a blank after its
+// digits, a "/", a "-" joining a mixed number, an inch mark) on the way to a
+// fraction, a mixed number or a number with an inch mark: it is one already,
+// or typing on at its end can make it one. "7 ", "7 1", "7 1/", "7 1/2",
+// "35-", "3/ ", "9.5\"", "34 15/16''" and "2 1/4 i" are; "", "7", "-7.5",
+// "7x", "1/2/" and "7 1/2'x" are not.
+bool IsSizeBeingTyped(std::string_view text);
 
 }  // namespace orbeny

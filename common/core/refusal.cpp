@@ -22,6 +22,11 @@ Refusal DataError(std::string text, std::string focusBox)
     return {std::string(kDataErrorTitle), std::move(text), std::nullopt, std::move(focusBox)};
 }
 
+Refusal SizeNotRead(std::string_view typed)
+{
+    return DataError("\"" + std::string(typed) + "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4.");
+}
+
 Refusal NoCabinetToProcess()
 {
     return DataError("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.");

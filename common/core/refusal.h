@@ -29,6 +29,11 @@ inline constexpr std::string_view kDataErrorTitle = "DATA ERROR";
 // A "DATA ERROR" refusal, about the entry box `focusBox` ("": none).
 Refusal DataError(std::string text, std::string focusBox = {});
 
+// A box that takes a number cannot read what was typed into it (TypedNumber,
+// fractiontext.h): "\"<typed>\" CANNOT BE READ AS A SIZE." and on a second
+// line the forms the boxes take. `typed` is UTF-8, as the box shows it.
+Refusal SizeNotRead(std::string_view typed);
+
 // The To Be Processed list is empty.
 Refusal NoCabinetToProcess();
 

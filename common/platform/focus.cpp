@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcutEvent>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -24,18 +25,20 @@ const char* const RelayProperty = "orbenyFocusRelay";
 // the work a second time. Qt itself keeps one such deferred focus at a time.
 QPointer<QWidget> g_servedAhead;
 
-void ForgetServedAheadOnOtherFocus()
-{
-    static bool connected = false;
-    if (connected || !qApp)
-        return;
-    connected = true;
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
-        // Focus went elsewhere: Qt dropped the deferred focus too.
-        if (now && g_servedAhead && now != g_servedAhead)
-            g_servedAhead = nullptr;
-    });
-}
+// A control that kept the focus it was about to lose (OnLeaving).
+struct KeptFocus {
+    // Set from the moment it keeps the focus until the focus is back on it;
+    // meanwhile no focus work runs anywhere.
+    QPointer<QWidget> control;
+    // The mouse press that moved the focus, and its release, reach no control
+    // (until the control has told why it kept the focus).
+    bool dropPress = false;
+    bool dropRelease = false;
+    // How often a control has kept the focus: a step that moved the focus
+    // compares it to see whether the focus stayed.
+    int times = 0;
+};
+KeptFocus g_kept;
 
 // Installs one filter of this kind on the application; false when one is
 // installed already or there is no application.
@@ -70,17 +73,26 @@ public:
 
     void runGained()
     {
+        if (g_kept.control)
+            return;  // the focus is only on its way back
         ++gainedRuns;
         run(gained);
     }
-    void runLeft()
+    // False when the widget keeps the focus instead.
+    bool runLeft()
     {
+        if (g_kept.control)
+            return true;
+        if (keepsFocus())
+            return false;
         ++leftRuns;
         run(left);
+        return true;
     }
 
     std::vector<std::function<void()>> gained;
     std::vector<std::function<void()>> left;
+    std::function<KeepFocus()> leaving;
     int gainedRuns = 0;
     int leftRuns = 0;
 
@@ -106,6 +118,8 @@ protected:
     }
 
 private:
+    bool keepsFocus();
+
     void run(const std::vector<std::function<void()>>& works)
     {
         // A work may add works or drop this relay; run a copy.
@@ -122,11 +136,109 @@ private:
     const QMetaObject* m_createdAs;
 };
 
+bool BlockedByModal(QWidget* window)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != window && !modal->isAncestorOf(window);
+}
+
+// The press that moved the focus away from a control that kept it, and its
+// release: they reach no control, so no button acts or stays drawn down.
+// Only events sent to widgets are dropped; the window passes them on first.
+class DropKeptPress final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!g_kept.dropPress)
+                return false;
+            g_kept.dropPress = false;
+            g_kept.dropRelease = true;
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (!g_kept.dropRelease)
+                return false;
+            g_kept.dropRelease = false;
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// The focus goes back to the control that keeps it.
+void ReturnFocus()
+{
+    const QPointer<QWidget> control = g_kept.control;
+    if (control)
+        control->setFocus(Qt::OtherFocusReason);
+    g_kept.control = nullptr;
+}
+
+// Watches each change of the application's focus widget.
+void WatchFocusChanges()
+{
+    static bool connected = false;
+    if (connected || !qApp)
+        return;
+    connected = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        // Focus went elsewhere: Qt dropped the deferred focus too.
+        if (now && g_servedAhead && now != g_servedAhead)
+            g_servedAhead = nullptr;
+        // In an active window Qt has sent FocusOut to the control that keeps
+        // the focus and FocusIn to the next one when it says the focus
+        // changed: the focus goes back from there.
+        if (g_kept.control && now != g_kept.control)
+            ReturnFocus();
+    });
+}
+
+// A control being hidden or disabled, or in a window being hidden, lets the
+// focus go: the user could no longer correct it.
+bool CanKeepFocus(const QWidget* widget)
+{
+    return widget->isVisibleTo(widget->window()) && widget->isEnabled() && !widget->window()->isHidden();
+}
+
 FocusRelay* RelayOf(QWidget* widget)
 {
     if (!widget)
         return nullptr;
     return static_cast<FocusRelay*>(widget->property(RelayProperty).value<QObject*>());
+}
+
+bool FocusRelay::keepsFocus()
+{
+    if (!leaving || !CanKeepFocus(m_widget))
+        return false;
+    KeepFocus tell = leaving();
+    if (!tell)
+        return false;
+    g_kept.control = m_widget;
+    g_kept.dropPress = true;
+    ++g_kept.times;
+    WatchFocusChanges();
+    InstallApplicationFilter<DropKeptPress>();
+    // After the event that moved the focus, outside Qt's focus change. The
+    // user goes on in the control's window, whatever the telling showed.
+    QTimer::singleShot(0, qApp, [widget = QPointer<QWidget>(m_widget), tell = std::move(tell)] {
+        g_kept.dropPress = false;
+        g_kept.dropRelease = false;
+        if (widget)
+            tell();
+        QWidget* window = widget ? widget->window() : nullptr;
+        if (window && window->isVisible() && !window->isActiveWindow() && !BlockedByModal(window))
+            window->activateWindow();
+    });
+    return true;
 }
 
 // Qt sends no FocusOut and no FocusIn when the focus child of a window that
@@ -155,8 +267,10 @@ private:
         m_focus = gained;
         if (m_window->isActiveWindow())
             return;  // Qt sends FocusOut and FocusIn itself
-        if (FocusRelay* relay = RelayOf(left); relay && !relay->widgetBeingDestroyed())
-            relay->runLeft();
+        if (FocusRelay* relay = RelayOf(left); relay && !relay->widgetBeingDestroyed() && !relay->runLeft()) {
+            ReturnFocus();
+            return;
+        }
         if (FocusRelay* relay = RelayOf(gained); relay && m_focus == gained)
             relay->runGained();
     }
@@ -217,8 +331,11 @@ protected:
             auto* button = qobject_cast<QAbstractButton*>(watched);
             const auto* shortcut = static_cast<QShortcutEvent*>(event);
             if (button && button->isEnabled() && !shortcut->isAmbiguous()
-                && (button->focusPolicy() & Qt::ClickFocus))
+                && (button->focusPolicy() & Qt::ClickFocus)) {
+                const int kept = g_kept.times;
                 button->setFocus(Qt::ShortcutFocusReason);
+                return g_kept.times != kept;  // the focus stayed: the button is not pressed
+            }
         }
         return false;
     }
@@ -258,12 +375,6 @@ protected:
     }
 };
 
-bool BlockedByModal(QWidget* window)
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal && modal != window && !modal->isAncestorOf(window);
-}
-
 }  // namespace
 
 bool IsOwnFocusChange(Qt::FocusReason reason)
@@ -288,11 +399,18 @@ void OnFocusLeft(QWidget* widget, std::function<void()> work)
         EnsureRelay(widget)->left.push_back(std::move(work));
 }
 
+void OnLeaving(QWidget* widget, std::function<KeepFocus()> check)
+{
+    if (widget)
+        EnsureRelay(widget)->leaving = std::move(check);
+}
+
 void DropFocusWork(QWidget* widget)
 {
     if (FocusRelay* relay = RelayOf(widget)) {
         relay->gained.clear();
         relay->left.clear();
+        relay->leaving = nullptr;
     }
 }
 
@@ -300,7 +418,7 @@ void GiveFocus(QWidget* widget)
 {
     if (!widget)
         return;
-    ForgetServedAheadOnOtherFocus();
+    WatchFocusChanges();
 
     QWidget* window = widget->window();
     QPointer<QWidget> target(widget);
@@ -313,14 +431,19 @@ void GiveFocus(QWidget* widget)
     const int gainedRuns = relay ? relay->gainedRuns : 0;
 
     g_servedAhead = nullptr;
+    const int kept = g_kept.times;
     widget->setFocus(Qt::OtherFocusReason);
+    if (g_kept.times != kept)
+        return;  // the control that had the focus kept it
 
     // The old focus child of an inactive window gets no FocusOut from Qt; a
     // shown window's watch has run its leaving work already, a window never
     // shown has none.
     if (previousRelay && previous && window->focusWidget() != previous && !previous->hasFocus()
-        && previousRelay->leftRuns == previousLeftRuns)
-        previousRelay->runLeft();
+        && previousRelay->leftRuns == previousLeftRuns && !previousRelay->runLeft()) {
+        ReturnFocus();
+        return;
+    }
 
     if (relay && target) {
         // Qt records the focus and delivers FocusIn when the window becomes

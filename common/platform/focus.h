@@ -23,7 +23,8 @@
 //   the activation that follows is a window switch. A window or application
 //   switch alone changes no focus child and runs nothing.
 // - GiveFocus(w) is how the program gives the focus: w's focus-gained work runs
-//   exactly once per call, right away, whether or not the window system
+//   exactly once per call (none when the control that has the focus keeps it),
+//   right away, whether or not the window system
 //   delivers a FocusIn (hidden or inactive window, offscreen platform, w
 //   already focused); the FocusIn Qt delivers later for that same hand-over
 //   (when the window is shown or activated, or a hidden w is shown) finds
@@ -32,6 +33,21 @@
 // - Buttons take the focus when clicked or pressed by their shortcut
 //   (TakeFocusOnClick), so the leaving work of the box that had the focus has
 //   run when the button's clicked handler starts.
+// - A control may keep the focus (OnLeaving: a box whose text cannot be read).
+//   Its check runs before its leaving work, whatever moves the focus within
+//   the window: Enter or Tab, a click on another control (in an inactive
+//   window too), a button's shortcut, the program's GiveFocus. When it keeps
+//   the focus, the focus is back on it before the event that moved it ends,
+//   and that move does nothing else: no leaving work of the control runs, the
+//   control that took the focus for that moment runs no focus-gained work (nor
+//   leaving work as it gives it back), the mouse press that moved the focus
+//   and its release reach no control (no button is pressed or left drawn
+//   down), a button's shortcut does not press the button, and GiveFocus runs
+//   no focus-gained work. The check's answer then runs once, after that event
+//   (outside Qt's focus change: a message box may run there), and the
+//   control's window is active again after it. A control that is hidden or
+//   disabled, or whose window is hidden, cannot keep the focus: it is left as
+//   any other.
 
 #include <Qt>
 #include <functional>
@@ -55,8 +71,16 @@ void OnFocusGained(QWidget* widget, std::function<void()> work);
 // Adds work to run when widget loses the focus within its window.
 void OnFocusLeft(QWidget* widget, std::function<void()> work);
 
-// Removes every work added to widget (a widget whose works refer to state that
-// is about to go away).
+// Why a control keeps the focus: the work that tells the user, run once after
+// the event that tried to move the focus away. Empty: the control lets it go.
+using KeepFocus = std::function<void()>;
+
+// Sets the check widget makes each time it is about to be left (see the
+// contract above); it replaces an earlier one.
+void OnLeaving(QWidget* widget, std::function<KeepFocus()> check);
+
+// Removes every work and the check added to widget (a widget whose works refer
+// to state that is about to go away).
 void DropFocusWork(QWidget* widget);
 
 // The program gives the focus to widget: see the contract above. Activates
@@ -66,7 +90,9 @@ void DropFocusWork(QWidget* widget);
 void GiveFocus(QWidget* widget);
 
 // The button takes the focus when clicked (Qt::ClickFocus added to its policy;
-// Tab behaviour is kept as set) and when its shortcut (a "&" mnemonic) presses it.
+// Tab behaviour is kept as set) and when its shortcut (a "&" mnemonic) presses
+// it; a shortcut that cannot take the focus (a control keeps it) does not
+// press it.
 void TakeFocusOnClick(QAbstractButton* button);
 
 // Enter (Return or the keypad's Enter, without Shift, Ctrl or Alt) presses the

@@ -1,5 +1,6 @@
 // Fractions and mixed numbers as typed into a box: which texts are one, their
-// values, and the part-by-part reading vlcalc builds on.
+// values, which texts cannot be read, which are on their way to a size, and
+// the part-by-part reading vlcalc builds on.
 
 #include "common/core/fractiontext.h"
 #include "common/core/textrules.h"
@@ -25,6 +26,12 @@ TEST(FractionValue, ReadsFractionsAndMixedNumbers)
         {"-2 1/4", -2.25},    {" 2 1/4 ", 2.25},   {"-3/4", -0.75},    {"-35-1/2", -35.5},
         {"0 3/4", 0.75},      {"2 0/4", 2},        {"7/4", 1.75},      {"1 15/16", 1.9375},
         {"007/08", 0.875},    {"1/3", 1.0 / 3},    {"12 5/64", 12.078125},
+        // As a shop writes them: a leading plus, blanks around the slash, an inch mark.
+        {"+1/2", 0.5},        {"+34 1/2", 34.5},   {"3 /4", 0.75},     {"3/ 4", 0.75},
+        {"1 / 2", 0.5},       {"34 1 / 2", 34.5},  {"34 1/2\"", 34.5}, {"34 1/2 \"", 34.5},
+        {"34 1/2''", 34.5},   {"2 1/4in", 2.25},   {"2 1/4 in", 2.25}, {"2 1/4 in.", 2.25},
+        {"2 1/4IN", 2.25},    {"2 1/4 In.", 2.25}, {"35-1/2\"", 35.5}, {"3/4\"", 0.75},
+        {"-3/4in", -0.75},    {"34 15/16\"", 34.9375}, {" 7 1/2 \"  ", 7.5},
     };
     for (const auto& c : cases) {
         const std::optional<double> value = FractionValue(c.text);
@@ -37,7 +44,9 @@ TEST(FractionValue, OtherTextsAreNoFraction)
 {
     for (const char* text : {"", " ", "12", "2.25", "-", "/", "1/0", "2 3/00", "1/", "/4", "1/2/3", "2 1/4x",
                              "x2 1/4", "2.5 1/4", "2 1.5/4", "1/2.5", "- 2 1/4", "--2 1/4", "2 - 1/4", "2- 1/4",
-                             "2 -1/4", "+1/2", "1 / 2", "1/ 2", "2 1 1/4", "2 1/4 1", "1/-2", "2\t1/4"})
+                             "2 -1/4", "+-1/2", "+ 1/2", "2 1 1/4", "2 1/4 1", "1/-2", "2\t1/4", "34.5\"", "34\"",
+                             "34 1/2'", "34 1/2'''", "34 1/2\"\"", "34 1/2 i", "34 1/2 inch", "34 1/2 in..",
+                             "34 1/2\" x", "2 1/4 mm", "3 / 0\"", "1/2 /3"})
         EXPECT_FALSE(FractionValue(text).has_value()) << '"' << text << '"';
 }
 
@@ -45,9 +54,11 @@ TEST(FractionValue, HugeTextsStayFiniteAndZeroHasNoSign)
 {
     EXPECT_FALSE(std::signbit(*FractionValue("-0/4")));
     EXPECT_FALSE(std::signbit(*FractionValue("-0 0/4")));
+    EXPECT_FALSE(std::signbit(*FractionValue("-0/4\"")));
     const std::string nines(400, '9');
     EXPECT_EQ(FractionValue(nines + " " + nines + "/1"), DBL_MAX);
     EXPECT_EQ(FractionValue("-" + nines + "-" + nines + "/1"), -DBL_MAX);
+    EXPECT_EQ(FractionValue("+" + nines + " " + nines + "/1in"), DBL_MAX);
     EXPECT_EQ(FractionValue(nines + "/" + nines), 1.0);
     EXPECT_EQ(FractionValue("1/" + nines), 1 / DBL_MAX);
 }
@@ -58,12 +69,36 @@ TEST(TypedNumber, AFractionElseTheKeptCharactersLeadingNumber)
         const char* typed;
         double value;
     } cases[] = {
-        {"2 1/4", 2.25}, {"35-1/2", 35.5}, {"-2 1/4", -2.25}, {"3/4", 0.75},
-        {"1/0", 10},     {"2 1/4x", 214},  {"1/2/3", 123},    {"34.5in", 34.5},
-        {"1.2.3", 1.2},  {"12-3", 12},     {"", 0},           {"abc", 0},
+        {"2 1/4", 2.25},   {"35-1/2", 35.5},  {"-2 1/4", -2.25},  {"3/4", 0.75},   {"34 1/2\"", 34.5},
+        {"2 1/4in", 2.25}, {"3 /4", 0.75},    {"+1/2", 0.5},      {"+34.5", 34.5}, {"34.5\"", 34.5},
+        {".75\"", 0.75},   {"34.5in", 34.5},  {"34.5 in.", 34.5}, {"34in", 34},    {"1.2.3", 1.2},
+        {"12-3", 12},      {"", 0},           {"abc", 0},         {"1,5", 15},     {"7 doors", 7},
+        {" 24", 24},       {"-.5", -0.5},
     };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(TypedNumber(c.typed), c.value) << '"' << c.typed << '"';
+    for (const auto& c : cases) {
+        const std::optional<double> value = TypedNumber(c.typed);
+        ASSERT_TRUE(value.has_value()) << '"' << c.typed << '"';
+        EXPECT_DOUBLE_EQ(*value, c.value) << '"' << c.typed << '"';
+    }
+}
+
+TEST(TypedNumber, ASlashOrDigitsSplitByBlanksThatReadAsNoFractionAreUnreadable)
+{
+    // Joining their digits would make another number of them (123, 30, 341).
+    for (const char* typed : {"1/2/3", "3/0", "1/0", "1/", "/4", "/", "2 1/4x", "2.5 1/4", "- 2 1/4", "1/2 3",
+                              "34 1/2'", "7 1", "34 1", "7 1\"", "1 2 3", " 7  15 ", "-7 1", "7 15in"})
+        EXPECT_FALSE(TypedNumber(typed).has_value()) << '"' << typed << '"';
+}
+
+TEST(IsSizeBeingTyped, TextsOnTheirWayToAFractionOrAnInchMark)
+{
+    for (const char* text : {"7 ", "7 1", "7 1 ", "7 1/", "7 1/2", "35-", "35-1", "3/", "3/ ", "3 /", "3/0",
+                             "9.5\"", "9.5 ", "34 15/16''", "34 15/16'", "2 1/4 i", "2 1/4in.", "+1/", "-3/4",
+                             "34\"", ".5 in"})
+        EXPECT_TRUE(IsSizeBeingTyped(text)) << '"' << text << '"';
+    for (const char* text : {"", "7", "-7.5", "+", "-", "7x", "1/2/", "7 1/2'x", "3/0 ", "3/0\"", "1.2.3",
+                             "7 doors", "2.5 1/4", "12-3-", "1,5"})
+        EXPECT_FALSE(IsSizeBeingTyped(text)) << '"' << text << '"';
 }
 
 TEST(MixedNumberValue, ReadsPartByPartWithTheGivenReader)

@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 using namespace orbeny;
@@ -105,15 +106,16 @@ TEST(NumericBox, LeavingABoxRewritesItsText)
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"1 1/2", " 1.5"}, {"1 1/2x", " 112"}, {"1.2.3", " 1.2"}, {"12-3", " 12"}, {"-.5", "-.5"},
+        {"1 1/2", " 1.5"}, {"1 1/2\"", " 1.5"}, {"1.2.3", " 1.2"}, {"12-3", " 12"}, {"-.5", "-.5"},
         {"abc", " 0"}, {"-", " 0"}, {"", " 0"}, {"0.1", " .1"}, {"0.123456789", " .1234568"},
         {"34.50", " 34.5"},
     };
     for (const auto& c : cases) {
-        const double v = TypedNumber(c.typed);
-        EXPECT_EQ(NumberText(static_cast<float>(v)), c.shown) << c.typed;
+        const std::optional<double> v = TypedNumber(c.typed);
+        ASSERT_TRUE(v.has_value()) << c.typed;
+        EXPECT_EQ(NumberText(static_cast<float>(*v)), c.shown) << c.typed;
     }
-    EXPECT_EQ(NumberTextDigits(TypedNumber("0.123456789"), 15), " .123456789");
+    EXPECT_EQ(NumberTextDigits(*TypedNumber("0.123456789"), 15), " .123456789");
 }
 
 } // namespace

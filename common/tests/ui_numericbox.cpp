@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "common/core/selectioncodes.h"
+#include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/uitest.h"
 #include "common/platform/focus.h"
 #include "common/widgets/numericbox.h"
@@ -108,18 +109,28 @@ private slots:
     void whichKeysAreTheFirstKey_data();
     void whichKeysAreTheFirstKey();
     void shortcutEditsButTypesNothing();
+    void pasteIsTyping_data();
+    void pasteIsTyping();
     void firstKeyWorksWithFlagAsProgramStarts();
     void enterCountsAsFirstKeyAndMovesToSuccessor();
     void successorChangesAtRunTime();
     void leavingRule_data();
     void leavingRule();
     void typedCharactersAreLimitedButWriteBackIsWhole();
+    void typingLimitNeverCutsAFraction_data();
+    void typingLimitNeverCutsAFraction();
+    void typingLimitHoldsInTextBoxes();
     void plainTextBoxKeepsTextAsTyped();
     void charactersTheFilesCannotHoldAreNotTaken();
     void customCharacterSet();
     void leavingRunsBeforeButtonClick();
     void leavingRunsBeforeButtonShortcut();
+    void popupOrOtherWindowIsNotLeaving_data();
     void popupOrOtherWindowIsNotLeaving();
+    void unreadableTextKeepsTheFocus_data();
+    void unreadableTextKeepsTheFocus();
+    void unreadableTextToldInAMessageBox();
+    void unreadableTextInABoxTheProgramHides();
     void clickIntoInactiveWindowLeavesTheBox();
     void giveFocusRunsFocusGainedWorkOnce();
     void giveFocusToHiddenOrInactiveWindow();
@@ -233,19 +244,96 @@ void NumericBoxTest::shortcutEditsButTypesNothing()
     s.cablgth->setText(" 24");
     GiveFocus(s.cablgth);
 
-    // Ctrl+V pastes where the caret stands; the next key goes on from the paste.
-    QGuiApplication::clipboard()->setText("5");
-    s.cablgth->setCursorPosition(3);
-    QTest::keyClick(s.cablgth, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(s.cablgth->text(), QString(" 245"));
-    QCOMPARE(s.typingFlag, true);
-    QTest::keyClick(s.cablgth, Qt::Key_6);
-    QCOMPARE(s.cablgth->text(), QString(" 2456"));
-
     // Ctrl+A selects and changes nothing: the next key is still the first.
-    s.typingFlag = false;
     QTest::keyClick(s.cablgth, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(s.typingFlag, false);
+    QCOMPARE(s.cablgth->text(), QString(" 24"));
+
+    // Ctrl+X cuts: the user's own editing, the next key goes on from it.
+    QTest::keyClick(s.cablgth, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(s.cablgth->text(), QString());
+    QCOMPARE(s.typingFlag, true);
+    QTest::keyClick(s.cablgth, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(s.cablgth, Qt::Key_6);
+    QCOMPARE(s.cablgth->text(), QString(" 246"));
+}
+
+namespace {
+
+// The context menu the user opens with a right click on the box, and its
+// Paste clicked.
+void PasteFromContextMenu(QLineEdit* box)
+{
+    const QPoint at = box->mapTo(box->window(), box->rect().center());
+    QTest::mouseClick(box->window()->windowHandle(), Qt::RightButton, {}, at);
+    QMenu* menu = nullptr;
+    if (!QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
+        qFatal("no context menu");
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLatin1String("&Paste"))) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    }
+    qFatal("no Paste in the context menu");
+}
+
+}  // namespace
+
+void NumericBoxTest::pasteIsTyping_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Ctrl+V") << "Ctrl+V";
+    QTest::newRow("Shift+Insert") << "Shift+Insert";
+    QTest::newRow("context menu") << "context menu";
+}
+
+void NumericBoxTest::pasteIsTyping()
+{
+    QFETCH(QString, way);
+    const auto pasteInto = [&way](QLineEdit* box) {
+        if (way == "Ctrl+V")
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        else if (way == "Shift+Insert")
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        else
+            PasteFromContextMenu(box);
+    };
+
+    Screen s;
+    QVERIFY(s.showActive());
+    s.cablgth->setText(" 36");
+    s.length = 36;
+    QTest::mouseClick(s.cablgth, Qt::LeftButton);
+    QVERIFY(s.cablgth->hasFocus());
+
+    // As the first key it replaces the text, wherever the caret stands.
+    QGuiApplication::clipboard()->setText("34");
+    pasteInto(s.cablgth);
+    QCOMPARE(s.cablgth->text(), QString("34"));
+    QCOMPARE(s.typingFlag, true);
+    // Later it goes in at the caret.
+    QGuiApplication::clipboard()->setText(" 1/2");
+    pasteInto(s.cablgth);
+    QCOMPARE(s.cablgth->text(), QString("34 1/2"));
+    QTest::keyClick(s.cablgth, Qt::Key_Tab);
+    QCOMPARE(s.cablgth->text(), QString(" 34.5"));
+    QCOMPARE(s.length, 34.5f);
+
+    // A paste the box refuses (beyond its typing limit, or of nothing: the
+    // menu's Paste is off then) changes nothing: the next key is still the first.
+    s.cablgth->setTypingLimit(3);
+    QGuiApplication::clipboard()->setText("12345");
+    QTest::mouseClick(s.cablgth, Qt::LeftButton);
+    pasteInto(s.cablgth);
+    QCOMPARE(s.cablgth->text(), QString(" 34.5"));
+    QCOMPARE(s.typingFlag, false);
+    if (way != "context menu") {
+        QGuiApplication::clipboard()->clear();
+        pasteInto(s.cablgth);
+        QCOMPARE(s.cablgth->text(), QString(" 34.5"));
+        QCOMPARE(s.typingFlag, false);
+    }
     QTest::keyClick(s.cablgth, Qt::Key_7);
     QCOMPARE(s.cablgth->text(), QString("7"));
 }
@@ -368,14 +456,12 @@ void NumericBoxTest::leavingRule_data()
     QTest::newRow("thirds in 15 digits") << f15 << "2 1/3" << " 2.33333333333333" << 2.0 + 1.0 / 3.0;
     QTest::newRow("count mixed half to even") << i16 << "2 1/2" << " 2" << 2.0;
     QTest::newRow("count fraction rounds") << i16 << "7/4" << " 2" << 2.0;
-    // Any other text keeps its digits, points and minus signs.
-    QTest::newRow("zero denominator") << f << "1/0" << " 10" << 10.0;
-    QTest::newRow("no denominator") << f << "1/" << " 1" << 1.0;
-    QTest::newRow("no numerator") << f << "/4" << " 4" << 4.0;
-    QTest::newRow("two slashes") << f << "1/2/3" << " 123" << 123.0;
-    QTest::newRow("letter after") << f << "2 1/4x" << " 214" << 214.0;
-    QTest::newRow("decimal whole") << f << "2.5 1/4" << " 2.514" << double(2.514f);
-    QTest::newRow("count zero denominator") << i16 << "3/0" << " 30" << 30.0;
+    QTest::newRow("inch mark") << f << "34 1/2\"" << " 34.5" << 34.5;
+    QTest::newRow("inch mark in 15 digits") << f15 << "7 1/3in" << " 7.33333333333333" << 7.0 + 1.0 / 3.0;
+    QTest::newRow("count with inch mark") << i16 << "+3/2\"" << " 2" << 2.0;
+    // Any other text without a slash keeps its digits, points and minus signs.
+    QTest::newRow("comma marks thousands") << f << "1,5" << " 15" << 15.0;
+    QTest::newRow("plus sign") << f15 << "+34.5" << " 34.5" << 34.5;
     QTest::newRow("second point ends number") << f << "1.2.3" << " 1.2" << double(1.2f);
     QTest::newRow("inner minus ends number") << f << "12-3" << " 12" << 12.0;
     QTest::newRow("negative fraction") << f << "-.5" << "-.5" << -0.5;
@@ -461,6 +547,65 @@ void NumericBoxTest::typedCharactersAreLimitedButWriteBackIsWhole()
     QTest::keyClick(s.cabhgt, Qt::Key_Return);
     QCOMPARE(s.cabhgt->text(), QString(" 1.234568"));
     QCOMPARE(s.height, 1.234568f);
+}
+
+void NumericBoxTest::typingLimitNeverCutsAFraction_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");  // what the box takes
+    QTest::addColumn<QString>("shown");  // after Tab
+    QTest::addColumn<double>("value");
+
+    // A plain number stops at the limit.
+    QTest::newRow("fourth digit") << 3 << "1234" << "123" << " 123" << 123.0;
+    QTest::newRow("decimal") << 3 << "9.55" << "9.5" << " 9.5" << 9.5;
+    QTest::newRow("negative") << 3 << "-123" << "-12" << "-12" << -12.0;
+    QTest::newRow("letters") << 3 << "12ab" << "12a" << " 12" << 12.0;
+    QTest::newRow("ninth character") << 8 << "1234567890" << "12345678" << " 12345678" << 12345678.0;
+    // A fraction, a mixed number or an inch mark goes in whole.
+    QTest::newRow("mixed number") << 3 << "7 1/2" << "7 1/2" << " 7.5" << 7.5;
+    QTest::newRow("fraction") << 3 << "15/16" << "15/16" << " .9375" << 0.9375;
+    QTest::newRow("joined by minus") << 3 << "10-1/2" << "10-1/2" << " 10.5" << 10.5;
+    QTest::newRow("blanks around the slash") << 3 << "7 1 / 2" << "7 1 / 2" << " 7.5" << 7.5;
+    QTest::newRow("inch mark on a decimal") << 3 << "9.5\"" << "9.5\"" << " 9.5" << 9.5;
+    QTest::newRow("sixteenths with inch mark") << 8 << "34 15/16\"" << "34 15/16\"" << " 34.9375" << 34.9375;
+    QTest::newRow("sixteenths with inch word") << 9 << "34 15/16 in." << "34 15/16 in." << " 34.9375" << 34.9375;
+    // Past its fraction a text is plain again: the limit holds.
+    QTest::newRow("after the fraction") << 3 << "7 1/2x" << "7 1/2" << " 7.5" << 7.5;
+}
+
+void NumericBoxTest::typingLimitNeverCutsAFraction()
+{
+    QFETCH(int, limit);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+
+    Screen s;
+    double precise = -1;
+    s.cablgth->setFloat15Mode(&precise);
+    s.cablgth->setTypingLimit(limit);
+    QVERIFY(s.showActive());
+    GiveFocus(s.cablgth);
+    QTest::keyClicks(s.cablgth, keys);
+    QCOMPARE(s.cablgth->text(), typed);
+    QTest::keyClick(s.cablgth, Qt::Key_Tab);
+    QVERIFY(s.cabhgt->hasFocus());
+    QCOMPARE(s.cablgth->text(), shown);
+    QCOMPARE(precise, value);
+}
+
+void NumericBoxTest::typingLimitHoldsInTextBoxes()
+{
+    // A job name that looks like a fraction is a text: it is cut.
+    Screen s;
+    s.editjob->setTypingLimit(3);
+    QVERIFY(s.showActive());
+    GiveFocus(s.editjob);
+    QTest::keyClicks(s.editjob, "7 1/2");
+    QCOMPARE(s.editjob->text(), QString("7 1"));
 }
 
 void NumericBoxTest::plainTextBoxKeepsTextAsTyped()
@@ -591,12 +736,24 @@ void NumericBoxTest::leavingRunsBeforeButtonShortcut()
     QVERIFY(s.save->hasFocus());
 }
 
+void NumericBoxTest::popupOrOtherWindowIsNotLeaving_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // once "6" is typed on and the box is left
+    QTest::newRow("readable") << "34.5abc" << " 34.56";
+    QTest::newRow("not readable") << "1/" << " .1666667";
+}
+
 void NumericBoxTest::popupOrOtherWindowIsNotLeaving()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    MessageRecorder messages;
     Screen s;
     QVERIFY(s.showActive());
     GiveFocus(s.cabhgt);
-    QTest::keyClicks(s.cabhgt, "34.5abc");
+    QTest::keyClicks(s.cabhgt, typed);
     s.log.clear();
 
     QMenu menu;
@@ -611,17 +768,176 @@ void NumericBoxTest::popupOrOtherWindowIsNotLeaving()
     elsewhere.show();
     elsewhere.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
-    QCOMPARE(s.cabhgt->text(), QString("34.5abc"));
+    QCOMPARE(s.cabhgt->text(), typed);
     QCOMPARE(s.typingFlag, true);
 
     QVERIFY(s.showActive());
     QVERIFY(s.cabhgt->hasFocus());
     QCOMPARE(s.log, QStringList());  // neither leaving nor focus-gained work ran
+    QCoreApplication::processEvents();
+    QCOMPARE(messages.count(), 0);  // nothing was told either
     QTest::keyClick(s.cabhgt, Qt::Key_6);  // still typing: no clearing
-    QCOMPARE(s.cabhgt->text(), QString("34.5abc6"));
+    QCOMPARE(s.cabhgt->text(), typed + "6");
     QTest::keyClick(s.cabhgt, Qt::Key_Tab);
-    QCOMPARE(s.cabhgt->text(), QString(" 34.56"));
+    QCOMPARE(s.cabhgt->text(), shown);
     QCOMPARE(s.log, QStringList({"CABHGT left", "CABDPTH gained"}));
+}
+
+namespace {
+
+// What the box says of a text it cannot read.
+const QString kUnreadable = QStringLiteral("\"1/2/3\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4.");
+
+}  // namespace
+
+void NumericBoxTest::unreadableTextKeepsTheFocus_data()
+{
+    // How the user leaves CABHGT, and what that would do with readable text:
+    // the control that gets the focus, and the button it presses.
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("pressed");
+
+    QTest::newRow("Enter") << "Enter" << "CABDPTH" << "";
+    QTest::newRow("Tab") << "Tab" << "CABDPTH" << "";
+    QTest::newRow("Shift+Tab") << "Shift+Tab" << "CABLGTH" << "";
+    QTest::newRow("click on a box") << "click CABLGTH" << "CABLGTH" << "";
+    QTest::newRow("click on a button") << "click SAVECAB" << "SAVECAB" << "SAVECAB";
+    QTest::newRow("click on a check box") << "click LEFTCHECK" << "LEFTCHECK" << "LEFTCHECK";
+    QTest::newRow("button's shortcut") << "Alt+P" << "PRDCLIST" << "PRDCLIST";
+    QTest::newRow("click from another window") << "from elsewhere click SAVECAB" << "SAVECAB" << "SAVECAB";
+    QTest::newRow("the program") << "GiveFocus CABDPTH" << "CABDPTH" << "";
+}
+
+void NumericBoxTest::unreadableTextKeepsTheFocus()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, next);
+    QFETCH(QString, pressed);
+
+    MessageRecorder messages;
+    Screen s;
+    QLineEdit elsewhere;
+    QSignalSpy saved(s.save, &QPushButton::clicked);
+    QSignalSpy produced(s.prdclist, &QPushButton::clicked);
+    QSignalSpy ticked(s.leftcheck, &QCheckBox::clicked);
+    const auto clicks = [&] { return saved.count() + produced.count() + ticked.count(); };
+    const auto leave = [&] {
+        const QStringList words = way.split(' ');
+        if (way == "Enter")
+            QTest::keyClick(s.cabhgt, Qt::Key_Return);
+        else if (way == "Tab")
+            QTest::keyClick(s.cabhgt, Qt::Key_Tab);
+        else if (way == "Shift+Tab")
+            QTest::keyClick(s.cabhgt, Qt::Key_Backtab, Qt::ShiftModifier);
+        else if (way == "Alt+P")
+            QTest::keyClick(s.cabhgt, Qt::Key_P, Qt::AltModifier);
+        else if (words.first() == "GiveFocus")
+            GiveFocus(s.box(qPrintable(words.last())));
+        else  // a click near the left edge: a check box only reacts on its box and caption
+            QTest::mouseClick(uitest::Child(&s.window, qPrintable(words.last())), Qt::LeftButton, {},
+                              QPoint(8, 8));
+    };
+    const auto fromElsewhere = [&] {
+        if (!way.startsWith("from elsewhere"))
+            return true;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        return QTest::qWaitForWindowActive(&elsewhere) && !s.window.isActiveWindow();
+    };
+
+    QVERIFY(s.showActive());
+    s.cabhgt->setText(" 7");
+    s.height = 7;
+    QTest::mouseClick(s.cabhgt, Qt::LeftButton);
+    QTest::keyClicks(s.cabhgt, "1/2/3");
+    QVERIFY(fromElsewhere());
+    s.log.clear();
+    leave();
+
+    // The box keeps the focus, its text and its old value; the user is told once.
+    QCOMPARE(s.window.focusWidget(), s.cabhgt);
+    QCOMPARE(s.cabhgt->text(), QString("1/2/3"));
+    QCOMPARE(s.height, 7.0f);
+    QCOMPARE(s.typingFlag, true);
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
+    QCOMPARE(messages.messages()[0].text, kUnreadable);
+    // Nothing else happened: no leaving, no control gained the focus, no
+    // button acts, none is drawn down, none is left to be clicked.
+    QCOMPARE(s.log, QStringList());
+    QCOMPARE(clicks(), 0);
+    QVERIFY(!s.save->isDown() && !s.prdclist->isDown() && !s.leftcheck->isDown());
+    QVERIFY(!s.leftcheck->isChecked());
+    QCoreApplication::processEvents();
+    QCOMPARE(clicks(), 0);
+
+    // The next keys go on editing the text; the same way then leaves, once.
+    QTest::keyClick(s.cabhgt, Qt::Key_Backspace);
+    QTest::keyClick(s.cabhgt, Qt::Key_Backspace);
+    QCOMPARE(s.cabhgt->text(), QString("1/2"));
+    QVERIFY(fromElsewhere());
+    leave();
+    QCOMPARE(s.cabhgt->text(), QString(" .5"));
+    QCOMPARE(s.height, 0.5f);
+    QCOMPARE(s.window.focusWidget(), uitest::Child(&s.window, qPrintable(next)));
+    QCOMPARE(s.log.value(0), QString("CABHGT left"));
+    if (next.startsWith("CAB"))
+        QCOMPARE(s.log, QStringList({"CABHGT left", next + " gained"}));
+    if (!pressed.isEmpty())
+        QTRY_COMPARE(clicks(), 1);
+    QCOMPARE(messages.count(), 1);
+}
+
+void NumericBoxTest::unreadableTextToldInAMessageBox()
+{
+    // The message box runs after the click that would have left the box: when
+    // it is answered, the box has the focus and no button was pressed.
+    Screen s;
+    QSignalSpy saved(s.save, &QPushButton::clicked);
+    QVERIFY(s.showActive());
+    GiveFocus(s.cabhgt);
+    QTest::keyClicks(s.cabhgt, "3/0");
+    s.log.clear();
+    uitest::SeenMessage seen;
+    uitest::AnswerNextMessage(seen);
+    QTest::mouseClick(s.save, Qt::LeftButton);
+    QTRY_VERIFY(!seen.text.isEmpty());
+    QCOMPARE(seen.title, QString("DATA ERROR"));
+    QCOMPARE(seen.text, QString("\"3/0\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4."));
+    QVERIFY(seen.exclamation && seen.onlyOk);
+    // The user is back in the box, in its active window.
+    QTRY_VERIFY(s.window.isActiveWindow());
+    QTRY_VERIFY(s.cabhgt->hasFocus());
+    QVERIFY(!s.save->isDown());
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(s.log, QStringList());
+    QTest::keyClick(s.cabhgt, Qt::Key_8);
+    QCOMPARE(s.cabhgt->text(), QString("3/08"));
+    QTest::mouseClick(s.save, Qt::LeftButton);
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(s.cabhgt->text(), QString(" .375"));
+}
+
+void NumericBoxTest::unreadableTextInABoxTheProgramHides()
+{
+    // The box is left all the same: its text and its value stay as they
+    // were, nothing is read into another number, nothing is told.
+    MessageRecorder messages;
+    Screen s;
+    QVERIFY(s.showActive());
+    s.height = 7;
+    GiveFocus(s.cabhgt);
+    QTest::keyClicks(s.cabhgt, "7 1");
+    s.log.clear();
+    s.cabhgt->hide();
+    QVERIFY(!s.cabhgt->hasFocus());
+    QCOMPARE(s.log.value(0), QString("CABHGT left"));
+    QCOMPARE(s.cabhgt->text(), QString("7 1"));
+    QCOMPARE(s.height, 7.0f);
+    QCOMPARE(s.typingFlag, false);
+    QCoreApplication::processEvents();
+    QCOMPARE(messages.count(), 0);
 }
 
 void NumericBoxTest::clickIntoInactiveWindowLeavesTheBox()

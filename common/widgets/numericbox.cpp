@@ -1,29 +1,43 @@
 #include "common/widgets/numericbox.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QValidator>
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "common/core/cp1252.h"
 #include "common/core/fractiontext.h"
 #include "common/core/numbertext.h"
+#include "common/core/refusal.h"
 #include "common/core/textrules.h"
 #include "common/platform/focus.h"
 #include "common/platform/keys.h"
+#include "common/platform/messages.h"
 
 namespace orbeny {
 
 namespace {
 
+bool IsNumberMode(NumericEntryBox::Mode mode)
+{
+    return mode == NumericEntryBox::Mode::Float || mode == NumericEntryBox::Mode::Float15
+           || mode == NumericEntryBox::Mode::Int16;
+}
+
 // What the user types or pastes: characters the files cannot hold are not
 // taken (rather than turning into "?" on leaving), and the text stays within
-// the typing limit (0: none). QLineEdit never refuses the text of setText,
-// so the program's own text is never cut.
+// the typing limit (0: none), save a size on its way to a fraction or an inch
+// mark in a box that takes a number. QLineEdit never refuses the text of
+// setText, so the program's own text is never cut.
 class TypedText final : public QValidator {
 public:
-    TypedText(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
+    TypedText(int limit, NumericEntryBox* box) : QValidator(box), m_limit(limit), m_box(box) {}
 
     State validate(QString& input, int& cursor) const override
     {
@@ -43,11 +57,15 @@ public:
             input = kept;
             cursor = keptBeforeCursor;
         }
-        return m_limit == 0 || input.size() <= m_limit ? Acceptable : Invalid;
+        if (m_limit == 0 || input.size() <= m_limit)
+            return Acceptable;
+        return IsNumberMode(m_box->mode()) && IsSizeBeingTyped(Utf8ToCp1252(input.toStdString())) ? Acceptable
+                                                                                                  : Invalid;
     }
 
 private:
     int m_limit;
+    const NumericEntryBox* m_box;
 };
 
 float ToFloat(double value)
@@ -96,6 +114,11 @@ NumericEntryBox::NumericEntryBox(TypingFlagRef typingFlag, QWidget* parent)
     // Registered first, so works a screen adds later see the rewritten text.
     OnFocusGained(this, [this] { gainFocus(); });
     OnFocusLeft(this, [this] { leaveBox(); });
+    OnLeaving(this, [this]() -> KeepFocus {
+        if (!takesNumber() || TypedNumber(cpText()))
+            return {};
+        return [this, refusal = SizeNotRead(text().toStdString())] { ShowRefusal(window(), refusal); };
+    });
 }
 
 NumericEntryBox::~NumericEntryBox()
@@ -186,9 +209,14 @@ bool NumericEntryBox::event(QEvent* event)
 
 void NumericEntryBox::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        pasteTyped();
+        event->accept();
+        return;
+    }
     if (IsCommandKey(*event)) {
-        // A shortcut keeps the box's editing meaning (Ctrl+V pastes, Ctrl+Z
-        // undoes) but types no character of its own (Alt+5 is not "5").
+        // A shortcut keeps the box's editing meaning (Ctrl+Z undoes) but
+        // types no character of its own (Alt+5 is not "5").
         const QString before = text();
         QKeyEvent command(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
                           event->nativeVirtualKey(), event->nativeModifiers(), QString(),
@@ -229,6 +257,36 @@ void NumericEntryBox::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+void NumericEntryBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    // As QLineEdit's own, but its Paste is the box's typed paste. Qt wires
+    // that action to paste() by name.
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions())
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this, &NumericEntryBox::pasteTyped);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+bool NumericEntryBox::takesNumber() const { return IsNumberMode(m_mode); }
+
+void NumericEntryBox::pasteTyped()
+{
+    const bool firstKey = !m_typingFlag.raised();
+    if (firstKey && QGuiApplication::clipboard()->text().isEmpty())
+        return;  // nothing would replace the text
+    const QString before = text();
+    const int caret = cursorPosition();
+    if (firstKey)
+        selectAll();
+    paste();
+    if (text() != before)
+        m_typingFlag.raise();
+    else if (firstKey)
+        setCursorPosition(caret);  // refused: nothing changes, the selection neither
+}
+
 bool NumericEntryBox::moveToSuccessor()
 {
     QWidget* next = m_successor;
@@ -248,27 +306,13 @@ void NumericEntryBox::leaveBox()
 {
     const std::string typed = cpText();
     switch (m_mode) {
-    case Mode::Float: {
-        const float value = ToFloat(TypedNumber(typed));
-        if (m_floatValue)
-            *m_floatValue = value;
-        setCpText(NumberText(value));
+    case Mode::Float:
+    case Mode::Float15:
+    case Mode::Int16:
+        // Unread only when the box could not keep the focus: text and value stay.
+        if (const std::optional<double> number = TypedNumber(typed))
+            keepNumber(*number);
         break;
-    }
-    case Mode::Float15: {
-        const double value = TypedNumber(typed);
-        if (m_doubleValue)
-            *m_doubleValue = value;
-        setCpText(NumberTextDigits(value, 15));
-        break;
-    }
-    case Mode::Int16: {
-        const std::int16_t value = ToInt16(TypedNumber(typed));
-        if (m_intValue)
-            *m_intValue = value;
-        setCpText(NumberText(static_cast<float>(value)));
-        break;
-    }
     case Mode::PlainText: {
         const std::string result = m_rule ? m_rule(typed) : typed;
         if (m_rule)
@@ -289,6 +333,34 @@ void NumericEntryBox::leaveBox()
     m_typingFlag.lower();
     afterLeaving();
     emit left();
+}
+
+void NumericEntryBox::keepNumber(double number)
+{
+    switch (m_mode) {
+    case Mode::Float: {
+        const float value = ToFloat(number);
+        if (m_floatValue)
+            *m_floatValue = value;
+        setCpText(NumberText(value));
+        break;
+    }
+    case Mode::Float15:
+        if (m_doubleValue)
+            *m_doubleValue = number;
+        setCpText(NumberTextDigits(number, 15));
+        break;
+    case Mode::Int16: {
+        const std::int16_t value = ToInt16(number);
+        if (m_intValue)
+            *m_intValue = value;
+        setCpText(NumberText(static_cast<float>(value)));
+        break;
+    }
+    case Mode::PlainText:
+    case Mode::Custom:
+        break;
+    }
 }
 
 void ControlIndex::add(QWidget* control)

@@ -10,23 +10,45 @@
 // - Not typing (common/platform/keys.h): a modifier pressed alone (Shift,
 //   Ctrl, Alt, AltGr, Meta) and a key pressed with Ctrl, Alt or Meta held (a
 //   button's shortcut such as Alt+S, Ctrl+C) never clear the box nor raise the
-//   flag. Such a key keeps its editing meaning (Ctrl+V pastes where the caret
-//   stands) but types no character (Alt+5 adds no "5"); when it changed the
-//   text, the flag rises, so the next key goes on from the edited text. A
-//   character typed with AltGr is typing.
+//   flag. Such a key keeps its editing meaning (Ctrl+Z undoes) but types no
+//   character (Alt+5 adds no "5"); when it changed the text, the flag rises,
+//   so the next key goes on from the edited text. A character typed with
+//   AltGr is typing.
+// - A paste (Ctrl+V, Shift+Insert, the context menu's Paste) is typing: as
+//   the first key it replaces the text, later ones insert at the caret. A
+//   paste the box refuses (an empty clipboard, a text beyond the typing
+//   limit) changes nothing and raises no flag.
 // - Characters the files cannot hold (no windows-1252 byte) are not taken
 //   when typed or pasted, so the box always shows what its value will be.
+// - The typing limit (setTypingLimit) counts the characters of a plain
+//   number: a box of 3 takes "9.5" and "123", never a fourth digit. A text on
+//   its way to a fraction, a mixed number or a number with an inch mark
+//   (IsSizeBeingTyped, fractiontext.h: a blank after the number, a "/", a "-"
+//   joining a mixed number, an inch mark) is never cut, so "7 1/2" and
+//   "34 15/16\"" go whole into a box of 3 or 8 and are read whole. What that
+//   leaves behind when it never got its fraction ("7 1") cannot be read (see
+//   Leaving). The limit holds in the text modes as it is.
 // - Enter moves the focus to the successor (GiveFocus). Without a successor,
 //   or when the successor is hidden or disabled, the focus stays.
 // - Leaving (the focus moves to another control of the window: Enter, Tab, a
 //   click, a button's shortcut, the program) runs the leaving rule of the
 //   mode, lowers the flag, calls afterLeaving() and emits left(). Focus taken
 //   by another window, another application or a popup is not leaving.
+// - A text the number modes cannot read (TypedNumber gives none: a "/" that
+//   makes no fraction, "1/2/3", "3/0", "7 1/", or digits split by blanks,
+//   "7 1") is never read into another number: the box keeps the focus
+//   (focus.h, OnLeaving), its text as typed, the flag raised (the next key
+//   goes on editing the text) and its value variable's old value, and the
+//   user is told once (SizeNotRead, "DATA ERROR"); whatever was to take the
+//   focus does not act. A box that is left all the same (hidden, disabled,
+//   its window hidden) keeps its text and its variable's value and lowers
+//   the flag.
 //
 // Leaving rules by mode (the number read is TypedNumber, fractiontext.h: a
-// typed fraction or mixed number, "3/4", "2 1/4", "35-1/2", "-2 1/4", is
-// read as its value; any other text keeps "0123456789.-" and its leading
-// number is read):
+// typed fraction or mixed number, with or without an inch mark, "3/4",
+// "34 1/2\"", "2 1/4in", "35-1/2", "+1/2", "-2 1/4", is read as its value;
+// any other text without a "/" keeps "0123456789.-" and its leading number is
+// read, so "1,5" is 15: a comma marks thousands):
 //   Float     value := the number as a 32-bit float; text := NumberText(value)
 //             (" 34.5", " .75", " 0"; "2 1/4" gives " 2.25").
 //   Float15   the same read at double precision; text := NumberTextDigits(value, 15).
@@ -94,7 +116,8 @@ public:
     // a successor is set).
     void setTabFollowsSuccessor(bool follow) { m_tabFollowsSuccessor = follow; }
 
-    // The most characters the user can type or paste (0: no limit). Unlike
+    // The most characters the user can type or paste (0: no limit), save a
+    // fraction, mixed number or inch mark in a number mode (see above). Unlike
     // QLineEdit::setMaxLength, text the program writes is never cut, so the
     // number written back on leaving shows whole (" 1.2345678" in a box of 9).
     // Use this, not setMaxLength, on an entry box.
@@ -117,9 +140,14 @@ protected:
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Float, Float15 and Int16.
+    bool takesNumber() const;
+    void pasteTyped();
     void leaveBox();
+    void keepNumber(double number);
     void gainFocus();
     bool moveToSuccessor();
 

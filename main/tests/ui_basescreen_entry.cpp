@@ -232,7 +232,7 @@ void BaseScreenEntryTest::leavingRewritesTheBox_data()
     QTest::newRow("minus alone") << "CABHGT" << "-" << " 0";
     QTest::newRow("letters after number") << "CABHGT" << "12.5abc" << " 12.5";
     QTest::newRow("fraction typed") << "SWIDTH" << "1 1/2" << " 1.5";
-    QTest::newRow("no fraction") << "SWIDTH" << "1 1/2/" << " 112";
+    QTest::newRow("fraction with inch mark") << "SWIDTH" << "1 1/2\"" << " 1.5";
     QTest::newRow("no zero before point") << "DOOROVLY" << "0.75" << " .75";
     QTest::newRow("negative") << "KICKHGT" << "-1.5" << "-1.5";
     QTest::newRow("7 digits") << "CSWIDTH" << "1.2345678" << " 1.234568";

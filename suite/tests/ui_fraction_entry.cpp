@@ -1,31 +1,75 @@
-// A size typed as a fraction or mixed number, as a cabinet shop writes it,
-// into the boxes that take a number in vlwin325 and vevora: typed key by key,
-// left with Tab or Enter, each box shows the value's decimal text and its
-// value variable holds the value. Other texts keep the boxes' old rule.
+// Sizes typed as a cabinet shop writes them, into every kind of box that takes
+// a number in vlwin325 and vevora, each reached as the user reaches it: typed
+// key by key and left with Enter or Tab, the box shows the size's decimal
+// text. A text that cannot be read is told and stays in the box, which keeps
+// the focus. One size goes on through to the cut list.
 #include <QtTest>
 
-#include <cmath>
-#include <functional>
 #include <memory>
 
 #include "common/core/programfolder.h"
+#include "common/testsupport/core/savedcabinets.h"
+#include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/uitest.h"
-#include "main/base/basescreen.h"
 #include "main/frame/frame.h"
-#include "main/frame/selectionscreen.h"
-#include "main/frame/standardseditors.h"
-#include "paneldoors/additionaldoorsdialog.h"
-#include "paneldoors/standardseditor.h"
 #include "paneldoors/vevoraprogram.h"
 
 using namespace uitest;
 
 namespace {
 
+// The kinds of box: the size boxes of the three input screens, the standards
+// editors of both programs (8 characters each), vevora's door boxes (a size
+// and a count), and a box that takes at most 3 characters of a plain number
+// (BDH).
+enum class Takes { Size, Count, ThreeCharacters };
+struct BoxKind {
+    const char* window;
+    const char* box;
+    Takes takes;
+};
+const BoxKind kBoxes[] = {
+    {"BASESCRN", "CABLGTH", Takes::Size},        {"SDSCRN", "CABHGT", Takes::Size},
+    {"SDSCRN", "BDH", Takes::ThreeCharacters},   {"OVHDSCRN", "CABDPTH", Takes::Size},
+    {"BASESTDS", "EDITCabinetHght", Takes::Size}, {"OVHDSTDS", "EDITOHCABDEPTH", Takes::Size},
+    {"PANSTDS", "SDSW", Takes::Size},            {"INDDOOR", "INDWIDTH", Takes::Size},
+    {"INDDOOR", "NUMDOORS", Takes::Count},
+};
+
+// What the user types, and what the box shows once left: as a size, as a
+// count (rounded, halves to the even neighbour), in a box of 3 characters
+// (a plain number stops at its third character: "+34", "34.\"", "1/23").
+// None: the text cannot be read.
+struct TypedForm {
+    const char* typed;
+    const char* size;
+    const char* count;
+    const char* threeCharacters;
+};
+const TypedForm kForms[] = {
+    {"34 1/2\"", " 34.5", " 34", " 34.5"},
+    {"2 1/4in", " 2.25", " 2", " 2.25"},
+    {"2 1/4 in.", " 2.25", " 2", " 2.25"},
+    {"35-1/2\"", " 35.5", " 36", " 35.5"},
+    {"3 /4", " .75", " 1", " .75"},
+    {"3/ 4", " .75", " 1", " .75"},
+    {"+1/2", " .5", " 0", " .5"},
+    {"+34.5", " 34.5", " 34", " 34"},
+    {"34.5\"", " 34.5", " 34", " 34"},
+    {"34 1/2''", " 34.5", " 34", " 34.5"},
+    {"34 15/16\"", " 34.9375", " 35", " 34.9375"},
+    {"7 1/2", " 7.5", " 8", " 7.5"},
+    {"1,5", " 15", " 15", " 15"},
+    {"1/2/3", nullptr, nullptr, " .0434782608695652"},
+    {"3/0", nullptr, nullptr, nullptr},
+};
+
+const char* const kNotReadAs = "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4.";
+
 // Clicks into the box and types the keys ("\t" is Tab, "\r" Enter).
-void TypeAndLeave(QWidget* window, const QString& box, const QString& keys)
+void TypeAndLeave(QWidget* window, const char* box, const QString& keys)
 {
-    auto* edit = Child<QLineEdit>(window, qPrintable(box));
+    auto* edit = Child<QLineEdit>(window, box);
     QTest::mouseClick(edit, Qt::LeftButton);
     for (QChar c : keys) {
         if (c == QLatin1Char('\t'))
@@ -37,7 +81,13 @@ void TypeAndLeave(QWidget* window, const QString& box, const QString& keys)
     }
 }
 
-constexpr double kNoVariable = NAN;
+// The window shown once the program has had time to show it.
+QWidget* WaitShown(const char* name)
+{
+    if (!QTest::qWaitFor([name] { return Shown(name) != nullptr; }, 5000))
+        qWarning("%s not shown", name);
+    return Shown(name);
+}
 
 }  // namespace
 
@@ -48,73 +98,46 @@ private:
     std::unique_ptr<vlwin::Frame> frame;
     std::unique_ptr<vevora::VevoraProgram> vevoraProgram;
 
-    // What the row's box shows after leaving, and its value variable.
-    struct Left {
-        QString shown;
-        double value = kNoVariable;
-    };
-
-    Left inVlwin(const QString& window, const QString& box, const QString& keys)
+    // vlwin325 started as the desktop starts it, the splash closed with its
+    // close box: the selection screen.
+    QWidget* startVlwin()
     {
         frame = std::make_unique<vlwin::Frame>();
-        vlwin::SelectionScreen* sel = frame->selectionScreen();
-        vlwin::Frame::showAndFocus(sel);
-        if (!QTest::qWaitForWindowExposed(sel))
-            qWarning("selection screen not shown");
-        QWidget* target = nullptr;
-        if (window == "BASESCRN") {
-            Click(sel, "BASE");
-            Click(sel, "CUSTOM");
-            Click(sel, "SCAB");
-            Click(sel, "ACCEPT");
-            target = frame->screenFor(vlwin::OwningScreenKind::Base);
-        } else {
-            Click(sel, "STANEDIT");
-            target = frame->baseStandards();
-        }
-        if (!MakeActive(target))
-            qWarning("%s not active", qPrintable(window));
-        TypeAndLeave(target, box, keys);
-        Left left{Child<QLineEdit>(target, qPrintable(box))->text()};
-        if (box == "APRONHGT")
-            left.value = frame->state().ApronHeight;
-        else if (box == "BACKMT")
-            left.value = frame->state().EditedBaseBackThickness;
-        return left;
+        frame->start();
+        QWidget* splash = WaitShown("STARTSCRN");
+        if (splash)
+            CloseBox(splash);
+        return WaitShown("SELSCRN");
     }
 
-    Left inVevora(const QString& window, const QString& box, const QString& keys)
+    // The window of vlwin325 that holds the box, as the selection screen opens it.
+    QWidget* openInVlwin(const QString& window)
+    {
+        QWidget* selection = startVlwin();
+        if (!selection)
+            return nullptr;
+        if (window.endsWith("STDS")) {
+            Click(selection, "STANEDIT");
+            if (window == "OVHDSTDS")
+                Click(WaitShown("BASESTDS"), "OHSTDS");
+        } else {
+            Click(selection, window == "OVHDSCRN" ? "OVERHEAD" : "BASE");
+            Click(selection, "CUSTOM");
+            Click(selection, window == "SDSCRN" ? "SDCAB" : "SCAB");
+            Click(selection, "ACCEPT");
+        }
+        QWidget* shown = WaitShown(qPrintable(window));
+        if (shown && !MakeActive(shown))
+            qWarning("%s not active", qPrintable(window));
+        return shown;
+    }
+
+    // vevora started, its selection window shown.
+    QWidget* startVevora()
     {
         vevoraProgram = std::make_unique<vevora::VevoraProgram>();
         vevoraProgram->start();
-        QWidget* selection = Shown("PDSELECT");
-        if (!selection || !QTest::qWaitForWindowExposed(selection))
-            qWarning("PDSELECT not shown");
-        Left left;
-        if (window == "PANSTDS") {
-            Click(selection, "EDITSTNDS");
-            auto* editor = qobject_cast<vevora::StandardsEditor*>(Shown("PANSTDS"));
-            if (!editor || !MakeActive(editor))
-                qWarning("PANSTDS not active");
-            TypeAndLeave(editor, box, keys);
-            left.shown = Child<QLineEdit>(editor, qPrintable(box))->text();
-            if (box == "SDSW")
-                left.value = editor->values().DoorStileWidth;
-            return left;
-        }
-        const bool ran = WorkInModal("INDDOOR", [&] { Click(selection, "INDDORDF"); }, [&](QWidget* modal) {
-            auto* dialog = qobject_cast<vevora::AdditionalDoorsDialog*>(modal);
-            TypeAndLeave(dialog, box, keys);
-            left.shown = Child<QLineEdit>(dialog, qPrintable(box))->text();
-            if (box == "INDWIDTH")
-                left.value = dialog->door().AdditionalDoorWidth;
-            else if (box == "NUMDOORS")
-                left.value = dialog->door().AdditionalDoorCount;
-            Click(dialog, "CANCEL");
-        });
-        if (!ran)
-            qWarning("INDDOOR did not open");
-        return left;
+        return WaitShown("PDSELECT");
     }
 
 private slots:
@@ -133,46 +156,116 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void sizeTypedAsFraction_data()
+    void sizeTypedAsTheShopWritesIt_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");  // none: the text cannot be read
 
-        // vlwin325's base input screen: a Float box keeping a standard, a Float15 box.
-        QTest::newRow("BASESCRN Float, Tab") << "BASESCRN" << "APRONHGT" << "2 1/4\t" << " 2.25" << 2.25;
-        QTest::newRow("BASESCRN Float, Enter") << "BASESCRN" << "APRONHGT" << "35-1/2\r" << " 35.5" << 35.5;
-        QTest::newRow("BASESCRN Float, no fraction") << "BASESCRN" << "APRONHGT" << "2 1/4x\t" << " 214" << 214.0;
-        QTest::newRow("BASESCRN Float15") << "BASESCRN" << "CABDPTH" << "23 1/3\t" << " 23.3333333333333"
-                                          << kNoVariable;
-        // vlwin325's base standards editor: a Float box with its variable, the Float15 floor.
-        QTest::newRow("BASESTDS Float") << "BASESTDS" << "BACKMT" << "1/4\r" << " .25" << 0.25;
-        QTest::newRow("BASESTDS Float, negative") << "BASESTDS" << "BACKMT" << "-1 1/2\t" << "-1.5" << -1.5;
-        QTest::newRow("BASESTDS Float15") << "BASESTDS" << "FLRTHCK" << "3/4\r" << " .75" << kNoVariable;
-        // vevora's door standards editor.
-        QTest::newRow("PANSTDS Float") << "PANSTDS" << "SDSW" << "2  1/4\r" << " 2.25" << 2.25;
-        QTest::newRow("PANSTDS Float, no fraction") << "PANSTDS" << "SDSW" << "2 1/0\t" << " 210" << 210.0;
-        // vevora's additional-doors dialog: a size and a count.
-        QTest::newRow("INDDOOR Float") << "INDDOOR" << "INDWIDTH" << "15 3/4\r" << " 15.75" << 15.75;
-        QTest::newRow("INDDOOR Int16") << "INDDOOR" << "NUMDOORS" << "7/2\r" << " 4" << 4.0;
-        QTest::newRow("INDDOOR Int16, half to even") << "INDDOOR" << "NUMDOORS" << "2 1/2\t" << " 2" << 2.0;
+        int row = 0;
+        for (const BoxKind& kind : kBoxes) {
+            for (const TypedForm& form : kForms) {
+                const char* shown = kind.takes == Takes::Count             ? form.count
+                                     : kind.takes == Takes::ThreeCharacters ? form.threeCharacters
+                                                                            : form.size;
+                // Left with Enter and with Tab by turns.
+                const QString keys = QString::fromLatin1(form.typed) + (row++ % 2 ? "\t" : "\r");
+                QTest::addRow("%s %s %s", kind.window, kind.box, form.typed)
+                    << kind.window << kind.box << keys << QString::fromLatin1(shown);
+            }
+        }
     }
 
-    void sizeTypedAsFraction()
+    void sizeTypedAsTheShopWritesIt()
     {
         QFETCH(QString, window);
         QFETCH(QString, box);
         QFETCH(QString, keys);
         QFETCH(QString, shown);
-        QFETCH(double, value);
 
-        const bool vlwin325 = window == "BASESCRN" || window == "BASESTDS";
-        const Left left = vlwin325 ? inVlwin(window, box, keys) : inVevora(window, box, keys);
-        QCOMPARE(left.shown, shown);
-        if (!std::isnan(value))
-            QCOMPARE(left.value, value);
+        orbeny::MessageRecorder messages;
+        const QString typed = keys.chopped(1);
+        // What the user sees once the keys are typed.
+        const auto check = [&](QWidget* holder) {
+            auto* edit = Child<QLineEdit>(holder, qPrintable(box));
+            if (!shown.isEmpty()) {
+                QCOMPARE(edit->text(), shown);
+                QVERIFY(holder->focusWidget() != edit);
+                QCOMPARE(messages.count(), 0);
+                return;
+            }
+            QTRY_COMPARE(messages.count(), 1);
+            QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
+            QCOMPARE(messages.messages()[0].text, "\"" + typed + kNotReadAs);
+            QCOMPARE(edit->text(), typed);
+            QCOMPARE(holder->focusWidget(), edit);
+            // The next key goes on with the typed text.
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QCOMPARE(edit->text(), typed.chopped(1));
+        };
+
+        if (window == "INDDOOR") {
+            QWidget* selection = startVevora();
+            QVERIFY(selection);
+            bool checked = false;
+            const bool ran = WorkInModal("INDDOOR", [&] { Click(selection, "INDDORDF"); }, [&](QWidget* dialog) {
+                TypeAndLeave(dialog, qPrintable(box), keys);
+                check(dialog);
+                checked = true;
+            });
+            QVERIFY(ran && checked);
+            return;
+        }
+        QWidget* holder = nullptr;
+        if (window == "PANSTDS") {
+            QWidget* selection = startVevora();
+            QVERIFY(selection);
+            Click(selection, "EDITSTNDS");
+            holder = WaitShown("PANSTDS");
+            QVERIFY(holder && MakeActive(holder));
+        } else {
+            holder = openInVlwin(window);
+            QVERIFY(holder);
+        }
+        TypeAndLeave(holder, qPrintable(box), keys);
+        check(holder);
+    }
+
+    // The bottom drawer height, typed as a mixed number into a box of three
+    // characters, is the bottom drawer's size in the cut list.
+    void bottomDrawerHeightThroughToTheCutList()
+    {
+        savedcabinets::WriteCabinet(ProgramDir() / "BSSTNDRD.DAT", savedcabinets::Template());
+        savedcabinets::WriteCabinet(ProgramDir() / "OHSTNDRD.DAT", savedcabinets::OverheadStandards());
+        QWidget* selection = startVlwin();
+        QVERIFY(selection);
+        for (const char* option : {"BASE", "STANDARD", "SDCAB", "ACCEPT"})
+            Click(selection, option);
+        QWidget* screen = WaitShown("SDSCRN");
+        QVERIFY(screen && MakeActive(screen));
+        QCOMPARE(FocusName(screen), QString("CABID"));
+        // The standards path: ID, length, remaining drawers, bottom drawer.
+        for (const char* typed : {"SD7", "18", "2", "7 1/2"}) {
+            QTest::keyClicks(screen->focusWidget(), typed);
+            QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(Child<QLineEdit>(screen, "BDH")->text(), QString(" 7.5"));
+        QCOMPARE(FocusName(screen), QString("PRDCLIST"));
+        Click(screen, "PRDCLIST");
+
+        // With the shop's 1" drawer height clearance, 3/8" front overlays top
+        // and bottom, 21" drawer boxes and a 15" opening between 1 1/2" stiles
+        // with 1/2" overlays.
+        QWidget* cutList = WaitShown("CUTLIST");
+        QVERIFY(cutList);
+        const QString lead(9, QLatin1Char(' '));
+        const QString by = "   X   ";
+        const QStringList rows = Items(cutList, "CUTLIST2");
+        QVERIFY2(rows.contains(lead + "2     " + " 6 1/2     " + by + " 21        " + "   Drawer Sides"),
+                 qPrintable(rows.join('\n')));
+        QVERIFY2(rows.contains(lead + "1     " + " 8 1/4     " + by + " 16        " + "   Drawer Front"),
+                 qPrintable(rows.join('\n')));
     }
 };
 
