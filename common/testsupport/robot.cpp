@@ -4,9 +4,9 @@
 // the word of the test that started it. Nothing of it is built into a program.
 //
 // Once the program's first window is shown (a message box it shows as it
-// starts counts) and an event loop runs, the robot writes "ready". Then it reads one command a line from its standard input,
-// its words separated by tabs, and answers each with one line on its standard
-// output:
+// starts counts) and an event loop runs, the robot writes "ready". Then it
+// reads one command a line from its standard input, its words separated by
+// tabs, and answers each with one line on its standard output:
 //
 //   shown WINDOW               "ok" once a window of that name is shown
 //   click WINDOW CONTROL       "ok", then clicks (a modal window it opens
