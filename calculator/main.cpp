@@ -1,8 +1,6 @@
 // vlcalc: the inch / decimal / millimetre calculator.
 #include <QApplication>
 
-#include <cstdlib>
-
 #include "common/platform/application.h"
 #include "calculator/vlcalcprogram.h"
 
@@ -10,9 +8,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (!orbeny::InitApplication(app, QStringLiteral("vlcalc")))
-        return EXIT_FAILURE;
+        return orbeny::NotStartedStatus();
     vlcalc::VlcalcProgram program;
     QObject::connect(&program, &vlcalc::VlcalcProgram::finished, &app, &QApplication::quit, Qt::QueuedConnection);
     program.start();
-    return app.exec();
+    return orbeny::RunEventLoop(app);
 }

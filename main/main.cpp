@@ -1,8 +1,6 @@
 // vlwin325: the cabinet planner.
 #include <QApplication>
 
-#include <cstdlib>
-
 #include "main/frame/frame.h"
 #include "common/platform/application.h"
 
@@ -10,8 +8,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (!orbeny::InitApplication(app, "vlwin325"))
-        return EXIT_FAILURE;
+        return orbeny::NotStartedStatus();
     vlwin::Frame frame;
     frame.start();
-    return app.exec();
+    return orbeny::RunEventLoop(app);
 }

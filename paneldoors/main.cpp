@@ -2,8 +2,6 @@
 // and doors entered by hand.
 #include <QApplication>
 
-#include <cstdlib>
-
 #include "common/platform/application.h"
 #include "paneldoors/vevoraprogram.h"
 
@@ -11,9 +9,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (!orbeny::InitApplication(app, QStringLiteral("vevora")))
-        return EXIT_FAILURE;
+        return orbeny::NotStartedStatus();
     vevora::VevoraProgram program;
     QObject::connect(&program, &vevora::VevoraProgram::finished, &app, &QApplication::quit, Qt::QueuedConnection);
     program.start();
-    return app.exec();
+    return orbeny::RunEventLoop(app);
 }

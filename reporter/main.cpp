@@ -1,8 +1,6 @@
 // Tallycut: master cut lists over the saved cabinets of a job.
 #include <QApplication>
 
-#include <cstdlib>
-
 #include "common/platform/application.h"
 #include "reporter/tallycutprogram.h"
 
@@ -10,9 +8,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (!orbeny::InitApplication(app, QStringLiteral("tallycut")))
-        return EXIT_FAILURE;
+        return orbeny::NotStartedStatus();
     tallycut::TallycutProgram program;
     QObject::connect(&program, &tallycut::TallycutProgram::finished, &app, &QApplication::quit, Qt::QueuedConnection);
     program.start();
-    return app.exec();
+    return orbeny::RunEventLoop(app);
 }

@@ -6,10 +6,12 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
 # cups, cups-client and printer-driver-cups-pdf: the print service and a PDF
-# printer for the printing tests; poppler-utils: reading printed PDFs back in
-# the tests; libxcb1-dev and xvfb: the start-up benchmark.
+# printer for the printing tests; libpaper-dev: the system's paper table, whose
+# sizes libpaper-utils' paperconf shows to the tests; poppler-utils: reading
+# printed PDFs back in the tests; libxcb1-dev and xvfb: the start-up benchmark.
 packages=(build-essential cmake qt6-base-dev libgtest-dev googletest fonts-liberation libgl-dev
-          libcups2-dev cups cups-client printer-driver-cups-pdf poppler-utils libxcb1-dev xvfb)
+          libcups2-dev cups cups-client printer-driver-cups-pdf libpaper-dev libpaper-utils poppler-utils
+          libxcb1-dev xvfb)
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then

@@ -106,6 +106,22 @@ FileResult OpenRegular(const fs::path& path, Fd& fd, struct stat& st) {
     return {};
 }
 
+// The hidden temporary file beside a file named name in dir, for mkstemp:
+// "." + name + ".tmpXXXXXX", with name cut short where the whole would pass
+// the longest name the folder takes, so that a file of a name that long can
+// still be written.
+std::string TemporaryNameTemplate(const fs::path& dir, const std::string& name) {
+    constexpr std::string_view suffix = ".tmpXXXXXX";
+    std::string taken = name;
+    const long longest = ::pathconf(dir.c_str(), _PC_NAME_MAX);  // -1: no limit, or unknown
+    if (longest > 0) {
+        const auto most = static_cast<std::size_t>(longest);
+        const std::size_t room = most > 1 + suffix.size() ? most - 1 - suffix.size() : 0;
+        if (taken.size() > room) taken.resize(room);
+    }
+    return (dir / ("." + taken + std::string(suffix))).string();
+}
+
 FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
     // Replace the file a link points to, not the link itself.
     fs::path target = path;
@@ -127,7 +143,7 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
     }
 
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string tmpl = (dir / ("." + target.filename().string() + ".tmpXXXXXX")).string();
+    std::string tmpl = TemporaryNameTemplate(dir, target.filename().string());
     Fd fd(::mkstemp(tmpl.data()));
     if (fd.get() < 0) return Failed("cannot create a file in", dir, errno);
     const fs::path tmp = tmpl;

@@ -14,15 +14,17 @@ struct FileResult {
     int errorNumber = 0;  // the system's error number (errno) when !ok, 0 when none applies
 };
 
-// Writes bytes as the whole new content of path: a temporary file in the
-// same folder is written, flushed to disk and renamed over the target, so
-// the target holds either its old or its new content, never a mixture.
-// On any failure the temporary file is removed, the old file is left as it
-// was, and ok=false is returned with the reason. The parent folder is not
-// created. A symbolic link is followed (the file it points to is replaced).
-// An existing file the user may not write (read-only, or another user's) is
-// refused: the rename would replace it even so. A replaced file keeps its
-// permission bits, and its owner and group where the user may set them.
+// Writes bytes as the whole new content of path: a hidden temporary file in
+// the same folder (named after the file, less of its name where that is near
+// the longest name the folder takes) is written, flushed to disk and renamed
+// over the target, so the target holds either its old or its new content,
+// never a mixture. On any failure the temporary file is removed, the old file
+// is left as it was, and ok=false is returned with the reason. The parent
+// folder is not created. A symbolic link is followed (the file it points to
+// is replaced). An existing file the user may not write (read-only, or
+// another user's) is refused: the rename would replace it even so. A
+// replaced file keeps its permission bits, and its owner and group where the
+// user may set them.
 FileResult WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
 
 // The same, with head as the first bytes of the new content and the bytes of

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -33,9 +34,15 @@ void EnsureResources()
     (void)registered;
 }
 
-// SIGTERM's self-pipe: the handler only writes a byte (all it may safely do);
-// the UI thread reads it between events and makes the quit request there.
+// The quit request's self-pipe: the signal handler only writes a byte (all
+// it may safely do); the UI thread reads it between events and makes the
+// request there.
 int g_terminationPipe[2] = {-1, -1};
+
+// Whether the program's event loop runs (RunEventLoop), and whether the quit
+// request came before it did: Qt's quit does nothing before the loop runs.
+bool g_loopRuns = false;
+bool g_quitBeforeLoop = false;
 
 extern "C" void NoteTermination(int)
 {
@@ -46,29 +53,49 @@ extern "C" void NoteTermination(int)
     errno = savedErrno;
 }
 
+void MakeQuitRequest()
+{
+    // A request that comes while the windows close asks nothing more; one
+    // after a request that a window refused asks again.
+    static bool quitting = false;
+    if (quitting || g_quitBeforeLoop)
+        return;
+    quitting = true;
+    if (g_loopRuns) {
+        QCoreApplication::quit();
+    } else {
+        // Kept, so that the program does not start (or run) its loop; a
+        // window up meanwhile, such as a start-up message, is closed as the
+        // request closes it in the loop.
+        g_quitBeforeLoop = true;
+        QApplication::closeAllWindows();
+    }
+    quitting = false;
+}
+
 void QuitOnTermination(QApplication& app)
 {
     if (::pipe2(g_terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;  // SIGTERM keeps its default action
+        return;  // the signals keep their default action
     auto* notifier = new QSocketNotifier(g_terminationPipe[0], QSocketNotifier::Read, &app);
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
         char bytes[64];
         while (::read(g_terminationPipe[0], bytes, sizeof bytes) > 0) {
         }
-        // A SIGTERM that comes while the windows close asks nothing more; one
-        // after a request that a window refused asks again.
-        static bool quitting = false;
-        if (quitting)
-            return;
-        quitting = true;
-        QCoreApplication::quit();
-        quitting = false;
+        MakeQuitRequest();
     });
     struct sigaction action {};
     action.sa_handler = NoteTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;  // a write under way goes on
     ::sigaction(SIGTERM, &action, nullptr);
+    // Ctrl+C in the terminal and a closed terminal end the program the same
+    // way, unless it was started to ignore them (nohup, a shell's background job).
+    for (const int signal : {SIGINT, SIGHUP}) {
+        struct sigaction started {};
+        if (::sigaction(signal, nullptr, &started) == 0 && started.sa_handler != SIG_IGN)
+            ::sigaction(signal, &action, nullptr);
+    }
 }
 
 const char* const kNoHome = "THE PROGRAM CANNOT START: THIS USER HAS NO HOME FOLDER TO KEEP ITS FILES IN.\n"
@@ -116,7 +143,9 @@ bool InstallHelpTexts()
     return ok;
 }
 
-bool InitApplication(QApplication& app, const QString& programName)
+namespace {
+
+bool StartUp(QApplication& app, const QString& programName)
 {
     app.setApplicationName(programName);
     app.setQuitOnLastWindowClosed(false);
@@ -136,6 +165,23 @@ bool InitApplication(QApplication& app, const QString& programName)
     }
     InstallHelpTexts();
     return true;
+}
+
+}  // namespace
+
+bool InitApplication(QApplication& app, const QString& programName)
+{
+    return StartUp(app, programName) && !g_quitBeforeLoop;
+}
+
+int NotStartedStatus() { return g_quitBeforeLoop ? EXIT_SUCCESS : EXIT_FAILURE; }
+
+int RunEventLoop(QApplication& app)
+{
+    if (g_quitBeforeLoop)
+        return EXIT_SUCCESS;
+    g_loopRuns = true;
+    return app.exec();
 }
 
 }  // namespace orbeny

@@ -10,22 +10,35 @@ namespace orbeny {
 
 // Names the application, keeps it running while all its windows are hidden,
 // makes the system's request to end (SIGTERM, as the desktop sends at
-// logout) the desktop's quit request, gives it the suite's style (a focus
-// mark that shows) and Enter pressing the focused button in every window,
-// makes the program folder and installs the help texts into it.
+// logout) the desktop's quit request, and so Ctrl+C in a terminal (SIGINT)
+// and a closed terminal (SIGHUP) where the program was not started to ignore
+// them, gives it the suite's style (a focus mark that shows) and Enter
+// pressing the focused button in every window, makes the program folder and
+// installs the help texts into it.
 //
-// SIGTERM does not end the program where it stands: the quit request is made
-// from the event loop, so a save under way (the programs save on the UI
+// The signals do not end the program where it stands: the quit request is
+// made from the event loop, so a save under way (the programs save on the UI
 // thread) finishes first and leaves no temporary file; a modal window open
-// then is closed as the desktop's quit request closes it. A further SIGTERM
-// while the program ends asks nothing more. No other signal is caught.
+// then is closed as the desktop's quit request closes it. A further signal
+// while the program ends asks nothing more. A request before the program's
+// event loop runs (RunEventLoop) is kept: it closes a start-up message, and
+// the program ends without starting.
 //
 // A program folder that cannot be made is reported with why, and the program
-// goes on (each later file step reports its own failure). False when there is
-// no program folder at all (the user has no home): the user has been told,
-// and the program must end without starting. Both messages come before any
-// window, as a message box and on stderr.
+// goes on (each later file step reports its own failure). False when the
+// program must end without starting, with NotStartedStatus(): there is no
+// program folder at all (the user has no home: the user has been told), or the
+// quit request came. Both messages come before any window, as a message box
+// and on stderr.
 bool InitApplication(QApplication& app, const QString& programName);
+// The exit status of a program InitApplication did not start: 0 when the quit
+// request ended it (as it ends a running program), else EXIT_FAILURE.
+int NotStartedStatus();
+// Runs the program's event loop and gives the program's exit status. A quit
+// request that came after InitApplication while the first windows were made
+// ends the program as it would in the loop (0); one that is still to be read
+// then is made by the loop.
+int RunEventLoop(QApplication& app);
 
 // The help texts shipped with the programs: "MANUAL.TXT", "TALLYCUT.TXT", "VEVORA.TXT", "VLCALC.TXT".
 QStringList ShippedHelpTexts();

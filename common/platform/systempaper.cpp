@@ -1,7 +1,6 @@
 #include "common/platform/systempaper.h"
 
-#include <QPageSize>
-#include <QString>
+#include <paper.h>
 
 #include <string>
 #include <string_view>
@@ -39,18 +38,17 @@ QSizeF PaperNamedIn(const std::filesystem::path& file)
 {
     std::string content;
     if (!ReadFileStart(file, kMostBytesRead, content).ok) return kLetterPoints;
-    const std::string_view word = FirstWord(content);
-    const QString name = QString::fromLatin1(word.data(), qsizetype(word.size()));
-    // paperconf's names are the page sizes' own keys in lower case ("a4",
-    // "letter", "legal", "executive" ...).
-    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
-        const auto size = QPageSize::PageSizeId(id);
-        if (size == QPageSize::Custom || QPageSize::key(size).compare(name, Qt::CaseInsensitive) != 0) continue;
-        const QSizeF points = QPageSize::size(size, QPageSize::Point);
-        // A few are given wider than long (Ledger): paper is kept portrait.
-        return points.width() > points.height() ? points.transposed() : points;
-    }
-    return kLetterPoints;
+    const std::string name(FirstWord(content));
+    if (name.empty()) return kLetterPoints;
+    // The system's paper table, as paperconf reads it: every name it knows,
+    // in any letter case, in points. The library is set up before its first use.
+    static const bool tableReady = paperinit() == 0;
+    if (!tableReady) return kLetterPoints;
+    const struct paper* paper = paperinfo(name.c_str());
+    if (!paper) return kLetterPoints;
+    const QSizeF points(paperpswidth(paper), paperpsheight(paper));
+    // A few are given wider than long (ledger): paper is kept portrait.
+    return points.width() > points.height() ? points.transposed() : points;
 }
 
 QSizeF SystemPaper() { return g_replacement.isEmpty() ? PaperNamedIn(kSystemPaperFile) : g_replacement; }

@@ -15,8 +15,9 @@ inline constexpr const char* kSystemPaperFile = "/etc/papersize";
 
 // The paper a paper-size file names (paperconf's format: the first word of
 // the first line that is not blank or a comment, e.g. "a4" or "letter", in
-// any letter case), portrait, in points. Letter when the file is missing or
-// names no paper known here.
+// any letter case) as the system's paper table (libpaper) gives it,
+// portrait, in points. Letter when the file is missing or names no paper the
+// table knows.
 QSizeF PaperNamedIn(const std::filesystem::path& file);
 
 // The system's paper (PaperNamedIn(kSystemPaperFile)), or the one put in its place.

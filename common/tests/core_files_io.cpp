@@ -7,12 +7,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 #include <algorithm>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -36,6 +38,61 @@ TEST_F(FilesTest, WriteFileWholeReplacesContentAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(WriteFileWhole(p, std::string("se\0cond", 7)).ok);
     EXPECT_EQ(Get(p), std::string("se\0cond", 7));
     EXPECT_EQ(Names(dir_), std::vector<std::string>{"A.TXT"});
+}
+
+namespace {
+
+// The names of the files made in a folder while steps run.
+std::vector<std::string> MadeWhile(const fs::path& folder, const std::function<void()>& steps) {
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || ::inotify_add_watch(watch, folder.c_str(), IN_CREATE) < 0) {
+        ADD_FAILURE() << "no inotify watch on " << folder;
+        return {};
+    }
+    steps();
+    std::vector<std::string> made;
+    alignas(inotify_event) char events[65536];
+    for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0) made.emplace_back(event->name);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    return made;
+}
+
+}  // namespace
+
+// A name of up to 255 bytes, the most the usual file systems take, is
+// written and replaced by both writers. The temporary file beside it is
+// hidden and takes as much of the name as fits.
+TEST_F(FilesTest, TheLongestNamesAreWrittenAndReplaced) {
+    if (::pathconf(dir_.c_str(), _PC_NAME_MAX) != 255)
+        GTEST_SKIP() << "the temporary folder does not take names of 255 bytes at most";
+    struct Case {
+        std::size_t length;
+        std::size_t takenForTemporary;  // "." + that much + ".tmpXXXXXX"
+    };
+    for (const Case c : {Case{244, 244}, Case{245, 244}, Case{255, 244}}) {
+        const std::string name = std::string(c.length - 4, 'K') + ".cbd";
+        const fs::path p = dir_ / name;
+        const std::vector<std::string> made = MadeWhile(dir_, [&] {
+            EXPECT_TRUE(WriteFileWhole(p, "first content").ok) << c.length;
+            EXPECT_TRUE(WriteFileWhole(p, "second content").ok) << c.length;
+            EXPECT_TRUE(WriteFileKeepingTail(p, "SE").ok) << c.length;
+        });
+        EXPECT_EQ(Get(p), "SEcond content") << c.length;
+        EXPECT_EQ(Names(dir_), std::vector<std::string>{name}) << c.length;
+        ASSERT_EQ(made.size(), 3u) << c.length;
+        for (const std::string& temporary : made) {
+            EXPECT_EQ(temporary.size(), 1 + c.takenForTemporary + 10) << temporary;
+            EXPECT_EQ(temporary.substr(0, temporary.size() - 6), "." + name.substr(0, c.takenForTemporary) + ".tmp")
+                << temporary;
+        }
+        fs::remove(p);
+    }
 }
 
 TEST_F(FilesTest, FailedWritesAreReportedAndLeaveTheOldFile) {

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,6 +103,7 @@ private slots:
     void pdfNotWrittenGivesTheDisksReason();
     void paperOfAPapersizeFile_data();
     void paperOfAPapersizeFile();
+    void everyPaperOfTheSystemsTable();
     void withoutPrinterPdfsAreOnTheSystemsPaper_data();
     void withoutPrinterPdfsAreOnTheSystemsPaper();
     void aListLineFitsAcrossThePaper_data();
@@ -452,11 +455,34 @@ void PrinterTest::pdfNotWrittenGivesTheDisksReason()
     QCOMPARE(PdfNotWrittenText(std::filesystem::path("/home/shop/PRINTS/vlwin325 cutlist K1.pdf"), error), text);
 }
 
+namespace {
+
+// Paper sizes to a hundredth of a point: the system's paper table holds the
+// metric sizes to six places, paperconf prints six digits.
+bool SamePaper(QSizeF a, QSizeF b)
+{
+    return qAbs(a.width() - b.width()) < 0.01 && qAbs(a.height() - b.height()) < 0.01;
+}
+
+QString PointsText(QSizeF size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
+
+QSizeF PaperNamedInFile(const QByteArray& content)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "papersize";
+    if (!WriteFileWhole(file, content.toStdString()).ok) return {};
+    return PaperNamedIn(file);
+}
+
+}  // namespace
+
 void PrinterTest::paperOfAPapersizeFile_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QSizeF>("paper");  // points
-    const QSizeF a4(595, 842);
+    // Metric papers in millimetres, at 72 points to the inch.
+    const auto mm = [](double width, double height) { return QSizeF(width, height) * (72 / 25.4); };
+    const QSizeF a4 = mm(210, 297);
     const QSizeF letter(612, 792);
     QTest::newRow("a4") << QByteArray("a4\n") << a4;
     QTest::newRow("letter") << QByteArray("letter\n") << letter;
@@ -464,8 +490,16 @@ void PrinterTest::paperOfAPapersizeFile_data()
     QTest::newRow("a comment naming a paper") << QByteArray("  # a4\nletter\n") << letter;
     QTest::newRow("the first word only") << QByteArray("legal letter\n") << QSizeF(612, 1008);
     QTest::newRow("any case, CR LF") << QByteArray("A4\r\n") << a4;
-    QTest::newRow("no line end") << QByteArray("a3") << QSizeF(842, 1191);
+    QTest::newRow("no line end") << QByteArray("a3") << mm(297, 420);
     QTest::newRow("given wider than long: turned") << QByteArray("ledger\n") << QSizeF(792, 1224);
+    QTest::newRow("ISO B5") << QByteArray("b5\n") << mm(176, 250);
+    QTest::newRow("folio") << QByteArray("folio\n") << QSizeF(612, 936);
+    QTest::newRow("half letter") << QByteArray("halfletter\n") << QSizeF(396, 612);
+    QTest::newRow("11 by 17 inches") << QByteArray("11x17\n") << QSizeF(792, 1224);
+    QTest::newRow("C5 envelope") << QByteArray("c5\n") << mm(162, 229);
+    QTest::newRow("DL envelope") << QByteArray("dl\n") << mm(110, 220);
+    QTest::newRow("No. 10 envelope, as the table writes it") << QByteArray("Comm10\n") << QSizeF(297, 684);
+    QTest::newRow("No. 10 envelope, in capitals") << QByteArray("COMM10\n") << QSizeF(297, 684);
     QTest::newRow("a paper not known: Letter") << QByteArray("a4x\n") << letter;
     QTest::newRow("only comments: Letter") << QByteArray("# a4\n") << letter;
     QTest::newRow("empty: Letter") << QByteArray() << letter;
@@ -475,11 +509,33 @@ void PrinterTest::paperOfAPapersizeFile()
 {
     QFETCH(QByteArray, content);
     QFETCH(QSizeF, paper);
-    QTemporaryDir dir;
-    const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "papersize";
-    QVERIFY(WriteFileWhole(file, content.toStdString()).ok);
-    QCOMPARE(PaperNamedIn(file), paper);
-    QCOMPARE(PaperNamedIn(file.parent_path() / "missing"), kLetterPoints);
+    const QSizeF named = PaperNamedInFile(content);
+    QVERIFY2(SamePaper(named, paper), qPrintable(PointsText(named)));
+    QCOMPARE(PaperNamedIn("/nonexistent/papersize"), kLetterPoints);
+}
+
+// Every paper the system's paper table names, as paperconf shows it, turned
+// portrait where the table gives it wider than long.
+void PrinterTest::everyPaperOfTheSystemsTable()
+{
+    const QString paperconf = QStandardPaths::findExecutable(QStringLiteral("paperconf"));
+    if (paperconf.isEmpty()) QSKIP("paperconf (libpaper-utils) is not installed");
+    auto run = [&](const QStringList& arguments) {
+        QProcess process;
+        process.start(paperconf, arguments);
+        if (!process.waitForFinished() || process.exitCode() != 0) return QString();
+        return QString::fromLocal8Bit(process.readAllStandardOutput());
+    };
+    const QStringList names = run({"-a"}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(names.contains(QStringLiteral("a4")));
+    for (const QString& name : names) {
+        const QStringList size = run({"-p", name, "-s"}).split(QLatin1Char(' '));
+        QCOMPARE(size.size(), 2);
+        QSizeF shown(size[0].toDouble(), size[1].toDouble());
+        if (shown.width() > shown.height()) shown.transpose();
+        const QSizeF named = PaperNamedInFile(name.toLatin1() + '\n');
+        QVERIFY2(SamePaper(named, shown), qPrintable(name + ": " + PointsText(named) + ", not " + PointsText(shown)));
+    }
 }
 
 void PrinterTest::withoutPrinterPdfsAreOnTheSystemsPaper_data()

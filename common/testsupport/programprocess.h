@@ -9,8 +9,10 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <sys/types.h>
@@ -42,18 +44,33 @@ private:
     std::filesystem::path own_;
 };
 
+// How a program is started: its environment (the test's unless given), and
+// steps the new process takes before the program runs in it (as another
+// user, with a signal ignored ...).
+struct StartAs {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    std::function<void()> inChild;
+};
+
 class RunningProgram {
 public:
     // Starts the program ("vevora", "vlwin325" ...) and waits until its first
-    // window is up; ready() tells whether it came.
-    explicit RunningProgram(const QString& name)
+    // window is up; ready() tells whether it came. As the desktop starts it,
+    // the signals that end a program have their default action in it.
+    explicit RunningProgram(const QString& name, StartAs how = {})
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment& environment = how.environment;
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORBENY_ROBOT));
         if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.setChildProcessModifier([inChild = std::move(how.inChild)] {
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+                ::signal(signal, SIG_DFL);
+            if (inChild)
+                inChild();
+        });
         process_.start(QStringLiteral(ORBENY_PROGRAMS "/") + name, {});
         ready_ = readLine() == QLatin1String("ready");
     }
@@ -88,6 +105,16 @@ public:
         return (process_.exitStatus() == QProcess::NormalExit ? QStringLiteral("exit %1")
                                                                 : QStringLiteral("signal %1"))
             .arg(process_.exitCode());
+    }
+
+    // The lines the program wrote that answered no command (the robot's
+    // watch), once it has ended.
+    QStringList rest()
+    {
+        QStringList lines;
+        while (process_.canReadLine())
+            lines << QString::fromUtf8(process_.readLine()).chopped(1);
+        return lines;
     }
 
 private:

@@ -48,7 +48,7 @@ QStringList FolderSnapshot(const std::filesystem::path& folder)
     return files;
 }
 
-int RunProgramLoop()
+int RunProgramLoop(const std::function<int()>& steps)
 {
     std::mutex mutex;
     std::condition_variable returned;
@@ -58,7 +58,7 @@ int RunProgramLoop()
         if (!returned.wait_for(lock, std::chrono::seconds(20), [&] { return done; }))
             qFatal("the program did not end on the desktop's quit request");
     });
-    const int code = QCoreApplication::exec();
+    const int code = steps();
     {
         std::lock_guard lock(mutex);
         done = true;

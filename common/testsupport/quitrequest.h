@@ -3,6 +3,7 @@
 // program (to be told apart from the user's close box, uitest::CloseBox),
 // the program's event loop run until it ends (a watchdog turns a hang into a
 // failure), the windows shown meanwhile and the files left behind.
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -33,10 +34,12 @@ protected:
 // was written or deleted.
 QStringList FolderSnapshot(const std::filesystem::path& folder);
 
-// The program's event loop run as main() runs it, until the program ends. A
-// loop that never comes back (windows that keep reopening as Qt closes them)
-// ends the test run with a message instead of spinning until it is killed.
-int RunProgramLoop();
+// The program's event loop run as main() runs it, until the program ends, or
+// the steps of main() given in its place (those that end with the loop). A
+// loop that never comes back (windows that keep reopening as Qt closes them,
+// a request that was lost) ends the test run with a message instead of
+// spinning until it is killed.
+int RunProgramLoop(const std::function<int()>& steps = &QCoreApplication::exec);
 
 // The request made while the program's loop runs, as main() runs it: at once,
 // or while the modal window that `opensModal` opens is up. The loop must come

@@ -3,10 +3,10 @@
 // windows as a user does, by objectName with real mouse and key events, at
 // the word of the test that started it. Nothing of it is built into a program.
 //
-// Once the program's first window is shown and its event loop runs, the robot
-// writes "ready". Then it reads one command a line from its standard input,
-// its words separated by tabs, and answers each with one line on its standard
-// output:
+// Once the program's first window is shown (a message box it shows as it
+// starts counts) and an event loop runs, the robot writes "ready". Then it
+// reads one command a line from its standard input, its words separated by
+// tabs, and answers each with one line on its standard output:
 //
 //   shown WINDOW               "ok" once a window of that name is shown
 //   click WINDOW CONTROL       "ok", then clicks (a modal window it opens
@@ -18,6 +18,10 @@
 //                              class when it has none)
 //   message                    the text of the message box that is up (its
 //                              lines joined by " | "), then answers it with OK
+//   watch                      "ok", then a line "window NAME" (its class when
+//                              it has no name) for each window shown from
+//                              then on, among the answers, until the program
+//                              ends
 //
 // A window or control that is not there, or a wait of more than ten seconds,
 // answers with a line that says so.
@@ -51,6 +55,13 @@ void Answer(const QString& line)
     }
 }
 
+// A window's objectName, or its class when it has none.
+QString NameOf(const QWidget* window)
+{
+    return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                          : window->objectName();
+}
+
 QWidget* ShownWindow(const QString& name) { return uitest::Shown(name.toLatin1().constData()); }
 
 template <class T = QWidget>
@@ -81,6 +92,20 @@ void WaitFor(std::function<T*()> find, std::function<void(T*)> found, const QStr
     poll->start(0);
 }
 
+// Tells each window shown.
+class WindowWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            Answer(QStringLiteral("window ") + NameOf(static_cast<QWidget*>(watched)));
+        return false;
+    }
+};
+
 void Run(const QStringList& words)
 {
     const QString command = words.value(0);
@@ -109,10 +134,7 @@ void Run(const QStringList& words)
         Answer(uitest::Items(window, words.value(2).toLatin1().constData()).join(QLatin1Char('\t')));
     } else if (command == QLatin1String("modal")) {
         WaitFor<QWidget>([] { return QApplication::activeModalWidget(); },
-                         [](QWidget* modal) {
-                             Answer(modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
-                                                                  : modal->objectName());
-                         },
+                         [](QWidget* modal) { Answer(NameOf(modal)); },
                          QStringLiteral("a modal window"));
     } else if (command == QLatin1String("message")) {
         WaitFor<QMessageBox>([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
@@ -121,6 +143,9 @@ void Run(const QStringList& words)
                                  QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
                              },
                              QStringLiteral("a message"));
+    } else if (command == QLatin1String("watch")) {
+        Answer(QStringLiteral("ok"));
+        qApp->installEventFilter(new WindowWatch(qApp));
     } else {
         Answer(QStringLiteral("unknown command ") + command);
     }

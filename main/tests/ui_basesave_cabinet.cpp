@@ -321,6 +321,28 @@ private slots:
         QCOMPARE(JobNameOnCutList(screen), QString("JONES BATH"));
     }
 
+    // Names of 255 bytes, the most a file system takes: a new file made, and
+    // a file there replaced.
+    void theLongestNamesAreSaved()
+    {
+        const std::string made = std::string(251, 'N') + ".cbd";
+        const std::string replaced = std::string(251, 'R') + ".cbd";
+        WriteBytes(ProgramDir() / replaced, std::string(336, 'x'));
+        orbeny::MessageRecorder messages;
+        vlwin::BaseScreen* screen = typedCabinet("S");
+        for (const std::string& name : {made, replaced}) {
+            dialogs.answer(ProgramDir() / name);
+            QVERIFY(MakeActive(screen));
+            Click(screen, "SAVECAB");
+            QCOMPARE(messages.texts(), QStringList());
+            QVERIFY(ReadBytes(ProgramDir() / name) == SavedOnCurrentJob("S"));
+        }
+        std::set<std::string> files;
+        for (const auto& entry : fs::directory_iterator(ProgramDir()))
+            files.insert(entry.path().filename().string());
+        QVERIFY(files == (std::set<std::string>{"BSSTNDRD.DAT", made, replaced}));  // no temporary file left
+    }
+
     void unwritableTargetGivesOneMessageAndNoFile()
     {
         orbeny::MessageRecorder messages;

@@ -1,8 +1,11 @@
 // SIGTERM, as the desktop sends it to end a session, ends each program as
 // its quit request does, whatever is open: the program ends normally, having
-// written and deleted nothing. A save under way when it comes finishes first
-// (or is given up): no temporary file is left beside the file, which is
-// whole, old or new. Each program runs as a process of its own.
+// written and deleted nothing. So it does while a message of the start is up,
+// and the program then starts no window. A save under way when it comes
+// finishes first (or is given up): no temporary file is left beside the file,
+// which is whole, old or new; Ctrl+C in a terminal (SIGINT) and a closed
+// terminal (SIGHUP) end a save the same way, except in a program started to
+// ignore them. Each program runs as a process of its own.
 #include <QtTest>
 
 #include <array>
@@ -11,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -86,6 +91,18 @@ std::string AwaitCreated(int watch, const std::string& prefix)
     return {};
 }
 
+const char* const kPrograms[] = {"vlwin325", "tallycut", "vevora", "vlcalc", "access"};
+
+// A user the password database does not know, so with no home in it: 0 when
+// none is free.
+uid_t UnknownUser()
+{
+    for (uid_t user = 60000; user < 65534; ++user)
+        if (!::getpwuid(user))
+            return user;
+    return 0;
+}
+
 QStringList Names(const fs::path& folder)
 {
     QStringList names;
@@ -132,11 +149,64 @@ private slots:
         QCOMPARE(quittest::FolderSnapshot(orbeny::ProgramFolder::Root()), files);
     }
 
+    void aStartUpMessageEndsOnTheQuitRequest_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("homeless");
+        for (const char* program : kPrograms) {
+            QTest::addRow("%s, program folder under a plain file", program) << QString::fromLatin1(program) << false;
+            QTest::addRow("%s, no home", program) << QString::fromLatin1(program) << true;
+        }
+    }
+
+    void aStartUpMessageEndsOnTheQuitRequest()
+    {
+        QFETCH(QString, program);
+        QFETCH(bool, homeless);
+        programprocess::StartAs how;
+        if (homeless) {
+            // HOME, XDG_DATA_HOME and ORBENY_ROOT unset, and a user the
+            // password database gives no home.
+            if (::geteuid() != 0)
+                QSKIP("needs root to start a program as a user the password database does not know");
+            const uid_t user = UnknownUser();
+            if (user == 0)
+                QSKIP("every user id is in the password database");
+            for (const char* name : {"HOME", "XDG_DATA_HOME", "ORBENY_ROOT"})
+                how.environment.remove(QString::fromLatin1(name));
+            how.inChild = [user] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(user)) != 0 || ::setuid(user) != 0)
+                    ::_exit(126);
+            };
+        } else {
+            const fs::path file = orbeny::ProgramFolder::Root() / "PLAIN";
+            uitest::WriteBytes(file, "a file, not a folder");
+            how.environment.insert(QStringLiteral("ORBENY_ROOT"), QString::fromStdString((file / "ORBENY").string()));
+        }
+        RunningProgram running(program, how);
+        QVERIFY(running.ready());
+        QCOMPARE(running.ask({"modal"}), QStringLiteral("MessageBox"));
+        QCOMPARE(running.ask({"watch"}), QStringLiteral("ok"));
+
+        QCOMPARE(::kill(running.pid(), SIGTERM), 0);
+        QCOMPARE(running.end(), QStringLiteral("exit 0"));
+        QCOMPARE(running.rest(), QStringList());  // no window shown
+    }
+
+    void saveUnderWayFinishesFirst_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM, the desktop's request") << int(SIGTERM);
+        QTest::newRow("SIGINT, Ctrl+C in the terminal") << int(SIGINT);
+        QTest::newRow("SIGHUP, the terminal closed") << int(SIGHUP);
+    }
+
     // vevora saves its door standards over a file with a long tail after the
-    // record, which the save copies: SIGTERM (twice) comes while the copy is
-    // under way.
+    // record, which the save copies: the signal (twice) comes while the copy
+    // is under way.
     void saveUnderWayFinishesFirst()
     {
+        QFETCH(int, signal);
         const fs::path folder = orbeny::ProgramFolder::Vlwin();
         const fs::path file = folder / "PDSTDS.DAT";
         // The 66-byte record: a door stile 2 1/4 wide (a 32-bit float, low
@@ -168,15 +238,30 @@ private slots:
         // Held while its temporary file is there.
         QCOMPARE(::kill(program.pid(), SIGSTOP), 0);
         QVERIFY2(fs::exists(folder / temporary), "the save ended before it could be held");
-        QCOMPARE(::kill(program.pid(), SIGTERM), 0);
+        QCOMPARE(::kill(program.pid(), signal), 0);
         QCOMPARE(::kill(program.pid(), SIGCONT), 0);
-        QCOMPARE(::kill(program.pid(), SIGTERM), 0);
+        QCOMPARE(::kill(program.pid(), signal), 0);
 
         const QString ended = program.end();
         QCOMPARE(Names(folder).filter(QStringLiteral("PDSTDS")), QStringList{"PDSTDS.DAT"});
         const std::string now = uitest::ReadBytes(file);
         QVERIFY2(now == old || now == saved, "PDSTDS.DAT is neither the old file nor the new one");
         QCOMPARE(ended, QStringLiteral("exit 0"));
+    }
+
+    // Started by nohup: the terminal closing does not end it.
+    void aHangUpIgnoredAtStartStaysIgnored()
+    {
+        programprocess::StartAs how;
+        how.inChild = [] { ::signal(SIGHUP, SIG_IGN); };
+        RunningProgram program(QStringLiteral("vlcalc"), how);
+        QVERIFY(program.ready());
+        QCOMPARE(::kill(program.pid(), SIGHUP), 0);
+        // Two answers: a quit request would have ended the program by the second.
+        QCOMPARE(program.ask({"shown", "vlcalc"}), QStringLiteral("ok"));
+        QCOMPARE(program.ask({"shown", "vlcalc"}), QStringLiteral("ok"));
+        QCOMPARE(::kill(program.pid(), SIGTERM), 0);
+        QCOMPARE(program.end(), QStringLiteral("exit 0"));
     }
 };
 
