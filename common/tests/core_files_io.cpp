@@ -247,6 +247,37 @@ TEST_F(FilesTest, RootComesFromTheEnvironment) {
     ::unsetenv("XDG_DATA_HOME");
     ::setenv("HOME", (dir_ / "home").c_str(), 1);
     EXPECT_EQ(ProgramFolder::Root(), dir_ / "home" / ".local" / "share" / "orbeny");
+    // A relative XDG_DATA_HOME is no base folder at all.
+    ::setenv("XDG_DATA_HOME", "xdg", 1);
+    EXPECT_EQ(ProgramFolder::Root(), dir_ / "home" / ".local" / "share" / "orbeny");
+}
+
+// A root given relative to the folder the program starts in stays that
+// folder when the current folder changes, in the program and in the programs
+// it starts (which take ORBENY_ROOT from it).
+TEST_F(FilesTest, ARelativeRootIsPinnedAtStart) {
+    struct BackWhenDone {
+        fs::path folder = fs::current_path();
+        ~BackWhenDone() { fs::current_path(folder); }
+    } back;
+    fs::create_directories(dir_ / "elsewhere");
+    fs::current_path(dir_);
+    ::setenv("ORBENY_ROOT", "relroot", 1);
+    EXPECT_EQ(ProgramFolder::PinRoot(), dir_ / "relroot");
+    EXPECT_EQ(fs::path(std::getenv("ORBENY_ROOT")), dir_ / "relroot");
+    fs::current_path(dir_ / "elsewhere");
+    EXPECT_EQ(ProgramFolder::Vlwin(), dir_ / "relroot" / "VLWIN");
+    EXPECT_TRUE(fs::is_directory(dir_ / "relroot" / "VLWIN"));
+    EXPECT_EQ(Names(dir_ / "elsewhere"), std::vector<std::string>{});
+
+    // A relative home is pinned the same way; an absolute root stays as it is.
+    ::unsetenv("ORBENY_ROOT");
+    ::setenv("HOME", "home", 1);
+    EXPECT_EQ(ProgramFolder::PinRoot(), dir_ / "elsewhere" / "home" / ".local" / "share" / "orbeny");
+    EXPECT_EQ(fs::path(std::getenv("ORBENY_ROOT")), dir_ / "elsewhere" / "home" / ".local" / "share" / "orbeny");
+    ::setenv("ORBENY_ROOT", (dir_ / "root").c_str(), 1);
+    EXPECT_EQ(ProgramFolder::PinRoot(), dir_ / "root");
+    EXPECT_EQ(fs::path(std::getenv("ORBENY_ROOT")), dir_ / "root");
 }
 
 TEST_F(FilesTest, WithoutHomeTheRootIsInTheHomeOfThePasswordDatabase) {

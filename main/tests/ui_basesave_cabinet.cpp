@@ -379,7 +379,7 @@ private slots:
         QVERIFY(MakeActive(screen));
         Click(screen, "SAVECAB");
 
-        QCOMPARE(messages.texts(), QStringList({kNotSaved}));
+        QCOMPARE(messages.texts(), QStringList({QString(kNotSaved) + "\nTHERE IS A FOLDER WHERE THE FILE SHOULD BE."}));
         QVERIFY(fs::is_directory(target));
         QCOMPARE(saveMark(), 1);
         int entries = 0;
@@ -400,7 +400,7 @@ private slots:
         QVERIFY(MakeActive(screen));
         Click(screen, "SAVECAB");
 
-        QCOMPARE(messages.texts(), QStringList({kNotSaved}));
+        QCOMPARE(messages.texts(), QStringList({QString(kNotSaved) + "\nTHERE IS A FILE WHERE A FOLDER SHOULD BE."}));
         QCOMPARE(ReadBytes(ProgramDir() / "JOBS"), std::string("NOT A FOLDER"));
         QCOMPARE(saveMark(), 1);
         int entries = 0;
@@ -432,7 +432,7 @@ private slots:
         QVERIFY(MakeActive(screen));
         Click(screen, "SAVECAB");
 
-        QCOMPARE(messages.texts(), QStringList({kNotSaved}));
+        QCOMPARE(messages.texts(), QStringList({QString(kNotSaved) + "\nTHERE IS A FOLDER WHERE THE FILE SHOULD BE."}));
         QCOMPARE(ReadBytes(target), std::string("OLD CABINET"));
         QCOMPARE(saveMark(), 1);
     }

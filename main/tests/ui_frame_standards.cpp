@@ -275,8 +275,8 @@ private slots:
         Click(frame->overheadStandards(), "SAVE");
         fs::remove(dir);
         fs::rename(aside, dir);
-        QCOMPARE(messages.texts(), (QStringList{"THE STANDARDS FILE COULD NOT BE SAVED.",
-                                                 "THE STANDARDS FILE COULD NOT BE SAVED."}));
+        const QString notSaved = "THE STANDARDS FILE COULD NOT BE SAVED.\nTHERE IS A FILE WHERE A FOLDER SHOULD BE.";
+        QCOMPARE(messages.texts(), (QStringList{notSaved, notSaved}));
         QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
         QCOMPARE(ReadBytes(overheadPath()), OverheadFile().bytes);
         QCOMPARE(fs::directory_iterator(dir) == fs::directory_iterator(), false);
