@@ -86,6 +86,9 @@ void ServicesTest::filtersConvertToQtForm()
 
 namespace {
 
+// The temporary folder as the dialogs are handed folders: its path's bytes.
+std::filesystem::path Folder(const QTemporaryDir& dir) { return dir.path().toStdString(); }
+
 QStringList ListedFiles(QFileDialog* dialog)
 {
     auto* model = dialog->findChild<QFileSystemModel*>();
@@ -119,7 +122,7 @@ void ServicesTest::fileDialogListsExtensionsInAnyCase()
     });
     QtFileDialogs dialogs;
     const std::optional<std::filesystem::path> chosen =
-        dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), {}, "cbd");
+        dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), {}, "cbd");
     QCOMPARE(listed, QStringList({"X.CBD", "Z.Cbd", "y.cbd"}));
     QVERIFY(chosen.has_value());
     QCOMPARE(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(dir.filePath("X.CBD")).canonicalFilePath());
@@ -134,7 +137,7 @@ void ServicesTest::fileDialogCancelIsNoFile()
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QtFileDialogs dialogs;
-    const auto chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A-1", true, "cbd");
+    const auto chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A-1", true, "cbd");
     QCOMPARE(title, QString("Save Cabinet"));
     QVERIFY(!chosen.has_value());
 
@@ -144,7 +147,7 @@ void ServicesTest::fileDialogCancelIsNoFile()
         QCOMPARE(name->text(), QString("A-1"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    const auto saved = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A-1", true, "cbd");
+    const auto saved = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A-1", true, "cbd");
     QVERIFY(saved.has_value());
     QCOMPARE(QFileInfo(*saved).fileName(), QString("A-1.cbd"));
 }
@@ -175,7 +178,7 @@ void ServicesTest::savingUnderAnotherCaseMeansTheExistingFile()
 
     // Without the overwrite question the existing spelling comes back at once.
     typeName("k1");
-    auto chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", false, "cbd");
+    auto chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A", false, "cbd");
     QVERIFY(chosen.has_value());
     QCOMPARE(QFileInfo(*chosen).fileName(), QString("K1.CBD"));
 
@@ -183,7 +186,7 @@ void ServicesTest::savingUnderAnotherCaseMeansTheExistingFile()
     QString question;
     typeName("k1");
     answer(QMessageBox::Yes, &question);
-    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", true, "cbd");
+    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A", true, "cbd");
     QVERIFY(chosen.has_value());
     QCOMPARE(QFileInfo(*chosen).fileName(), QString("K1.CBD"));
     QVERIFY(question.contains("K1.CBD"));
@@ -197,14 +200,14 @@ void ServicesTest::savingUnderAnotherCaseMeansTheExistingFile()
             dialog->reject();
         });
     });
-    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", true, "cbd");
+    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A", true, "cbd");
     QVERIFY(dialogBack);
     QVERIFY(!chosen.has_value());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"K1.CBD"}));
 
     // A new name stays as typed.
     typeName("K2");
-    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", true, "cbd");
+    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A", true, "cbd");
     QVERIFY(chosen.has_value());
     QCOMPARE(QFileInfo(*chosen).fileName(), QString("K2.cbd"));
 }
@@ -238,7 +241,7 @@ void ServicesTest::aNameThatIsNotUtf8IsTypedAsItShows()
     });
     refused.start(10);
     const std::optional<std::filesystem::path> opened =
-        dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), {}, "cbd");
+        dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), {}, "cbd");
     refused.stop();
     QCOMPARE(opened, std::optional(file));
 
@@ -248,7 +251,7 @@ void ServicesTest::aNameThatIsNotUtf8IsTypedAsItShows()
         question = box->text();
         box->button(QMessageBox::Yes)->click();
     });
-    QCOMPARE(dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", true, "cbd"),
+    QCOMPARE(dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A", true, "cbd"),
              std::optional(file));
     QVERIFY(question.startsWith(QString::fromUtf8("K\u00e9.cbd already exists.")));
     const std::filesystem::directory_iterator files(file.parent_path());

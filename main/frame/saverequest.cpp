@@ -1,6 +1,5 @@
 #include "main/frame/saverequest.h"
 
-#include <QFile>
 
 #include "common/core/programfolder.h"
 #include "common/platform/filedialogs.h"
@@ -26,9 +25,8 @@ SaveRequest::SaveRequest(orbeny::Shape* mark, orbeny::NumericEntryBox* cabinetId
 void SaveRequest::serve(const SavedRecordFill& fill)
 {
     QWidget* window = cabinetId_->window();
-    const QString folder = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
     const std::optional<std::filesystem::path> file = orbeny::TheFileDialogs().saveFile(
-        window, QStringLiteral("Save Cabinet"), QStringLiteral("Cabinets (*.cbd)|*.cbd"), folder,
+        window, QStringLiteral("Save Cabinet"), QStringLiteral("Cabinets (*.cbd)|*.cbd"), orbeny::ProgramFolder::Vlwin(),
         orbeny::FromCp1252(ProposedCabinetFileName(cabinetId_->cpText())), true, QStringLiteral("cbd"));
     if (!file) {
         orbeny::GiveFocus(saveButton_);
