@@ -35,6 +35,7 @@ private slots:
     void fileDialogCancelIsNoFile();
     void savingUnderAnotherCaseMeansTheExistingFile();
     void aNameThatIsNotUtf8IsTypedAsItShows();
+    void aFolderWhosePathIsNotUtf8IsListedAndPickedFrom();
     void scriptedDialogsAnswerInOrder();
     void programNamesMapToExecutablesBesideTheProgram_data();
     void programNamesMapToExecutablesBesideTheProgram();
@@ -256,6 +257,68 @@ void ServicesTest::aNameThatIsNotUtf8IsTypedAsItShows()
     QVERIFY(question.startsWith(QString::fromUtf8("K\u00e9.cbd already exists.")));
     const std::filesystem::directory_iterator files(file.parent_path());
     QCOMPARE(std::distance(begin(files), end(files)), 1);  // no second file by a name Qt made
+}
+
+// A folder whose path is not UTF-8 (a home folder named in windows-1252):
+// the dialogs start in it, show it as its name reads, list its files, and a
+// file picked or typed there is that folder's file. Nothing is left behind
+// in the user's runtime folder.
+void ServicesTest::aFolderWhosePathIsNotUtf8IsListedAndPickedFrom()
+{
+    QTemporaryDir dir;
+    QTemporaryDir runtime;
+    // Qt cannot remove a folder whose name is not UTF-8.
+    struct Restored {
+        std::filesystem::path folder;
+        QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        ~Restored()
+        {
+            std::filesystem::remove_all(folder);
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        }
+    } restored{Folder(dir) / "J\xf6rg"};
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const std::filesystem::path folder = restored.folder / "VLWIN";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"K1.cbd", "K2.CBD", "notes.txt"})
+        uitest::WriteBytes(folder / name, "cabinet");
+
+    QtFileDialogs dialogs;
+    QStringList listed;
+    QString shownFolder;
+    uitest::OnNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        QTRY_COMPARE_WITH_TIMEOUT(ListedFiles(dialog).size(), 2, 5000);
+        listed = ListedFiles(dialog);
+        shownFolder = dialog->findChild<QComboBox*>("lookInCombo")->currentText();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText("K2.CBD");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const std::optional<std::filesystem::path> opened =
+        dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", folder, {}, "cbd");
+    QCOMPARE(listed, QStringList({"K1.cbd", "K2.CBD"}));
+    QVERIFY2(shownFolder.endsWith(QString::fromUtf8("/J\u00f6rg/VLWIN")), qPrintable(shownFolder));
+    QCOMPARE(opened, std::optional(folder / "K2.CBD"));
+
+    // A new name typed, and an existing one agreed to be replaced.
+    uitest::OnNextModal<QFileDialog>([](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText("K3");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QCOMPARE(dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", folder, "K3", true, "cbd"),
+             std::optional(folder / "K3.cbd"));
+    uitest::OnNextModal<QFileDialog>([](QFileDialog* dialog) {
+        uitest::OnNextModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText("K1");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QCOMPARE(dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", folder, "K1", true, "cbd"),
+             std::optional(folder / "K1.cbd"));
+
+    QCOMPARE(QDir(runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void ServicesTest::scriptedDialogsAnswerInOrder()
