@@ -23,6 +23,7 @@
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
 #include "common/core/savedcabinet.h"
+#include "common/testsupport/core/childprocess.h"
 #include "common/testsupport/installed.h"
 #include "filestest.h"
 
@@ -296,6 +297,37 @@ TEST_F(FilesTest, WithoutHomeTheRootIsInTheHomeOfThePasswordDatabase) {
     EXPECT_EQ(ProgramFolder::Root(), fs::path());
     ::setenv("HOME", (dir_ / "home").c_str(), 1);
     EXPECT_EQ(ProgramFolder::Root(), dir_ / "home" / ".local" / "share" / "orbeny");
+}
+
+// A root the user may not write into: VLWIN cannot be made. That is what
+// the start says, and what every step on a file in it says, read or write;
+// never that the drive is gone. Folders of the user's own and other errors
+// keep their own reasons.
+TEST_F(FilesTest, AFolderOfTheProgramFolderThatCannotBeMadeIsToldSo) {
+    const fs::path root = dir_ / "root";
+    fs::create_directories(root);
+    fs::permissions(root, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string notMade = "THE PROGRAM FOLDER " + (root / "VLWIN").string() +
+                                " COULD NOT BE MADE.\nYOU DO NOT HAVE PERMISSION TO WRITE THERE.";
+    EXPECT_CHILD_PASSED(childprocess::RunInChild([&]() -> std::string {
+        if (const std::string why = childprocess::DropRoot(); !why.empty())
+            return childprocess::kSkip + "root ignores file permissions and cannot be given up here: " + why;
+        if (const std::string told = ProgramFolder::MakeAtStart(); told != notMade)
+            return "at start: " + told;
+        const CabinetRecordResult read = ReadCabinetRecord(BaseStandardsPath(), CreateIfMissing::Yes);
+        if (read.ok) return "the standards were read";
+        if (const std::string told = ProgramFolder::ReadTrouble(BaseStandardsPath(), read.errorNumber); told != notMade)
+            return "reading: " + told;
+        const FileResult written = WriteCabinetRecord(OverheadStandardsPath(), CabinetFileRecord{});
+        if (written.ok) return "the standards were written";
+        if (const std::string told = ProgramFolder::NotMadeTrouble(root / "VLWIN", written.errorNumber); told != notMade)
+            return "writing: " + told;
+        if (!ProgramFolder::NotMadeTrouble(root / "JOBS", ENOENT).empty()) return "a folder of the user's own";
+        if (!ProgramFolder::NotMadeTrouble(root / "VLWIN", EIO).empty()) return "another error";
+        return "";
+    }));
+    fs::permissions(root, fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(FilesTest, FoldersAreCreatedWhenNeededAndFoundWhateverTheirCase) {
