@@ -12,7 +12,8 @@ namespace orbeny {
 // makes the system's request to end (SIGTERM, as the desktop sends at
 // logout) the desktop's quit request, gives it the suite's style (a focus
 // mark that shows) and Enter pressing the focused button in every window,
-// makes the program folder and installs the help texts into it.
+// makes the program folder (made absolute first when given relative,
+// ProgramFolder::PinRoot) and its VLWIN, and installs the help texts there.
 //
 // SIGTERM does not end the program where it stands: the quit request is made
 // from the event loop, so a save under way (the programs save on the UI
@@ -20,8 +21,9 @@ namespace orbeny {
 // then is closed as the desktop's quit request closes it. A further SIGTERM
 // while the program ends asks nothing more. No other signal is caught.
 //
-// A program folder that cannot be made is reported with why, and the program
-// goes on (each later file step reports its own failure). False when there is
+// A program folder (or its VLWIN) that cannot be made is reported with why,
+// and the program goes on (each later file step reports its own failure,
+// naming the folder that could not be made). False when there is
 // no program folder at all (the user has no home): the user has been told,
 // and the program must end without starting. Both messages come before any
 // window, as a message box and on stderr.

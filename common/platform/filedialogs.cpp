@@ -95,9 +95,9 @@ public:
             }
         }
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        const bool ownRuntime = runtime && fs::path(runtime).is_absolute() && IsUtf8(runtime);
         std::error_code error;
-        const fs::path base =
-            runtime && fs::path(runtime).is_absolute() && IsUtf8(runtime) ? fs::path(runtime) : fs::temp_directory_path(error);
+        const fs::path base = ownRuntime ? fs::path(runtime) : fs::temp_directory_path(error);
         std::string name = (base / "orbeny-XXXXXX").native();
         if (error || !IsUtf8(name) || !::mkdtemp(name.data())) return;  // the dialog starts where Qt starts it
         linkFolder_ = name;

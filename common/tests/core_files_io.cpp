@@ -321,8 +321,8 @@ TEST_F(FilesTest, AFolderOfTheProgramFolderThatCannotBeMadeIsToldSo) {
             return "reading: " + told;
         const FileResult written = WriteCabinetRecord(OverheadStandardsPath(), CabinetFileRecord{});
         if (written.ok) return "the standards were written";
-        if (const std::string told = ProgramFolder::NotMadeTrouble(root / "VLWIN", written.errorNumber); told != notMade)
-            return "writing: " + told;
+        const std::string told = ProgramFolder::NotMadeTrouble(root / "VLWIN", written.errorNumber);
+        if (told != notMade) return "writing: " + told;
         if (!ProgramFolder::NotMadeTrouble(root / "JOBS", ENOENT).empty()) return "a folder of the user's own";
         if (!ProgramFolder::NotMadeTrouble(root / "VLWIN", EIO).empty()) return "another error";
         return "";

@@ -138,7 +138,8 @@ void ServicesTest::fileDialogCancelIsNoFile()
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QtFileDialogs dialogs;
-    const auto chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A-1", true, "cbd");
+    const auto chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A-1", true,
+                                         "cbd");
     QCOMPARE(title, QString("Save Cabinet"));
     QVERIFY(!chosen.has_value());
 
@@ -148,7 +149,8 @@ void ServicesTest::fileDialogCancelIsNoFile()
         QCOMPARE(name->text(), QString("A-1"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    const auto saved = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A-1", true, "cbd");
+    const auto saved = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A-1", true,
+                                        "cbd");
     QVERIFY(saved.has_value());
     QCOMPARE(QFileInfo(*saved).fileName(), QString("A-1.cbd"));
 }

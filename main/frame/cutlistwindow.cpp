@@ -139,9 +139,8 @@ void CutListWindow::saveAsText()
     const std::string contents = textFileContents();
     const QString proposed = orbeny::FromCp1252(orbeny::ProposedTextFileName(cabinetId_));
     std::error_code error;
-    const std::filesystem::path startDir = !lastSaveFolder_.empty() && std::filesystem::is_directory(lastSaveFolder_, error)
-                                               ? lastSaveFolder_
-                                               : orbeny::ProgramFolder::Vlwin();
+    const bool lastFolderThere = !lastSaveFolder_.empty() && std::filesystem::is_directory(lastSaveFolder_, error);
+    const std::filesystem::path startDir = lastFolderThere ? lastSaveFolder_ : orbeny::ProgramFolder::Vlwin();
     const std::optional<std::filesystem::path> chosen = orbeny::TheFileDialogs().saveFile(
         this, "Save Cutlist as Text", "Text (*.txt)|*.txt|", startDir, proposed, true);
     if (!chosen)

@@ -26,8 +26,9 @@ void SaveRequest::serve(const SavedRecordFill& fill)
 {
     QWidget* window = cabinetId_->window();
     const std::optional<std::filesystem::path> file = orbeny::TheFileDialogs().saveFile(
-        window, QStringLiteral("Save Cabinet"), QStringLiteral("Cabinets (*.cbd)|*.cbd"), orbeny::ProgramFolder::Vlwin(),
-        orbeny::FromCp1252(ProposedCabinetFileName(cabinetId_->cpText())), true, QStringLiteral("cbd"));
+        window, QStringLiteral("Save Cabinet"), QStringLiteral("Cabinets (*.cbd)|*.cbd"),
+        orbeny::ProgramFolder::Vlwin(), orbeny::FromCp1252(ProposedCabinetFileName(cabinetId_->cpText())), true,
+        QStringLiteral("cbd"));
     if (!file) {
         orbeny::GiveFocus(saveButton_);
         return;

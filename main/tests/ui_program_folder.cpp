@@ -149,8 +149,8 @@ private slots:
         const uitest::ProgramFolderMoved readOnly(root);
         orbeny::MessageRecorder messages;
         QWidget* selection = startProgram();
-        const QString notMade =
-            "THE PROGRAM FOLDER " + Q(root / "VLWIN") + " COULD NOT BE MADE.\nYOU DO NOT HAVE PERMISSION TO WRITE THERE.";
+        const QString notMade = "THE PROGRAM FOLDER " + Q(root / "VLWIN") +
+                                " COULD NOT BE MADE.\nYOU DO NOT HAVE PERMISSION TO WRITE THERE.";
         QCOMPARE(messages.texts(), QStringList{notMade});
         QCOMPARE(messages.messages()[0].title, QStringLiteral("vlwin325"));
 
