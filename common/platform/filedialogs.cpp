@@ -103,7 +103,7 @@ public:
         linkFolder_ = name;
         link_ = linkFolder_ / ShownFileName(target_.filename().native());
         fs::create_directory_symlink(target_, link_, error);
-        if (!error) text_ = QString::fromStdString((link_ / rest).native());
+        if (!error) text_ = QString::fromStdString((rest.empty() ? link_ : link_ / rest).native());
     }
     ~FolderForQt()
     {

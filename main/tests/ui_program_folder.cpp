@@ -14,8 +14,8 @@
 #include <sys/stat.h>
 
 #include "basecabinettestutil.h"
+#include "ordinaryuser.h"
 #include "common/platform/application.h"
-#include "common/testsupport/core/childprocess.h"
 #include "common/testsupport/messagerecorder.h"
 #include "main/frame/frame.h"
 
@@ -166,19 +166,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    const childprocess::OrdinaryUser user = childprocess::BecomeOrdinaryUser("program-folder");
-    g_notAnOrdinaryUser = user.notOrdinary;
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        app.setAttribute(Qt::AA_Use96Dpi, true);
-        ProgramFolderTest test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    std::error_code ec;
-    if (!user.folder.empty())
-        fs::remove_all(user.folder, ec);
-    return result;
+    return ordinaryuser::RunTests<ProgramFolderTest>(argc, argv, "program-folder", g_notAnOrdinaryUser);
 }
 
 #include "ui_program_folder.moc"

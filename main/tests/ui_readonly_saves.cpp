@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "basecabinettestutil.h"
-#include "common/testsupport/core/childprocess.h"
+#include "ordinaryuser.h"
 #include "main/frame/standardseditors.h"
 #include "common/testsupport/messagerecorder.h"
 
@@ -139,21 +139,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // As root, the program folder, the home and the runtime folder move into a
-    // folder the ordinary user owns, then root is given up for good.
-    const childprocess::OrdinaryUser user = childprocess::BecomeOrdinaryUser("readonly-saves");
-    g_notAnOrdinaryUser = user.notOrdinary;
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        app.setAttribute(Qt::AA_Use96Dpi, true);
-        ReadOnlySavesTest test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    std::error_code ec;
-    if (!user.folder.empty())
-        fs::remove_all(user.folder, ec);
-    return result;
+    return ordinaryuser::RunTests<ReadOnlySavesTest>(argc, argv, "readonly-saves", g_notAnOrdinaryUser);
 }
 
 #include "ui_readonly_saves.moc"
