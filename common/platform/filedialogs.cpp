@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include <stdlib.h>
+#include <stdlib.h>  // mkdtemp
 
 #include "common/core/cp1252.h"
 #include "common/core/filenames.h"

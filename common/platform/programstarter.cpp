@@ -59,7 +59,7 @@ bool StartDetachedIn(const std::filesystem::path& program, const std::filesystem
         if (grandchild == 0) {
             [[maybe_unused]] const int entered = folder.empty() ? 0 : ::chdir(folder.c_str());
             if (noInput >= 0) ::dup2(noInput, STDIN_FILENO);
-            ::sigaction(SIGPIPE, &defaultAction, nullptr);  // Qt ignores it in this program
+            ::sigaction(SIGPIPE, &defaultAction, nullptr);  // Qt may ignore it here; the program must not
             ::execv(program.c_str(), arguments);
             const int error = errno;
             [[maybe_unused]] const ssize_t written = ::write(told[1], &error, sizeof error);

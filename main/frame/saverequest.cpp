@@ -1,6 +1,5 @@
 #include "main/frame/saverequest.h"
 
-
 #include "common/core/programfolder.h"
 #include "common/platform/filedialogs.h"
 #include "common/platform/focus.h"
