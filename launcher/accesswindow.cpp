@@ -1,8 +1,6 @@
 #include "launcher/accesswindow.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -61,7 +59,7 @@ QIcon MenuIcon()
 // still tried.
 void Start(const char* program)
 {
-    QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
+    orbeny::ProgramFolder::MakeVlwinCurrent();
     orbeny::TheProgramStarter().start(QLatin1String(program));
 }
 

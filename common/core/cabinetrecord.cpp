@@ -115,7 +115,8 @@ std::array<std::uint8_t, kCabinetRecordSize> EncodeCabinetRecord(const CabinetFi
 
 CabinetFileRecord DecodeCabinetRecord(std::span<const std::uint8_t> bytes) {
     std::array<std::uint8_t, kCabinetRecordSize> full{};
-    std::memcpy(full.data(), bytes.data(), std::min(bytes.size(), kCabinetRecordSize));
+    // An empty input may have no buffer at all, which memcpy must not be given.
+    if (!bytes.empty()) std::memcpy(full.data(), bytes.data(), std::min(bytes.size(), kCabinetRecordSize));
     CabinetFileRecord r;
     ForEachCabinetMember(r, [&](const CabinetMemberInfo& info, auto& m) {
         if constexpr (kIsFloat<std::remove_reference_t<decltype(m)>>) {

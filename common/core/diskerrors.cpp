@@ -1,6 +1,7 @@
 #include "common/core/diskerrors.h"
 
 #include <cerrno>
+#include <system_error>
 
 namespace orbeny {
 
@@ -32,6 +33,25 @@ bool FolderGone(int errorNumber, const ErrorPlace& place)
     return drive && fs::is_directory(place.drives[*drive], error);
 }
 
+// The system's description of an error, as the suite writes its texts: in
+// capitals, ending in a full stop.
+std::string SystemDescription(int errorNumber)
+{
+    std::string text = std::generic_category().message(errorNumber);
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!text.empty() && text.back() != '.') text += '.';
+    return text;
+}
+
+// DiskErrorMessage, else the system's description; nothing for no error.
+std::string DiskTrouble(int errorNumber)
+{
+    if (errorNumber == 0) return {};
+    const std::string_view message = DiskErrorMessage(errorNumber);
+    return message.empty() ? SystemDescription(errorNumber) : std::string(message);
+}
+
 }  // namespace
 
 std::string_view DiskErrorMessage(int errorNumber)
@@ -49,26 +69,32 @@ std::string_view DiskErrorMessage(int errorNumber)
     }
 }
 
-std::string_view WriteErrorMessage(int errorNumber)
-{
-    if (errorNumber == EACCES || errorNumber == EPERM) return kNoWritePermission;
-    return DiskErrorMessage(errorNumber);
-}
-
-std::string_view ReadErrorMessage(int errorNumber)
+std::string WriteErrorMessage(int errorNumber)
 {
     switch (errorNumber) {
-    case EISDIR: return kFolderInPlaceOfFile;
-    case ENOTDIR: return kFileInPlaceOfFolder;
     case EACCES:
-    case EPERM: return kNoOpenPermission;
-    default: return DiskErrorMessage(errorNumber);
+    case EPERM: return std::string(kNoWritePermission);
+    case EISDIR: return std::string(kFolderInPlaceOfFile);
+    case ENOTDIR:
+    case EEXIST: return std::string(kFileInPlaceOfFolder);
+    default: return DiskTrouble(errorNumber);
     }
 }
 
-std::string_view FolderErrorMessage(int errorNumber)
+std::string ReadErrorMessage(int errorNumber)
 {
-    if (errorNumber == EEXIST || errorNumber == ENOTDIR) return kFileInPlaceOfFolder;
+    switch (errorNumber) {
+    case EISDIR: return std::string(kFolderInPlaceOfFile);
+    case ENOTDIR: return std::string(kFileInPlaceOfFolder);
+    case EACCES:
+    case EPERM: return std::string(kNoOpenPermission);
+    default: return DiskTrouble(errorNumber);
+    }
+}
+
+std::string FolderErrorMessage(int errorNumber)
+{
+    if (errorNumber == EEXIST || errorNumber == ENOTDIR) return std::string(kFileInPlaceOfFolder);
     return WriteErrorMessage(errorNumber);
 }
 
@@ -93,9 +119,9 @@ std::string_view DiskErrorMessage(int errorNumber, const ErrorPlace& place)
     return FolderGone(errorNumber, place) ? kFolderGone : DiskErrorMessage(errorNumber);
 }
 
-std::string_view WriteErrorMessage(int errorNumber, const ErrorPlace& place)
+std::string WriteErrorMessage(int errorNumber, const ErrorPlace& place)
 {
-    return FolderGone(errorNumber, place) ? kFolderGone : WriteErrorMessage(errorNumber);
+    return FolderGone(errorNumber, place) ? std::string(kFolderGone) : WriteErrorMessage(errorNumber);
 }
 
 }  // namespace orbeny

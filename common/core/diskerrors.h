@@ -28,19 +28,24 @@ inline constexpr std::string_view kFileInPlaceOfFolder = "THERE IS A FILE WHERE 
 // drive lists pass over.
 std::string_view DiskErrorMessage(int errorNumber);
 
-// Why a file or folder could not be written: DiskErrorMessage, and for a
-// write the user is not allowed (EACCES, EPERM) kNoWritePermission. Empty for
-// every other error.
-std::string_view WriteErrorMessage(int errorNumber);
+// The reasons below name what stands in the way where the suite has a text
+// for it, and give the system's own description (in capitals, as the suite's
+// texts are) for any other error: a failed step is never told without why.
+// Empty only for no error (0).
+
+// Why a file or folder could not be written: no permission (EACCES, EPERM), a
+// folder in the file's place (EISDIR), a file in the place of a folder
+// (ENOTDIR, EEXIST), else DiskErrorMessage.
+std::string WriteErrorMessage(int errorNumber);
 
 // Why a file could not be read, or made where a missing one is made empty:
 // a folder in its place (EISDIR), a file in the place of one of its folders
 // (ENOTDIR), no permission (EACCES, EPERM), else DiskErrorMessage.
-std::string_view ReadErrorMessage(int errorNumber);
+std::string ReadErrorMessage(int errorNumber);
 
 // Why a folder could not be made: a file in its place or in the place of one
 // of its parents (EEXIST, ENOTDIR), else WriteErrorMessage.
-std::string_view FolderErrorMessage(int errorNumber);
+std::string FolderErrorMessage(int errorNumber);
 
 // What follows a message's text when it gives why: a line feed and the
 // reason, or nothing when there is no reason.
@@ -63,6 +68,6 @@ std::optional<std::size_t> DriveOf(const std::filesystem::path& folder,
 // folder is not there (ENOENT) but its drive is (its root is a folder),
 // kFolderGone.
 std::string_view DiskErrorMessage(int errorNumber, const ErrorPlace& place);
-std::string_view WriteErrorMessage(int errorNumber, const ErrorPlace& place);
+std::string WriteErrorMessage(int errorNumber, const ErrorPlace& place);
 
 }  // namespace orbeny

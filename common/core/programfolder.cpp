@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/diskerrors.h"
+#include "common/core/filenames.h"
+
 namespace orbeny {
 namespace fs = std::filesystem;
 
@@ -62,15 +65,47 @@ fs::path ProgramFolder::Root() {
     const std::string root = EnvOrEmpty("ORBENY_ROOT");
     if (!root.empty()) return fs::path(root);
     const std::string xdg = EnvOrEmpty("XDG_DATA_HOME");
-    if (!xdg.empty()) return fs::path(xdg) / "orbeny";
+    if (!xdg.empty() && fs::path(xdg).is_absolute()) return fs::path(xdg) / "orbeny";
     const std::string home = UsersHome();
     if (home.empty()) return {};
     return fs::path(home) / ".local" / "share" / "orbeny";
 }
 
+fs::path ProgramFolder::PinRoot() {
+    const fs::path root = Root();
+    if (root.empty() || root.is_absolute()) return root;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(root, error);
+    if (error) return root;
+    ::setenv("ORBENY_ROOT", absolute.c_str(), 1);
+    return absolute;
+}
+
 namespace {
+
+constexpr std::string_view kVlwinName = "VLWIN";
 constexpr std::string_view kTempAddName = "TEMPADD";
+constexpr std::string_view kPrintsName = "PRINTS";
+
+std::string NotMadeText(const fs::path& folder, int errorNumber) {
+    return "THE PROGRAM FOLDER " + ShownFileName(folder.native()) + " COULD NOT BE MADE." +
+           ReasonLine(FolderErrorMessage(errorNumber));
+}
+
+// The same folder, whether or not either is given with a trailing "/".
+bool SameFolder(const fs::path& a, const fs::path& b) {
+    return (a / "").lexically_normal() == (b / "").lexically_normal();
+}
+
 }  // namespace
+
+std::string ProgramFolder::MakeAtStart() {
+    const fs::path root = Root();
+    if (const FileResult made = EnsureExists(root); !made.ok) return NotMadeText(root, made.errorNumber);
+    const fs::path vlwin = FindFile(root, kVlwinName);
+    if (const FileResult made = EnsureExists(vlwin); !made.ok) return NotMadeText(vlwin, made.errorNumber);
+    return {};
+}
 
 fs::path ProgramFolder::SubFolder(std::string_view name) {
     const fs::path dir = FindFile(Root(), name);
@@ -78,12 +113,37 @@ fs::path ProgramFolder::SubFolder(std::string_view name) {
     return dir;
 }
 
-fs::path ProgramFolder::Vlwin() { return SubFolder("VLWIN"); }
+fs::path ProgramFolder::Vlwin() { return SubFolder(kVlwinName); }
 fs::path ProgramFolder::TempAdd() { return SubFolder(kTempAddName); }
 fs::path ProgramFolder::TempAddIfAny() { return FindFile(Root(), kTempAddName); }
-fs::path ProgramFolder::Prints() { return SubFolder("PRINTS"); }
+fs::path ProgramFolder::Prints() { return SubFolder(kPrintsName); }
 
 FileResult ProgramFolder::EnsureExists(const fs::path& dir) { return EnsureFolderExists(dir); }
+
+fs::path ProgramFolder::MakeVlwinCurrent() {
+    const fs::path folder = Vlwin();
+    std::error_code ignored;  // the step that follows is still tried
+    fs::current_path(folder, ignored);
+    return folder;
+}
+
+std::string ProgramFolder::NotMadeTrouble(const fs::path& folder, int errorNumber) {
+    if (errorNumber != ENOENT) return {};
+    bool own = false;
+    if (SameFolder(folder.parent_path(), Root())) {
+        const std::string name = folder.filename().string();
+        for (const std::string_view ownName : {kVlwinName, kTempAddName, kPrintsName})
+            own = own || EqualsIgnoringCase(name, ownName);
+    }
+    if (!own) return {};
+    const FileResult made = EnsureExists(folder);
+    return made.ok ? std::string() : NotMadeText(folder, made.errorNumber);
+}
+
+std::string ProgramFolder::ReadTrouble(const fs::path& file, int errorNumber) {
+    std::string trouble = NotMadeTrouble(file.parent_path(), errorNumber);
+    return trouble.empty() ? ReadErrorMessage(errorNumber) : trouble;
+}
 
 fs::path ProgramFolder::FindFile(const fs::path& dir, std::string_view name) {
     const fs::path exact = dir / fs::path(std::string(name));

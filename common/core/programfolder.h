@@ -1,6 +1,7 @@
 #pragma once
 // The program folder "C:\ORBENY" and the folders beneath it. The root is
-// $ORBENY_ROOT when set and non-empty, else $XDG_DATA_HOME/orbeny, else
+// $ORBENY_ROOT when set and non-empty, else $XDG_DATA_HOME/orbeny (a relative
+// XDG_DATA_HOME is ignored, as the XDG base-directory rules say), else
 // .local/share/orbeny in the user's home: $HOME, or when that is not set the
 // home the password database gives the user, as the desktop takes it. Names
 // inside it are matched case-insensitively (ASCII case folding), as the files
@@ -22,6 +23,20 @@ public:
     // start then (InitApplication), so nothing after the start sees it empty.
     static std::filesystem::path Root();
 
+    // Root() made absolute against the current folder, once at start
+    // (InitApplication): a root given relative is written back into
+    // ORBENY_ROOT as the absolute folder, so that it stays the same folder
+    // when the current folder changes, and the programs started from this one
+    // find it too. The root as it is when it is absolute or empty.
+    static std::filesystem::path PinRoot();
+
+    // Makes the root and VLWIN (which every program needs: the help texts lie
+    // there), as every program does at start. Empty when both are there, else
+    // which could not be made and why: "THE PROGRAM FOLDER <folder as shown>
+    // COULD NOT BE MADE." and FolderErrorMessage (diskerrors.h) on a line of
+    // its own.
+    static std::string MakeAtStart();
+
     // Root/VLWIN, Root/TEMPADD, Root/PRINTS. Each is created (with the root)
     // when missing; a folder already there under another letter case is used
     // as it is. A failure to create is not reported here: the file operation
@@ -34,6 +49,21 @@ public:
 
     // Creates dir (and its parents) when missing; reports failure.
     static FileResult EnsureExists(const std::filesystem::path& dir);
+
+    // Makes VLWIN the current folder, by the bytes of its name, as the
+    // programs do before a file dialog or a program start; a folder that
+    // cannot be entered leaves the current folder as it is. Gives VLWIN.
+    static std::filesystem::path MakeVlwinCurrent();
+
+    // Why a step on a file in folder failed with errorNumber, when folder is
+    // one of the root's own folders (VLWIN, TEMPADD, PRINTS) and the step
+    // failed because it is missing (ENOENT): it cannot be made, told as at
+    // start (MakeAtStart) with the error met making it now. Empty for any
+    // other folder or error, and for a folder that could be made now.
+    static std::string NotMadeTrouble(const std::filesystem::path& folder, int errorNumber);
+    // Why a file of one of those folders could not be read: NotMadeTrouble,
+    // else ReadErrorMessage (diskerrors.h).
+    static std::string ReadTrouble(const std::filesystem::path& file, int errorNumber);
 
     // The existing entry of dir whose name equals name ignoring ASCII case
     // (an exact match is preferred when several differ only in case), else

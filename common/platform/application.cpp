@@ -152,15 +152,12 @@ bool StartUp(QApplication& app, const QString& programName)
     QuitOnTermination(app);
     InstallSuiteStyle(app);
     EnterPressesFocusedButtonEverywhere();
-    const std::filesystem::path root = ProgramFolder::Root();
-    if (root.empty()) {
+    if (ProgramFolder::PinRoot().empty()) {
         TellAtStart(QString::fromLatin1(kNoHome));
         return false;
     }
-    if (const FileResult made = ProgramFolder::EnsureExists(root); !made.ok) {
-        const QString folder = QFile::decodeName(QByteArray::fromStdString(root.string()));
-        TellAtStart(WithReason(QStringLiteral("THE PROGRAM FOLDER %1 COULD NOT BE MADE.").arg(folder),
-                               FolderErrorMessage(made.errorNumber)));
+    if (const std::string notMade = ProgramFolder::MakeAtStart(); !notMade.empty()) {
+        TellAtStart(QString::fromStdString(notMade));
         return true;
     }
     InstallHelpTexts();

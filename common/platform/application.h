@@ -13,8 +13,9 @@ namespace orbeny {
 // logout) the desktop's quit request, and so Ctrl+C in a terminal (SIGINT)
 // and a closed terminal (SIGHUP) where the program was not started to ignore
 // them, gives it the suite's style (a focus mark that shows) and Enter
-// pressing the focused button in every window, makes the program folder and
-// installs the help texts into it.
+// pressing the focused button in every window, makes the program folder
+// (made absolute first when given relative, ProgramFolder::PinRoot) and its
+// VLWIN, and installs the help texts there.
 //
 // The signals do not end the program where it stands: the quit request is
 // made from the event loop, so a save under way (the programs save on the UI
@@ -24,12 +25,12 @@ namespace orbeny {
 // event loop runs (RunEventLoop) is kept: it closes a start-up message, and
 // the program ends without starting.
 //
-// A program folder that cannot be made is reported with why, and the program
-// goes on (each later file step reports its own failure). False when the
-// program must end without starting, with NotStartedStatus(): there is no
-// program folder at all (the user has no home: the user has been told), or the
-// quit request came. Both messages come before any window, as a message box
-// and on stderr.
+// A program folder (or its VLWIN) that cannot be made is reported with why,
+// and the program goes on (each later file step reports its own failure,
+// naming the folder that could not be made). False when the program must end
+// without starting, with NotStartedStatus(): there is no program folder at all
+// (the user has no home: the user has been told), or the quit request came.
+// Both messages come before any window, as a message box and on stderr.
 bool InitApplication(QApplication& app, const QString& programName);
 // The exit status of a program InitApplication did not start: 0 when the quit
 // request ended it (as it ends a running program), else EXIT_FAILURE.

@@ -6,8 +6,14 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include <cstdlib>
+#include <string>
 #include <utility>
 
+#include <stdlib.h>  // mkdtemp
+
+#include "common/core/cp1252.h"
+#include "common/core/filenames.h"
 #include "common/core/programfolder.h"
 #include "common/platform/text.h"
 
@@ -65,6 +71,68 @@ protected:
     }
 };
 
+// The start folder as Qt's dialog can be given it: the folder's path when it
+// is UTF-8, else the same folder through a symbolic link in a folder of the
+// program's own in the user's runtime folder, named as the path's last part
+// that is not UTF-8 shows; removed when this goes. Paths the dialog gives
+// back through the link are mapped to the folder's bytes.
+class FolderForQt {
+public:
+    explicit FolderForQt(const fs::path& folder)
+    {
+        if (folder.empty() || IsUtf8(folder.native())) {
+            text_ = QString::fromStdString(folder.native());
+            return;
+        }
+        fs::path prefix, rest;
+        for (const fs::path& part : folder) {
+            prefix /= part;
+            if (IsUtf8(part.native())) {
+                if (!target_.empty()) rest /= part;
+            } else {
+                target_ = prefix;
+                rest.clear();
+            }
+        }
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        const bool ownRuntime = runtime && fs::path(runtime).is_absolute() && IsUtf8(runtime);
+        std::error_code error;
+        const fs::path base = ownRuntime ? fs::path(runtime) : fs::temp_directory_path(error);
+        std::string name = (base / "orbeny-XXXXXX").native();
+        if (error || !IsUtf8(name) || !::mkdtemp(name.data())) return;  // the dialog starts where Qt starts it
+        linkFolder_ = name;
+        link_ = linkFolder_ / ShownFileName(target_.filename().native());
+        fs::create_directory_symlink(target_, link_, error);
+        if (!error) text_ = QString::fromStdString((rest.empty() ? link_ : link_ / rest).native());
+    }
+    ~FolderForQt()
+    {
+        std::error_code ignored;
+        if (!linkFolder_.empty()) fs::remove_all(linkFolder_, ignored);  // the link, not where it leads
+    }
+    FolderForQt(const FolderForQt&) = delete;
+    FolderForQt& operator=(const FolderForQt&) = delete;
+
+    // The folder's path for the dialog; empty when there is none to give.
+    const QString& text() const { return text_; }
+
+    // What a path the dialog gave (read as PathOfShown reads it) means.
+    fs::path real(const QString& given) const
+    {
+        const fs::path path = PathOfShown(given);
+        if (link_.empty()) return path;
+        const fs::path inside = path.lexically_normal().lexically_relative(link_);
+        if (inside.empty() || *inside.begin() == "..") return path;
+        return inside == "." ? target_ : target_ / inside;
+    }
+
+private:
+    QString text_;
+    fs::path target_;      // the last folder of the path whose name is not UTF-8
+    fs::path linkFolder_;  // the program's own folder that holds the link
+    fs::path link_;
+};
+
 void SetUp(QFileDialog& dialog, const QString& filter, const QString& startDir, const QString& defaultName,
            const QString& defaultSuffix)
 {
@@ -90,33 +158,35 @@ std::optional<QString> Run(QFileDialog& dialog)
 }  // namespace
 
 std::optional<fs::path> QtFileDialogs::openFile(QWidget* parent, const QString& title, const QString& filter,
-                                                const QString& startDir, const QString& defaultName,
+                                                const fs::path& startDir, const QString& defaultName,
                                                 const QString& defaultSuffix)
 {
+    const FolderForQt folder(startDir);
     OpenDialog dialog(parent, title);
     dialog.setObjectName(QStringLiteral("OpenFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    SetUp(dialog, filter, startDir, defaultName, defaultSuffix);
+    SetUp(dialog, filter, folder.text(), defaultName, defaultSuffix);
     const std::optional<QString> chosen = Run(dialog);
     if (!chosen) return std::nullopt;
-    return PathOfShown(*chosen);
+    return folder.real(*chosen);
 }
 
 std::optional<fs::path> QtFileDialogs::saveFile(QWidget* parent, const QString& title, const QString& filter,
-                                                const QString& startDir, const QString& defaultName,
+                                                const fs::path& startDir, const QString& defaultName,
                                                 bool confirmOverwrite, const QString& defaultSuffix)
 {
+    const FolderForQt folder(startDir);
     QFileDialog dialog(parent, title);
     dialog.setObjectName(QStringLiteral("SaveFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
-    SetUp(dialog, filter, startDir, defaultName, defaultSuffix);
+    SetUp(dialog, filter, folder.text(), defaultName, defaultSuffix);
     for (;;) {
         const std::optional<QString> typed = Run(dialog);
         if (!typed) return std::nullopt;
-        const fs::path chosen = PathOfShown(*typed);
+        const fs::path chosen = folder.real(*typed);
         if (QFileInfo::exists(*typed)) return chosen;  // the dialog has asked already
         // A name that means an existing file otherwise (in another letter
         // case, or as a name that is not UTF-8 shows) means that file:

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/core/diskerrors.h"
+#include "common/core/programfolder.h"
 #include "common/platform/text.h"
 #include "common/platform/volumes.h"
 
@@ -49,7 +50,8 @@ QString WithReason(const QString& what, std::string_view reason)
 
 QString WithDiskTrouble(const QString& what, int errorNumber, const std::filesystem::path& folder)
 {
-    return WithReason(what, WriteErrorMessage(errorNumber, OnMountedVolume(folder)));
+    const std::string notMade = ProgramFolder::NotMadeTrouble(folder, errorNumber);
+    return WithReason(what, notMade.empty() ? WriteErrorMessage(errorNumber, OnMountedVolume(folder)) : notMade);
 }
 
 QString NotSavedText(const std::filesystem::path& file, int errorNumber)

@@ -27,9 +27,11 @@ void ShowPrinterError(QWidget* parent);
 // common/core/diskerrors.h).
 QString WithReason(const QString& what, std::string_view reason);
 // what, and on a line of its own why a file could not be written into folder
-// (or read from it) when the system's error number names a known reason
-// (WriteErrorMessage, common/core/diskerrors.h, on the mounted volumes): a
-// folder that is gone, a drive that is unavailable, a full disk ...
+// (or read from it), by the system's error number (WriteErrorMessage,
+// common/core/diskerrors.h, on the mounted volumes): a folder that is gone, a
+// drive that is unavailable, a full disk ...; for a folder of the program
+// folder that is missing, that it cannot be made and why
+// (ProgramFolder::NotMadeTrouble).
 QString WithDiskTrouble(const QString& what, int errorNumber, const std::filesystem::path& folder);
 // "THE FILE <file's name as shown> COULD NOT BE SAVED." with the disk's
 // trouble in the file's folder.

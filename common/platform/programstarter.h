@@ -18,7 +18,8 @@ public:
 };
 
 // Starts the suite's programs from the running program's own folder, by full
-// path, detached, in the program folder.
+// path, detached, in the program folder (VLWIN, entered by the bytes of its
+// name).
 class QtProgramStarter : public ProgramStarter {
 public:
     bool start(const QString& exeName) override;

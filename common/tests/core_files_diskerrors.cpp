@@ -36,31 +36,43 @@ TEST(DiskErrors, EachSystemErrorHasItsMessageOrNone)
         EXPECT_EQ(DiskErrorMessage(c.error), c.message) << c.error;
 }
 
-TEST(DiskErrors, AFailedWriteAlsoNamesAMissingPermission)
+// Every failed step is told with why: the suite's own text for what it
+// names, the system's description for the rest.
+TEST(DiskErrors, AFailedStepNamesWhatStandsInTheWayOrGivesTheSystemsWords)
 {
-    EXPECT_EQ(WriteErrorMessage(EACCES), "YOU DO NOT HAVE PERMISSION TO WRITE THERE.");
-    EXPECT_EQ(WriteErrorMessage(EPERM), "YOU DO NOT HAVE PERMISSION TO WRITE THERE.");
-    for (const int error : {ENOSPC, EROFS, ENOENT, EIO, EEXIST, 0})
-        EXPECT_EQ(WriteErrorMessage(error), DiskErrorMessage(error)) << error;
-}
-
-TEST(DiskErrors, AFailedReadOrFolderNamesWhatStandsInTheWay)
-{
+    const std::string unavailable = "THE DRIVE IS UNAVAILABLE.";
+    const std::string notReady = "DISK NOT READY. CHECK DISK, THEN TRY AGAIN.";
+    const std::string full = "THE DISK IS FULL.";
+    const std::string writeProtected = "THE DISK IS WRITE PROTECTED.";
+    const std::string noWrite = "YOU DO NOT HAVE PERMISSION TO WRITE THERE.";
+    const std::string noOpen = "YOU DO NOT HAVE PERMISSION TO OPEN IT.";
+    const std::string folderThere = "THERE IS A FOLDER WHERE THE FILE SHOULD BE.";
+    const std::string fileThere = "THERE IS A FILE WHERE A FOLDER SHOULD BE.";
     const struct {
         int error;
-        std::string_view read;
-        std::string_view folder;
+        std::string write;
+        std::string read;
+        std::string folder;
     } cases[] = {
-        {EISDIR, "THERE IS A FOLDER WHERE THE FILE SHOULD BE.", ""},
-        {ENOTDIR, "THERE IS A FILE WHERE A FOLDER SHOULD BE.", "THERE IS A FILE WHERE A FOLDER SHOULD BE."},
-        {EEXIST, "", "THERE IS A FILE WHERE A FOLDER SHOULD BE."},
-        {EACCES, "YOU DO NOT HAVE PERMISSION TO OPEN IT.", "YOU DO NOT HAVE PERMISSION TO WRITE THERE."},
-        {EPERM, "YOU DO NOT HAVE PERMISSION TO OPEN IT.", "YOU DO NOT HAVE PERMISSION TO WRITE THERE."},
-        {EIO, "DISK NOT READY. CHECK DISK, THEN TRY AGAIN.", "DISK NOT READY. CHECK DISK, THEN TRY AGAIN."},
-        {EROFS, "THE DISK IS WRITE PROTECTED.", "THE DISK IS WRITE PROTECTED."},
-        {0, "", ""},
+        {ENOENT, unavailable, unavailable, unavailable},
+        {ENODEV, unavailable, unavailable, unavailable},
+        {EIO, notReady, notReady, notReady},
+        {ENOSPC, full, full, full},
+        {EDQUOT, full, full, full},
+        {EROFS, writeProtected, writeProtected, writeProtected},
+        {EACCES, noWrite, noOpen, noWrite},
+        {EPERM, noWrite, noOpen, noWrite},
+        {EISDIR, folderThere, folderThere, folderThere},
+        {ENOTDIR, fileThere, fileThere, fileThere},
+        {EEXIST, fileThere, "FILE EXISTS.", fileThere},
+        {EMFILE, "TOO MANY OPEN FILES.", "TOO MANY OPEN FILES.", "TOO MANY OPEN FILES."},
+        {ENAMETOOLONG, "FILE NAME TOO LONG.", "FILE NAME TOO LONG.", "FILE NAME TOO LONG."},
+        {ELOOP, "TOO MANY LEVELS OF SYMBOLIC LINKS.", "TOO MANY LEVELS OF SYMBOLIC LINKS.",
+         "TOO MANY LEVELS OF SYMBOLIC LINKS."},
+        {0, "", "", ""},
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(WriteErrorMessage(c.error), c.write) << c.error;
         EXPECT_EQ(ReadErrorMessage(c.error), c.read) << c.error;
         EXPECT_EQ(FolderErrorMessage(c.error), c.folder) << c.error;
     }

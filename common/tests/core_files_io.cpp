@@ -25,6 +25,7 @@
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
 #include "common/core/savedcabinet.h"
+#include "common/testsupport/core/childprocess.h"
 #include "common/testsupport/installed.h"
 #include "filestest.h"
 
@@ -304,6 +305,37 @@ TEST_F(FilesTest, RootComesFromTheEnvironment) {
     ::unsetenv("XDG_DATA_HOME");
     ::setenv("HOME", (dir_ / "home").c_str(), 1);
     EXPECT_EQ(ProgramFolder::Root(), dir_ / "home" / ".local" / "share" / "orbeny");
+    // A relative XDG_DATA_HOME is no base folder at all.
+    ::setenv("XDG_DATA_HOME", "xdg", 1);
+    EXPECT_EQ(ProgramFolder::Root(), dir_ / "home" / ".local" / "share" / "orbeny");
+}
+
+// A root given relative to the folder the program starts in stays that
+// folder when the current folder changes, in the program and in the programs
+// it starts (which take ORBENY_ROOT from it).
+TEST_F(FilesTest, ARelativeRootIsPinnedAtStart) {
+    struct BackWhenDone {
+        fs::path folder = fs::current_path();
+        ~BackWhenDone() { fs::current_path(folder); }
+    } back;
+    fs::create_directories(dir_ / "elsewhere");
+    fs::current_path(dir_);
+    ::setenv("ORBENY_ROOT", "relroot", 1);
+    EXPECT_EQ(ProgramFolder::PinRoot(), dir_ / "relroot");
+    EXPECT_EQ(fs::path(std::getenv("ORBENY_ROOT")), dir_ / "relroot");
+    fs::current_path(dir_ / "elsewhere");
+    EXPECT_EQ(ProgramFolder::Vlwin(), dir_ / "relroot" / "VLWIN");
+    EXPECT_TRUE(fs::is_directory(dir_ / "relroot" / "VLWIN"));
+    EXPECT_EQ(Names(dir_ / "elsewhere"), std::vector<std::string>{});
+
+    // A relative home is pinned the same way; an absolute root stays as it is.
+    ::unsetenv("ORBENY_ROOT");
+    ::setenv("HOME", "home", 1);
+    EXPECT_EQ(ProgramFolder::PinRoot(), dir_ / "elsewhere" / "home" / ".local" / "share" / "orbeny");
+    EXPECT_EQ(fs::path(std::getenv("ORBENY_ROOT")), dir_ / "elsewhere" / "home" / ".local" / "share" / "orbeny");
+    ::setenv("ORBENY_ROOT", (dir_ / "root").c_str(), 1);
+    EXPECT_EQ(ProgramFolder::PinRoot(), dir_ / "root");
+    EXPECT_EQ(fs::path(std::getenv("ORBENY_ROOT")), dir_ / "root");
 }
 
 TEST_F(FilesTest, WithoutHomeTheRootIsInTheHomeOfThePasswordDatabase) {
@@ -322,6 +354,37 @@ TEST_F(FilesTest, WithoutHomeTheRootIsInTheHomeOfThePasswordDatabase) {
     EXPECT_EQ(ProgramFolder::Root(), fs::path());
     ::setenv("HOME", (dir_ / "home").c_str(), 1);
     EXPECT_EQ(ProgramFolder::Root(), dir_ / "home" / ".local" / "share" / "orbeny");
+}
+
+// A root the user may not write into: VLWIN cannot be made. That is what
+// the start says, and what every step on a file in it says, read or write;
+// never that the drive is gone. Folders of the user's own and other errors
+// keep their own reasons.
+TEST_F(FilesTest, AFolderOfTheProgramFolderThatCannotBeMadeIsToldSo) {
+    const fs::path root = dir_ / "root";
+    fs::create_directories(root);
+    fs::permissions(root, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string notMade = "THE PROGRAM FOLDER " + (root / "VLWIN").string() +
+                                " COULD NOT BE MADE.\nYOU DO NOT HAVE PERMISSION TO WRITE THERE.";
+    EXPECT_CHILD_PASSED(childprocess::RunInChild([&]() -> std::string {
+        if (const std::string why = childprocess::DropRoot(); !why.empty())
+            return childprocess::kSkip + "root ignores file permissions and cannot be given up here: " + why;
+        if (const std::string told = ProgramFolder::MakeAtStart(); told != notMade)
+            return "at start: " + told;
+        const CabinetRecordResult read = ReadCabinetRecord(BaseStandardsPath(), CreateIfMissing::Yes);
+        if (read.ok) return "the standards were read";
+        if (const std::string told = ProgramFolder::ReadTrouble(BaseStandardsPath(), read.errorNumber); told != notMade)
+            return "reading: " + told;
+        const FileResult written = WriteCabinetRecord(OverheadStandardsPath(), CabinetFileRecord{});
+        if (written.ok) return "the standards were written";
+        const std::string told = ProgramFolder::NotMadeTrouble(root / "VLWIN", written.errorNumber);
+        if (told != notMade) return "writing: " + told;
+        if (!ProgramFolder::NotMadeTrouble(root / "JOBS", ENOENT).empty()) return "a folder of the user's own";
+        if (!ProgramFolder::NotMadeTrouble(root / "VLWIN", EIO).empty()) return "another error";
+        return "";
+    }));
+    fs::permissions(root, fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(FilesTest, FoldersAreCreatedWhenNeededAndFoundWhateverTheirCase) {

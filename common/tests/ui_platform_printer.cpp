@@ -445,7 +445,9 @@ void PrinterTest::pdfNotWrittenGivesTheDisksReason_data()
     const QString first = "THE PDF FILE /home/shop/PRINTS/vlwin325 cutlist K1.pdf COULD NOT BE WRITTEN.";
     QTest::newRow("full disk") << int(ENOSPC) << first + "\nTHE DISK IS FULL.";
     QTest::newRow("read-only folder") << int(EACCES) << first + "\nYOU DO NOT HAVE PERMISSION TO WRITE THERE.";
-    QTest::newRow("no reason known") << int(EEXIST) << first;
+    QTest::newRow("a file where the folder should be") << int(EEXIST)
+                                                       << first + "\nTHERE IS A FILE WHERE A FOLDER SHOULD BE.";
+    QTest::newRow("no text of the suite's") << int(EMFILE) << first + "\nTOO MANY OPEN FILES.";
 }
 
 void PrinterTest::pdfNotWrittenGivesTheDisksReason()

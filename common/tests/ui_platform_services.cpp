@@ -38,6 +38,7 @@ private slots:
     void fileDialogCancelIsNoFile();
     void savingUnderAnotherCaseMeansTheExistingFile();
     void aNameThatIsNotUtf8IsTypedAsItShows();
+    void aFolderWhosePathIsNotUtf8IsListedAndPickedFrom();
     void scriptedDialogsAnswerInOrder();
     void programNamesMapToExecutablesBesideTheProgram_data();
     void programNamesMapToExecutablesBesideTheProgram();
@@ -91,6 +92,9 @@ void ServicesTest::filtersConvertToQtForm()
 
 namespace {
 
+// The temporary folder as the dialogs are handed folders: its path's bytes.
+std::filesystem::path Folder(const QTemporaryDir& dir) { return dir.path().toStdString(); }
+
 QStringList ListedFiles(QFileDialog* dialog)
 {
     auto* model = dialog->findChild<QFileSystemModel*>();
@@ -124,7 +128,7 @@ void ServicesTest::fileDialogListsExtensionsInAnyCase()
     });
     QtFileDialogs dialogs;
     const std::optional<std::filesystem::path> chosen =
-        dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), {}, "cbd");
+        dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), {}, "cbd");
     QCOMPARE(listed, QStringList({"X.CBD", "Z.Cbd", "y.cbd"}));
     QVERIFY(chosen.has_value());
     QCOMPARE(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(dir.filePath("X.CBD")).canonicalFilePath());
@@ -139,7 +143,8 @@ void ServicesTest::fileDialogCancelIsNoFile()
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QtFileDialogs dialogs;
-    const auto chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A-1", true, "cbd");
+    const auto chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A-1", true,
+                                         "cbd");
     QCOMPARE(title, QString("Save Cabinet"));
     QVERIFY(!chosen.has_value());
 
@@ -149,7 +154,8 @@ void ServicesTest::fileDialogCancelIsNoFile()
         QCOMPARE(name->text(), QString("A-1"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    const auto saved = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A-1", true, "cbd");
+    const auto saved = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A-1", true,
+                                        "cbd");
     QVERIFY(saved.has_value());
     QCOMPARE(QFileInfo(*saved).fileName(), QString("A-1.cbd"));
 }
@@ -180,7 +186,7 @@ void ServicesTest::savingUnderAnotherCaseMeansTheExistingFile()
 
     // Without the overwrite question the existing spelling comes back at once.
     typeName("k1");
-    auto chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", false, "cbd");
+    auto chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A", false, "cbd");
     QVERIFY(chosen.has_value());
     QCOMPARE(QFileInfo(*chosen).fileName(), QString("K1.CBD"));
 
@@ -188,7 +194,7 @@ void ServicesTest::savingUnderAnotherCaseMeansTheExistingFile()
     QString question;
     typeName("k1");
     answer(QMessageBox::Yes, &question);
-    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", true, "cbd");
+    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A", true, "cbd");
     QVERIFY(chosen.has_value());
     QCOMPARE(QFileInfo(*chosen).fileName(), QString("K1.CBD"));
     QVERIFY(question.contains("K1.CBD"));
@@ -202,14 +208,14 @@ void ServicesTest::savingUnderAnotherCaseMeansTheExistingFile()
             dialog->reject();
         });
     });
-    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", true, "cbd");
+    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A", true, "cbd");
     QVERIFY(dialogBack);
     QVERIFY(!chosen.has_value());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"K1.CBD"}));
 
     // A new name stays as typed.
     typeName("K2");
-    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", true, "cbd");
+    chosen = dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A", true, "cbd");
     QVERIFY(chosen.has_value());
     QCOMPARE(QFileInfo(*chosen).fileName(), QString("K2.cbd"));
 }
@@ -243,7 +249,7 @@ void ServicesTest::aNameThatIsNotUtf8IsTypedAsItShows()
     });
     refused.start(10);
     const std::optional<std::filesystem::path> opened =
-        dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), {}, "cbd");
+        dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), {}, "cbd");
     refused.stop();
     QCOMPARE(opened, std::optional(file));
 
@@ -253,11 +259,73 @@ void ServicesTest::aNameThatIsNotUtf8IsTypedAsItShows()
         question = box->text();
         box->button(QMessageBox::Yes)->click();
     });
-    QCOMPARE(dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", dir.path(), "A", true, "cbd"),
+    QCOMPARE(dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", Folder(dir), "A", true, "cbd"),
              std::optional(file));
     QVERIFY(question.startsWith(QString::fromUtf8("K\u00e9.cbd already exists.")));
     const std::filesystem::directory_iterator files(file.parent_path());
     QCOMPARE(std::distance(begin(files), end(files)), 1);  // no second file by a name Qt made
+}
+
+// A folder whose path is not UTF-8 (a home folder named in windows-1252):
+// the dialogs start in it, show it as its name reads, list its files, and a
+// file picked or typed there is that folder's file. Nothing is left behind
+// in the user's runtime folder.
+void ServicesTest::aFolderWhosePathIsNotUtf8IsListedAndPickedFrom()
+{
+    QTemporaryDir dir;
+    QTemporaryDir runtime;
+    // Qt cannot remove a folder whose name is not UTF-8.
+    struct Restored {
+        std::filesystem::path folder;
+        QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        ~Restored()
+        {
+            std::filesystem::remove_all(folder);
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        }
+    } restored{Folder(dir) / "J\xf6rg"};
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const std::filesystem::path folder = restored.folder / "VLWIN";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"K1.cbd", "K2.CBD", "notes.txt"})
+        uitest::WriteBytes(folder / name, "cabinet");
+
+    QtFileDialogs dialogs;
+    QStringList listed;
+    QString shownFolder;
+    uitest::OnNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        QTRY_COMPARE_WITH_TIMEOUT(ListedFiles(dialog).size(), 2, 5000);
+        listed = ListedFiles(dialog);
+        shownFolder = dialog->findChild<QComboBox*>("lookInCombo")->currentText();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText("K2.CBD");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const std::optional<std::filesystem::path> opened =
+        dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", folder, {}, "cbd");
+    QCOMPARE(listed, QStringList({"K1.cbd", "K2.CBD"}));
+    QVERIFY2(shownFolder.endsWith(QString::fromUtf8("/J\u00f6rg/VLWIN")), qPrintable(shownFolder));
+    QCOMPARE(opened, std::optional(folder / "K2.CBD"));
+
+    // A new name typed, and an existing one agreed to be replaced.
+    uitest::OnNextModal<QFileDialog>([](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText("K3");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QCOMPARE(dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", folder, "K3", true, "cbd"),
+             std::optional(folder / "K3.cbd"));
+    uitest::OnNextModal<QFileDialog>([](QFileDialog* dialog) {
+        uitest::OnNextModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText("K1");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QCOMPARE(dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", folder, "K1", true, "cbd"),
+             std::optional(folder / "K1.cbd"));
+
+    QCOMPARE(QDir(runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void ServicesTest::scriptedDialogsAnswerInOrder()

@@ -61,7 +61,8 @@ void ReportsTheUnwrittenPdfOnce(const QString& kindAndSubject, const std::functi
     const QString file = QDir::toNativeSeparators(root.filePath(QStringLiteral("PRINTS/"))) +
                          QCoreApplication::applicationName() + QLatin1Char(' ') + kindAndSubject;
     const QRegularExpression told(QStringLiteral("^THE PDF FILE %1 \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.pdf "
-                                                 "COULD NOT BE WRITTEN\\.$")
+                                                 "COULD NOT BE WRITTEN\\.\n"
+                                                 "THERE IS A FILE WHERE A FOLDER SHOULD BE\\.$")
                                       .arg(QRegularExpression::escape(file)));
     QVERIFY2(told.match(messages.messages()[0].text).hasMatch(), qPrintable(messages.messages()[0].text));
 }

@@ -21,8 +21,9 @@ void ReportsThePrinterErrorOnce(orbeny::RecordingPrinter& printer, const std::fu
 // Runs `print` (one printout) with the real printer of a computer without a
 // printer, in a program folder whose PRINTS is a file, which stops even the
 // root user from writing there. The user is told once, with no printer
-// error, that the PDF file could not be written: the file named after the
-// program, `kindAndSubject` ("cutlist K1") and the time, by its full path.
+// error, that the PDF file could not be written (the file named after the
+// program, `kindAndSubject` ("cutlist K1") and the time, by its full path)
+// and why: a file stands where the folder should be.
 void ReportsTheUnwrittenPdfOnce(const QString& kindAndSubject, const std::function<void()>& print);
 
 }  // namespace printerfailures

@@ -14,7 +14,8 @@ std::optional<std::filesystem::path> ScriptedFileDialogs::next()
 }
 
 std::optional<std::filesystem::path> ScriptedFileDialogs::openFile(QWidget*, const QString& title,
-                                                                   const QString& filter, const QString& startDir,
+                                                                   const QString& filter,
+                                                                   const std::filesystem::path& startDir,
                                                                    const QString& defaultName,
                                                                    const QString& defaultSuffix)
 {
@@ -23,7 +24,8 @@ std::optional<std::filesystem::path> ScriptedFileDialogs::openFile(QWidget*, con
 }
 
 std::optional<std::filesystem::path> ScriptedFileDialogs::saveFile(QWidget*, const QString& title,
-                                                                   const QString& filter, const QString& startDir,
+                                                                   const QString& filter,
+                                                                   const std::filesystem::path& startDir,
                                                                    const QString& defaultName, bool confirmOverwrite,
                                                                    const QString& defaultSuffix)
 {

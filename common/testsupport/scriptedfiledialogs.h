@@ -16,7 +16,9 @@ class ScriptedFileDialogs : public FileDialogs {
 public:
     struct Request {
         bool save = false;
-        QString title, filter, startDir, defaultName, defaultSuffix;
+        QString title, filter;
+        std::filesystem::path startDir;  // its bytes, as the dialog was handed them
+        QString defaultName, defaultSuffix;
         bool confirmOverwrite = false;
     };
     // A file picked by its path's bytes, or a name typed (its UTF-8 bytes).
@@ -28,10 +30,11 @@ public:
     int pendingAnswers() const { return int(answers_.size()); }
 
     std::optional<std::filesystem::path> openFile(QWidget* parent, const QString& title, const QString& filter,
-                                                  const QString& startDir, const QString& defaultName = {},
+                                                  const std::filesystem::path& startDir,
+                                                  const QString& defaultName = {},
                                                   const QString& defaultSuffix = {}) override;
     std::optional<std::filesystem::path> saveFile(QWidget* parent, const QString& title, const QString& filter,
-                                                  const QString& startDir, const QString& defaultName,
+                                                  const std::filesystem::path& startDir, const QString& defaultName,
                                                   bool confirmOverwrite, const QString& defaultSuffix = {}) override;
 
 private:

@@ -364,6 +364,22 @@ inline QString Pad(int blanks) { return QString(blanks, QLatin1Char(' ')); }
 // cabinets a test saves there.
 inline fs::path ProgramDir() { return orbeny::ProgramFolder::Vlwin(); }
 
+// The program folder moved to root (ORBENY_ROOT, its bytes as given) for as
+// long as this lives, then back where it was.
+class ProgramFolderMoved {
+public:
+    explicit ProgramFolderMoved(const fs::path& root) : saved_(qgetenv("ORBENY_ROOT"))
+    {
+        qputenv("ORBENY_ROOT", QByteArray::fromStdString(root.native()));
+    }
+    ~ProgramFolderMoved() { qputenv("ORBENY_ROOT", saved_); }
+    ProgramFolderMoved(const ProgramFolderMoved&) = delete;
+    ProgramFolderMoved& operator=(const ProgramFolderMoved&) = delete;
+
+private:
+    QByteArray saved_;
+};
+
 // A job folder of the test, emptied before each test and made the program's
 // current folder, where the accessories' selection lists start.
 inline fs::path FreshJobFolder()

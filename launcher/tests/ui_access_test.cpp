@@ -6,9 +6,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <filesystem>
+
 #include "launcher/accesswindow.h"
 #include "common/core/programfolder.h"
 #include "common/testsupport/recordingprogramstarter.h"
+#include "common/testsupport/uitest.h"
+
+namespace fs = std::filesystem;
 
 class AccessUiTest : public QObject {
     Q_OBJECT
@@ -19,6 +24,15 @@ private:
     orbeny::testsupport::ProgramStarterReplaced byRecorder{&starter};
 
     QPushButton* button(const char* name) { return window->findChild<QPushButton*>(QLatin1String(name)); }
+
+    // The program folder as the test's own, or in a folder whose name is not
+    // UTF-8 (a home folder named in windows-1252).
+    static void programFolders_data()
+    {
+        QTest::addColumn<QByteArray>("under");
+        QTest::newRow("the test's own") << QByteArray();
+        QTest::newRow("not UTF-8") << QByteArray("J\xf6rg");
+    }
 
 private slots:
     void init()
@@ -88,13 +102,16 @@ private slots:
     }
 
     // After a start access's own current folder is the program folder, wherever it was started from.
+    void startMakesTheProgramFolderCurrent_data() { programFolders_data(); }
     void startMakesTheProgramFolderCurrent()
     {
-        const QString folder = QFileInfo(QString::fromStdString(orbeny::ProgramFolder::Vlwin().string())).canonicalFilePath();
+        QFETCH(QByteArray, under);
+        const uitest::ProgramFolderMoved moved(orbeny::ProgramFolder::Root() / under.toStdString());
+        const fs::path folder = fs::canonical(orbeny::ProgramFolder::Vlwin());
         QVERIFY(QDir::setCurrent(QDir::tempPath()));
-        QVERIFY(QDir::current().canonicalPath() != folder);
+        QVERIFY(fs::current_path() != folder);
         QTest::mouseClick(button("Command4"), Qt::LeftButton);
-        QCOMPARE(QDir::current().canonicalPath(), folder);
+        QCOMPARE(fs::current_path(), folder);
     }
 
     void futureAccessoriesStartNothing()
@@ -140,8 +157,10 @@ private slots:
         QCOMPARE(orbeny::ProgramPathFor("vlcalc.exe", dir), dir + "/vlcalc");
     }
 
+    void realStartHasNoArgumentsAndRunsInTheProgramFolder_data() { programFolders_data(); }
     void realStartHasNoArgumentsAndRunsInTheProgramFolder()
     {
+        QFETCH(QByteArray, under);
         const orbeny::testsupport::ProgramStarterReplaced realStarter(nullptr);
         const QString exe = orbeny::ProgramPathFor("TALLYCUT.EXE", QCoreApplication::applicationDirPath());
         QFile script(exe);
@@ -159,14 +178,14 @@ private slots:
         } removeAfter{exe};
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
+        const uitest::ProgramFolderMoved moved(orbeny::ProgramFolder::Root() / under.toStdString());
         QTest::mouseClick(button("Command3"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(report), 10000);
         QFile out(report);
         QVERIFY(out.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(out.readAll()).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.value(0), QStringLiteral("0"));
-        const QString folder = QFileInfo(QString::fromStdString(orbeny::ProgramFolder::Vlwin().string())).canonicalFilePath();
-        QCOMPARE(lines.value(1), folder);
+        const QList<QByteArray> lines = out.readAll().split('\n');
+        QCOMPARE(lines.value(0), QByteArray("0"));
+        QCOMPARE(lines.value(1), QByteArray::fromStdString(fs::canonical(orbeny::ProgramFolder::Vlwin()).native()));
     }
 };
 

@@ -1,8 +1,6 @@
 #include "main/frame/cutlistwindow.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -144,9 +142,9 @@ void CutListWindow::saveAsText()
 {
     const std::string contents = textFileContents();
     const QString proposed = orbeny::FromCp1252(orbeny::ProposedTextFileName(cabinetId_));
-    QString startDir = QFile::decodeName(lastSaveFolder_.c_str());
-    if (startDir.isEmpty() || !QDir(startDir).exists())
-        startDir = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
+    std::error_code error;
+    const bool lastFolderThere = !lastSaveFolder_.empty() && std::filesystem::is_directory(lastSaveFolder_, error);
+    const std::filesystem::path startDir = lastFolderThere ? lastSaveFolder_ : orbeny::ProgramFolder::Vlwin();
     const std::optional<std::filesystem::path> chosen = orbeny::TheFileDialogs().saveFile(
         this, "Save Cutlist as Text", "Text (*.txt)|*.txt|", startDir, proposed, true);
     if (!chosen)

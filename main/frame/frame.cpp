@@ -1,8 +1,6 @@
 #include "main/frame/frame.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 
 #include "common/core/programfolder.h"
 #include "common/platform/clock.h"
@@ -333,7 +331,7 @@ static void StartFromProgramFolder(const char* program)
 {
     // The program folder becomes the current one, as for the programs
     // started; every step's failure is passed over, the next one still tried.
-    QDir::setCurrent(QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str()));
+    orbeny::ProgramFolder::MakeVlwinCurrent();
     orbeny::TheProgramStarter().start(program);
 }
 

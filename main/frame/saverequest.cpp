@@ -1,7 +1,5 @@
 #include "main/frame/saverequest.h"
 
-#include <QFile>
-
 #include "common/core/programfolder.h"
 #include "common/platform/filedialogs.h"
 #include "common/platform/focus.h"
@@ -26,10 +24,10 @@ SaveRequest::SaveRequest(orbeny::Shape* mark, orbeny::NumericEntryBox* cabinetId
 void SaveRequest::serve(const SavedRecordFill& fill)
 {
     QWidget* window = cabinetId_->window();
-    const QString folder = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
     const std::optional<std::filesystem::path> file = orbeny::TheFileDialogs().saveFile(
-        window, QStringLiteral("Save Cabinet"), QStringLiteral("Cabinets (*.cbd)|*.cbd"), folder,
-        orbeny::FromCp1252(ProposedCabinetFileName(cabinetId_->cpText())), true, QStringLiteral("cbd"));
+        window, QStringLiteral("Save Cabinet"), QStringLiteral("Cabinets (*.cbd)|*.cbd"),
+        orbeny::ProgramFolder::Vlwin(), orbeny::FromCp1252(ProposedCabinetFileName(cabinetId_->cpText())), true,
+        QStringLiteral("cbd"));
     if (!file) {
         orbeny::GiveFocus(saveButton_);
         return;

@@ -1,8 +1,6 @@
 #include "main/frame/selectionscreen.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -316,8 +314,7 @@ void SelectionScreen::acceptClicked()
 void SelectionScreen::loadSavedCabinetClicked()
 {
     // The dialog opens in the program folder, which becomes the current one.
-    const QString startDir = QFile::decodeName(orbeny::ProgramFolder::Vlwin().string().c_str());
-    QDir::setCurrent(startDir);
+    const std::filesystem::path startDir = orbeny::ProgramFolder::MakeVlwinCurrent();
     const std::optional<std::filesystem::path> chosen = orbeny::TheFileDialogs().openFile(
         this, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", startDir, lastCabinetFile_, "cbd");
     if (!chosen)

@@ -1,11 +1,9 @@
 #include "main/frame/standardseditors.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/core/diskerrors.h"
 #include "common/core/programfolder.h"
 #include "common/core/textrules.h"
 #include "main/frame/pictures.h"
@@ -36,9 +34,9 @@ std::optional<orbeny::CabinetFileRecord> ReadStandardsFile(QWidget* parent, cons
     const orbeny::CabinetRecordResult read = orbeny::ReadCabinetRecord(path, orbeny::CreateIfMissing::Yes);
     if (read.ok)
         return read.record;
-    const QString name = QFile::decodeName(QByteArray::fromStdString(path.filename().string()));
-    orbeny::ShowMessage(parent, orbeny::WithReason(QStringLiteral("THE STANDARDS FILE %1 COULD NOT BE READ.").arg(name),
-                                                   orbeny::ReadErrorMessage(read.errorNumber)));
+    orbeny::ShowMessage(parent, orbeny::WithReason(QStringLiteral("THE STANDARDS FILE %1 COULD NOT BE READ.")
+                                                       .arg(orbeny::ShownPath(path.filename())),
+                                                   orbeny::ProgramFolder::ReadTrouble(path, read.errorNumber)));
     return std::nullopt;
 }
 

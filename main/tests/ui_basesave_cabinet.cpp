@@ -329,7 +329,10 @@ private slots:
         const std::string replaced = std::string(251, 'R') + ".cbd";
         WriteBytes(ProgramDir() / replaced, std::string(336, 'x'));
         orbeny::MessageRecorder messages;
-        vlwin::BaseScreen* screen = typedCabinet("S");
+        QWidget* screen = TypedStandardCabinet("S");
+        QVERIFY(screen);
+        std::set<std::string> expected = ProgramFolderNames();
+        expected.insert(made);
         for (const std::string& name : {made, replaced}) {
             dialogs.answer(ProgramDir() / name);
             QVERIFY(MakeActive(screen));
@@ -337,10 +340,7 @@ private slots:
             QCOMPARE(messages.texts(), QStringList());
             QVERIFY(ReadBytes(ProgramDir() / name) == SavedOnCurrentJob("S"));
         }
-        std::set<std::string> files;
-        for (const auto& entry : fs::directory_iterator(ProgramDir()))
-            files.insert(entry.path().filename().string());
-        QVERIFY(files == (std::set<std::string>{"BSSTNDRD.DAT", made, replaced}));  // no temporary file left
+        QVERIFY(ProgramFolderNames() == expected);  // no temporary file left
     }
 
     void unwritableTargetGivesOneMessageAndNoFile()
@@ -356,7 +356,7 @@ private slots:
         QVERIFY(MakeActive(screen));
         Click(screen, "SAVECAB");
 
-        QCOMPARE(messages.texts(), QStringList({kNotSaved}));
+        QCOMPARE(messages.texts(), QStringList({QString(kNotSaved) + "\nTHERE IS A FOLDER WHERE THE FILE SHOULD BE."}));
         QVERIFY(fs::is_directory(target));
         QCOMPARE(saveMark(screen), 1);
         QVERIFY(ProgramFolderNames() == before);  // no leftovers
@@ -377,7 +377,7 @@ private slots:
         QVERIFY(MakeActive(screen));
         Click(screen, "SAVECAB");
 
-        QCOMPARE(messages.texts(), QStringList({kNotSaved}));
+        QCOMPARE(messages.texts(), QStringList({QString(kNotSaved) + "\nTHERE IS A FILE WHERE A FOLDER SHOULD BE."}));
         QCOMPARE(ReadBytes(ProgramDir() / "JOBS"), std::string("NOT A FOLDER"));
         QCOMPARE(saveMark(screen), 1);
         QVERIFY(ProgramFolderNames() == before);  // no leftovers
@@ -409,7 +409,7 @@ private slots:
         QVERIFY(MakeActive(screen));
         Click(screen, "SAVECAB");
 
-        QCOMPARE(messages.texts(), QStringList({kNotSaved}));
+        QCOMPARE(messages.texts(), QStringList({QString(kNotSaved) + "\nTHERE IS A FOLDER WHERE THE FILE SHOULD BE."}));
         QCOMPARE(ReadBytes(target), std::string("OLD CABINET"));
         QCOMPARE(saveMark(screen), 1);
     }

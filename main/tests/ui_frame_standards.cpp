@@ -336,8 +336,8 @@ private slots:
         Click(switchToOverhead(base), "SAVE");
         fs::remove(dir);
         fs::rename(aside, dir);
-        QCOMPARE(messages.texts(), (QStringList{"THE STANDARDS FILE COULD NOT BE SAVED.",
-                                                 "THE STANDARDS FILE COULD NOT BE SAVED."}));
+        const QString notSaved = "THE STANDARDS FILE COULD NOT BE SAVED.\nTHERE IS A FILE WHERE A FOLDER SHOULD BE.";
+        QCOMPARE(messages.texts(), (QStringList{notSaved, notSaved}));
         QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
         QCOMPARE(ReadBytes(overheadPath()), OverheadFile().bytes);
         QCOMPARE(FileNames(dir), before);  // no temporary file left behind

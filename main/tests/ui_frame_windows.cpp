@@ -167,7 +167,8 @@ private slots:
         Click(list, "Command2");  // cancelled: nothing written, nothing said
         QVERIFY(messages.texts().isEmpty());
         Click(list, "Command2");  // a file under a plain file cannot be written
-        QCOMPARE(messages.texts(), QStringList{"THE CUTLIST COULD NOT BE SAVED."});
+        QCOMPARE(messages.texts(),
+                 QStringList{"THE CUTLIST COULD NOT BE SAVED.\nTHERE IS A FILE WHERE A FOLDER SHOULD BE."});
         QCOMPARE(Shown("CUTLIST"), list);
     }
 

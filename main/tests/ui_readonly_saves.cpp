@@ -6,13 +6,12 @@
 #include <QApplication>
 #include <QTest>
 
-#include <cstdlib>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "programdriver.h"
-#include "common/testsupport/core/childprocess.h"
+#include "ordinaryuser.h"
 #include "common/testsupport/messagerecorder.h"
 
 using namespace programdriver;
@@ -126,35 +125,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // As root, the program folder, the home and the runtime folder move into a
-    // folder the ordinary user owns, then root is given up for good.
-    fs::path folder;
-    if (::geteuid() == 0) {
-        char name[] = "/tmp/orbeny-readonly-saves-XXXXXX";
-        if (!::mkdtemp(name)) {
-            g_notAnOrdinaryUser = "no folder of its own in /tmp";
-        } else {
-            folder = name;
-            if (::chown(name, childprocess::kUserId, childprocess::kGroupId) != 0)
-                g_notAnOrdinaryUser = "the folder cannot be given to the ordinary user";
-            ::setenv("ORBENY_ROOT", (folder / "root").c_str(), 1);
-            ::setenv("HOME", name, 1);
-            ::setenv("XDG_RUNTIME_DIR", name, 1);
-            if (g_notAnOrdinaryUser.empty())
-                g_notAnOrdinaryUser = childprocess::DropRoot();
-        }
-    }
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        app.setAttribute(Qt::AA_Use96Dpi, true);
-        ReadOnlySavesTest test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    std::error_code ec;
-    if (!folder.empty())
-        fs::remove_all(folder, ec);
-    return result;
+    return ordinaryuser::RunTests<ReadOnlySavesTest>(argc, argv, "readonly-saves", g_notAnOrdinaryUser);
 }
 
 #include "ui_readonly_saves.moc"

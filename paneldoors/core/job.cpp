@@ -4,6 +4,7 @@
 
 #include "common/core/diskerrors.h"
 #include "common/core/formatinches.h"
+#include "common/core/programfolder.h"
 #include "common/core/savedcabinet.h"
 #include "common/core/textrules.h"
 
@@ -179,14 +180,15 @@ std::variant<ProcessedJob, Refusal> ProcessJob(const std::vector<std::string>& l
 std::variant<ProcessedJob, Refusal> ProcessJobWithSavedStandards(const std::vector<std::string>& lines,
                                                                  const JobOptions& options) {
     if (lines.empty() || lines.front().empty()) return orbeny::NoCabinetToProcess();
-    const StandardsReadResult read = ReadPanelDoorStandards(PanelDoorStandardsPath());
-    if (!read.ok) return StandardsNotRead(read.errorNumber);
+    const std::filesystem::path path = PanelDoorStandardsPath();
+    const StandardsReadResult read = ReadPanelDoorStandards(path);
+    if (!read.ok) return StandardsNotRead(path, read.errorNumber);
     return ProcessJob(lines, read.standards, options);
 }
 
-Refusal StandardsNotRead(int errorNumber) {
+Refusal StandardsNotRead(const std::filesystem::path& file, int errorNumber) {
     return orbeny::DataError("THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ." +
-                             orbeny::ReasonLine(orbeny::ReadErrorMessage(errorNumber)));
+                             orbeny::ReasonLine(orbeny::ProgramFolder::ReadTrouble(file, errorNumber)));
 }
 
 }  // namespace vevora

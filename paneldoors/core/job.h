@@ -5,6 +5,7 @@
 // are built from the result (cabinetlist.h, masterlist.h).
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
@@ -126,7 +127,8 @@ std::variant<ProcessedJob, Refusal> ProcessJobWithSavedStandards(const std::vect
                                                                  const JobOptions& options);
 
 // The door standards file cannot be read (or, missing, made), with why on a
-// second line when the system's error number (errno) names a reason.
-Refusal StandardsNotRead(int errorNumber);
+// second line (orbeny::ProgramFolder::ReadTrouble of the file and the
+// system's error number).
+Refusal StandardsNotRead(const std::filesystem::path& file, int errorNumber);
 
 }  // namespace vevora

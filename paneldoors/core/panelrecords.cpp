@@ -38,7 +38,8 @@ template <std::size_t Size>
 class Reader {
 public:
     explicit Reader(std::string_view bytes) {
-        std::memcpy(bytes_.data(), bytes.data(), std::min(bytes.size(), Size));
+        // An empty input may have no buffer at all, which memcpy must not be given.
+        if (!bytes.empty()) std::memcpy(bytes_.data(), bytes.data(), std::min(bytes.size(), Size));
     }
     void operator()(float& v) { v = orbeny::GetSingle(next(4)); }
     void operator()(std::int16_t& v) { v = orbeny::GetInteger(next(2)); }

@@ -134,6 +134,9 @@ TEST_F(RecordFiles, MissingAndShortFiles) {
     EXPECT_EQ(s.standards.DoorConstruction.Raw(), "R");
     EXPECT_EQ(s.standards.DoorCenterRailWidth, 1.5f);
     EXPECT_EQ(s.standards.FrontStileWidth, 0.0f);
+    // No bytes at all (not even a buffer) are zeros too.
+    EXPECT_EQ(DecodePanelDoorStandards(std::string_view()), PanelDoorStandards{});
+    EXPECT_EQ(DecodeAdditionalDoor(std::string_view()), AdditionalDoorRecord{});
 
     // A door file that is not there is an error and stays not there.
     EXPECT_FALSE(ReadAdditionalDoor(dir_ / "NONE.CDD").ok);

@@ -126,6 +126,25 @@ private slots:
         QCOMPARE(Items(parts, "ICUTLIST").first(), QStringLiteral("      k12a    "));
     }
 
+    // ADD with the program folder under a plain file: TEMPADD cannot be made,
+    // the user is told why, and nothing is listed.
+    void addIntoAProgramFolderUnderAFileSaysWhy()
+    {
+        const fs::path blocker = orbeny::ProgramFolder::Root() / "BLOCKER";
+        WriteBytes(blocker, "a file, not a folder");
+        const ProgramFolderMoved underAFile(blocker / "ORBENY");
+        inDialog([&](QWidget* dialog) {
+            TypeDoor(dialog, {{"DOORID", "k12a"}, {"NUMDOORS", "2"}, {"INDWIDTH", "15"}, {"INDHEIGHT", "30"}});
+            orbeny::MessageRecorder messages;
+            Click(dialog, "ADDIND");
+            QCOMPARE(messages.texts(), QStringList{"THE FILE k12a.CDD COULD NOT BE SAVED.\n"
+                                                   "THERE IS A FILE WHERE A FOLDER SHOULD BE."});
+            Click(dialog, "CANCEL");
+        });
+        QCOMPARE(Items(selection, "TOPROCESS"), QStringList());
+        QCOMPARE(ReadBytes(blocker), std::string("a file, not a folder"));
+    }
+
     // The width typed, a look at another application's window (the
     // calculator), then Add clicked: the file holds the width the box shows.
     void widthTypedBeforeAVisitToAnotherWindowIsWritten()

@@ -135,6 +135,23 @@ private slots:
         QCOMPARE(Text(editor, "SDSW"), QStringLiteral(" 0"));
     }
 
+    // The program folder lies under a plain file: neither reading nor saving
+    // can make it, and both say why.
+    void aProgramFolderUnderAFileIsNamedWithWhy()
+    {
+        const fs::path blocker = orbeny::ProgramFolder::Root() / "BLOCKER";
+        WriteBytes(blocker, "a file, not a folder");
+        const ProgramFolderMoved underAFile(blocker / "ORBENY");
+        orbeny::MessageRecorder messages;
+        QWidget* editor = openEditor();
+        Click(editor, "EDITSTNDS");
+        QCOMPARE(messages.texts(), (QStringList{"THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ.\n"
+                                                "THERE IS A FILE WHERE A FOLDER SHOULD BE.",
+                                                "THE FILE PDSTDS.DAT COULD NOT BE SAVED.\n"
+                                                "THERE IS A FILE WHERE A FOLDER SHOULD BE."}));
+        QCOMPARE(ReadBytes(blocker), std::string("a file, not a folder"));
+    }
+
     void returnKeepsUnsavedChangesAndTheCloseBoxDropsThem()
     {
         QVERIFY(vevora::WritePanelDoorStandards(vevora::PanelDoorStandardsPath(), vevoratest::WorkedStandards()).ok);

@@ -286,7 +286,10 @@ private slots:
         QTest::newRow("empty") << "   " << QString() << false;
         QTest::newRow("slash") << "A/B" << "THE JOB FOLDER NAME IS NOT VALID." << false;
         QTest::newRow("up") << ".." << "THE JOB FOLDER NAME IS NOT VALID." << false;
-        QTest::newRow("a file of that name") << "JOB1A.TX" << "THE JOB FOLDER JOB1A.TX COULD NOT BE MADE." << false;
+        QTest::newRow("a file of that name") << "JOB1A.TX"
+                                             << "THE JOB FOLDER JOB1A.TX COULD NOT BE MADE.\n"
+                                                "THERE IS A FILE WHERE A FOLDER SHOULD BE."
+                                             << false;
     }
 
     void newJobMakesOneFolderInTheShownFolder()

@@ -11,7 +11,7 @@
 #include "common/testsupport/core/savedcabinets.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/uitest.h"
-#include "main/frame/frame.h"
+#include "main/tests/vlwinsteps.h"
 #include "paneldoors/vevoraprogram.h"
 
 using namespace uitest;
@@ -81,55 +81,31 @@ void TypeAndLeave(QWidget* window, const char* box, const QString& keys)
     }
 }
 
-// The window shown once the program has had time to show it.
-QWidget* WaitShown(const char* name)
-{
-    if (!QTest::qWaitFor([name] { return Shown(name) != nullptr; }, 5000))
-        qWarning("%s not shown", name);
-    return Shown(name);
-}
-
 }  // namespace
 
 class FractionEntryTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<vlwin::Frame> frame;
+    vlwinsteps::Vlwin325 vlwin325;
     std::unique_ptr<vevora::VevoraProgram> vevoraProgram;
-
-    // vlwin325 started as the desktop starts it, the splash closed with its
-    // close box: the selection screen.
-    QWidget* startVlwin()
-    {
-        frame = std::make_unique<vlwin::Frame>();
-        frame->start();
-        QWidget* splash = WaitShown("STARTSCRN");
-        if (splash)
-            CloseBox(splash);
-        return WaitShown("SELSCRN");
-    }
 
     // The window of vlwin325 that holds the box, as the selection screen opens it.
     QWidget* openInVlwin(const QString& window)
     {
-        QWidget* selection = startVlwin();
-        if (!selection)
+        if (!vlwin325.start())
             return nullptr;
-        if (window.endsWith("STDS")) {
-            Click(selection, "STANEDIT");
-            if (window == "OVHDSTDS")
-                Click(WaitShown("BASESTDS"), "OHSTDS");
-        } else {
-            Click(selection, window == "OVHDSCRN" ? "OVERHEAD" : "BASE");
-            Click(selection, "CUSTOM");
-            Click(selection, window == "SDSCRN" ? "SDCAB" : "SCAB");
-            Click(selection, "ACCEPT");
-        }
-        QWidget* shown = WaitShown(qPrintable(window));
-        if (shown && !MakeActive(shown))
-            qWarning("%s not active", qPrintable(window));
-        return shown;
+        if (!window.endsWith("STDS"))
+            return vlwinsteps::AcceptCabinet(window == "OVHDSCRN" ? "OVERHEAD" : "BASE", "CUSTOM",
+                                             window == "SDSCRN" ? "SDCAB" : "SCAB");
+        QWidget* base = vlwinsteps::OpenStandardsEditors();
+        if (!base || window == "BASESTDS")
+            return base;
+        Click(base, "OHSTDS");
+        QWidget* overhead = WaitShown("OVHDSTDS");
+        if (overhead && !MakeActive(overhead))
+            qWarning("OVHDSTDS not active");
+        return overhead;
     }
 
     // vevora started, its selection window shown.
@@ -151,7 +127,7 @@ private slots:
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frame.reset();
+        vlwin325.stop();
         vevoraProgram.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -238,7 +214,7 @@ private slots:
     {
         savedcabinets::WriteCabinet(ProgramDir() / "BSSTNDRD.DAT", savedcabinets::Template());
         savedcabinets::WriteCabinet(ProgramDir() / "OHSTNDRD.DAT", savedcabinets::OverheadStandards());
-        QWidget* selection = startVlwin();
+        QWidget* selection = vlwin325.start();
         QVERIFY(selection);
         for (const char* option : {"BASE", "STANDARD", "SDCAB", "ACCEPT"})
             Click(selection, option);

@@ -1,6 +1,7 @@
 #include "common/testsupport/core/childprocess.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -30,6 +31,28 @@ std::string DropRoot()
         if (line.rfind("CapEff:", 0) == 0 && line.find_first_not_of("0\t ", 7) != std::string::npos)
             return "the process keeps capabilities without root: " + line;
     return {};
+}
+
+OrdinaryUser BecomeOrdinaryUser(const std::string& test)
+{
+    OrdinaryUser user;
+    if (::geteuid() != 0)
+        return user;
+    std::string name = "/tmp/orbeny-" + test + "-XXXXXX";
+    if (!::mkdtemp(name.data())) {
+        user.notOrdinary = "no folder of its own in /tmp";
+        return user;
+    }
+    user.folder = name;
+    if (::chown(name.c_str(), kUserId, kGroupId) != 0) {
+        user.notOrdinary = "the folder cannot be given to the ordinary user";
+        return user;
+    }
+    ::setenv("ORBENY_ROOT", (user.folder / "root").c_str(), 1);
+    ::setenv("HOME", name.c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", name.c_str(), 1);
+    user.notOrdinary = DropRoot();
+    return user;
 }
 
 std::string LimitMemory(std::size_t extra)

@@ -5,6 +5,7 @@
 // through a pipe.
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <sys/types.h>
@@ -23,6 +24,17 @@ inline const std::string kSkip = "SKIP: ";
 // group, then the user, in that order (once the user is changed, the rest may
 // not be). Empty when the process now runs as an ordinary user, else why not.
 std::string DropRoot();
+
+// For a test program whose tests must run as an ordinary user, first thing
+// in main(): as root, moves the program folder (ORBENY_ROOT), the home and
+// the runtime folder into a new folder in /tmp that the ordinary user owns,
+// named after the test, then gives up root for good. As an ordinary user it
+// changes nothing.
+struct OrdinaryUser {
+    std::filesystem::path folder;  // the folder made, to be removed at the end; empty when none was
+    std::string notOrdinary;       // why the program does not run as an ordinary user; empty when it does
+};
+OrdinaryUser BecomeOrdinaryUser(const std::string& test);
 
 // Caps the child's address space at what it uses now plus `extra` bytes, so
 // that a step which holds a large file in memory fails instead of passing.

@@ -1,0 +1,172 @@
+// vlwin325's program folder as users' machines give it, the program started
+// as main() starts it and driven from its selection screen: a root given
+// relative to the folder the program started in, a root whose path is not
+// UTF-8, and an existing root the user may not write into. Root may write
+// anywhere, so the test program gives up root before it starts (see main);
+// where it cannot, the last test is skipped with the reason.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+#include <sys/stat.h>
+
+#include "basecabinettestutil.h"
+#include "ordinaryuser.h"
+#include "common/platform/application.h"
+#include "common/testsupport/messagerecorder.h"
+#include "main/frame/frame.h"
+
+using namespace basecabtest;
+
+namespace {
+
+// Why the tests cannot run as an ordinary user; empty when they can.
+std::string g_notAnOrdinaryUser;
+
+QString Box(QWidget* screen, const char* name) { return Child<QLineEdit>(screen, name)->text(); }
+
+}  // namespace
+
+class ProgramFolderTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<vlwin::Frame> frame;
+    orbeny::ScriptedFileDialogs dialogs;
+    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
+    orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
+    const fs::path startedIn_ = fs::current_path();
+
+    // vlwin325 as main() starts it, its splash closed: the selection screen.
+    QWidget* startProgram()
+    {
+        orbeny::InitApplication(*qApp, QStringLiteral("vlwin325"));
+        frame = std::make_unique<vlwin::Frame>();
+        frame->start();
+        if (QWidget* splash = Shown("STARTSCRN"))
+            CloseBox(splash);
+        QWidget* selection = Shown("SELSCRN");
+        if (!selection || !MakeActive(selection))
+            qFatal("no selection screen");
+        return selection;
+    }
+
+    // BASE, STANDARD, a standard cabinet and ACCEPT.
+    static void acceptStandardBase(QWidget* selection)
+    {
+        for (const char* button : {"BASE", "STANDARD", "SCAB", "ACCEPT"})
+            Click(selection, button);
+    }
+
+private slots:
+    void cleanup()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frame.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialogs = orbeny::ScriptedFileDialogs();
+        fs::current_path(startedIn_);
+    }
+
+    // ORBENY_ROOT=relroot: the folder it names where the program started
+    // stays the program folder after Load Saved Cabinet Data (even
+    // cancelled) has made VLWIN the current folder; no second one is made.
+    void aRelativeRootStaysWhereTheProgramStarted()
+    {
+        QTemporaryDir started;
+        const fs::path startFolder = started.path().toStdString();
+        fs::current_path(startFolder);
+        const uitest::ProgramFolderMoved relative("relroot");
+        fs::create_directories(startFolder / "relroot" / "VLWIN");
+        WriteBytes(startFolder / "relroot" / "VLWIN" / "BSSTNDRD.DAT", StandardsRecord().bytes);
+        orbeny::MessageRecorder messages;
+        QWidget* selection = startProgram();
+
+        dialogs.cancel();
+        Click(selection, "LOADCAB");
+        QCOMPARE(fs::current_path(), startFolder / "relroot" / "VLWIN");
+        acceptStandardBase(selection);
+        QWidget* base = Shown("BASESCRN");
+        QVERIFY(base);
+        QCOMPARE(Box(base, "CABHGT"), QStringLiteral(" 34.5"));
+        QCOMPARE(Box(base, "CABDPTH"), QStringLiteral(" 24"));
+        QCOMPARE(messages.texts(), QStringList());
+        QVERIFY(!fs::exists(startFolder / "relroot" / "VLWIN" / "relroot"));
+    }
+
+    // A program folder in a home folder named in windows-1252: every file
+    // dialog is handed it as its bytes, and Load Saved Cabinet Data makes it
+    // the current folder.
+    void aRootWhosePathIsNotUtf8GoesToTheDialogsAsItIs()
+    {
+        const fs::path home = orbeny::ProgramFolder::Root() / "J\xf6rg";
+        const fs::path vlwin = home / "ORBENY" / "VLWIN";
+        const uitest::ProgramFolderMoved moved(home / "ORBENY");
+        QWidget* selection = startProgram();
+        WriteStandards();
+
+        dialogs.cancel();
+        Click(selection, "LOADCAB");
+        QCOMPARE(fs::current_path(), vlwin);
+        acceptStandardBase(selection);
+        QWidget* base = Shown("BASESCRN");
+        QVERIFY(base && MakeActive(base));
+        for (const char* typed : {"B1", "36", "2"}) {
+            QTest::keyClicks(base->focusWidget(), QString::fromLatin1(typed));
+            QTest::keyClick(base->focusWidget(), Qt::Key_Return);
+        }
+        dialogs.cancel();
+        Click(base, "SAVECAB");
+        Click(base, "PRDCLIST");
+        QWidget* list = Shown("CUTLIST");
+        QVERIFY(list);
+        dialogs.cancel();
+        Click(list, "Command2");  // SAVE AS TEXT
+
+        QCOMPARE(dialogs.requests().size(), 3);
+        for (const orbeny::ScriptedFileDialogs::Request& request : dialogs.requests())
+            QCOMPARE(request.startDir, vlwin);
+        fs::current_path(startedIn_);
+        fs::remove_all(home);
+    }
+
+    // A root that is there but read-only for the user: VLWIN cannot be made.
+    // The start says so and why, and ACCEPT and the standards editors, which
+    // cannot read the standards there, say the same; never that the drive is
+    // unavailable.
+    void anUnwritableRootIsToldAtStartAndByEachStep()
+    {
+        if (!g_notAnOrdinaryUser.empty())
+            QSKIP(qPrintable("root ignores file permissions and cannot be given up here: " +
+                             QString::fromStdString(g_notAnOrdinaryUser)));
+        QTemporaryDir dir;
+        const fs::path root = fs::path(dir.path().toStdString()) / "ORBENY";
+        fs::create_directory(root);
+        ::chmod(root.c_str(), 0555);
+        const uitest::ProgramFolderMoved readOnly(root);
+        orbeny::MessageRecorder messages;
+        QWidget* selection = startProgram();
+        const QString notMade = "THE PROGRAM FOLDER " + Q(root / "VLWIN") +
+                                " COULD NOT BE MADE.\nYOU DO NOT HAVE PERMISSION TO WRITE THERE.";
+        QCOMPARE(messages.texts(), QStringList{notMade});
+        QCOMPARE(messages.messages()[0].title, QStringLiteral("vlwin325"));
+
+        messages.clear();
+        acceptStandardBase(selection);
+        Click(selection, "STANEDIT");
+        QCOMPARE(messages.texts(), (QStringList{"THE STANDARDS FILE BSSTNDRD.DAT COULD NOT BE READ.\n" + notMade,
+                                                "THE STANDARDS FILE BSSTNDRD.DAT COULD NOT BE READ.\n" + notMade}));
+        QVERIFY(!selection->isHidden());
+        ::chmod(root.c_str(), 0755);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return ordinaryuser::RunTests<ProgramFolderTest>(argc, argv, "program-folder", g_notAnOrdinaryUser);
+}
+
+#include "ui_program_folder.moc"
