@@ -49,7 +49,7 @@ Frame::~Frame() = default;
 // Each window is wired here as it is loaded: its signals say what the user
 // asked for, and the frame decides what comes next. The shared windows' print
 // and return requests go to the owning screen of the moment
-// (state().OwningScreen()). The close boxes of the selection screen and the
+// (state_.OwningScreen()). The close boxes of the selection screen and the
 // input screens ask the quit question unless the program itself is switching
 // windows (a hand-over); the desktop's quit request ends the program in every
 // window.

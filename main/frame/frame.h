@@ -51,11 +51,12 @@ public:
     Frame(const Frame&) = delete;
     Frame& operator=(const Frame&) = delete;
 
-    ProgramState& state() { return state_; }
-    const ProgramState& state() const { return state_; }
-
     // Shows the splash STARTSCRN; 2000 ms later the selection screen follows.
     void start();
+
+private:
+    template <class T>
+    using Slot = orbeny::WindowSlot<T>;
 
     // ---- windows, loaded on first use ----------------------------------------
     SplashScreen* splashScreen();
@@ -98,10 +99,6 @@ public:
     // Shows `w`, raises it and makes it the program's active window.
     static void showAndFocus(QWidget* w) { orbeny::ShowAndActivate(w); }
 
-private:
-    template <class T>
-    using Slot = orbeny::WindowSlot<T>;
-
     // ---- the wiring of each window, as it is loaded ------------------------------
     SplashScreen* wireSplash(SplashScreen* splash);
     SelectionScreen* wireSelection(SelectionScreen* selection);
@@ -116,7 +113,7 @@ private:
     ScreenContext screenContext(OwningScreenKind kind);
 
     // ---- the frame's answers ----------------------------------------------------------
-    // The input screen the shared windows serve now (state().OwningScreen()).
+    // The input screen the shared windows serve now (state_.OwningScreen()).
     InputScreen* owningScreen();
     // The input screen of a kind unloaded and loaded again at once, hidden and
     // in its design state; its saved record stays.

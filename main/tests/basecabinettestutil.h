@@ -119,22 +119,6 @@ inline std::string SavedOnCurrentJob(const QString& type)
     return r.bytes;
 }
 
-// BASE, the data source ("STANDARD" or "CUSTOM"), the type, ACCEPT on the
-// selection screen.
-inline vlwin::BaseScreen* AcceptBase(vlwin::Frame& frame, const char* source, const QString& type)
-{
-    vlwin::SelectionScreen* sel = frame.selectionScreen();
-    vlwin::Frame::showAndFocus(sel);
-    if (!QTest::qWaitForWindowExposed(sel)) qWarning("selection screen not shown");
-    vlwinsteps::AcceptCabinet("BASE", source, TypeButton(type));
-    return screentest::BaseScreenOf(frame);
-}
-
-inline vlwin::BaseScreen* AcceptStandards(vlwin::Frame& frame, const QString& type)
-{
-    return AcceptBase(frame, "STANDARD", type);
-}
-
 // Types text into the box that has the focus in an input screen and presses
 // Enter; returns the name of the control that has the focus afterwards.
 inline QString TypeAndEnter(QWidget* screen, const QString& text)
@@ -161,13 +145,6 @@ inline bool EnterBaseCabinet(QWidget* screen, const QString& type, const QString
         return afterOpenings == "CCDPTH" && TypeAndEnter(screen, cornerDepth) == "LEFTCHECK";
     if (type == "C") return afterOpenings == "LEFTCHECK";
     return afterOpenings == "PRDCLIST";
-}
-
-inline bool EnterCabinet(vlwin::BaseScreen* screen, const QString& type, const QString& id,
-                         const QString& length, const QString& openings,
-                         const QString& cornerDepth = QString())
-{
-    return EnterBaseCabinet(screen, type, id, length, openings, cornerDepth);
 }
 
 // Cabinet "B1" of each type typed in on the standards path, as the print and
@@ -201,37 +178,6 @@ inline void AddTypeRows()
 {
     QTest::addColumn<QString>("type");
     for (const char* t : {"S", "SS", "SC", "C", "BE", "CBE", "OC"}) QTest::newRow(t) << t;
-}
-
-// A test object whose tests each run a session (StartSession, EndSession):
-// its frame, and the scripted file dialogs and the fixed date that stand in
-// for the program's own while the object lives.
-class SessionTest : public QObject {
-protected:
-    std::unique_ptr<vlwin::Frame> frame;
-    orbeny::ScriptedFileDialogs dialogs;
-
-private:
-    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
-    orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
-};
-
-// Each test's own world: an empty program folder holding the shop's
-// standards, no answers scripted yet and a fresh frame.
-inline void StartSession(std::unique_ptr<vlwin::Frame>& frame, orbeny::ScriptedFileDialogs& dialogs)
-{
-    ClearProgramDir();
-    WriteStandards();
-    dialogs = orbeny::ScriptedFileDialogs();
-    frame = std::make_unique<vlwin::Frame>();
-}
-
-inline void EndSession(std::unique_ptr<vlwin::Frame>& frame)
-{
-    // Windows unloaded during the test go before the frame they refer to.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frame.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 inline QStringList Lines(const std::vector<std::string>& lines)

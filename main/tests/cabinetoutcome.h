@@ -58,10 +58,4 @@ inline Outcome ListViewAndSave(orbeny::ScriptedFileDialogs& dialogs, QWidget* sc
     return out;
 }
 
-inline Outcome ListViewAndSave(vlwin::Frame&, orbeny::ScriptedFileDialogs& dialogs, QWidget* screen,
-                               const fs::path& file)
-{
-    return ListViewAndSave(dialogs, screen, file);
-}
-
 } // namespace cabinetoutcome

@@ -16,12 +16,6 @@
 
 namespace screentest {
 
-// BASESCRN, loaded when it is not.
-inline vlwin::BaseScreen* BaseScreenOf(vlwin::Frame& frame)
-{
-    return static_cast<vlwin::BaseScreen*>(frame.screenFor(vlwin::OwningScreenKind::Base));
-}
-
 // The boxes, placement boxes and text buttons in the order Tab walks them
 // from CABID, hidden ones included.
 inline QStringList TabSequence(QWidget* screen)

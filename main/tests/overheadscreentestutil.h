@@ -60,30 +60,6 @@ inline QWidget* AcceptOverhead(const char* source, const QString& type)
     return vlwinsteps::AcceptCabinet("OVERHEAD", source, TypeButton(type));
 }
 
-// Each test's own world: the base standards (the save's template, job
-// "SMITH KITCHEN") and the overhead standards in an empty program folder.
-inline void StartOverheadSession(std::unique_ptr<vlwin::Frame>& frame, orbeny::ScriptedFileDialogs& dialogs)
-{
-    StartSession(frame, dialogs);
-    WriteOverheadStandards();
-}
-
-// OVHDSCRN when it is loaded, else nullptr.
-inline vlwin::OverheadScreen* Screen(vlwin::Frame&)
-{
-    return static_cast<vlwin::OverheadScreen*>(frametest::LoadedWindow("OVHDSCRN"));
-}
-
-// OVERHEAD, the data source ("STANDARD" or "CUSTOM"), the type, ACCEPT.
-inline vlwin::OverheadScreen* Accept(vlwin::Frame& frame, const char* source, const QString& type)
-{
-    vlwin::SelectionScreen* sel = frame.selectionScreen();
-    vlwin::Frame::showAndFocus(sel);
-    if (!QTest::qWaitForWindowExposed(sel)) qWarning("selection screen not shown");
-    vlwinsteps::AcceptCabinet("OVERHEAD", source, TypeButton(type));
-    return Screen(frame);
-}
-
 // The standards path's Enter walk: ID, length, openings and, for a blind
 // end, the corner depth. False when the focus goes astray.
 inline bool EnterCabinet(QWidget* screen, const QString& type, const QString& id, const QString& length,

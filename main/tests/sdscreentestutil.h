@@ -18,21 +18,6 @@ namespace sdtest {
 
 using namespace basecabtest;
 
-inline vlwin::InputScreen* Screen(vlwin::Frame& frame)
-{
-    return frame.screenFor(vlwin::OwningScreenKind::StackedDrawer);
-}
-
-// BASE, STANDARDS or CUSTOM, STACKED DRAWER, ACCEPT on the selection screen.
-inline vlwin::InputScreen* AcceptStackedDrawer(vlwin::Frame& frame, bool standards)
-{
-    vlwin::SelectionScreen* sel = frame.selectionScreen();
-    vlwin::Frame::showAndFocus(sel);
-    if (!QTest::qWaitForWindowExposed(sel)) qWarning("selection screen not shown");
-    vlwinsteps::AcceptCabinet("BASE", standards ? "STANDARD" : "CUSTOM", "SDCAB");
-    return Screen(frame);
-}
-
 // On the selection screen: BASE, STANDARD or CUSTOM, STACKED DRAWER and
 // ACCEPT. SDSCRN as it comes up, with the focus in its CABID box.
 inline QWidget* AcceptStackedDrawer(bool standards)

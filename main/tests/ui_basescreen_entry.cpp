@@ -3,7 +3,6 @@
 // user's way, from the selection screen, and types into it.
 #include <QtTest>
 
-#include <cstring>
 
 #include "frametestutil.h"
 #include "inputscreentestutil.h"
@@ -25,23 +24,6 @@ bool BackTabTo(QWidget* screen, const char* name)
     for (int i = 0; i < 40 && FocusName(screen) != QLatin1String(name); ++i)
         QTest::keyClick(screen->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     return FocusName(screen) == QLatin1String(name);
-}
-
-// A float member of a saved record, at its offset in the layout table.
-float Member(const std::string& record, std::size_t offset)
-{
-    float value = 0;
-    std::memcpy(&value, record.data() + offset, sizeof value);
-    return value;
-}
-
-// Save Cabinet into the program folder as `name`: the bytes written.
-std::string Saved(QWidget* screen, orbeny::ScriptedFileDialogs& dialogs, const char* name)
-{
-    const fs::path file = ProgramDir() / name;
-    dialogs.answer(file);
-    Click(screen, "SAVECAB");
-    return ReadBytes(file);
 }
 
 }  // namespace
@@ -308,14 +290,14 @@ void BaseScreenEntryTest::typedStandardsAreSavedWithTheCabinet()
     for (const auto& [box, text] : shown)
         QCOMPARE(Text(screen, box), QString::fromLatin1(text));
 
-    const std::string record = Saved(screen, dialogs, "K1.cbd");
+    const std::string record = vlwinsteps::SaveCabinetAs(screen, dialogs, "K1.cbd");
     QCOMPARE(messages.count(), 0);
     QCOMPARE(record.size(), std::size_t(336));
-    QCOMPARE(Member(record, 127), 4.5f);   // 16 ApronHeight
-    QCOMPARE(Member(record, 131), 3.0f);   // 17 KickHeight
-    QCOMPARE(Member(record, 139), 5.25f);  // 19 DrawerOpeningHeight
-    QCOMPARE(Member(record, 147), 0.75f);  // 21 BoxMaterialThickness
-    QCOMPARE(Member(record, 243), 0.75f);  // 45 OverheadBoxMaterialThickness
+    QCOMPARE(FloatAt(record, 127), 4.5f);   // 16 ApronHeight
+    QCOMPARE(FloatAt(record, 131), 3.0f);   // 17 KickHeight
+    QCOMPARE(FloatAt(record, 139), 5.25f);  // 19 DrawerOpeningHeight
+    QCOMPARE(FloatAt(record, 147), 0.75f);  // 21 BoxMaterialThickness
+    QCOMPARE(FloatAt(record, 243), 0.75f);  // 45 OverheadBoxMaterialThickness
 }
 
 void BaseScreenEntryTest::drawerPositionForOutsideCorner_data()
@@ -356,7 +338,7 @@ void BaseScreenEntryTest::drawerPositionForOutsideCorner()
     TypeInto(screen, "NUMOPENS", "23.75\r");
     QCOMPARE(Text(screen, "NUMOPENS"), QStringLiteral(" 23.75"));
 
-    const std::string record = Saved(screen, dialogs, "K1.cbd");
+    const std::string record = vlwinsteps::SaveCabinetAs(screen, dialogs, "K1.cbd");
     QCOMPARE(messages.count(), 0);
     QCOMPARE(record.size(), std::size_t(336));
     QCOMPARE(QString::fromLatin1(record.substr(106, 1).c_str()), position);  // 10 DrawerPosition

@@ -153,14 +153,6 @@ private:
     orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
 
     // Save Cabinet into the program folder as `name`: the bytes written.
-    std::string saved(QWidget* screen, const char* name)
-    {
-        const fs::path file = ProgramDir() / name;
-        dialogs.answer(file);
-        Click(screen, "SAVECAB");
-        return ReadBytes(file);
-    }
-
 private slots:
     void init()
     {
@@ -605,7 +597,7 @@ private slots:
         // the type and the standards that have no box.
         TypeInto(screen, "CABID", keys);
         QCOMPARE(CutListJobName(screen), QString("SMITH KITCHEN"));
-        const std::string record = saved(screen, "B1.cbd");
+        const std::string record = vlwinsteps::SaveCabinetAs(screen, dialogs, "B1.cbd");
         QCOMPARE(messages.texts(), QStringList());
         QCOMPARE(record.size(), std::size_t(336));
         QCOMPARE(QString::fromLatin1(record.substr(91, 2).c_str()), type);  // 5 CabinetType
@@ -664,7 +656,7 @@ private slots:
 
         TypeCustomBase(screen, "1", "24");
         QCOMPARE(CutListJobName(screen), QString("EARLIER JOB"));
-        const std::string record = saved(screen, "K1.cbd");
+        const std::string record = vlwinsteps::SaveCabinetAs(screen, dialogs, "K1.cbd");
         QCOMPARE(messages.texts(), QStringList());
         QCOMPARE(Member(record, 183), Single(21.0f));  // 30 DrawerBoxDepth
         QCOMPARE(Member(record, 288), Single(0.75f));  // 57 FloorThickness
@@ -746,7 +738,7 @@ private slots:
 
         TypeInto(screen, "CABID", "W1\r30\r2\r");
         QCOMPARE(CutListJobName(screen), QString("SMITH KITCHEN"));
-        const std::string record = saved(screen, "W1.cbd");
+        const std::string record = vlwinsteps::SaveCabinetAs(screen, dialogs, "W1.cbd");
         QCOMPARE(messages.texts(), QStringList());
         QCOMPARE(Member(record, 215), Single(0.5f));  // 38 OverheadDoorOverlayTop
     }

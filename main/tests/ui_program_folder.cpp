@@ -15,9 +15,8 @@
 
 #include "basecabinettestutil.h"
 #include "ordinaryuser.h"
-#include "common/platform/application.h"
 #include "common/testsupport/messagerecorder.h"
-#include "main/frame/frame.h"
+#include "vlwinsteps.h"
 
 using namespace basecabtest;
 
@@ -34,39 +33,27 @@ class ProgramFolderTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<vlwin::Frame> frame;
     orbeny::ScriptedFileDialogs dialogs;
     orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
     orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
     const fs::path startedIn_ = fs::current_path();
 
+    // Gone first, before the fakes its windows use.
+    vlwinsteps::Vlwin325 program;
+
     // vlwin325 as main() starts it, its splash closed: the selection screen.
     QWidget* startProgram()
     {
-        orbeny::InitApplication(*qApp, QStringLiteral("vlwin325"));
-        frame = std::make_unique<vlwin::Frame>();
-        frame->start();
-        if (QWidget* splash = Shown("STARTSCRN"))
-            CloseBox(splash);
-        QWidget* selection = Shown("SELSCRN");
+        QWidget* selection = program.start();
         if (!selection || !MakeActive(selection))
             qFatal("no selection screen");
         return selection;
     }
 
-    // BASE, STANDARD, a standard cabinet and ACCEPT.
-    static void acceptStandardBase(QWidget* selection)
-    {
-        for (const char* button : {"BASE", "STANDARD", "SCAB", "ACCEPT"})
-            Click(selection, button);
-    }
-
 private slots:
     void cleanup()
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        program.stop();
         dialogs = orbeny::ScriptedFileDialogs();
         fs::current_path(startedIn_);
     }
@@ -88,8 +75,7 @@ private slots:
         dialogs.cancel();
         Click(selection, "LOADCAB");
         QCOMPARE(fs::current_path(), startFolder / "relroot" / "VLWIN");
-        acceptStandardBase(selection);
-        QWidget* base = Shown("BASESCRN");
+        QWidget* base = vlwinsteps::AcceptCabinet("BASE", "STANDARD", "SCAB");
         QVERIFY(base);
         QCOMPARE(Box(base, "CABHGT"), QStringLiteral(" 34.5"));
         QCOMPARE(Box(base, "CABDPTH"), QStringLiteral(" 24"));
@@ -111,8 +97,7 @@ private slots:
         dialogs.cancel();
         Click(selection, "LOADCAB");
         QCOMPARE(fs::current_path(), vlwin);
-        acceptStandardBase(selection);
-        QWidget* base = Shown("BASESCRN");
+        QWidget* base = vlwinsteps::AcceptCabinet("BASE", "STANDARD", "SCAB");
         QVERIFY(base && MakeActive(base));
         for (const char* typed : {"B1", "36", "2"}) {
             QTest::keyClicks(base->focusWidget(), QString::fromLatin1(typed));
@@ -155,8 +140,8 @@ private slots:
         QCOMPARE(messages.messages()[0].title, QStringLiteral("vlwin325"));
 
         messages.clear();
-        acceptStandardBase(selection);
-        Click(selection, "STANEDIT");
+        for (const char* button : {"BASE", "STANDARD", "SCAB", "ACCEPT", "STANEDIT"})
+            Click(selection, button);
         QCOMPARE(messages.texts(), (QStringList{"THE STANDARDS FILE BSSTNDRD.DAT COULD NOT BE READ.\n" + notMade,
                                                 "THE STANDARDS FILE BSSTNDRD.DAT COULD NOT BE READ.\n" + notMade}));
         QVERIFY(!selection->isHidden());

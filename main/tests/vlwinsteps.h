@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "common/platform/application.h"
 #include "common/testsupport/scriptedfiledialogs.h"
@@ -155,6 +156,17 @@ inline QWidget* OpenStandardsEditors()
     if (editor && !uitest::MakeActive(editor))
         qWarning("BASESTDS did not become active");
     return editor;
+}
+
+// On an input screen: Save Cabinet, its file dialog answered with `name` in
+// the program folder's VLWIN (the test has put `dialogs` in the place of the
+// program's). The bytes written there (empty when nothing was).
+inline std::string SaveCabinetAs(QWidget* screen, orbeny::ScriptedFileDialogs& dialogs, const char* name)
+{
+    const std::filesystem::path file = uitest::ProgramDir() / name;
+    dialogs.answer(file);
+    uitest::Click(screen, "SAVECAB");
+    return uitest::ReadBytes(file);
 }
 
 }  // namespace vlwinsteps

@@ -15,14 +15,14 @@
 #include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
-#include "main/tests/basecabinettestutil.h"
+#include "main/tests/programdriver.h"
 #include "paneldoors/core/panelrecords.h"
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
 #include "reporter/tallycutprogram.h"
 #include "common/testsupport/core/savedcabinets.h"
 
-using namespace basecabtest;
+using namespace programdriver;
 
 namespace {
 
@@ -74,7 +74,7 @@ QWidget* ListedJob(const char* selectionName, const char* file)
 
 }  // namespace
 
-class RecordTextsTest : public SessionTest {
+class RecordTextsTest : public ProgramTest {
     Q_OBJECT
 
 private:
@@ -93,7 +93,7 @@ private:
 private slots:
     void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the programs' InitApplication does
     void init() { printer.clear(); }
-    void cleanup() { EndSession(frame); }
+    void cleanup() { program.stop(); }
 
     // No standards saved yet: the base standards file is made empty and its
     // job name reads as 20 zero bytes. A save takes the job name from it.
@@ -101,10 +101,11 @@ private slots:
     {
         ClearProgramDir();
         dialogs = orbeny::ScriptedFileDialogs();
-        frame = std::make_unique<vlwin::Frame>();
+        QVERIFY(program.vlwinsteps::Vlwin325::start());  // no standards written
         orbeny::MessageRecorder messages;
-        vlwin::BaseScreen* screen = AcceptStandards(*frame, "S");
-        QVERIFY(EnterCabinet(screen, "S", "B1", "36", "2"));
+        QWidget* screen = vlwinsteps::AcceptCabinet("BASE", "STANDARD", "SCAB");
+        QVERIFY(screen);
+        QVERIFY(EnterBaseCabinet(screen, "S", "B1", "36", "2"));
 
         const fs::path saved = ProgramDir() / "B1.cbd";
         dialogs.answer(Q(saved));
