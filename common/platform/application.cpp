@@ -11,7 +11,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "common/core/diskerrors.h"
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
 #include "common/platform/focus.h"
