@@ -186,19 +186,6 @@ private:
     SizeScan m_scan;
 };
 
-// A digit, one or more blanks and a digit: two numbers side by side.
-bool DigitsSplitByBlanks(std::string_view text)
-{
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (text[i] != ' ' || !IsDigit(text[i - 1]))
-            continue;
-        const std::size_t next = text.find_first_not_of(' ', i);
-        if (next != std::string_view::npos && IsDigit(text[next]))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 double MixedNumberValue(std::string_view text, NumberReader read)
@@ -251,7 +238,7 @@ std::optional<double> TypedNumber(std::string_view typed)
 {
     if (const std::optional<double> fraction = FractionValue(typed))
         return fraction;
-    if (typed.find('/') != std::string_view::npos || DigitsSplitByBlanks(typed))
+    if (typed.find('/') != std::string_view::npos)
         return std::nullopt;
     return TextValue(KeepAllowedChars(typed, NumericBoxChars));
 }

@@ -46,11 +46,11 @@ std::optional<double> FractionValue(std::string_view text);
 
 // What a box that takes a number reads from its typed text:
 // - a fraction or mixed number (FractionValue) is read as its value;
-// - any other text that holds a "/", or whose digits are split by blanks
-//   ("34 1", a mixed number that never got its fraction), cannot be read:
-//   nullopt, so that its digits are never joined into another number;
-// - any other text keeps the characters "0123456789.-" and its leading number
-//   is read ("34.5in" -> 34.5, "+34.5" -> 34.5, "1.2.3" -> 1.2, "1,5" -> 15).
+// - any other text that holds a "/" cannot be read: nullopt, so that its
+//   digits are never joined into another number;
+// - a text without a "/" keeps the characters "0123456789.-" and its leading
+//   number is read ("34.5in" -> 34.5, "+34.5" -> 34.5, "1.2.3" -> 1.2,
+//   "1,5" -> 15, "7 1" -> 71).
 // A value is always finite, never a negative zero.
 std::optional<double> TypedNumber(std::string_view typed);
 

@@ -82,12 +82,26 @@ TEST(TypedNumber, AFractionElseTheKeptCharactersLeadingNumber)
     }
 }
 
-TEST(TypedNumber, ASlashOrDigitsSplitByBlanksThatReadAsNoFractionAreUnreadable)
+TEST(TypedNumber, ASlashThatReadsAsNoFractionIsUnreadable)
 {
-    // Joining their digits would make another number of them (123, 30, 341).
+    // Joining their digits would make another number of them (123, 30, 10).
     for (const char* typed : {"1/2/3", "3/0", "1/0", "1/", "/4", "/", "2 1/4x", "2.5 1/4", "- 2 1/4", "1/2 3",
-                              "34 1/2'", "7 1", "34 1", "7 1\"", "1 2 3", " 7  15 ", "-7 1", "7 15in"})
+                              "34 1/2'"})
         EXPECT_FALSE(TypedNumber(typed).has_value()) << '"' << typed << '"';
+}
+
+TEST(TypedNumber, TextWithoutASlashKeepsDigitsPointAndMinus)
+{
+    const struct {
+        const char* typed;
+        double value;
+    } cases[] = {{"7 1", 71}, {"34 1", 341}, {"7 1\"", 71}, {"1 2 3", 123}, {" 7  15 ", 715}, {"-7 1", -71},
+                 {"1,5", 15}, {"12-3", 12}, {"abc", 0}};
+    for (const auto& c : cases) {
+        const std::optional<double> value = TypedNumber(c.typed);
+        ASSERT_TRUE(value.has_value()) << '"' << c.typed << '"';
+        EXPECT_DOUBLE_EQ(*value, c.value) << '"' << c.typed << '"';
+    }
 }
 
 TEST(IsSizeBeingTyped, TextsOnTheirWayToAFractionOrAnInchMark)

@@ -928,12 +928,12 @@ void NumericBoxTest::unreadableTextInABoxTheProgramHides()
     QVERIFY(s.showActive());
     s.height = 7;
     GiveFocus(s.cabhgt);
-    QTest::keyClicks(s.cabhgt, "7 1");
+    QTest::keyClicks(s.cabhgt, "1/2/3");
     s.log.clear();
     s.cabhgt->hide();
     QVERIFY(!s.cabhgt->hasFocus());
     QCOMPARE(s.log.value(0), QString("CABHGT left"));
-    QCOMPARE(s.cabhgt->text(), QString("7 1"));
+    QCOMPARE(s.cabhgt->text(), QString("1/2/3"));
     QCOMPARE(s.height, 7.0f);
     QCOMPARE(s.typingFlag, false);
     QCoreApplication::processEvents();

@@ -26,8 +26,8 @@
 //   (IsSizeBeingTyped, fractiontext.h: a blank after the number, a "/", a "-"
 //   joining a mixed number, an inch mark) is never cut, so "7 1/2" and
 //   "34 15/16\"" go whole into a box of 3 or 8 and are read whole. What that
-//   leaves behind when it never got its fraction ("7 1") cannot be read (see
-//   Leaving). The limit holds in the text modes as it is.
+//   leaves behind when it never got its "/" ("7 1") is read as any text
+//   without one (71, see Leaving). The limit holds in the text modes as it is.
 // - Enter moves the focus to the successor (GiveFocus). Without a successor,
 //   or when the successor is hidden or disabled, the focus stays.
 // - Leaving (the focus moves to another control of the window: Enter, Tab, a
@@ -35,8 +35,8 @@
 //   mode, lowers the flag, calls afterLeaving() and emits left(). Focus taken
 //   by another window, another application or a popup is not leaving.
 // - A text the number modes cannot read (TypedNumber gives none: a "/" that
-//   makes no fraction, "1/2/3", "3/0", "7 1/", or digits split by blanks,
-//   "7 1") is never read into another number: the box keeps the focus
+//   makes no fraction, "1/2/3", "3/0", "7 1/") is never read into another
+//   number: the box keeps the focus
 //   (focus.h, OnLeaving), its text as typed, the flag raised (the next key
 //   goes on editing the text) and its value variable's old value, and the
 //   user is told once (SizeNotRead, "DATA ERROR"); whatever was to take the
