@@ -21,15 +21,11 @@
 #include <vector>
 
 #include "common/core/cabinetrecord.h"
-#include "common/testsupport/core/savedcabinets.h"
 #include "main/base/core/basecutlist.h"
-#include "main/base/core/basesave.h"
-#include "main/frame/core/cabinetsetup.h"
 #include "main/frame/core/singles.h"
 #include "main/overhead/core/overheadcutlist.h"
-#include "main/overhead/core/overheadsave.h"
 #include "main/stackeddrawer/core/sdcutlist.h"
-#include "main/stackeddrawer/core/sdsave.h"
+#include "main/testsupport/savedcabinets.h"
 #include "paneldoors/core/cabinetlist.h"
 #include "paneldoors/core/job.h"
 #include "reporter/core/producecutlist.h"
@@ -178,13 +174,9 @@ std::string Describe(const Counts& counts)
 // record every save starts from) and OverheadStandards() ("OHSTNDRD.DAT").
 
 // The construction standards as ACCEPT takes them from the two files.
-vlwin::ConstructionStandards Standards(const char* orientation)
+vlwin::ConstructionStandards Standards(orbeny::Orientation orientation, orbeny::CabinetType type)
 {
-    vlwin::ProgramState state;
-    state.CabinetOrientation = orbeny::ParseOrientation(orientation);
-    const orbeny::CabinetFileRecord overhead = savedcabinets::OverheadStandards();
-    vlwin::TakeStandards(state, savedcabinets::Template(), &overhead);
-    return state.standards();
+    return savedcabinets::Accepted(orientation, type).standards();
 }
 
 // ---- a cabinet in vlwin325 --------------------------------------------------------
@@ -209,8 +201,8 @@ std::vector<std::string> ListedLines(const Result& result)
 Entered Base(const std::string& type, const std::function<void(vlwin::BaseCutListInput&)>& change = {})
 {
     vlwin::BaseCutListInput in;
-    in.standards() = Standards("B");
     in.CabinetType = orbeny::ParseCabinetType(type);
+    in.standards() = Standards(orbeny::Orientation::Base, in.CabinetType);
     in.DataSource = orbeny::DataSource::Standards;
     in.JobName = "SMITH KITCHEN";
     vlwin::BaseBoxTexts& b = in.boxes;
@@ -248,11 +240,7 @@ Entered Base(const std::string& type, const std::function<void(vlwin::BaseCutLis
     save.CabinetOrientation = orbeny::Orientation::Base;
     save.DataSource = in.DataSource;
     save.DrawerPosition = in.DrawerPosition;
-    EXPECT_FALSE(vlwin::CheckBaseSaveBoxes(save));
-    vlwin::WorkValues saveWork = work.values();
-    vlwin::ComputeBaseSaveSizes(save, saveWork);
-    e.saved = savedcabinets::Template();
-    vlwin::WriteBaseSaveMembers(e.saved, save, saveWork, in.JobName);
+    e.saved = savedcabinets::SaveBase(save, work.values());
     return e;
 }
 
@@ -274,7 +262,7 @@ Entered OutsideCorner(const char* drawerSide, const std::function<void(vlwin::Ba
 Entered Stacked(const char* topDrawer, const char* bottomDrawer)
 {
     vlwin::StackedDrawerCutListInput in;
-    in.standards() = Standards("B");
+    in.standards() = Standards(orbeny::Orientation::Base, orbeny::CabinetType::StackedDrawer);
     in.DataSource = orbeny::DataSource::Standards;
     in.JobName = "SMITH KITCHEN";
     vlwin::StackedDrawerBoxTexts& b = in.boxes;
@@ -306,10 +294,7 @@ Entered Stacked(const char* topDrawer, const char* bottomDrawer)
     save.CabinetOrientation = orbeny::Orientation::Base;
     save.CabinetType = orbeny::CabinetType::StackedDrawer;
     save.DataSource = in.DataSource;
-    EXPECT_FALSE(vlwin::CheckStackedDrawerSave(save));
-    vlwin::ComputeStackedDrawerSaveSizes(save, work);
-    e.saved = savedcabinets::Template();
-    vlwin::WriteStackedDrawerSaveMembers(e.saved, save, work, in.JobName);
+    e.saved = savedcabinets::SaveStackedDrawer(save, work);
     return e;
 }
 
@@ -336,7 +321,7 @@ Entered Overhead(const std::string& type, const std::function<void(vlwin::Overhe
     b.CCDPTH = type == "BE" ? " 12" : "";
     if (change)
         change(in);
-    vlwin::ConstructionStandards standards = Standards("O");
+    vlwin::ConstructionStandards standards = Standards(in.CabinetOrientation, in.CabinetType);
     standards.BoxMaterialThickness = vlwin::BoxSingle(b.BMATTHCK);
     if (type == "BE")
         standards.OverheadCornerDepth = vlwin::BoxSingle(b.CCDPTH);
@@ -345,10 +330,7 @@ Entered Overhead(const std::string& type, const std::function<void(vlwin::Overhe
     vlwin::WorkValues work;
     e.cutList = ListedLines<vlwin::OverheadCutList>(vlwin::ProduceOverheadCutList(in, standards, work));
 
-    orbeny::Side placement{};
-    EXPECT_FALSE(vlwin::PrepareOverheadSave(in, standards, work, placement));
-    e.saved = savedcabinets::Template();
-    vlwin::WriteOverheadSaveMembers(e.saved, in, standards, work, in.JobName, placement);
+    e.saved = savedcabinets::SaveOverhead(in, standards, work);
     return e;
 }
 
