@@ -192,10 +192,10 @@ orbeny::CabinetFileRecord OutsideCornerCabinet(float leftDepth, float rightDepth
 {
     vlwin::BaseSaveInput in = AcceptedBase(CabinetType::OutsideCorner);
     in.boxes.CABID = "B0";
-    // The length box takes the drawer side, which the run keeps.
+    // The length box takes the drawer side, which the run keeps when it is
+    // left (a blank when left empty).
     in.boxes.CABLGTH = drawerSide;
-    if (!drawerSide.empty())
-        in.DrawerPosition = orbeny::ParseSide(drawerSide);
+    in.DrawerPosition = orbeny::ParseSide(drawerSide);
     in.boxes.CABDPTH = NumberText(leftDepth);
     in.boxes.NUMOPENS = NumberText(rightDepth);
     return SaveBase(in);

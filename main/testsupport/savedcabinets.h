@@ -57,8 +57,8 @@ orbeny::CabinetFileRecord SaveOverhead(const vlwin::OverheadInput& in, vlwin::Co
 orbeny::CabinetFileRecord BaseCabinet(std::string_view type, float length, float openings, float cornerDepth = 0);
 
 // An outside corner, "B0": the drawer side typed into the length box ("L",
-// "R", or "" for none), the left side depth into CABDPTH and the right side
-// depth into NUMOPENS.
+// "R", or "" for none: the box left empty), the left side depth into CABDPTH
+// and the right side depth into NUMOPENS.
 orbeny::CabinetFileRecord OutsideCornerCabinet(float leftDepth, float rightDepth, std::string_view drawerSide);
 
 // A stacked-drawer cabinet: the length, a top drawer of `topDrawer` inches

@@ -28,7 +28,9 @@
 #include "main/testsupport/savedcabinets.h"
 #include "paneldoors/core/cabinetlist.h"
 #include "paneldoors/core/job.h"
+#include "paneldoors/tests/vevoratesting.h"
 #include "reporter/core/producecutlist.h"
+#include "reporter/tests/listlines.h"
 
 namespace fs = std::filesystem;
 
@@ -533,6 +535,85 @@ TEST_F(SameCabinet, TallycutListsTheShortPartitionsAsLongAsTheCabinetLeavesRoom)
     EXPECT_NE(std::find(entered.cutList.begin(), entered.cutList.end(),
                         indent + "4     " + " 22 1/4    " + "   X   " + " 7         " + "   Short Partition(s)"),
               entered.cutList.end());
+}
+
+// The saved cabinets of the tests carry the door and drawer-front sizes that
+// vlwin325's save works out, and vevora lists them; Tallycut works out the
+// same sizes for itself. By hand, over the shop's standards (height 34 1/2,
+// kick 4, counter top 1 1/2, apron, stiles, rails and bottom rail 1 1/2,
+// drawer opening 5 1/2, door and front overlays 3/8 top and bottom, 1/2 at
+// the sides; overhead: top rail 2, bottom rail 1 1/2):
+//   B36  base S, 36 long, 2 openings: box 34.5 - (4 + 1.5) = 29; door
+//        opening 29 - (1.5 + 1.5 + 5.5 + 1.5) = 19, door 19 + .75 = 19.75
+//        high, (36 - 3 - 1.5) / 2 + 1 = 16.75 wide; fronts 5.5 + .75 = 6.25.
+//   B0   outside corner, left side 24 deep, right side 36, drawer on the
+//        left: doors (36 - 3) + 1 = 34 and (24 - 3) + 1 = 22 wide, 19.75
+//        high; a front 6.25 high under each.
+//   B18  stacked drawer, 18 long, a top drawer of 6 1/2 over 3 drawers: stack
+//        29 - 1.5 = 27.5, remaining drawer boxes (27.5 - (1.5 + 4.5 + 6.5))
+//        / 3 - 1 = 4; fronts 18 - 3 + 1 = 16 wide, the top one 6.5 + .75 =
+//        7.25 high, the others 4 + 1 + .75 = 5.75.
+//   W30  overhead S, 30 long, 30 high, 2 openings: doors (30 - 4.5) / 2 + 1
+//        = 13.75 wide, 30 - 3.5 + .75 = 27.25 high; no fronts.
+TEST_F(SameCabinet, SavedCabinetsListTheirDoorAndFrontSizes)
+{
+    std::vector<std::string> listed;
+    const auto add = [&](const char* name, const orbeny::CabinetFileRecord& r) {
+        savedcabinets::WriteCabinet(folder_ / name, r);
+        listed.push_back((folder_ / name).string());
+    };
+    add("B36.CBD", savedcabinets::BaseCabinet("S", 36, 2));
+    add("B0.CBD", savedcabinets::OutsideCornerCabinet(24, 36, "L"));
+    add("B18.CBD", savedcabinets::StackedDrawerCabinet(18, 3, 6.5f, 0));
+    add("W30.CBD", savedcabinets::OverheadCabinet("S", 30, 2, 30));
+
+    // vevora's list per cabinet, slab doors and fronts: doors width by
+    // height, fronts height by width.
+    using vevoratest::Wide;
+    const auto cabinet = [](const char* id) { return vevoratest::Title(id, 50); };
+    const auto processed =
+        vevora::ProcessJob(listed, vevora::PanelDoorStandards{}, vevora::JobOptions{false, false, false});
+    ASSERT_TRUE(std::holds_alternative<vevora::ProcessedJob>(processed));
+    EXPECT_EQ(vevora::BuildCabinetPartsList(std::get<vevora::ProcessedJob>(processed)).rows,
+              (std::vector<std::string>{
+                  cabinet("B36"),
+                  Wide(" 2", " 16 3/4 ", " 19 3/4 ", "DOORS"),
+                  Wide(" 2", " 6 1/4 ", " 16 3/4 ", "FRONTS"),
+                  "", "",
+                  cabinet("B0"),
+                  Wide(" 1", " 34", " 19 3/4 ", "DOOR"),
+                  Wide(" 1", " 22", " 19 3/4 ", "DOOR"),
+                  Wide(" 1", " 6 1/4 ", " 34", "FRONTS"),
+                  Wide(" 1", " 6 1/4 ", " 22", "FRONTS"),
+                  "", "",
+                  cabinet("B18"),
+                  Wide(" 1", " 7 1/4 ", " 16", "FRONTS"),
+                  Wide(" 3", " 5 3/4 ", " 16", "FRONTS"),
+                  "", "",
+                  cabinet("W30"),
+                  Wide(" 2", " 13 3/4 ", " 27 1/4 ", "DOORS"),
+                  "", "",
+              }));
+
+    // Tallycut's doors and drawer fronts, in list order.
+    using listlines::Row;
+    const tallycut::ProduceResult result = tallycut::ProduceCutList(listed, tallycut::ListKind::DoorsAndFronts);
+    ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(result));
+    EXPECT_EQ(std::get<std::vector<std::string>>(result),
+              (std::vector<std::string>{
+                  listlines::Title("MASTER CUTLIST FOR DOORS AND DRAWER FRONTS"),
+                  listlines::Underline(42),
+                  Row(" 2", " 16 3/4 ", " 19 3/4 ", "Doors"),
+                  Row(" 1", " 34", " 19 3/4 ", "Doors"),
+                  Row(" 1", " 22", " 19 3/4 ", "Doors"),
+                  Row(" 2", " 13 3/4 ", " 27 1/4 ", "Doors"),
+                  "",
+                  Row(" 2", " 6 1/4 ", " 16 3/4 ", "Drawer Fronts"),
+                  Row(" 1", " 6 1/4 ", " 34", "Drawer Fronts"),
+                  Row(" 1", " 6 1/4 ", " 22", "Drawer Fronts"),
+                  Row(" 1", " 7 1/4 ", " 16", "Drawer Fronts"),
+                  Row(" 3", " 5 3/4 ", " 16", "Drawer Fronts"),
+              }));
 }
 
 }  // namespace
