@@ -1,5 +1,6 @@
 #include "main/testsupport/savedcabinets.h"
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
