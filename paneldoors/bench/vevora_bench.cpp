@@ -1,6 +1,7 @@
 // Times vevora's PROCESS and both parts lists for jobs of 10, 100 and 1,000
-// listed files (saved cabinets of every kind and additional doors, written
-// into a temporary folder), and prints the times and how they grow.
+// listed files (cabinets of every kind as vlwin325 saves them and additional
+// doors, written into a temporary folder), and prints the times and how they
+// grow.
 // Run: cmake --build build --target vevora_bench && build/bin/vevora_bench
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "common/core/cabinetrecord.h"
+#include "main/testsupport/savedcabinets.h"
 #include "paneldoors/core/cabinetlist.h"
 #include "paneldoors/core/job.h"
 #include "paneldoors/core/masterlist.h"
@@ -26,8 +28,8 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 // File i of a job: a rotation of base, stacked-drawer, outside-corner and
-// overhead cabinets and additional doors, with sizes that vary so that the
-// master tables grow with the job.
+// overhead cabinets as vlwin325 saves them, and additional doors, with sizes
+// that vary so that the master tables grow with the job.
 std::string WriteListedFile(const fs::path& dir, int i) {
     const float step = 0.125f * static_cast<float>(i % 211);
     const std::string id = "CAB" + std::to_string(i);
@@ -44,23 +46,16 @@ std::string WriteListedFile(const fs::path& dir, int i) {
         vevora::WriteAdditionalDoor(p, d);
         return p.string();
     }
+    using namespace savedcabinets;
     orbeny::CabinetFileRecord r;
-    r.CabinetId = id;
-    r.CabinetOrientation = i % 5 == 3 ? "O" : "B";
-    r.CabinetType = i % 5 == 1 ? "SD" : i % 5 == 2 ? "OC" : "S";
-    r.OpeningCount = 2;
-    r.DrawerOpeningHeight = 5;
-    r.DoorWidth = 15 + step;
-    r.DoorHeight = 24 + step;
-    r.DrawerFrontHeight = 6;
-    r.BottomDrawerHeight = 10;
-    r.RemainingDrawerCount = 3;
-    r.RemainingDrawerFrontHeight = 8 + step;
-    r.BottomDrawerFrontHeight = 11;
-    r.OcLeftDoorWidth = 12 + step;
-    r.OcRightDoorWidth = 12;
+    switch (i % 5) {
+    case 0: r = BaseCabinet("S", 30 + 2 * step, 2); break;
+    case 1: r = StackedDrawerCabinet(12 + step, 3, 5.5f, 10); break;
+    case 2: r = OutsideCornerCabinet(24, 12 + step, "L"); break;
+    default: r = OverheadCabinet("S", 30 + 2 * step, 2, 24 + step); break;
+    }
     const fs::path p = dir / (id + ".CBD");
-    orbeny::WriteCabinetRecord(p, r);
+    WriteCabinet(p, r);
     return p.string();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Records for vevora's tests, without a test framework: the standards of the
-// worked examples, saved cabinets as vlwin325's saves write them, and
-// additional doors.
+// worked examples, cabinet records holding only the members vevora reads, with
+// sizes of the worked examples, and additional doors. (Whole records as
+// vlwin325 saves them: main/testsupport/savedcabinets.h.)
 
 #include <cstdint>
 #include <string_view>

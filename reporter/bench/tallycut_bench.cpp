@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "main/testsupport/savedcabinets.h"
 #include "reporter/core/producecutlist.h"
-#include "common/testsupport/core/savedcabinets.h"
 
 namespace fs = std::filesystem;
 using tallycut::ListKind;

@@ -26,7 +26,7 @@
 #include <string>
 #include <utility>
 
-#include "common/testsupport/core/savedcabinets.h"
+#include "main/testsupport/savedcabinets.h"
 
 using namespace tallycut;
 using orbeny::CabinetFileRecord;
@@ -648,14 +648,21 @@ TEST(CabinetParts, SizesNoListCanShowGiveNoParts)
 
 TEST(CabinetParts, CountsThatWouldDivideByZeroHaveNoSizes)
 {
-    EXPECT_FALSE(DeriveCabinetParts(savedcabinets::BaseCabinet("S", 36, 0)));
-    EXPECT_FALSE(DeriveCabinetParts(savedcabinets::BaseCabinet("BE", 42, 0, 24)));
-    EXPECT_FALSE(DeriveCabinetParts(savedcabinets::OverheadCabinet("C", 30, 0, 30)));
-    EXPECT_FALSE(DeriveCabinetParts(savedcabinets::StackedDrawerCabinet(18, 0, 6.5f, 0)));
+    // vlwin325 saves no count of 0; a file changed by hand may hold one.
+    const auto none = [](CabinetFileRecord r) {
+        r.OpeningCount = 0;
+        if (r.CabinetType.Trimmed() == "SD")
+            r.RemainingDrawerCount = 0;
+        return r;
+    };
+    EXPECT_FALSE(DeriveCabinetParts(none(savedcabinets::BaseCabinet("S", 36, 2))));
+    EXPECT_FALSE(DeriveCabinetParts(none(savedcabinets::BaseCabinet("BE", 42, 2, 24))));
+    EXPECT_FALSE(DeriveCabinetParts(none(savedcabinets::OverheadCabinet("C", 30, 2, 30))));
+    EXPECT_FALSE(DeriveCabinetParts(none(savedcabinets::StackedDrawerCabinet(18, 3, 6.5f, 0))));
     // Neither divides: the outside corner's count is a depth, and a bottom
     // drawer leaves no remaining drawers to share the stack.
     EXPECT_TRUE(DeriveCabinetParts(savedcabinets::OutsideCornerCabinet(24, 0, "L")));
-    EXPECT_TRUE(DeriveCabinetParts(savedcabinets::StackedDrawerCabinet(18, 0, 0, 10)));
+    EXPECT_TRUE(DeriveCabinetParts(none(savedcabinets::StackedDrawerCabinet(18, 1, 0, 10))));
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_F(ProduceCutListTest, AnyFileThatIsNoSavedCabinetStopsTheRun)
         {Add("SIDEWAYS.cbd", sideways), notACabinet},
         {Add("OVERSTACK.cbd", overheadStack), notACabinet},
         {Add("UNKNOWN.cbd", unknownType), notACabinet},
-        {Add("NOOPENINGS.cbd", BaseCabinet("S", 36, 0)), notACabinet},
+        // No opening, which vlwin325 refuses to save.
+        {Add("NOOPENINGS.cbd", changed(&orbeny::CabinetFileRecord::OpeningCount, 0)), notACabinet},
         {put("RECORD.txt", record), notACabinet},
         // Sizes no list can show: a NaN would give an empty list without a
         // title, 1e38 a size of 39 digits running past the list.

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/testsupport/core/savedcabinets.h"
+#include "main/testsupport/savedcabinets.h"
 
 class JobFolder : public ::testing::Test {
 protected:

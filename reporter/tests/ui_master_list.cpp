@@ -18,7 +18,7 @@
 #include "reporter/masterlistwindow.h"
 #include "reporter/tallycutprogram.h"
 #include "reporter/tests/listlines.h"
-#include "common/testsupport/core/savedcabinets.h"
+#include "main/testsupport/savedcabinets.h"
 #include "common/testsupport/uitest.h"
 #include "common/testsupport/fixedsystem.h"
 

@@ -13,7 +13,7 @@
 #include "common/testsupport/messagerecorder.h"
 #include "reporter/tallycutprogram.h"
 #include "reporter/tests/listlines.h"
-#include "common/testsupport/core/savedcabinets.h"
+#include "main/testsupport/savedcabinets.h"
 #include "common/testsupport/uitest.h"
 #include "common/testsupport/fixedsystem.h"
 

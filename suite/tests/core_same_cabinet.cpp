@@ -21,18 +21,16 @@
 #include <vector>
 
 #include "common/core/cabinetrecord.h"
-#include "common/testsupport/core/savedcabinets.h"
 #include "main/base/core/basecutlist.h"
-#include "main/base/core/basesave.h"
-#include "main/frame/core/cabinetsetup.h"
 #include "main/frame/core/singles.h"
 #include "main/overhead/core/overheadcutlist.h"
-#include "main/overhead/core/overheadsave.h"
 #include "main/stackeddrawer/core/sdcutlist.h"
-#include "main/stackeddrawer/core/sdsave.h"
+#include "main/testsupport/savedcabinets.h"
 #include "paneldoors/core/cabinetlist.h"
 #include "paneldoors/core/job.h"
+#include "paneldoors/tests/vevoratesting.h"
 #include "reporter/core/producecutlist.h"
+#include "reporter/tests/listlines.h"
 
 namespace fs = std::filesystem;
 
@@ -178,13 +176,9 @@ std::string Describe(const Counts& counts)
 // record every save starts from) and OverheadStandards() ("OHSTNDRD.DAT").
 
 // The construction standards as ACCEPT takes them from the two files.
-vlwin::ConstructionStandards Standards(const char* orientation)
+vlwin::ConstructionStandards Standards(orbeny::Orientation orientation, orbeny::CabinetType type)
 {
-    vlwin::ProgramState state;
-    state.CabinetOrientation = orbeny::ParseOrientation(orientation);
-    const orbeny::CabinetFileRecord overhead = savedcabinets::OverheadStandards();
-    vlwin::TakeStandards(state, savedcabinets::Template(), &overhead);
-    return state.standards();
+    return savedcabinets::Accepted(orientation, type).standards();
 }
 
 // ---- a cabinet in vlwin325 --------------------------------------------------------
@@ -209,8 +203,8 @@ std::vector<std::string> ListedLines(const Result& result)
 Entered Base(const std::string& type, const std::function<void(vlwin::BaseCutListInput&)>& change = {})
 {
     vlwin::BaseCutListInput in;
-    in.standards() = Standards("B");
     in.CabinetType = orbeny::ParseCabinetType(type);
+    in.standards() = Standards(orbeny::Orientation::Base, in.CabinetType);
     in.DataSource = orbeny::DataSource::Standards;
     in.JobName = "SMITH KITCHEN";
     vlwin::BaseBoxTexts& b = in.boxes;
@@ -248,11 +242,7 @@ Entered Base(const std::string& type, const std::function<void(vlwin::BaseCutLis
     save.CabinetOrientation = orbeny::Orientation::Base;
     save.DataSource = in.DataSource;
     save.DrawerPosition = in.DrawerPosition;
-    EXPECT_FALSE(vlwin::CheckBaseSaveBoxes(save));
-    vlwin::WorkValues saveWork = work.values();
-    vlwin::ComputeBaseSaveSizes(save, saveWork);
-    e.saved = savedcabinets::Template();
-    vlwin::WriteBaseSaveMembers(e.saved, save, saveWork, in.JobName);
+    e.saved = savedcabinets::SaveBase(save, work.values());
     return e;
 }
 
@@ -274,7 +264,7 @@ Entered OutsideCorner(const char* drawerSide, const std::function<void(vlwin::Ba
 Entered Stacked(const char* topDrawer, const char* bottomDrawer)
 {
     vlwin::StackedDrawerCutListInput in;
-    in.standards() = Standards("B");
+    in.standards() = Standards(orbeny::Orientation::Base, orbeny::CabinetType::StackedDrawer);
     in.DataSource = orbeny::DataSource::Standards;
     in.JobName = "SMITH KITCHEN";
     vlwin::StackedDrawerBoxTexts& b = in.boxes;
@@ -306,10 +296,7 @@ Entered Stacked(const char* topDrawer, const char* bottomDrawer)
     save.CabinetOrientation = orbeny::Orientation::Base;
     save.CabinetType = orbeny::CabinetType::StackedDrawer;
     save.DataSource = in.DataSource;
-    EXPECT_FALSE(vlwin::CheckStackedDrawerSave(save));
-    vlwin::ComputeStackedDrawerSaveSizes(save, work);
-    e.saved = savedcabinets::Template();
-    vlwin::WriteStackedDrawerSaveMembers(e.saved, save, work, in.JobName);
+    e.saved = savedcabinets::SaveStackedDrawer(save, work);
     return e;
 }
 
@@ -336,7 +323,7 @@ Entered Overhead(const std::string& type, const std::function<void(vlwin::Overhe
     b.CCDPTH = type == "BE" ? " 12" : "";
     if (change)
         change(in);
-    vlwin::ConstructionStandards standards = Standards("O");
+    vlwin::ConstructionStandards standards = Standards(in.CabinetOrientation, in.CabinetType);
     standards.BoxMaterialThickness = vlwin::BoxSingle(b.BMATTHCK);
     if (type == "BE")
         standards.OverheadCornerDepth = vlwin::BoxSingle(b.CCDPTH);
@@ -345,10 +332,7 @@ Entered Overhead(const std::string& type, const std::function<void(vlwin::Overhe
     vlwin::WorkValues work;
     e.cutList = ListedLines<vlwin::OverheadCutList>(vlwin::ProduceOverheadCutList(in, standards, work));
 
-    orbeny::Side placement{};
-    EXPECT_FALSE(vlwin::PrepareOverheadSave(in, standards, work, placement));
-    e.saved = savedcabinets::Template();
-    vlwin::WriteOverheadSaveMembers(e.saved, in, standards, work, in.JobName, placement);
+    e.saved = savedcabinets::SaveOverhead(in, standards, work);
     return e;
 }
 
@@ -551,6 +535,85 @@ TEST_F(SameCabinet, TallycutListsTheShortPartitionsAsLongAsTheCabinetLeavesRoom)
     EXPECT_NE(std::find(entered.cutList.begin(), entered.cutList.end(),
                         indent + "4     " + " 22 1/4    " + "   X   " + " 7         " + "   Short Partition(s)"),
               entered.cutList.end());
+}
+
+// The saved cabinets of the tests carry the door and drawer-front sizes that
+// vlwin325's save works out, and vevora lists them; Tallycut works out the
+// same sizes for itself. By hand, over the shop's standards (height 34 1/2,
+// kick 4, counter top 1 1/2, apron, stiles, rails and bottom rail 1 1/2,
+// drawer opening 5 1/2, door and front overlays 3/8 top and bottom, 1/2 at
+// the sides; overhead: top rail 2, bottom rail 1 1/2):
+//   B36  base S, 36 long, 2 openings: box 34.5 - (4 + 1.5) = 29; door
+//        opening 29 - (1.5 + 1.5 + 5.5 + 1.5) = 19, door 19 + .75 = 19.75
+//        high, (36 - 3 - 1.5) / 2 + 1 = 16.75 wide; fronts 5.5 + .75 = 6.25.
+//   B0   outside corner, left side 24 deep, right side 36, drawer on the
+//        left: doors (36 - 3) + 1 = 34 and (24 - 3) + 1 = 22 wide, 19.75
+//        high; a front 6.25 high under each.
+//   B18  stacked drawer, 18 long, a top drawer of 6 1/2 over 3 drawers: stack
+//        29 - 1.5 = 27.5, remaining drawer boxes (27.5 - (1.5 + 4.5 + 6.5))
+//        / 3 - 1 = 4; fronts 18 - 3 + 1 = 16 wide, the top one 6.5 + .75 =
+//        7.25 high, the others 4 + 1 + .75 = 5.75.
+//   W30  overhead S, 30 long, 30 high, 2 openings: doors (30 - 4.5) / 2 + 1
+//        = 13.75 wide, 30 - 3.5 + .75 = 27.25 high; no fronts.
+TEST_F(SameCabinet, SavedCabinetsListTheirDoorAndFrontSizes)
+{
+    std::vector<std::string> listed;
+    const auto add = [&](const char* name, const orbeny::CabinetFileRecord& r) {
+        savedcabinets::WriteCabinet(folder_ / name, r);
+        listed.push_back((folder_ / name).string());
+    };
+    add("B36.CBD", savedcabinets::BaseCabinet("S", 36, 2));
+    add("B0.CBD", savedcabinets::OutsideCornerCabinet(24, 36, "L"));
+    add("B18.CBD", savedcabinets::StackedDrawerCabinet(18, 3, 6.5f, 0));
+    add("W30.CBD", savedcabinets::OverheadCabinet("S", 30, 2, 30));
+
+    // vevora's list per cabinet, slab doors and fronts: doors width by
+    // height, fronts height by width.
+    using vevoratest::Wide;
+    const auto cabinet = [](const char* id) { return vevoratest::Title(id, 50); };
+    const auto processed =
+        vevora::ProcessJob(listed, vevora::PanelDoorStandards{}, vevora::JobOptions{false, false, false});
+    ASSERT_TRUE(std::holds_alternative<vevora::ProcessedJob>(processed));
+    EXPECT_EQ(vevora::BuildCabinetPartsList(std::get<vevora::ProcessedJob>(processed)).rows,
+              (std::vector<std::string>{
+                  cabinet("B36"),
+                  Wide(" 2", " 16 3/4 ", " 19 3/4 ", "DOORS"),
+                  Wide(" 2", " 6 1/4 ", " 16 3/4 ", "FRONTS"),
+                  "", "",
+                  cabinet("B0"),
+                  Wide(" 1", " 34", " 19 3/4 ", "DOOR"),
+                  Wide(" 1", " 22", " 19 3/4 ", "DOOR"),
+                  Wide(" 1", " 6 1/4 ", " 34", "FRONTS"),
+                  Wide(" 1", " 6 1/4 ", " 22", "FRONTS"),
+                  "", "",
+                  cabinet("B18"),
+                  Wide(" 1", " 7 1/4 ", " 16", "FRONTS"),
+                  Wide(" 3", " 5 3/4 ", " 16", "FRONTS"),
+                  "", "",
+                  cabinet("W30"),
+                  Wide(" 2", " 13 3/4 ", " 27 1/4 ", "DOORS"),
+                  "", "",
+              }));
+
+    // Tallycut's doors and drawer fronts, in list order.
+    using listlines::Row;
+    const tallycut::ProduceResult result = tallycut::ProduceCutList(listed, tallycut::ListKind::DoorsAndFronts);
+    ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(result));
+    EXPECT_EQ(std::get<std::vector<std::string>>(result),
+              (std::vector<std::string>{
+                  listlines::Title("MASTER CUTLIST FOR DOORS AND DRAWER FRONTS"),
+                  listlines::Underline(42),
+                  Row(" 2", " 16 3/4 ", " 19 3/4 ", "Doors"),
+                  Row(" 1", " 34", " 19 3/4 ", "Doors"),
+                  Row(" 1", " 22", " 19 3/4 ", "Doors"),
+                  Row(" 2", " 13 3/4 ", " 27 1/4 ", "Doors"),
+                  "",
+                  Row(" 2", " 6 1/4 ", " 16 3/4 ", "Drawer Fronts"),
+                  Row(" 1", " 6 1/4 ", " 34", "Drawer Fronts"),
+                  Row(" 1", " 6 1/4 ", " 22", "Drawer Fronts"),
+                  Row(" 1", " 7 1/4 ", " 16", "Drawer Fronts"),
+                  Row(" 3", " 5 3/4 ", " 16", "Drawer Fronts"),
+              }));
 }
 
 }  // namespace

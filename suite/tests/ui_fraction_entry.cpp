@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "common/core/programfolder.h"
-#include "common/testsupport/core/savedcabinets.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/uitest.h"
+#include "main/testsupport/savedcabinets.h"
 #include "main/tests/vlwinsteps.h"
 #include "paneldoors/vevoraprogram.h"
 

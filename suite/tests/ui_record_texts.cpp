@@ -20,7 +20,7 @@
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
 #include "reporter/tallycutprogram.h"
-#include "common/testsupport/core/savedcabinets.h"
+#include "main/testsupport/savedcabinets.h"
 
 using namespace programdriver;
 
