@@ -143,6 +143,13 @@ private slots:
         QCOMPARE(FocusName(selection), QStringLiteral("NEWJOBNAME"));
     }
 
+    void tabGoesRoundTheButtonsAndTheList()
+    {
+        QWidget* list = produceDoorList();
+        QCOMPARE(TabAllRound(list, [] { return QString(); }).passed,
+                 (QStringList{"SAVETEXT", "PRINT", "MCUTLIST", "RETURN"}));
+    }
+
     void showsTheJobNameWhole_data() { uitest::ListJobNameRows(); }
 
     void showsTheJobNameWhole()
