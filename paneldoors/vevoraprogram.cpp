@@ -7,6 +7,7 @@
 #include "common/platform/text.h"
 #include "paneldoors/core/cabinetlist.h"
 #include "paneldoors/core/masterlist.h"
+#include "paneldoors/partswindow.h"
 
 namespace vevora {
 
@@ -34,12 +35,16 @@ VevoraProgram::VevoraProgram()
           return window;
       }),
       parts_([this] {
-          auto* window = new PartsWindow;
-          connect(window, &PartsWindow::masterListRequested, this, &VevoraProgram::showMasterList);
-          connect(window, &PartsWindow::cabinetListRequested, this, &VevoraProgram::showCabinetList);
-          connect(window, &PartsWindow::saveRequested, this,
+          auto* window = new orbeny::ListWindow(PartsWindowSettings());
+          connect(window, &orbeny::ListWindow::listRequested, this, [this](orbeny::ListBox list) {
+              if (list == orbeny::ListBox::First)
+                  showCabinetList();
+              else
+                  showMasterList();
+          });
+          connect(window, &orbeny::ListWindow::saveRequested, this,
                   [this](const std::string& text) { saveDialog_->saveText(text); });
-          connect(window, &PartsWindow::returned, this, &VevoraProgram::showSelection);
+          connect(window, &orbeny::ListWindow::returned, this, &VevoraProgram::showSelection);
           return window;
       }),
       standards_([this] {
@@ -71,14 +76,14 @@ void VevoraProgram::showCabinetList()
         return;
     // The job name as the selection window holds it now; a closed one holds none.
     const SelectionWindow* selection = selection_.loaded();
-    parts_->showCabinetList(selection ? selection->jobName() : std::string(), orbeny::ShortDateText(),
-                            BuildCabinetPartsList(*job_));
+    parts_->open(selection ? selection->jobName() : std::string(), orbeny::ShortDateText(),
+                 CabinetList(BuildCabinetPartsList(*job_)));
 }
 
 void VevoraProgram::showMasterList()
 {
     if (job_)
-        parts_->showMasterList(BuildMasterPartsList(*job_));
+        parts_->showList(MasterList(BuildMasterPartsList(*job_)));
 }
 
 void VevoraProgram::showStandards()

@@ -8,11 +8,11 @@
 
 #include "common/accessories/accessorydialogs.h"
 #include "common/accessories/accessoryprogram.h"
+#include "common/accessories/listwindow.h"
 #include "common/platform/windows.h"
 #include "paneldoors/additionaldoorsdialog.h"
 #include "paneldoors/core/additionaldoors.h"
 #include "paneldoors/core/job.h"
-#include "paneldoors/partswindow.h"
 #include "paneldoors/standardseditor.h"
 #include "paneldoors/vevoraselection.h"
 
@@ -50,7 +50,7 @@ private:
     TemporaryDoors temporaryDoors_;  // before the windows: the additional-doors dialog adds to it
     std::optional<ProcessedJob> job_;
     orbeny::WindowSlot<SelectionWindow> selection_;
-    orbeny::WindowSlot<PartsWindow> parts_;
+    orbeny::WindowSlot<orbeny::ListWindow> parts_;
     orbeny::WindowSlot<StandardsEditor> standards_;
     orbeny::WindowSlot<AdditionalDoorsDialog> additionalDoors_;
     orbeny::WindowSlot<orbeny::SaveAsTextDialog> saveDialog_;

@@ -1,6 +1,7 @@
 #include "reporter/tallycutprogram.h"
 
 #include "common/platform/clock.h"
+#include "reporter/masterlistwindow.h"
 
 namespace tallycut {
 
@@ -14,9 +15,9 @@ TallycutProgram::TallycutProgram()
           return window;
       }),
       masterList_([this] {
-          auto* window = new MasterListWindow;
-          connect(window, &MasterListWindow::returned, this, &TallycutProgram::showSelection);
-          connect(window, &MasterListWindow::saveRequested, this,
+          auto* window = new orbeny::ListWindow(MasterListSettings());
+          connect(window, &orbeny::ListWindow::returned, this, &TallycutProgram::showSelection);
+          connect(window, &orbeny::ListWindow::saveRequested, this,
                   [this](const std::string& text) { saveDialog_->saveText(text); });
           return window;
       }),
@@ -28,7 +29,7 @@ TallycutProgram::~TallycutProgram() = default;
 
 void TallycutProgram::showList(const std::string& jobName, const std::vector<std::string>& lines)
 {
-    masterList_->showList(jobName, orbeny::ShortDateText(), lines);
+    masterList_->open(jobName, orbeny::ShortDateText(), MasterList(lines));
 }
 
 }  // namespace tallycut

@@ -8,8 +8,8 @@
 
 #include "common/accessories/accessorydialogs.h"
 #include "common/accessories/accessoryprogram.h"
+#include "common/accessories/listwindow.h"
 #include "common/platform/windows.h"
-#include "reporter/masterlistwindow.h"
 #include "reporter/tallycutselection.h"
 
 namespace tallycut {
@@ -30,7 +30,7 @@ private:
 
     bool typingStarted_ = false;  // the boxes' typing flag: typing has started in the focused box
     orbeny::WindowSlot<SelectionWindow> selection_;
-    orbeny::WindowSlot<MasterListWindow> masterList_;
+    orbeny::WindowSlot<orbeny::ListWindow> masterList_;
     orbeny::WindowSlot<orbeny::SaveAsTextDialog> saveDialog_;
 };
 

@@ -129,6 +129,17 @@ private slots:
         QCOMPARE(Child<QPushButton>(parts, "Command1")->text(), QStringLiteral("MASTER CUTLIST"));
     }
 
+    // Tab passes over the hidden list, whichever it is.
+    void tabGoesRoundTheButtonsAndTheShownList()
+    {
+        QWidget* parts = process();
+        const auto passed = [parts] { return TabAllRound(parts, [] { return QString(); }).passed; };
+        QCOMPARE(passed(), (QStringList{"Command1", "Command2", "PRINT", "ICUTLIST", "RETURN"}));
+        Click(parts, "Command1");
+        QCOMPARE(FocusName(parts), QStringLiteral("RETURN"));
+        QCOMPARE(passed(), (QStringList{"Command1", "Command2", "PRINT", "MCUTLIST", "RETURN"}));
+    }
+
     void showsTheJobNameWhole_data() { uitest::ListJobNameRows(); }
 
     void showsTheJobNameWhole()

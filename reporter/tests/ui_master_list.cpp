@@ -143,6 +143,13 @@ private slots:
         QCOMPARE(FocusName(selection), QStringLiteral("NEWJOBNAME"));
     }
 
+    void tabGoesRoundTheButtonsAndTheList()
+    {
+        QWidget* list = produceDoorList();
+        QCOMPARE(TabAllRound(list, [] { return QString(); }).passed,
+                 (QStringList{"SAVETEXT", "PRINT", "MCUTLIST", "RETURN"}));
+    }
+
     void showsTheJobNameWhole_data() { uitest::ListJobNameRows(); }
 
     void showsTheJobNameWhole()
@@ -158,8 +165,8 @@ private slots:
         std::vector<std::string> lines;
         for (int i = 1; i <= 60; ++i)
             lines.push_back("LINE " + std::to_string(i));
-        tallycut::MasterListWindow window;
-        window.showList("  SMITH KITCHEN ", QStringLiteral("12/17/26"), lines);
+        orbeny::ListWindow window(tallycut::MasterListSettings());
+        window.open("  SMITH KITCHEN ", QStringLiteral("12/17/26"), tallycut::MasterList(lines));
         Click(&window, "PRINT");
 
         // "SMITH KITCHEN" centred on 80 columns starts at column (80 - 13) / 2 = 33.
@@ -192,8 +199,8 @@ private slots:
         std::vector<std::string> lines;
         for (int i = 1; i <= 79; ++i)
             lines.push_back("     1     23 1/2 X 4 1/2" + std::string(10, ' ') + "FACE FRAME RAIL " + std::to_string(i));
-        tallycut::MasterListWindow window;
-        window.showList("SMITH KITCHEN", QStringLiteral("12/17/26"), lines);
+        orbeny::ListWindow window(tallycut::MasterListSettings());
+        window.open("SMITH KITCHEN", QStringLiteral("12/17/26"), tallycut::MasterList(lines));
         const QList<QStringList> pages = pdfpages::PrintedPages([&] { Click(&window, "PRINT"); });
 
         QList<QStringList> expected{{"SMITH KITCHEN", "Date: 12/17/26 PAGE 1", "Quanity Dimension Item"},

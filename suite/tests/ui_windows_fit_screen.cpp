@@ -21,6 +21,7 @@
 
 #include "calculator/vlcalcprogram.h"
 #include "common/accessories/accessorydialogs.h"
+#include "common/accessories/listwindow.h"
 #include "common/platform/scaling.h"
 #include "common/platform/windows.h"
 #include "common/widgets/helpviewer.h"
@@ -132,9 +133,10 @@ private:
     vlcalc::VlcalcProgram calculator;
     orbeny::WindowSlot<tallycut::SelectionWindow> tallycutSelection{
         [this] { return new tallycut::SelectionWindow(typing); }};
-    orbeny::WindowSlot<tallycut::MasterListWindow> masterList;
+    orbeny::WindowSlot<orbeny::ListWindow> masterList{
+        [] { return new orbeny::ListWindow(tallycut::MasterListSettings()); }};
     orbeny::WindowSlot<vevora::SelectionWindow> vevoraSelection{[this] { return new vevora::SelectionWindow(typing); }};
-    orbeny::WindowSlot<vevora::PartsWindow> parts;
+    orbeny::WindowSlot<orbeny::ListWindow> parts{[] { return new orbeny::ListWindow(vevora::PartsWindowSettings()); }};
     orbeny::WindowSlot<vevora::StandardsEditor> doorStandards{[this] { return new vevora::StandardsEditor(typing); }};
     vevora::TemporaryDoors temporaryDoors;
     orbeny::WindowSlot<vevora::AdditionalDoorsDialog> additionalDoors{
