@@ -87,12 +87,13 @@ void QuitOnTermination(QApplication& app)
     action.sa_handler = NoteTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;  // a write under way goes on
-    ::sigaction(SIGTERM, &action, nullptr);
-    // Ctrl+C in the terminal and a closed terminal end the program the same
-    // way, unless it was started to ignore them (nohup, a shell's background job).
-    for (const int signal : {SIGINT, SIGHUP}) {
+    // SIGTERM always; Ctrl+C in the terminal and a closed terminal end the
+    // program the same way, unless it was started to ignore them (nohup, a
+    // shell's background job).
+    for (const int signal : kQuitSignals) {
         struct sigaction started {};
-        if (::sigaction(signal, nullptr, &started) == 0 && started.sa_handler != SIG_IGN)
+        const bool ignoredAtStart = ::sigaction(signal, nullptr, &started) == 0 && started.sa_handler == SIG_IGN;
+        if (signal == SIGTERM || !ignoredAtStart)
             ::sigaction(signal, &action, nullptr);
     }
 }

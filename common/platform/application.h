@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <csignal>
+
 class QApplication;
 
 namespace orbeny {
@@ -32,6 +35,10 @@ namespace orbeny {
 // (the user has no home: the user has been told), or the quit request came.
 // Both messages come before any window, as a message box and on stderr.
 bool InitApplication(QApplication& app, const QString& programName);
+// The signals InitApplication makes the quit request: a process forked from
+// the program must not run its handler, which writes to the program's own
+// self-pipe.
+inline constexpr std::array<int, 3> kQuitSignals{SIGTERM, SIGINT, SIGHUP};
 // The exit status of a program InitApplication did not start: 0 when the quit
 // request ended it (as it ends a running program), else EXIT_FAILURE.
 int NotStartedStatus();

@@ -11,10 +11,12 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/core/programfolder.h"
+#include "common/platform/application.h"
 
 namespace orbeny {
 
@@ -51,15 +53,28 @@ bool StartDetachedIn(const std::filesystem::path& program, const std::filesystem
     char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
     struct sigaction defaultAction {};
     defaultAction.sa_handler = SIG_DFL;
+    // The quit signals wait from before the fork until the children have put
+    // their default actions back: this program's handler run in a child would
+    // write to this program's self-pipe and end it.
+    sigset_t quitSignals, mask;
+    ::sigemptyset(&quitSignals);
+    for (const int signal : kQuitSignals) ::sigaddset(&quitSignals, signal);
+    ::pthread_sigmask(SIG_BLOCK, &quitSignals, &mask);
     const pid_t child = ::fork();
     if (child == 0) {
         // Only calls that are safe in the child of a program with threads.
+        for (const int signal : kQuitSignals) {
+            struct sigaction current {};
+            if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
+                ::sigaction(signal, &defaultAction, nullptr);
+        }
         ::setsid();
         const pid_t grandchild = ::fork();
         if (grandchild == 0) {
             [[maybe_unused]] const int entered = folder.empty() ? 0 : ::chdir(folder.c_str());
             if (noInput >= 0) ::dup2(noInput, STDIN_FILENO);
             ::sigaction(SIGPIPE, &defaultAction, nullptr);  // Qt may ignore it here; the program must not
+            ::sigprocmask(SIG_SETMASK, &mask, nullptr);
             ::execv(program.c_str(), arguments);
             const int error = errno;
             [[maybe_unused]] const ssize_t written = ::write(told[1], &error, sizeof error);
@@ -67,6 +82,7 @@ bool StartDetachedIn(const std::filesystem::path& program, const std::filesystem
         }
         ::_exit(grandchild > 0 ? 0 : 1);
     }
+    ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     ::close(told[1]);
     if (noInput >= 0) ::close(noInput);
     int status = 0;

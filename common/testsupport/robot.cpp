@@ -156,18 +156,19 @@ void Run(const QStringList& words)
 void ListenForCommands()
 {
     auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
-    auto* pending = new QByteArray;
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier, pending] {
+    // The bytes of a command still to end with its line feed, kept by the
+    // connection, which goes with the notifier.
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier, pending = QByteArray()]() mutable {
         char bytes[4096];
         const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
         if (n <= 0) {
             notifier->setEnabled(false);  // the test has gone
             return;
         }
-        pending->append(bytes, n);
-        for (qsizetype end; (end = pending->indexOf('\n')) >= 0;) {
-            const QStringList words = QString::fromUtf8(pending->left(end)).split(QLatin1Char('\t'));
-            pending->remove(0, end + 1);
+        pending.append(bytes, n);
+        for (qsizetype end; (end = pending.indexOf('\n')) >= 0;) {
+            const QStringList words = QString::fromUtf8(pending.left(end)).split(QLatin1Char('\t'));
+            pending.remove(0, end + 1);
             QTimer::singleShot(0, qApp, [words] { Run(words); });
         }
     });

@@ -5,12 +5,17 @@
 // finishes first (or is given up): no temporary file is left beside the file,
 // which is whole, old or new; Ctrl+C in a terminal (SIGINT) and a closed
 // terminal (SIGHUP) end a save the same way, except in a program started to
-// ignore them. Each program runs as a process of its own.
+// ignore them. A program started from another (access starting vlcalc) ends
+// on them as well. Each program runs as a process of its own.
 #include <QtTest>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <set>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +116,37 @@ QStringList Names(const fs::path& folder)
     names.sort();
     return names;
 }
+
+// The running processes of a built program, by id.
+std::set<pid_t> ProcessesOf(const char* program)
+{
+    const fs::path exe = fs::path(ORBENY_PROGRAMS) / program;
+    std::set<pid_t> found;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        std::error_code error;
+        if (name.find_first_not_of("0123456789") == std::string::npos &&
+            fs::read_symlink(entry.path() / "exe", error) == exe)
+            found.insert(pid_t(std::stoi(name)));
+    }
+    return found;
+}
+
+// A set of signals from a line of /proc/<pid>/status ("SigBlk:", "SigCgt:"
+// ...), bit n-1 for signal n; nullopt once the process has gone.
+std::optional<std::uint64_t> SignalSet(pid_t process, const std::string& field)
+{
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("State:", 0) == 0 && line.find("zombie") != std::string::npos)
+            return std::nullopt;
+        if (line.rfind(field, 0) == 0)
+            return std::stoull(line.substr(field.size()), nullptr, 16);
+    }
+    return std::nullopt;
+}
+
+constexpr std::uint64_t Bit(int signal) { return std::uint64_t(1) << (signal - 1); }
 
 }  // namespace
 
@@ -247,6 +283,38 @@ private slots:
         const std::string now = uitest::ReadBytes(file);
         QVERIFY2(now == old || now == saved, "PDSTDS.DAT is neither the old file nor the new one");
         QCOMPARE(ended, QStringLiteral("exit 0"));
+    }
+
+    // access starts vlcalc: vlcalc runs with none of the quit signals held
+    // back (access holds them while it starts a program) and ends on SIGTERM
+    // as the desktop sends it; access goes on.
+    void aStartedProgramEndsOnTheQuitRequest()
+    {
+        RunningProgram access(QStringLiteral("access"));
+        QVERIFY(access.ready());
+        const std::set<pid_t> before = ProcessesOf("vlcalc");
+        QCOMPARE(access.ask({"click", "ACCESS", "Command4"}), QStringLiteral("ok"));
+        auto started = [&] {
+            for (const pid_t process : ProcessesOf("vlcalc"))
+                if (!before.contains(process)) return process;
+            return pid_t(0);
+        };
+        pid_t vlcalc = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((vlcalc = started()) > 0, 10000);
+        struct Ended {
+            pid_t process;
+            ~Ended() { ::kill(process, SIGKILL); }  // when the test fails before it ends
+        } ended{vlcalc};
+        const std::uint64_t quitSignals = Bit(SIGTERM) | Bit(SIGINT) | Bit(SIGHUP);
+        // Once vlcalc has set up its own quit request.
+        QTRY_VERIFY_WITH_TIMEOUT(SignalSet(vlcalc, "SigCgt:").value_or(0) & Bit(SIGTERM), 10000);
+        QCOMPARE(SignalSet(vlcalc, "SigBlk:").value_or(~0ull) & quitSignals, 0ull);
+
+        QCOMPARE(::kill(vlcalc, SIGTERM), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!SignalSet(vlcalc, "SigBlk:"), 10000);
+        QCOMPARE(access.ask({"shown", "ACCESS"}), QStringLiteral("ok"));
+        QCOMPARE(::kill(access.pid(), SIGTERM), 0);
+        QCOMPARE(access.end(), QStringLiteral("exit 0"));
     }
 
     // Started by nohup: the terminal closing does not end it.
