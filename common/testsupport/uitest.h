@@ -8,12 +8,15 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSize>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -389,6 +392,31 @@ inline fs::path FreshJobFolder()
     fs::create_directories(folder);
     QDir::setCurrent(Q(folder));
     return folder;
+}
+
+// ---- a screen of the test's own -------------------------------------------
+// The tests of TestObject run on one screen of `pixels` at the desktop's
+// `scale`, the offscreen platform's in the place of its default one; for a
+// test program's main().
+template <class TestObject>
+int RunOnScreen(int argc, char** argv, QSize pixels, const char* scale = "1")
+{
+    // The platform reads its screens from a file of its settings.
+    const QTemporaryDir settings;
+    QFile file(settings.filePath(QStringLiteral("screen.json")));
+    const QByteArray screens =
+        QStringLiteral(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+            .arg(pixels.width())
+            .arg(pixels.height())
+            .toUtf8();
+    if (!settings.isValid() || !file.open(QIODevice::WriteOnly) || file.write(screens) != screens.size())
+        return 1;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file.fileName()));
+    qputenv("QT_SCALE_FACTOR", scale);
+    QApplication app(argc, argv);
+    TestObject test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 }  // namespace uitest

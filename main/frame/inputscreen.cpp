@@ -14,11 +14,10 @@
 namespace vlwin {
 
 InputScreen::InputScreen(const ScreenContext& context, const InputScreenLayout& layout,
-                         std::vector<std::string> readBoxes)
+                         const std::vector<std::string>& readBoxes)
     : QWidget(nullptr)
     , state_(context.state)
     , layout_(layout)
-    , readBoxes_(std::move(readBoxes))
     , ui_(BuildInputScreen(this, layout, context.state))
     , print_(ui_.printMark, ui_.cabinetId)
     , save_(ui_.saveMark, ui_.cabinetId, button(ScreenAction::SaveCabinet), context.state, context.savedRecord,
@@ -28,7 +27,7 @@ InputScreen::InputScreen(const ScreenContext& context, const InputScreenLayout& 
 {
     // A table that names a control the window does not have is a fault of
     // the program: it stops here, at the window's load, naming it.
-    if (const QStringList missing = unresolvedNames(); !missing.isEmpty())
+    if (const QStringList missing = UnresolvedNames(layout, ui_, readBoxes); !missing.isEmpty())
         qFatal("%s: the tables name no control %s", layout.name, qPrintable(missing.join(QLatin1String(", "))));
     wireControls();
     const QStringList order = QString::fromLatin1(layout.tabOrder).split(QLatin1Char('|'));
@@ -92,8 +91,6 @@ QPushButton* InputScreen::button(ScreenAction action) const
         if (its == action) return button;
     return nullptr;
 }
-
-QStringList InputScreen::unresolvedNames() const { return UnresolvedNames(layout_, ui_, readBoxes_); }
 
 std::string InputScreen::todayText() { return orbeny::ToCp1252(orbeny::ShortDateText()); }
 

@@ -13,7 +13,7 @@
 // computation behind the pure virtual calls and the hooks it needs; one line
 // in Frame::Frame() registering its kind with its factory. A screen whose
 // tables name a control it does not have stops the program when it is
-// loaded, naming it (unresolvedNames()); so do names looked up while it runs.
+// loaded, naming it; so do names looked up while it runs.
 
 #include <QList>
 #include <QWidget>
@@ -85,7 +85,6 @@ public:
     std::string boxText(const QString& objectName) const;
     QCheckBox* leftCheck() const { return ui_.placement.left; }
     QCheckBox* rightCheck() const { return ui_.placement.right; }
-    QStringList unresolvedNames() const;
 
 signals:
     // Produce Cutlist: the cut-list window takes the screen's window state;
@@ -109,7 +108,8 @@ signals:
 
 protected:
     // `readBoxes`: the names of the boxes the screen's computation reads.
-    InputScreen(const ScreenContext& context, const InputScreenLayout& layout, std::vector<std::string> readBoxes);
+    InputScreen(const ScreenContext& context, const InputScreenLayout& layout,
+                const std::vector<std::string>& readBoxes);
 
     // ---- what each screen computes -----------------------------------------------
     // PRDCLIST: through startCutList(), refuseCutList() and handOverCutList().
@@ -176,7 +176,6 @@ private:
 
     ProgramState& state_;
     const InputScreenLayout& layout_;
-    const std::vector<std::string> readBoxes_;
     const ScreenControls ui_;
     PrintRequest print_;
     SaveRequest save_;

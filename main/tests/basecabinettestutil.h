@@ -3,24 +3,15 @@
 // base standards file (bytes by hand) and what a save of cabinet "B1" on it
 // writes, a cabinet started on the selection screen and typed in as a user
 // would, and what the cut-list window shows.
-#include <QApplication>
-#include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QStringList>
 #include <QTest>
 
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "main/base/basescreen.h"
-#include "common/core/cabinetrecord.h"
-#include "main/frame/cutlistwindow.h"
-#include "main/frame/frame.h"
-#include "main/frame/selectionscreen.h"
 #include "frametestutil.h"
 #include "inputscreentestutil.h"
-#include "common/testsupport/fixedsystem.h"
-#include "common/testsupport/scriptedfiledialogs.h"
 #include "vlwinsteps.h"
 
 namespace basecabtest {

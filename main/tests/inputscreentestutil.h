@@ -11,8 +11,6 @@
 #include <QStringList>
 
 #include "common/widgets/widgets.h"
-#include "main/base/basescreen.h"
-#include "main/frame/frame.h"
 
 namespace screentest {
 

@@ -1,6 +1,7 @@
 #pragma once
 // vlwin325 run in the test as main() runs it (vlwinsteps.h), in a program
-// folder holding the shop's base standards, and driven as a user drives it:
+// folder emptied for it and given the files the test starts from (the shop's
+// base standards unless it says otherwise), and driven as a user drives it:
 // windows found among the top-level windows by objectName, buttons clicked,
 // keys typed; nothing reaches into the windows' classes.
 #include <QApplication>
@@ -8,8 +9,12 @@
 #include <QObject>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 #include "basecabinettestutil.h"
 #include "common/testsupport/fixedsystem.h"
+#include "common/testsupport/recordingprinter.h"
 #include "common/testsupport/scriptedfiledialogs.h"
 #include "vlwinsteps.h"
 
@@ -17,15 +22,22 @@ namespace programdriver {
 
 using namespace basecabtest;
 
+// The files a start finds in the emptied program folder, written by the test.
+using FolderFiles = std::function<void()>;
+
+// None: the program starts without standards (ACCEPT makes them, empty).
+inline void NoFiles() {}
+
 class Vlwin325 : public vlwinsteps::Vlwin325 {
 public:
-    // The program started in an emptied program folder holding the shop's
-    // base standards: its selection screen, or nullptr.
-    QWidget* start()
+    // The program started in an emptied program folder holding `files`, by
+    // default the shop's base standards; `endProgram` as
+    // vlwinsteps::Vlwin325::start(). Its selection screen, or nullptr.
+    QWidget* start(const FolderFiles& files = WriteStandards, std::function<void()> endProgram = {})
     {
         ClearProgramDir();
-        WriteStandards();
-        return vlwinsteps::Vlwin325::start();
+        files();
+        return vlwinsteps::Vlwin325::start(std::move(endProgram));
     }
 
     // BASE, STANDARD, a standard cabinet and ACCEPT on the selection screen;
@@ -59,10 +71,10 @@ public:
     }
 };
 
-// A test object whose tests each run vlwin325 afresh (startProgram() in
-// init(), program.stop() in cleanup()), with the scripted file dialogs and
-// the date 17 December 2026 in the place of the program's own while the
-// object lives.
+// A test object whose tests each run vlwin325 afresh (startProgram(),
+// mostly in init(); program.stop() in cleanup()), with the scripted file
+// dialogs and the date 17 December 2026 in the place of the program's own
+// while the object lives.
 class ProgramTest : public QObject {
 protected:
     orbeny::ScriptedFileDialogs dialogs;
@@ -76,13 +88,31 @@ protected:
     Vlwin325 program;
 
     // Each test's own world: no answers scripted yet, and the program started
-    // in an emptied program folder holding the shop's base standards. Its
-    // selection screen, or nullptr.
-    QWidget* startProgram()
+    // in an emptied program folder holding `files` (the shop's base standards
+    // unless the test says otherwise; NoFiles for none). `endProgram` is what
+    // ending the program does (by default the event loop is told to return).
+    // Its selection screen, or nullptr.
+    QWidget* startProgram(const FolderFiles& files = WriteStandards, std::function<void()> endProgram = {})
     {
         dialogs = orbeny::ScriptedFileDialogs();
-        return program.start();
+        return program.start(files, std::move(endProgram));
     }
+};
+
+// A ProgramTest whose printouts go to a recording printer, emptied at each
+// start.
+class PrintingProgramTest : public ProgramTest {
+protected:
+    orbeny::RecordingPrinter printer;
+
+    QWidget* startProgram(const FolderFiles& files = WriteStandards, std::function<void()> endProgram = {})
+    {
+        printer.clear();
+        return ProgramTest::startProgram(files, std::move(endProgram));
+    }
+
+private:
+    orbeny::testsupport::PrinterReplaced recorded_{&printer};
 };
 
 }  // namespace programdriver

@@ -3,14 +3,11 @@
 // user's way, from the selection screen, and types into it.
 #include <QtTest>
 
-
-#include "frametestutil.h"
 #include "inputscreentestutil.h"
-#include "vlwinsteps.h"
+#include "programdriver.h"
 #include "common/testsupport/messagerecorder.h"
-#include "common/testsupport/scriptedfiledialogs.h"
 
-using namespace frametest;
+using namespace programdriver;
 using vlwinsteps::AcceptCabinet;
 using vlwinsteps::TypeButton;
 
@@ -28,21 +25,11 @@ bool BackTabTo(QWidget* screen, const char* name)
 
 }  // namespace
 
-class BaseScreenEntryTest : public QObject {
+class BaseScreenEntryTest : public ProgramTest {
     Q_OBJECT
 
-private:
-    vlwinsteps::Vlwin325 program;
-    orbeny::ScriptedFileDialogs dialogs;
-    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
-
 private slots:
-    void init()
-    {
-        ClearProgramDir();
-        dialogs = orbeny::ScriptedFileDialogs();
-        QVERIFY(program.start());
-    }
+    void init() { QVERIFY(startProgram(NoFiles)); }
     void cleanup() { program.stop(); }
 
     void enterOrder_data();

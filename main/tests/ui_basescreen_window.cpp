@@ -4,16 +4,13 @@
 // windows that follow each other without the quit question.
 #include <QtTest>
 
-#include "basecabinettestutil.h"
 #include "inputscreentestutil.h"
-#include "vlwinsteps.h"
+#include "programdriver.h"
 #include "common/platform/windows.h"
 #include "common/testsupport/messagerecorder.h"
-#include "common/testsupport/recordingprinter.h"
 #include "common/testsupport/recordingprogramstarter.h"
-#include "common/testsupport/scriptedfiledialogs.h"
 
-using namespace basecabtest;
+using namespace programdriver;
 using vlwinsteps::AcceptCabinet;
 
 namespace {
@@ -42,22 +39,11 @@ QWidget* TypedStandardBase()
 
 }  // namespace
 
-class BaseScreenWindowTest : public QObject {
+class BaseScreenWindowTest : public PrintingProgramTest {
     Q_OBJECT
 
-private:
-    vlwinsteps::Vlwin325 program;
-    orbeny::ScriptedFileDialogs dialogs;
-    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
-
 private slots:
-    void init()
-    {
-        ClearProgramDir();
-        WriteStandards();
-        dialogs = orbeny::ScriptedFileDialogs();
-        QVERIFY(program.start());
-    }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { program.stop(); }
 
     void laidOut();
@@ -325,8 +311,6 @@ void BaseScreenWindowTest::windowsChangeWithoutTheQuitQuestion()
     // Each switch of windows the program makes hides one window and shows
     // the next without the quit question; once it is over, the screen's
     // close box asks it.
-    orbeny::RecordingPrinter printer;
-    const orbeny::testsupport::PrinterReplaced byRecorder(&printer);
     QVERIFY(TypedStandardBase());
     const struct {
         const char* window;
@@ -387,8 +371,6 @@ void BaseScreenWindowTest::manualButtonShowsManual()
 
 void BaseScreenWindowTest::printCutListComesBackToCabinetId()
 {
-    orbeny::RecordingPrinter printer;
-    const orbeny::testsupport::PrinterReplaced byRecorder(&printer);
     QWidget* screen = TypedStandardBase();
     QVERIFY(screen);
     Click(screen, "PRDCLIST");
@@ -411,8 +393,6 @@ void BaseScreenWindowTest::focusOnCabinetIdAloneRequestsNothing()
 {
     // The print and the save are served when the focus comes to CABID after
     // their request; the focus coming there by itself prints and saves nothing.
-    orbeny::RecordingPrinter printer;
-    const orbeny::testsupport::PrinterReplaced byRecorder(&printer);
     QWidget* screen = TypedStandardBase();
     QVERIFY(screen);
     Click(screen, "PRDCLIST");

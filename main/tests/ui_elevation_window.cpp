@@ -5,16 +5,11 @@
 
 #include <QImage>
 
-#include "main/frame/elevationwindow.h"
 #include "elevationwindow_testing.h"
-#include "frametestutil.h"
-#include "vlwinsteps.h"
+#include "programdriver.h"
 #include "common/platform/clock.h"
 #include "common/testsupport/messagerecorder.h"
-#include "common/testsupport/recordingprinter.h"
-#include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/printerfailures.h"
-#include "common/testsupport/scriptedfiledialogs.h"
 
 using namespace frametest;
 using elevwintest::DrawnArea;
@@ -76,16 +71,10 @@ void ClickViewElevation(QWidget* screen)
 
 } // namespace
 
-class ElevationWindowTest : public QObject {
+class ElevationWindowTest : public programdriver::PrintingProgramTest {
     Q_OBJECT
 
 private:
-    vlwinsteps::Vlwin325 program;
-    orbeny::ScriptedFileDialogs dialogs;
-    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
-    orbeny::RecordingPrinter printer;
-    orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
-    orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
 
     // The cabinet started from the standards and typed in as the user types
     // it: the ID B1 and each value given into its box where the screen shows
@@ -136,14 +125,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        ClearProgramDir();
-        WriteStandards(kJob);
-        dialogs = orbeny::ScriptedFileDialogs();
-        QVERIFY(program.start());
-        printer.clear();
-    }
+    void init() { QVERIFY(startProgram([] { WriteStandards(kJob); })); }
 
     void cleanup() { program.stop(); }
 
@@ -233,23 +215,6 @@ private slots:
         // The drawing stays through a repaint.
         window->repaint();
         QCOMPARE(DrawnArea(PictureOnWindow(window)), drawn);
-    }
-
-    void windowMadeSmallerShowsTheWholeDrawingSmaller()
-    {
-        // A screen too small for the window makes it smaller: the picture box
-        // at half its size shows the standard cabinet's outline (x 192 to
-        // 408, y 68 to 276 in the drawing) at half, whole.
-        QWidget* window = viewStandard();
-        QVERIFY(window);
-        Click(window, "RETURN");
-        auto* picture = Child<vlwin::ElevationPicture>(window, "BELEVATN");
-        picture->setFixedSize(300, 174);
-        picture->scaleWithForm(0.5);
-        ClickViewElevation(WaitShown("BASESCRN"));
-        QCOMPARE(Shown("BASEELVN"), window);
-        const QString mismatch = OutlineMismatch(DrawnArea(PictureOnWindow(window)), 96, 34, 204, 138);
-        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void largeCabinetIsDrawnWholeOnScreenAndAtItsScaleOnPaper()

@@ -5,26 +5,20 @@
 #include <QTest>
 
 #include "programdriver.h"
-#include "common/testsupport/scriptedfiledialogs.h"
 #include "common/testsupport/messagerecorder.h"
-#include "common/testsupport/recordingprinter.h"
 
 using namespace programdriver;
 
-class EnterButtonsTest : public QObject {
+class EnterButtonsTest : public PrintingProgramTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dialogs_ = orbeny::ScriptedFileDialogs();
-        printer_.clear();
-    }
-    void cleanup() { program_.stop(); }
+    void init() { QVERIFY(startProgram()); }
+    void cleanup() { program.stop(); }
 
     void selectionScreen()
     {
-        QWidget* selection = program_.start();
+        QWidget* selection = Shown("SELSCRN");
         QVERIFY(selection);
         QVERIFY(MakeActive(selection));
 
@@ -34,9 +28,9 @@ private slots:
         QVERIFY(!Child(selection, "BASEBUTTON")->isHidden());
 
         // Load Saved Cabinet Data asks for the file once.
-        dialogs_.cancel();
+        dialogs.cancel();
         pressEnterOn(selection, "LOADCAB");
-        QCOMPARE(dialogs_.requests().size(), 1);
+        QCOMPARE(dialogs.requests().size(), 1);
 
         // ACCEPT checks the choices, once.
         orbeny::MessageRecorder messages;
@@ -46,8 +40,7 @@ private slots:
 
     void baseScreenPressesOnce()
     {
-        QVERIFY(program_.start());
-        QWidget* cutList = program_.cutListOfStandardBase(QStringLiteral("K1"));
+        QWidget* cutList = program.cutListOfStandardBase(QStringLiteral("K1"));
         QVERIFY(cutList);
         Click(cutList, "RETURN");
         QWidget* base = WaitShown("BASESCRN");
@@ -55,27 +48,26 @@ private slots:
         QVERIFY(MakeActive(base));
         // The screen presses this button on Enter by itself; the rule for
         // every window must not press it a second time.
-        dialogs_.cancel();
-        dialogs_.cancel();
+        dialogs.cancel();
+        dialogs.cancel();
         pressEnterOn(base, "SAVECAB");
-        QCOMPARE(dialogs_.requests().size(), 1);
+        QCOMPARE(dialogs.requests().size(), 1);
 
         // Held down, Enter's repeats do not press it again.
         QWidget* save = Child(base, "SAVECAB");
         save->setFocus(Qt::TabFocusReason);
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
         QApplication::sendEvent(save, &repeat);
-        QCOMPARE(dialogs_.requests().size(), 1);
+        QCOMPARE(dialogs.requests().size(), 1);
     }
 
     void cutListWindow()
     {
-        QVERIFY(program_.start());
-        QWidget* cutList = program_.cutListOfStandardBase(QStringLiteral("K1"));
+        QWidget* cutList = program.cutListOfStandardBase(QStringLiteral("K1"));
         QVERIFY(cutList);
         QVERIFY(MakeActive(cutList));
         pressEnterOn(cutList, "PRINT");
-        QCOMPARE(printer_.endDocCount(), 1);
+        QCOMPARE(printer.endDocCount(), 1);
 
         // The print request went back to the base screen; its list comes again.
         QWidget* base = WaitShown("BASESCRN");
@@ -91,14 +83,13 @@ private slots:
 
     void elevationWindow()
     {
-        QVERIFY(program_.start());
-        QWidget* elevation = program_.elevationOfStandardBase(QStringLiteral("K1"));
+        QWidget* elevation = program.elevationOfStandardBase(QStringLiteral("K1"));
         QVERIFY(elevation);
         QWidget* base = LoadedWindow("BASESCRN");
         QVERIFY(base);
         QVERIFY(MakeActive(elevation));
         pressEnterOn(elevation, "PRINTELV");
-        QCOMPARE(printer_.endDocCount(), 1);
+        QCOMPARE(printer.endDocCount(), 1);
         pressEnterOn(elevation, "RETURN");
         QVERIFY(elevation->isHidden());
         QVERIFY(!base->isHidden());
@@ -113,12 +104,6 @@ private:
         QCOMPARE(QApplication::focusWidget(), button);
         QTest::keyClick(button, Qt::Key_Return);
     }
-
-    orbeny::ScriptedFileDialogs dialogs_;
-    orbeny::RecordingPrinter printer_;
-    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs_};
-    orbeny::testsupport::PrinterReplaced byRecorder_{&printer_};
-    Vlwin325 program_;
 };
 
 QTEST_MAIN(EnterButtonsTest)

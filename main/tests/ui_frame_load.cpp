@@ -4,13 +4,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "basecabinettestutil.h"
-#include "frametestutil.h"
-#include "vlwinsteps.h"
-#include "common/testsupport/scriptedfiledialogs.h"
+#include "programdriver.h"
 #include "common/testsupport/messagerecorder.h"
 
-using namespace frametest;
+using namespace programdriver;
 
 namespace {
 
@@ -47,14 +44,10 @@ std::string SavedBaseCabinet(const std::string& type, char placement, char drawe
 
 }  // namespace
 
-class FrameLoadTest : public QObject {
+class FrameLoadTest : public ProgramTest {
     Q_OBJECT
 
 private:
-    vlwinsteps::Vlwin325 program;
-    orbeny::ScriptedFileDialogs dialogs;
-    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
-
     fs::path cabinetFile(const std::string& name, const std::string& bytes)
     {
         const fs::path path = fs::path(ProgramDir()) / name;
@@ -63,12 +56,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        ClearProgramDir();
-        basecabtest::WriteStandards();  // the job "SMITH KITCHEN"
-        dialogs = orbeny::ScriptedFileDialogs();
-    }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { program.stop(); }
 
     void loadsEveryBaseType_data()
@@ -97,7 +85,7 @@ private slots:
         dialogs.answer(file);
 
         // A corner cabinet started before, which ACCEPT left with LEFT ticked.
-        QWidget* sel = program.start();
+        QWidget* sel = Shown("SELSCRN");
         QVERIFY(sel);
         QWidget* screen = vlwinsteps::AcceptCabinet("BASE", "STANDARD", "CCAB");
         QVERIFY(screen);
@@ -208,7 +196,7 @@ private slots:
 
         dialogs.answer(path);
         orbeny::MessageRecorder messages;
-        QWidget* sel = program.start();
+        QWidget* sel = Shown("SELSCRN");
         QVERIFY(sel);
         Click(sel, "STANDARD");
         Click(sel, "LOADCAB");
@@ -226,7 +214,7 @@ private slots:
     {
         dialogs.cancel();
         orbeny::MessageRecorder messages;
-        QWidget* sel = program.start();
+        QWidget* sel = Shown("SELSCRN");
         QVERIFY(sel);
         Click(sel, "OVERHEAD");
         Click(sel, "LOADCAB");
@@ -240,7 +228,6 @@ private slots:
     void dialogKeepsLastChosenName()
     {
         const fs::path file = cabinetFile("K12.cbd", SavedBaseCabinet("S", ' ', ' '));
-        QVERIFY(program.start());
         QWidget* screen = vlwinsteps::LoadSavedCabinet(dialogs, file);
         QVERIFY(screen);
         Click(screen, "NEWCAB");

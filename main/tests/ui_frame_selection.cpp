@@ -12,14 +12,12 @@
 #include <QTimer>
 
 #include "main/frame/pictures.h"
-#include "frametestutil.h"
-#include "vlwinsteps.h"
+#include "programdriver.h"
 #include "common/testsupport/quitrequest.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprogramstarter.h"
-#include "common/testsupport/scriptedfiledialogs.h"
 
-using namespace frametest;
+using namespace programdriver;
 using vlwinsteps::AcceptCabinet;
 
 namespace {
@@ -141,26 +139,21 @@ QByteArray Single(float value) { return QByteArray::fromStdString(RecordBytes().
 
 }  // namespace
 
-class FrameSelectionTest : public QObject {
+class FrameSelectionTest : public ProgramTest {
     Q_OBJECT
 
 private:
-    vlwinsteps::Vlwin325 program;
     bool ended = false;
     orbeny::RecordingProgramStarter starter;
     orbeny::testsupport::ProgramStarterReplaced byRecorder_{&starter};
-    orbeny::ScriptedFileDialogs dialogs;
-    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
 
-    // Save Cabinet into the program folder as `name`: the bytes written.
 private slots:
+    // No standards: the tests that need them write their own.
     void init()
     {
-        ClearProgramDir();
         ended = false;
         starter.clear();
-        dialogs = orbeny::ScriptedFileDialogs();
-        QVERIFY(program.start([this] { ended = true; }));
+        QVERIFY(startProgram(NoFiles, [this] { ended = true; }));
     }
     void cleanup() { program.stop(); }
 
@@ -357,12 +350,12 @@ private slots:
     {
         QFETCH(QString, shown);
         QFETCH(QString, request);
-        WriteStandardsFiles();
         // The program's own end: the loop returns.
         if (shown == "splash") {
+            WriteStandardsFiles();
             QVERIFY(program.startToSplash());
         } else {
-            QVERIFY(program.start());
+            QVERIFY(startProgram(WriteStandardsFiles));
             if (shown == "base screen") {
                 QVERIFY(AcceptCabinet("BASE", "STANDARD", "SCAB"));
             } else if (shown == "quit question of the close box") {

@@ -6,12 +6,11 @@
 #include <set>
 #include <string>
 
-#include "frametestutil.h"
-#include "vlwinsteps.h"
+#include "programdriver.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprogramstarter.h"
 
-using namespace frametest;
+using namespace programdriver;
 
 namespace {
 
@@ -64,22 +63,14 @@ const char* const kOverheadOrder[] = {
 
 }  // namespace
 
-class FrameStandardsTest : public QObject {
+class FrameStandardsTest : public ProgramTest {
     Q_OBJECT
 
 private:
-    vlwinsteps::Vlwin325 program;
     QWidget* sel = nullptr;
 
-    fs::path basePath() const { return ProgramDir() / "BSSTNDRD.DAT"; }
-    fs::path overheadPath() const { return ProgramDir() / "OHSTNDRD.DAT"; }
-
-    // vlwin325 started and Edit Cabinet Standards clicked: BASESTDS.
-    QWidget* openEditors()
-    {
-        sel = program.start();
-        return sel ? vlwinsteps::OpenStandardsEditors() : nullptr;
-    }
+    static fs::path basePath() { return ProgramDir() / "BSSTNDRD.DAT"; }
+    static fs::path overheadPath() { return ProgramDir() / "OHSTNDRD.DAT"; }
 
     // OVERHEAD STANDARDS clicked in BASESTDS: OVHDSTDS.
     static QWidget* switchToOverhead(QWidget* base)
@@ -89,17 +80,20 @@ private:
     }
 
 private slots:
+    // Both standards files as the saves write them.
     void init()
     {
-        ClearProgramDir();
-        WriteBytes(basePath(), BaseFile().bytes);
-        WriteBytes(overheadPath(), OverheadFile().bytes);
+        sel = startProgram([] {
+            WriteBytes(basePath(), BaseFile().bytes);
+            WriteBytes(overheadPath(), OverheadFile().bytes);
+        });
+        QVERIFY(sel);
     }
     void cleanup() { program.stop(); }
 
     void editorsShowStoredValues()
     {
-        QWidget* base = openEditors();
+        QWidget* base = vlwinsteps::OpenStandardsEditors();
         QVERIFY(base);
         QVERIFY(!Shown("SELSCRN"));
         QCOMPARE(base->windowTitle(), QString("BASE CABINET STANDARDS"));
@@ -131,7 +125,7 @@ private slots:
         // Typing begun in a box and the editor closed with its close box: the
         // next Edit Cabinet Standards fills the box again, and its first key
         // replaces the text.
-        QWidget* base = openEditors();
+        QWidget* base = vlwinsteps::OpenStandardsEditors();
         QVERIFY(base);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
         QCOMPARE(Text(base, "EDITCabinetHght"), QString("2"));
@@ -162,7 +156,7 @@ private slots:
         QFETCH(float, stored);
         QFETCH(QString, shown);
         WriteBytes(basePath(), BaseFile().f(115, stored).bytes);
-        QWidget* base = openEditors();
+        QWidget* base = vlwinsteps::OpenStandardsEditors();
         QVERIFY(base);
         QCOMPARE(Text(base, "EDITCabinetHght"), shown);
     }
@@ -171,7 +165,7 @@ private slots:
     {
         fs::remove(basePath());
         fs::remove(overheadPath());
-        QWidget* base = openEditors();
+        QWidget* base = vlwinsteps::OpenStandardsEditors();
         QVERIFY(base);
         QCOMPARE(Text(base, "EDITCabinetHght"), QString("0"));
         QCOMPARE(Text(base, "EDITJOB"), QString());
@@ -183,7 +177,7 @@ private slots:
     void enterWalksTheOrderAndClearsEachBox()
     {
         orbeny::MessageRecorder messages;
-        QWidget* base = openEditors();
+        QWidget* base = vlwinsteps::OpenStandardsEditors();
         QVERIFY(base);
         QTRY_COMPARE(FocusName(), QString(kBaseOrder[0]));
         for (std::size_t i = 1; i < std::size(kBaseOrder); ++i) {
@@ -224,7 +218,7 @@ private slots:
     void saveBaseWritesTheRecord()
     {
         orbeny::MessageRecorder messages;
-        QWidget* base = openEditors();
+        QWidget* base = vlwinsteps::OpenStandardsEditors();
         QVERIFY(base);
         Click(base, "SAVE");
         QCOMPARE(messages.texts(), QStringList{"BASE CABINET STANDARDS HAVE BEEN SAVED."});
@@ -256,7 +250,7 @@ private slots:
     void valueTypedBeforeAVisitElsewhereIsSaved()
     {
         orbeny::MessageRecorder messages;
-        QWidget* base = openEditors();
+        QWidget* base = vlwinsteps::OpenStandardsEditors();
         QVERIFY(base);
         QWidget* height = Child(base, "EDITCabinetHght");
         QTest::mouseClick(height, Qt::LeftButton);
@@ -279,7 +273,7 @@ private slots:
         WriteBytes(basePath(), BaseFile().t(40, 50, "K9").raw(90, "B").f(155, 7.0f).f(223, 9.0f).f(251, 4.0f).bytes);
         WriteBytes(overheadPath(), OverheadFile().t(20, 20, "OLD JOB").f(94, 5.0f).f(255, 6.0f).f(288, 3.0f).bytes);
         orbeny::MessageRecorder messages;
-        QWidget* base = openEditors();
+        QWidget* base = vlwinsteps::OpenStandardsEditors();
         QVERIFY(base);
         Click(base, "SAVE");
         QCOMPARE(ReadBytes(basePath()), BaseFile().bytes);
@@ -292,7 +286,7 @@ private slots:
     void saveOverheadWritesTheRecord()
     {
         orbeny::MessageRecorder messages;
-        QWidget* base = openEditors();
+        QWidget* base = vlwinsteps::OpenStandardsEditors();
         QVERIFY(base);
         QWidget* overhead = switchToOverhead(base);
         QVERIFY(overhead);
@@ -320,7 +314,7 @@ private slots:
     void failedSaveKeepsOldFileAndSaysSo()
     {
         orbeny::MessageRecorder messages;
-        QWidget* base = openEditors();
+        QWidget* base = vlwinsteps::OpenStandardsEditors();
         QVERIFY(base);
         QWidget* height = Child(base, "EDITCabinetHght");
         QTest::mouseClick(height, Qt::LeftButton);
@@ -348,8 +342,6 @@ private slots:
         fs::remove(overheadPath());
         fs::create_directory(overheadPath());
         orbeny::MessageRecorder messages;
-        sel = program.start();
-        QVERIFY(sel);
         Click(sel, "STANEDIT");
         QCOMPARE(messages.texts(), QStringList{"THE STANDARDS FILE OHSTNDRD.DAT COULD NOT BE READ.\n"
                                                "THERE IS A FOLDER WHERE THE FILE SHOULD BE."});
@@ -359,7 +351,7 @@ private slots:
 
     void closeBoxReturnsToSelectionAndRefillsNextTime()
     {
-        QWidget* base = openEditors();
+        QWidget* base = vlwinsteps::OpenStandardsEditors();
         QVERIFY(base);
         QWidget* height = Child(base, "EDITCabinetHght");
         QTest::mouseClick(height, Qt::LeftButton);
@@ -377,7 +369,7 @@ private slots:
     {
         orbeny::RecordingProgramStarter starter;
         const orbeny::testsupport::ProgramStarterReplaced byRecorder(&starter);
-        QWidget* base = openEditors();
+        QWidget* base = vlwinsteps::OpenStandardsEditors();
         QVERIFY(base);
         Click(base, "SSCommand1");
         QCOMPARE(starter.started(), QStringList{"VLCALC.EXE"});

@@ -6,14 +6,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "basecabinettestutil.h"
-#include "vlwinsteps.h"
-#include "common/testsupport/fixedsystem.h"
+#include "programdriver.h"
 #include "common/testsupport/messagerecorder.h"
-#include "common/testsupport/recordingprinter.h"
-#include "common/testsupport/scriptedfiledialogs.h"
 
-using namespace frametest;
+using namespace programdriver;
 using vlwinsteps::AcceptCabinet;
 
 namespace {
@@ -55,17 +51,10 @@ std::string JonesBathBlindEnd()
 
 }  // namespace
 
-class FrameWindowsTest : public QObject {
+class FrameWindowsTest : public PrintingProgramTest {
     Q_OBJECT
 
 private:
-    vlwinsteps::Vlwin325 program;
-    orbeny::ScriptedFileDialogs dialogs;
-    orbeny::RecordingPrinter printer;
-    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
-    orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
-    orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
-
     // A standard base cabinet with that ID typed in (36" long, two
     // openings) and Produce Cutlist pressed: the cut-list window that comes up.
     static QWidget* producedCutList(const QString& cabinetId)
@@ -80,19 +69,14 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        ClearProgramDir();
-        basecabtest::WriteStandards();  // the job "SMITH KITCHEN"
-        dialogs = orbeny::ScriptedFileDialogs();
-        printer.clear();
-    }
+    // The shop's base standards: the job "SMITH KITCHEN".
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { program.stop(); }
 
     void manualShowsAndPrintsTheHelpFile()
     {
         WriteBytes(ProgramDir() / "MANUAL.TXT", "VELLARD MANUAL\r\nCHAPTER 1\r\n");
-        QWidget* selection = program.start();
+        QWidget* selection = Shown("SELSCRN");
         QVERIFY(selection);
         Click(selection, "SSCommand2");
         QWidget* viewer = WaitShown("TXTFILE");
@@ -114,7 +98,6 @@ private slots:
 
     void saveAsTextWritesTheCabinetForm()
     {
-        QVERIFY(program.start());
         QWidget* list = producedCutList("K12 A/B\\C ");
         QVERIFY(list);
         QCOMPARE(list->windowTitle(), QString("CABINET CUTLIST"));
@@ -149,8 +132,7 @@ private slots:
     void saveAsTextEdges()
     {
         // An empty job name and an empty cabinet ID; a cancel; a failed write.
-        WriteBytes(ProgramDir() / "BSSTNDRD.DAT", basecabtest::StandardsRecord().t(20, 20, "").bytes);
-        QVERIFY(program.start());
+        WriteBytes(ProgramDir() / "BSSTNDRD.DAT", StandardsRecord().t(20, 20, "").bytes);
         QWidget* list = producedCutList("");
         QVERIFY(list);
         const fs::path target = ProgramDir() / "EMPTY.TXT";
@@ -176,8 +158,7 @@ private slots:
     {
         // The longest job name and a cabinet ID as long, in the widest letters.
         const QString wide(20, 'W');
-        WriteBytes(ProgramDir() / "BSSTNDRD.DAT", basecabtest::StandardsRecord().t(20, 20, wide.toStdString()).bytes);
-        QVERIFY(program.start());
+        WriteBytes(ProgramDir() / "BSSTNDRD.DAT", StandardsRecord().t(20, 20, wide.toStdString()).bytes);
         QWidget* list = producedCutList(wide);
         QVERIFY(list);
         for (const char* name : {"CABINETID", "JOBNAME"}) {
@@ -189,7 +170,6 @@ private slots:
 
     void returnAndCloseBoxGoBackToTheScreen()
     {
-        QVERIFY(program.start());
         QWidget* list = producedCutList("K1");
         QVERIFY(list);
         QWidget* screen = LoadedWindow("BASESCRN");
@@ -215,7 +195,6 @@ private slots:
 
     void printCutListHandsTheRequestToTheScreen()
     {
-        QVERIFY(program.start());
         QWidget* list = producedCutList("K1");
         QVERIFY(list);
         QWidget* screen = LoadedWindow("BASESCRN");
@@ -261,7 +240,6 @@ private slots:
 
         const fs::path source = ProgramDir() / "K7.cbd";
         WriteBytes(source, JonesBathBlindEnd());
-        QVERIFY(program.start());
         QWidget* screen = vlwinsteps::LoadSavedCabinet(dialogs, source);
         QVERIFY(screen);
         orbeny::MessageRecorder messages;

@@ -7,23 +7,18 @@
 #include <QTest>
 
 #include "overheadscreentestutil.h"
-#include "vlwinsteps.h"
+#include "programdriver.h"
 
-using namespace frametest;
+using namespace ovhdtest;
 
-class HelpButtonsTest : public QObject {
+class HelpButtonsTest : public programdriver::ProgramTest {
     Q_OBJECT
-
-private:
-    vlwinsteps::Vlwin325 program;
 
 private slots:
     void init()
     {
-        ClearProgramDir();
-        basecabtest::WriteStandards();
-        WriteBytes(ProgramDir() / "OHSTNDRD.DAT", ovhdtest::OverheadStandardsRecord().bytes);
-        QVERIFY(program.start());
+        QVERIFY(startProgram());
+        WriteOverheadStandards();
     }
     void cleanup() { program.stop(); }
 

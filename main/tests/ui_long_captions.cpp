@@ -23,11 +23,12 @@ QFont CaptionFont() { return orbeny::ProgramFont(QStringLiteral("Courier New"), 
 
 }  // namespace
 
-class LongCaptionsTest : public QObject {
+class LongCaptionsTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
-    void cleanup() { program_.stop(); }
+    void init() { QVERIFY(startProgram()); }
+    void cleanup() { program.stop(); }
 
     void elevationShowsTheCabinetIdWhole_data()
     {
@@ -41,8 +42,7 @@ private slots:
     {
         QFETCH(QString, id);
         QFETCH(QString, wordsPerLine);
-        QVERIFY(program_.start());
-        QWidget* elevation = program_.elevationOfStandardBase(id);
+        QWidget* elevation = program.elevationOfStandardBase(id);
         QVERIFY(elevation);
         QWidget* caption = Child(elevation, "CABINETID");
         const CaptionInk ink = InkOf(ShownCaption(caption));
@@ -68,8 +68,7 @@ private slots:
 
     void cutListShowsAFullCabinetIdAtItsSize()
     {
-        QVERIFY(program_.start());
-        QWidget* cutList = program_.cutListOfStandardBase(kLongId);
+        QWidget* cutList = program.cutListOfStandardBase(kLongId);
         QVERIFY(cutList);
         QWidget* caption = Child(cutList, "CABINETID");
         QCOMPARE(caption->geometry(), orbeny::TwipsRect(240, 480, 6000, 300));
@@ -80,9 +79,6 @@ private slots:
         QCOMPARE(shown.lowestLine(), drawn.lowestLine());
         QVERIFY(qAbs((shown.lines[0].right - shown.lines[0].left) - (drawn.lines[0].right - drawn.lines[0].left)) <= 1);
     }
-
-private:
-    Vlwin325 program_;
 };
 
 QTEST_MAIN(LongCaptionsTest)

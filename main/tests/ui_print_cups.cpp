@@ -13,7 +13,6 @@
 #include "common/core/safefile.h"
 #include "common/platform/application.h"
 #include "common/platform/printer.h"
-#include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/printqueues.h"
 #include "common/testsupport/uitest.h"
@@ -28,7 +27,7 @@ QString ArrivedPdf(const QString& kind, const QString& id) { return printqueues:
 
 }  // namespace
 
-class PrintCupsTest : public QObject {
+class PrintCupsTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
@@ -38,7 +37,7 @@ private slots:
     }
     void cleanup()
     {
-        program_.stop();
+        program.stop();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -61,8 +60,8 @@ private slots:
     void refusingQueueGivesThePrinterErrorOncePerPrintout()
     {
         qputenv("PRINTER", kRefusingQueue);
-        QVERIFY(program_.start());
-        QWidget* cutList = program_.cutListOfStandardBase(QStringLiteral("R1"));
+        QVERIFY(startProgram());
+        QWidget* cutList = program.cutListOfStandardBase(QStringLiteral("R1"));
         QVERIFY(cutList);
         orbeny::MessageRecorder messages;
         Click(cutList, "PRINT");
@@ -143,8 +142,8 @@ private:
     // did not come.
     bool printCutListAndElevation(const QString& id)
     {
-        if (!program_.start()) return false;
-        QWidget* cutList = program_.cutListOfStandardBase(id);
+        if (!startProgram()) return false;
+        QWidget* cutList = program.cutListOfStandardBase(id);
         if (!cutList) return false;
         Click(cutList, "PRINT");
         QWidget* base = WaitShown("BASESCRN");
@@ -155,9 +154,6 @@ private:
         Click(elevation, "PRINTELV");
         return true;
     }
-
-    orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
-    Vlwin325 program_;
 };
 
 QTEST_MAIN(PrintCupsTest)

@@ -15,6 +15,7 @@
 
 #include "basecabinettestutil.h"
 #include "ordinaryuser.h"
+#include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/messagerecorder.h"
 #include "vlwinsteps.h"
 

@@ -1,8 +1,8 @@
 // Every name in an input screen's tables names a control of its window: the
-// layout's (marks, lit parts, tab order, Enter lists), the boxes its
-// computation reads, and the boxes and controls its computation names as the
-// next in the Enter order (a refusal gives one of them the focus). A table
-// that names a missing control stops the program at the window's load. Each
+// layout's (marks, lit parts, tab order, Enter lists) and the boxes its
+// computation reads, which the window's load checks, stopping the program
+// naming any it lacks; and the boxes and controls its computation names as
+// the next in the Enter order (a refusal gives one of them the focus). Each
 // screen is opened from the selection screen for each of its cabinet types.
 #include <QtTest>
 
@@ -12,8 +12,7 @@
 #include <csignal>
 #include <string>
 
-#include "frametestutil.h"
-#include "vlwinsteps.h"
+#include "programdriver.h"
 #include "main/base/core/basecutlist.h"
 #include "main/frame/inputscreen.h"
 #include "main/overhead/core/overheadrules.h"
@@ -80,11 +79,8 @@ protected:
 
 } // namespace
 
-class ScreenTablesTest : public QObject {
+class ScreenTablesTest : public programdriver::ProgramTest {
     Q_OBJECT
-
-private:
-    vlwinsteps::Vlwin325 program;
 
 private slots:
     void cleanup() { program.stop(); }
@@ -106,14 +102,10 @@ private slots:
         QFETCH(QString, orientation);
         QFETCH(QString, type);
         QFETCH(QString, screen);
-        frametest::ClearProgramDir();
-        QVERIFY(program.start());
+        QVERIFY(startProgram(programdriver::NoFiles));
         QWidget* shown = vlwinsteps::AcceptCabinet(qPrintable(orientation), "STANDARD", vlwinsteps::TypeButton(type));
         QVERIFY(shown);
         QCOMPARE(shown->objectName(), screen);
-        auto* input = qobject_cast<vlwin::InputScreen*>(shown);
-        QVERIFY(input);
-        QCOMPARE(input->unresolvedNames(), QStringList());
 
         const CabinetType cabinetType = orbeny::ParseCabinetType(type.toStdString());
         for (DataSource source : kSources) {

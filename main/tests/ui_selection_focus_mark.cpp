@@ -7,10 +7,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "frametestutil.h"
-#include "vlwinsteps.h"
+#include "programdriver.h"
 
-using namespace frametest;
+using namespace programdriver;
 
 namespace {
 
@@ -41,16 +40,15 @@ bool IsBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 80 && qGreen(c) < 80; }
 
 }  // namespace
 
-class SelectionFocusMarkTest : public QObject {
+class SelectionFocusMarkTest : public ProgramTest {
     Q_OBJECT
 
-private:
-    vlwinsteps::Vlwin325 program;
-
 private slots:
+    void cleanup() { program.stop(); }
+
     void focusedLitOptionDiffersFromTheLitOnes()
     {
-        QWidget* screen = program.start();
+        QWidget* screen = startProgram();
         QVERIFY(screen);
         QVERIFY(MakeActive(screen));
         // BASE, STANDARDS and STANDARD, each reached with Tab and lit with Enter.

@@ -6,13 +6,11 @@
 // windows are loaded and shown by the test.
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -333,19 +331,7 @@ void WindowsFitScreenTest::checkFits(QWidget* window, const QSize& twips)
 
 int main(int argc, char** argv)
 {
-    // The offscreen platform's screen, from a file of its settings.
-    QTemporaryDir settings;
-    const QString path = settings.filePath(QStringLiteral("screen.json"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768}]})") < 0)
-        return 1;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(path));
-    qputenv("QT_SCALE_FACTOR", "1.5");
-    QApplication app(argc, argv);
-    WindowsFitScreenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnScreen<WindowsFitScreenTest>(argc, argv, QSize(1366, 768), "1.5");
 }
 
 #include "ui_windows_fit_screen.moc"
