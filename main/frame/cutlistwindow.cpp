@@ -1,6 +1,5 @@
 #include "main/frame/cutlistwindow.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -39,8 +38,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& r, const QFont
 } // namespace
 
 CutListWindow::CutListWindow(const std::string& jobName)
-    : QWidget(nullptr)
-    , programJobName_(jobName)
+    : programJobName_(jobName)
 {
     setObjectName("CUTLIST");
     setWindowTitle("CABINET CUTLIST");
@@ -166,15 +164,6 @@ void CutListWindow::returnToScreen()
     list_->clear();
     emit returned();
     hide();
-}
-
-void CutListWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (orbeny::IsQuitRequest(*event))
-        emit quitRequested();
-    else
-        emit closed();
 }
 
 } // namespace vlwin

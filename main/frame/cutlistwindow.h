@@ -6,11 +6,11 @@
 // close box to show that screen again; SAVE AS TEXT writes the cabinet form of
 // the cut-list text file.
 
-#include <QWidget>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "main/frame/ownedwindow.h"
 
 class QLabel;
 class QListWidget;
@@ -22,7 +22,7 @@ class FittingLabel;
 
 namespace vlwin {
 
-class CutListWindow : public QWidget {
+class CutListWindow : public OwnedWindow {
     Q_OBJECT
 public:
     // `jobName` is the program's job name, which JOBNAME shows at every repaint.
@@ -49,15 +49,11 @@ signals:
     // PRINT CUTLIST: the owning screen prints the list (the window hides
     // itself once it has).
     void printRequested();
-    // RETURN (the list emptied, the window hidden) and the close box (the
-    // window closed): the owning screen comes back.
+    // RETURN (the list emptied, the window hidden): the owning screen comes
+    // back, as after the close box (closed()).
     void returned();
-    void closed();
-    // The desktop asks the program to end (orbeny::IsQuitRequest).
-    void quitRequested();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "main/frame/inputscreen.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,8 +14,7 @@ namespace vlwin {
 
 InputScreen::InputScreen(const ScreenContext& context, const InputScreenLayout& layout,
                          std::vector<std::string> readBoxes)
-    : QWidget(nullptr)
-    , state_(context.state)
+    : state_(context.state)
     , layout_(layout)
     , readBoxes_(std::move(readBoxes))
     , ui_(BuildInputScreen(this, layout, context.state))
@@ -290,15 +288,6 @@ void InputScreen::viewElevation()
     emit elevationStarted(windowState());
     if (const std::optional<ElevationDrawing> drawing = elevation_.serve(ElevationOutput::Screen))
         emit elevationDrawn(*drawing);
-}
-
-void InputScreen::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (orbeny::IsQuitRequest(*event))
-        emit quitRequested();
-    else
-        emit closed();
 }
 
 } // namespace vlwin

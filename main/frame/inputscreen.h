@@ -16,7 +16,6 @@
 // loaded, naming it (unresolvedNames()); so do names looked up while it runs.
 
 #include <QList>
-#include <QWidget>
 
 #include <array>
 #include <optional>
@@ -28,6 +27,7 @@
 #include "main/frame/core/screenboxes.h"
 #include "main/frame/elevationrequest.h"
 #include "main/frame/inputscreenbuilder.h"
+#include "main/frame/ownedwindow.h"
 #include "main/frame/printrequest.h"
 #include "main/frame/saverequest.h"
 
@@ -51,7 +51,7 @@ enum class AfterNewCabinet {
                       // fresh window's state and shows every option unlit
 };
 
-class InputScreen : public QWidget {
+class InputScreen : public OwnedWindow {
     Q_OBJECT
 public:
     ~InputScreen() override;
@@ -103,9 +103,6 @@ signals:
     void exitRequested();
     void calculatorRequested();
     void manualRequested();
-    // The close box; the desktop's request to end the program.
-    void closed();
-    void quitRequested();
 
 protected:
     // `readBoxes`: the names of the boxes the screen's computation reads.
@@ -159,8 +156,6 @@ protected:
     void startCutList();
     void refuseCutList(const CutListRefusal& refused);
     void handOverCutList(const ProducedCutList& list) { emit cutListProduced(list); }
-
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     QPushButton* button(ScreenAction action) const;
