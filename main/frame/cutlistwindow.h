@@ -1,10 +1,11 @@
 #pragma once
 // CUTLIST ("CABINET CUTLIST"): the cut list of the cabinet on the owning input
 // screen. The frame fills it from the screen's list (setList, setJobName,
-// setCabinetId, setDate) and shows it with open(); PRINT CUTLIST asks the
-// frame to have the owning screen print it (printRequested), RETURN and the
-// close box to show that screen again; SAVE AS TEXT writes the cabinet form of
-// the cut-list text file.
+// setCabinetId, setDate) and shows it with open(), and hands it the program's
+// job name whenever that changes; PRINT CUTLIST asks the frame to have the
+// owning screen print it (printRequested), RETURN and the close box to show
+// that screen again; SAVE AS TEXT writes the cabinet form of the cut-list text
+// file.
 
 #include <filesystem>
 #include <string>
@@ -25,15 +26,15 @@ namespace vlwin {
 class CutListWindow : public OwnedWindow {
     Q_OBJECT
 public:
-    // `jobName` is the program's job name, which JOBNAME shows at every repaint.
-    explicit CutListWindow(const std::string& jobName);
+    CutListWindow();
 
     // The list CUTLIST2: lines in windows-1252 bytes, replacing what it held.
     void setList(const std::vector<std::string>& lines);
     std::vector<std::string> lines() const;
     void clearList();
-    // The labels JOBNAME, CABINETID and DATE above the list. The cabinet ID
-    // is also the one SAVE AS TEXT writes and proposes as the file name.
+    // The labels JOBNAME, CABINETID and DATE above the list. The job name and
+    // the cabinet ID are also those SAVE AS TEXT writes (the ID proposed as
+    // the file name).
     void setJobName(const std::string& jobName);
     void setCabinetId(const std::string& cabinetId);
     void setDate(const QString& date);
@@ -53,9 +54,6 @@ signals:
     // back, as after the close box (closed()).
     void returned();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     // PRINT CUTLIST, RETURN, SAVE AS TEXT as their buttons run them.
     void printCutList();
@@ -64,7 +62,7 @@ private:
     // The bytes SAVE AS TEXT writes for the current list (cabinet form).
     std::string textFileContents() const;
 
-    const std::string& programJobName_;
+    std::string jobName_;   // windows-1252 bytes, as JOBNAME shows them
     std::string cabinetId_; // as the owning screen's CABID box holds it
     QListWidget* list_;
     QPushButton* print_;

@@ -27,7 +27,7 @@ Frame::Frame(std::function<void()> endProgram)
     , quit_([this] { return wireQuit(new QuitDialog); })
     // vlwin325's manual: MANUAL.TXT with the viewer's own captions.
     , manual_([] { return new orbeny::HelpTextViewer(orbeny::HelpViewerSettings{}); })
-    , cutList_([this] { return wireCutList(new CutListWindow(state_.JobName)); })
+    , cutList_([this] { return wireCutList(new CutListWindow); })
     , jobName_([this] { return wireJobName(new JobNameDialog); })
     , baseStds_([this] { return wireStandards(new BaseStandardsEditor(state_), baseStds_, ovhdStds_); })
     , ovhdStds_([this] { return wireStandards(new OverheadStandardsEditor(state_), ovhdStds_, baseStds_); })
@@ -142,6 +142,7 @@ InputScreen* Frame::wireScreen(OwningScreenKind kind, InputScreen* screen)
     connect(screen, &InputScreen::exitRequested, this, &Frame::askQuitModal);
     connect(screen, &InputScreen::calculatorRequested, this, &Frame::startCalculator);
     connect(screen, &InputScreen::manualRequested, this, &Frame::showManual);
+    connect(screen, &InputScreen::cabinetSaved, this, &Frame::jobNameChanged);
     connect(screen, &InputScreen::closed, this, [this] {
         if (!handingOver()) askQuitFromCloseHandler();
     });
@@ -151,6 +152,9 @@ InputScreen* Frame::wireScreen(OwningScreenKind kind, InputScreen* screen)
 
 CutListWindow* Frame::wireCutList(CutListWindow* window)
 {
+    // Loaded afresh it shows the job name of the moment; later ones come as
+    // they change (jobNameChanged()).
+    window->setJobName(state_.JobName);
     connect(window, &CutListWindow::printRequested, this, [this, window] {
         InputScreen* screen = owningScreen();
         showScreen(screen);
@@ -184,8 +188,15 @@ void Frame::start()
     splashScreen()->show();
 }
 
+void Frame::jobNameChanged()
+{
+    if (CutListWindow* window = cutList_.loaded())
+        window->setJobName(state_.JobName);
+}
+
 void Frame::startCabinet(bool standards)
 {
+    jobNameChanged();
     SelectionScreen* selection = selectionScreen();
     const OwningScreenKind kind = state_.OwningScreen();
     InputScreen* target = screenFor(kind);
@@ -201,6 +212,7 @@ void Frame::startCabinet(bool standards)
 
 void Frame::loadSavedCabinet()
 {
+    jobNameChanged();
     SelectionScreen* selection = selectionScreen();
     InputScreen* target = screenFor(state_.OwningScreen());
     target->loadCabinet();

@@ -111,6 +111,9 @@ private:
     ElevationWindow* wireElevation(ElevationWindow* window);
     // What an input screen of a kind is handed.
     ScreenContext screenContext(OwningScreenKind kind);
+    // The program's job name has changed (ACCEPT, a load, a save): the
+    // cut-list window, when loaded, shows the new one.
+    void jobNameChanged();
 
     // ---- the frame's answers ----------------------------------------------------------
     // The input screen the shared windows serve now (state_.OwningScreen()).

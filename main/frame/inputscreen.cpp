@@ -74,8 +74,8 @@ void InputScreen::run(ScreenAction action)
     case ScreenAction::SaveCabinet:
         if (const std::optional<Refusal> refusal = prepareSave())
             showRefusal(*refusal);
-        else
-            save_.serve([this](orbeny::CabinetFileRecord& r, const std::string& job) { fillSavedRecord(r, job); });
+        else if (save_.serve([this](orbeny::CabinetFileRecord& r, const std::string& job) { fillSavedRecord(r, job); }))
+            emit cabinetSaved();
         break;
     case ScreenAction::NewCabinet: emit newCabinetRequested(newCabinet()); break;
     case ScreenAction::Exit: emit exitRequested(); break;

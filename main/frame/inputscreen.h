@@ -99,6 +99,9 @@ signals:
     void elevationDrawn(const vlwin::ElevationDrawing& drawing);
     // Activation and New Cabinet: the cut-list window's list made visible.
     void cutListListRestored();
+    // Save Cabinet wrote the cabinet; the program's job name may have
+    // changed with it.
+    void cabinetSaved();
     void newCabinetRequested(vlwin::AfterNewCabinet after);
     void exitRequested();
     void calculatorRequested();
