@@ -6,7 +6,6 @@
 #include "common/platform/clock.h"
 #include "common/platform/focus.h"
 #include "common/platform/programstarter.h"
-#include "main/base/basescreen.h"
 #include "main/frame/cutlistwindow.h"
 #include "main/frame/elevationwindow.h"
 #include "main/frame/inputscreen.h"
@@ -15,12 +14,10 @@
 #include "main/frame/selectionscreen.h"
 #include "main/frame/splashscreen.h"
 #include "main/frame/standardseditors.h"
-#include "main/overhead/overheadscreen.h"
-#include "main/stackeddrawer/sdscreen.h"
 
 namespace vlwin {
 
-Frame::Frame(std::function<void()> endProgram)
+Frame::Frame(ScreenFactories screens, std::function<void()> endProgram)
     : endProgram_(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); })
     , splash_([this] { return wireSplash(new SplashScreen); })
     , selection_([this] { return wireSelection(new SelectionScreen(state_)); })
@@ -33,14 +30,10 @@ Frame::Frame(std::function<void()> endProgram)
     , ovhdStds_([this] { return wireStandards(new OverheadStandardsEditor(state_), ovhdStds_, baseStds_); })
     , elevation_([this] { return wireElevation(new ElevationWindow(state_.JobName)); })
 {
-    // The input screens, one line per kind.
-    using Kind = OwningScreenKind;
-    screens_.try_emplace(Kind::Base, [this] { return wireScreen(Kind::Base, new BaseScreen(screenContext(Kind::Base))); });
-    screens_.try_emplace(Kind::StackedDrawer, [this] {
-        return wireScreen(Kind::StackedDrawer, new StackedDrawerScreen(screenContext(Kind::StackedDrawer)));
-    });
-    screens_.try_emplace(Kind::Overhead,
-                         [this] { return wireScreen(Kind::Overhead, new OverheadScreen(screenContext(Kind::Overhead))); });
+    for (auto& [kind, make] : screens)
+        screens_.try_emplace(kind, [this, kind, make = std::move(make)] {
+            return wireScreen(kind, make(screenContext(kind)));
+        });
 }
 
 Frame::~Frame() = default;

@@ -11,9 +11,10 @@
 //
 // A new input screen: its tables; a class derived from InputScreen with its
 // computation behind the pure virtual calls and the hooks it needs; one line
-// in Frame::Frame() registering its kind with its factory. A screen whose
-// tables name a control it does not have stops the program when it is
-// loaded, naming it (unresolvedNames()); so do names looked up while it runs.
+// in InputScreens() (main/inputscreens.cpp) registering its kind with its
+// factory. A screen whose tables name a control it does not have stops the
+// program when it is loaded, naming it (unresolvedNames()); so do names
+// looked up while it runs.
 
 #include <QList>
 
