@@ -1,6 +1,5 @@
 #include "main/frame/cutlistwindow.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -38,9 +37,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& r, const QFont
 }
 } // namespace
 
-CutListWindow::CutListWindow(const std::string& jobName)
-    : QWidget(nullptr)
-    , programJobName_(jobName)
+CutListWindow::CutListWindow()
 {
     setObjectName("CUTLIST");
     setWindowTitle("CABINET CUTLIST");
@@ -108,7 +105,11 @@ std::vector<std::string> CutListWindow::lines() const
 
 void CutListWindow::clearList() { list_->clear(); }
 
-void CutListWindow::setJobName(const std::string& jobName) { jobLabel_->setText(orbeny::FromCp1252(jobName)); }
+void CutListWindow::setJobName(const std::string& jobName)
+{
+    jobName_ = jobName;
+    jobLabel_->setText(orbeny::FromCp1252(jobName));
+}
 void CutListWindow::setCabinetId(const std::string& cabinetId)
 {
     cabinetId_ = cabinetId;
@@ -123,19 +124,9 @@ void CutListWindow::open()
     orbeny::GiveFocus(print_);
 }
 
-void CutListWindow::paintEvent(QPaintEvent* event)
-{
-    // Every repaint shows the job name of the moment.
-    const QString job = orbeny::FromCp1252(programJobName_);
-    if (jobLabel_->text() != job)
-        jobLabel_->setText(job);
-    QWidget::paintEvent(event);
-}
-
 std::string CutListWindow::textFileContents() const
 {
-    // The job name as JOBNAME shows it: the program-wide one.
-    return orbeny::CabinetCutListTextFile(programJobName_, cabinetId_, orbeny::ToCp1252(dateLabel_->text()), lines());
+    return orbeny::CabinetCutListTextFile(jobName_, cabinetId_, orbeny::ToCp1252(dateLabel_->text()), lines());
 }
 
 void CutListWindow::saveAsText()
@@ -166,15 +157,6 @@ void CutListWindow::returnToScreen()
     list_->clear();
     emit returned();
     hide();
-}
-
-void CutListWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (orbeny::IsQuitRequest(*event))
-        emit quitRequested();
-    else
-        emit closed();
 }
 
 } // namespace vlwin

@@ -1,16 +1,17 @@
 #pragma once
 // CUTLIST ("CABINET CUTLIST"): the cut list of the cabinet on the owning input
 // screen. The frame fills it from the screen's list (setList, setJobName,
-// setCabinetId, setDate) and shows it with open(); PRINT CUTLIST asks the
-// frame to have the owning screen print it (printRequested), RETURN and the
-// close box to show that screen again; SAVE AS TEXT writes the cabinet form of
-// the cut-list text file.
-
-#include <QWidget>
+// setCabinetId, setDate) and shows it with open(), and hands it the program's
+// job name whenever that changes; PRINT CUTLIST asks the frame to have the
+// owning screen print it (printRequested), RETURN and the close box to show
+// that screen again; SAVE AS TEXT writes the cabinet form of the cut-list text
+// file.
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "main/frame/ownedwindow.h"
 
 class QLabel;
 class QListWidget;
@@ -22,18 +23,18 @@ class FittingLabel;
 
 namespace vlwin {
 
-class CutListWindow : public QWidget {
+class CutListWindow : public OwnedWindow {
     Q_OBJECT
 public:
-    // `jobName` is the program's job name, which JOBNAME shows at every repaint.
-    explicit CutListWindow(const std::string& jobName);
+    CutListWindow();
 
     // The list CUTLIST2: lines in windows-1252 bytes, replacing what it held.
     void setList(const std::vector<std::string>& lines);
     std::vector<std::string> lines() const;
     void clearList();
-    // The labels JOBNAME, CABINETID and DATE above the list. The cabinet ID
-    // is also the one SAVE AS TEXT writes and proposes as the file name.
+    // The labels JOBNAME, CABINETID and DATE above the list. The job name and
+    // the cabinet ID are also those SAVE AS TEXT writes (the ID proposed as
+    // the file name).
     void setJobName(const std::string& jobName);
     void setCabinetId(const std::string& cabinetId);
     void setDate(const QString& date);
@@ -49,16 +50,9 @@ signals:
     // PRINT CUTLIST: the owning screen prints the list (the window hides
     // itself once it has).
     void printRequested();
-    // RETURN (the list emptied, the window hidden) and the close box (the
-    // window closed): the owning screen comes back.
+    // RETURN (the list emptied, the window hidden): the owning screen comes
+    // back, as after the close box (closed()).
     void returned();
-    void closed();
-    // The desktop asks the program to end (orbeny::IsQuitRequest).
-    void quitRequested();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // PRINT CUTLIST, RETURN, SAVE AS TEXT as their buttons run them.
@@ -68,7 +62,7 @@ private:
     // The bytes SAVE AS TEXT writes for the current list (cabinet form).
     std::string textFileContents() const;
 
-    const std::string& programJobName_;
+    std::string jobName_;   // windows-1252 bytes, as JOBNAME shows them
     std::string cabinetId_; // as the owning screen's CABID box holds it
     QListWidget* list_;
     QPushButton* print_;

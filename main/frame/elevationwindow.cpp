@@ -1,6 +1,5 @@
 #include "main/frame/elevationwindow.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -81,7 +80,6 @@ void ElevationPicture::paintEvent(QPaintEvent*)
 // ---- BASEELVN ---------------------------------------------------------------
 
 ElevationWindow::ElevationWindow(const std::string& jobName)
-    : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("BASEELVN"));
     setWindowFlag(Qt::Window);
@@ -214,15 +212,6 @@ void ElevationWindow::returnToScreen()
     orbeny::ThePrinter().setOrientation(orbeny::PageOrientation::Portrait);
     emit returned();
     picture_->clear();
-}
-
-void ElevationWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (orbeny::IsQuitRequest(*event))
-        emit quitRequested();
-    else
-        emit closed();
 }
 
 } // namespace vlwin

@@ -21,6 +21,7 @@
 
 #include "common/platform/scaling.h"
 #include "main/frame/core/elevation.h"
+#include "main/frame/ownedwindow.h"
 
 class QPushButton;
 
@@ -56,7 +57,7 @@ private:
     std::unique_ptr<PictureSurface> surface_;
 };
 
-class ElevationWindow : public QWidget {
+class ElevationWindow : public OwnedWindow {
     Q_OBJECT
 public:
     // JOBNAME shows `jobName` as stored until the first drawing comes.
@@ -79,14 +80,8 @@ signals:
     // PRINT ELEVATION: the frame prints the owning screen's elevation (print()).
     void printRequested();
     // RETURN (the window hidden, the printer back to portrait, the picture
-    // cleared) and the close box (the window closed): the owning screen comes back.
+    // cleared): the owning screen comes back, as after the close box (closed()).
     void returned();
-    void closed();
-    // The desktop asks the program to end (orbeny::IsQuitRequest).
-    void quitRequested();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // PRINTELV, RETURN as their buttons run them.

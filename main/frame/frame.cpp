@@ -6,7 +6,6 @@
 #include "common/platform/clock.h"
 #include "common/platform/focus.h"
 #include "common/platform/programstarter.h"
-#include "main/base/basescreen.h"
 #include "main/frame/cutlistwindow.h"
 #include "main/frame/elevationwindow.h"
 #include "main/frame/inputscreen.h"
@@ -15,32 +14,26 @@
 #include "main/frame/selectionscreen.h"
 #include "main/frame/splashscreen.h"
 #include "main/frame/standardseditors.h"
-#include "main/overhead/overheadscreen.h"
-#include "main/stackeddrawer/sdscreen.h"
 
 namespace vlwin {
 
-Frame::Frame(std::function<void()> endProgram)
+Frame::Frame(ScreenFactories screens, std::function<void()> endProgram)
     : endProgram_(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); })
     , splash_([this] { return wireSplash(new SplashScreen); })
     , selection_([this] { return wireSelection(new SelectionScreen(state_)); })
     , quit_([this] { return wireQuit(new QuitDialog); })
     // vlwin325's manual: MANUAL.TXT with the viewer's own captions.
     , manual_([] { return new orbeny::HelpTextViewer(orbeny::HelpViewerSettings{}); })
-    , cutList_([this] { return wireCutList(new CutListWindow(state_.JobName)); })
+    , cutList_([this] { return wireCutList(new CutListWindow); })
     , jobName_([this] { return wireJobName(new JobNameDialog); })
     , baseStds_([this] { return wireStandards(new BaseStandardsEditor(state_), baseStds_, ovhdStds_); })
     , ovhdStds_([this] { return wireStandards(new OverheadStandardsEditor(state_), ovhdStds_, baseStds_); })
     , elevation_([this] { return wireElevation(new ElevationWindow(state_.JobName)); })
 {
-    // The input screens, one line per kind.
-    using Kind = OwningScreenKind;
-    screens_.try_emplace(Kind::Base, [this] { return wireScreen(Kind::Base, new BaseScreen(screenContext(Kind::Base))); });
-    screens_.try_emplace(Kind::StackedDrawer, [this] {
-        return wireScreen(Kind::StackedDrawer, new StackedDrawerScreen(screenContext(Kind::StackedDrawer)));
-    });
-    screens_.try_emplace(Kind::Overhead,
-                         [this] { return wireScreen(Kind::Overhead, new OverheadScreen(screenContext(Kind::Overhead))); });
+    for (auto& [kind, make] : screens)
+        screens_.try_emplace(kind, [this, kind, make = std::move(make)] {
+            return wireScreen(kind, make(screenContext(kind)));
+        });
 }
 
 Frame::~Frame() = default;
@@ -142,6 +135,7 @@ InputScreen* Frame::wireScreen(OwningScreenKind kind, InputScreen* screen)
     connect(screen, &InputScreen::exitRequested, this, &Frame::askQuitModal);
     connect(screen, &InputScreen::calculatorRequested, this, &Frame::startCalculator);
     connect(screen, &InputScreen::manualRequested, this, &Frame::showManual);
+    connect(screen, &InputScreen::cabinetSaved, this, &Frame::jobNameChanged);
     connect(screen, &InputScreen::closed, this, [this] {
         if (!handingOver()) askQuitFromCloseHandler();
     });
@@ -151,6 +145,9 @@ InputScreen* Frame::wireScreen(OwningScreenKind kind, InputScreen* screen)
 
 CutListWindow* Frame::wireCutList(CutListWindow* window)
 {
+    // Loaded afresh it shows the job name of the moment; later ones come as
+    // they change (jobNameChanged()).
+    window->setJobName(state_.JobName);
     connect(window, &CutListWindow::printRequested, this, [this, window] {
         InputScreen* screen = owningScreen();
         showScreen(screen);
@@ -184,8 +181,15 @@ void Frame::start()
     splashScreen()->show();
 }
 
+void Frame::jobNameChanged()
+{
+    if (CutListWindow* window = cutList_.loaded())
+        window->setJobName(state_.JobName);
+}
+
 void Frame::startCabinet(bool standards)
 {
+    jobNameChanged();
     SelectionScreen* selection = selectionScreen();
     const OwningScreenKind kind = state_.OwningScreen();
     InputScreen* target = screenFor(kind);
@@ -201,6 +205,7 @@ void Frame::startCabinet(bool standards)
 
 void Frame::loadSavedCabinet()
 {
+    jobNameChanged();
     SelectionScreen* selection = selectionScreen();
     InputScreen* target = screenFor(state_.OwningScreen());
     target->loadCabinet();

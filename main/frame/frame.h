@@ -7,9 +7,10 @@
 // The frame alone decides which window comes next. Every window is wired here
 // as it is loaded (frame.cpp, "how the windows talk"): a window says what the
 // user asked for with its signals, and the frame answers through typed calls
-// on it and on the others. No window knows the frame. The input screens are
-// registered in the constructor, one line per kind of screen; each is handed
-// the run's state, the record its saves build on and the job-name question
+// on it and on the others. No window knows the frame. The frame knows the
+// input screens only as InputScreens: it is handed a factory for each kind
+// (InputScreens(), main/inputscreens.h) and hands each screen it loads the
+// run's state, the record its saves build on and the job-name question
 // (ScreenContext).
 
 #include <QObject>
@@ -41,12 +42,17 @@ class ElevationWindow;
 struct ScreenContext;
 enum class AfterNewCabinet;
 
+// An input screen of one kind, made (hidden) with what the frame hands it.
+using ScreenFactory = std::function<InputScreen*(const ScreenContext&)>;
+using ScreenFactories = std::map<OwningScreenKind, ScreenFactory>;
+
 class Frame : public QObject {
     Q_OBJECT
 public:
-    // What ending the program does (QUITDILG's YES, the desktop's quit
-    // request); unless given, the application's event loop returns 0 at once.
-    explicit Frame(std::function<void()> endProgram = {});
+    // `screens`: a factory for every kind of input screen. `endProgram`: what
+    // ending the program does (QUITDILG's YES, the desktop's quit request);
+    // unless given, the application's event loop returns 0 at once.
+    explicit Frame(ScreenFactories screens, std::function<void()> endProgram = {});
     ~Frame() override;
     Frame(const Frame&) = delete;
     Frame& operator=(const Frame&) = delete;
@@ -111,6 +117,9 @@ private:
     ElevationWindow* wireElevation(ElevationWindow* window);
     // What an input screen of a kind is handed.
     ScreenContext screenContext(OwningScreenKind kind);
+    // The program's job name has changed (ACCEPT, a load, a save): the
+    // cut-list window, when loaded, shows the new one.
+    void jobNameChanged();
 
     // ---- the frame's answers ----------------------------------------------------------
     // The input screen the shared windows serve now (state_.OwningScreen()).

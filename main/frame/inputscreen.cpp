@@ -1,6 +1,5 @@
 #include "main/frame/inputscreen.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,8 +14,7 @@ namespace vlwin {
 
 InputScreen::InputScreen(const ScreenContext& context, const InputScreenLayout& layout,
                          const std::vector<std::string>& readBoxes)
-    : QWidget(nullptr)
-    , state_(context.state)
+    : state_(context.state)
     , layout_(layout)
     , ui_(BuildInputScreen(this, layout, context.state))
     , print_(ui_.printMark, ui_.cabinetId)
@@ -75,8 +73,8 @@ void InputScreen::run(ScreenAction action)
     case ScreenAction::SaveCabinet:
         if (const std::optional<Refusal> refusal = prepareSave())
             showRefusal(*refusal);
-        else
-            save_.serve([this](orbeny::CabinetFileRecord& r, const std::string& job) { fillSavedRecord(r, job); });
+        else if (save_.serve([this](orbeny::CabinetFileRecord& r, const std::string& job) { fillSavedRecord(r, job); }))
+            emit cabinetSaved();
         break;
     case ScreenAction::NewCabinet: emit newCabinetRequested(newCabinet()); break;
     case ScreenAction::Exit: emit exitRequested(); break;
@@ -287,15 +285,6 @@ void InputScreen::viewElevation()
     emit elevationStarted(windowState());
     if (const std::optional<ElevationDrawing> drawing = elevation_.serve(ElevationOutput::Screen))
         emit elevationDrawn(*drawing);
-}
-
-void InputScreen::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (orbeny::IsQuitRequest(*event))
-        emit quitRequested();
-    else
-        emit closed();
 }
 
 } // namespace vlwin

@@ -11,12 +11,11 @@
 //
 // A new input screen: its tables; a class derived from InputScreen with its
 // computation behind the pure virtual calls and the hooks it needs; one line
-// in Frame::Frame() registering its kind with its factory. A screen whose
-// tables name a control it does not have stops the program when it is
-// loaded, naming it; so do names looked up while it runs.
+// in InputScreens() (main/inputscreens.cpp) registering its kind with its
+// factory. A screen whose tables name a control it does not have stops the
+// program when it is loaded, naming it; so do names looked up while it runs.
 
 #include <QList>
-#include <QWidget>
 
 #include <array>
 #include <optional>
@@ -28,6 +27,7 @@
 #include "main/frame/core/screenboxes.h"
 #include "main/frame/elevationrequest.h"
 #include "main/frame/inputscreenbuilder.h"
+#include "main/frame/ownedwindow.h"
 #include "main/frame/printrequest.h"
 #include "main/frame/saverequest.h"
 
@@ -51,7 +51,7 @@ enum class AfterNewCabinet {
                       // fresh window's state and shows every option unlit
 };
 
-class InputScreen : public QWidget {
+class InputScreen : public OwnedWindow {
     Q_OBJECT
 public:
     ~InputScreen() override;
@@ -98,13 +98,13 @@ signals:
     void elevationDrawn(const vlwin::ElevationDrawing& drawing);
     // Activation and New Cabinet: the cut-list window's list made visible.
     void cutListListRestored();
+    // Save Cabinet wrote the cabinet; the program's job name may have
+    // changed with it.
+    void cabinetSaved();
     void newCabinetRequested(vlwin::AfterNewCabinet after);
     void exitRequested();
     void calculatorRequested();
     void manualRequested();
-    // The close box; the desktop's request to end the program.
-    void closed();
-    void quitRequested();
 
 protected:
     // `readBoxes`: the names of the boxes the screen's computation reads.
@@ -159,8 +159,6 @@ protected:
     void startCutList();
     void refuseCutList(const CutListRefusal& refused);
     void handOverCutList(const ProducedCutList& list) { emit cutListProduced(list); }
-
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     QPushButton* button(ScreenAction action) const;

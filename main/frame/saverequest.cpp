@@ -21,7 +21,7 @@ SaveRequest::SaveRequest(orbeny::Shape* mark, orbeny::NumericEntryBox* cabinetId
 {
 }
 
-void SaveRequest::serve(const SavedRecordFill& fill)
+bool SaveRequest::serve(const SavedRecordFill& fill)
 {
     QWidget* window = cabinetId_->window();
     const std::optional<std::filesystem::path> file = orbeny::TheFileDialogs().saveFile(
@@ -30,7 +30,7 @@ void SaveRequest::serve(const SavedRecordFill& fill)
         QStringLiteral("cbd"));
     if (!file) {
         orbeny::GiveFocus(saveButton_);
-        return;
+        return false;
     }
     mark_->setBorderWidth(2);
     orbeny::GiveFocus(cabinetId_);
@@ -39,6 +39,8 @@ void SaveRequest::serve(const SavedRecordFill& fill)
         orbeny::ShowMessage(window, orbeny::WithDiskTrouble(QString::fromLatin1(kCabinetNotSavedText),
                                                             refused->errorNumber, refused->folder));
     mark_->setBorderWidth(1);
+    const auto* done = std::get_if<CabinetSaved>(&saved);
+    return done && *done == CabinetSaved::Written;
 }
 
 } // namespace vlwin

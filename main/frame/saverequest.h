@@ -5,7 +5,7 @@
 // save mark raised (a border width of 2, as the user has always seen it) and
 // the focus in the cabinet-ID box while the save's steps run (SaveCabinet,
 // main/frame/core/cabinetsave.h), a refusal by the disk told, the mark
-// lowered after.
+// lowered after. It says whether the cabinet was written.
 
 #include "common/core/cabinetrecord.h"
 #include "main/frame/core/cabinetsave.h"
@@ -24,7 +24,7 @@ public:
     SaveRequest(orbeny::Shape* mark, orbeny::NumericEntryBox* cabinetId, QWidget* saveButton, ProgramState& state,
                 orbeny::CabinetFileRecord& savedRecord, JobNameQuestion askJobName);
 
-    void serve(const SavedRecordFill& fill);
+    bool serve(const SavedRecordFill& fill);
 
 private:
     orbeny::Shape* mark_;

@@ -1,6 +1,5 @@
 #include "main/frame/selectionscreen.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,7 +19,6 @@
 #include "common/platform/scaling.h"
 #include "common/widgets/formbuilder.h"
 #include "common/platform/text.h"
-#include "common/platform/windows.h"
 #include "common/widgets/widgets.h"
 
 namespace vlwin {
@@ -67,8 +65,7 @@ bool IsBaseOnly(SelectionScreen::Option option)
 } // namespace
 
 SelectionScreen::SelectionScreen(ProgramState& state)
-    : QWidget(nullptr)
-    , state_(state)
+    : state_(state)
 {
     setObjectName("SELSCRN");
     setWindowTitle("Cabinet Selection Screen");
@@ -330,15 +327,6 @@ void SelectionScreen::loadSavedCabinetClicked()
     state_.LoadedFromFile = true;
     TakeSavedCabinet(state_, std::get<orbeny::CabinetFileRecord>(read));
     emit cabinetLoaded();
-}
-
-void SelectionScreen::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (orbeny::IsQuitRequest(*event))
-        emit quitRequested();
-    else
-        emit closed();
 }
 
 } // namespace vlwin

@@ -10,10 +10,11 @@
 // and whether the base-only types are hidden, is the screen's own state; the
 // pictures show it and are never read back.
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <bitset>
+
+#include "main/frame/ownedwindow.h"
 
 class QPushButton;
 
@@ -23,7 +24,7 @@ namespace vlwin {
 
 struct ProgramState;
 
-class SelectionScreen : public QWidget {
+class SelectionScreen : public OwnedWindow {
     Q_OBJECT
 public:
     enum Option { Standard, Custom, Base, Overhead, TypeS, TypeSC, TypeSS, TypeC, TypeBE, TypeOC, TypeCBE, TypeSD, OptionCount };
@@ -44,12 +45,6 @@ signals:
     void accessoriesRequested();
     void exitRequested();
     void manualRequested();
-    // The close box; the desktop's request to end the program.
-    void closed();
-    void quitRequested();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildCaptions();

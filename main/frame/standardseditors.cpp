@@ -1,6 +1,5 @@
 #include "main/frame/standardseditors.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,7 +13,6 @@
 #include "common/platform/scaling.h"
 #include "common/widgets/formbuilder.h"
 #include "common/platform/text.h"
-#include "common/platform/windows.h"
 #include "common/widgets/widgets.h"
 
 namespace vlwin {
@@ -43,8 +41,7 @@ std::optional<orbeny::CabinetFileRecord> ReadStandardsFile(QWidget* parent, cons
 StandardsEditor::StandardsEditor(ProgramState& state, const char* objectName, const char* caption,
                                  const char* heading, const std::vector<StandardsBox>& table,
                                  const char* saveCaption, const char* switchName, const char* switchCaption)
-    : QWidget(nullptr)
-    , state_(state)
+    : state_(state)
     , table_(table)
 {
     setObjectName(objectName);
@@ -157,15 +154,6 @@ void StandardsEditor::writeStandards(const std::filesystem::path& path, const or
                                          : orbeny::WithDiskTrouble(kStandardsNotSaved, written.errorNumber,
                                                                   path.parent_path()));
     activateWindow();
-}
-
-void StandardsEditor::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (orbeny::IsQuitRequest(*event))
-        emit quitRequested();
-    else
-        emit closed();
 }
 
 // ---- BASESTDS -----------------------------------------------------------------

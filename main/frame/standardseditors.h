@@ -6,7 +6,6 @@
 // only. RETURN, the close box and the switch to the other editor are the
 // frame's to answer.
 #include <QList>
-#include <QWidget>
 
 #include <filesystem>
 #include <optional>
@@ -15,6 +14,7 @@
 
 #include "common/core/cabinetrecord.h"
 #include "main/frame/core/cabinetsetup.h"
+#include "main/frame/ownedwindow.h"
 
 class QFont;
 class QPushButton;
@@ -30,7 +30,7 @@ struct ProgramState;
 // says so over parent, naming the file and why, and gives nothing.
 std::optional<orbeny::CabinetFileRecord> ReadStandardsFile(QWidget* parent, const std::filesystem::path& path);
 
-class StandardsEditor : public QWidget {
+class StandardsEditor : public OwnedWindow {
     Q_OBJECT
 public:
     // The box the editor opens on.
@@ -40,21 +40,18 @@ public:
     virtual void fill(const orbeny::CabinetFileRecord& r) = 0;
 
 signals:
-    // RETURN (the editor hidden) and the close box: the selection screen comes back.
+    // RETURN (the editor hidden), as the close box (closed()): the selection
+    // screen comes back.
     void returned();
-    void closed();
     // OHSTDS or BSTDS: the other editor takes over.
     void switchRequested();
     void calculatorRequested();
     void manualRequested();
-    // The desktop asks the program to end (orbeny::IsQuitRequest).
-    void quitRequested();
 
 protected:
     StandardsEditor(ProgramState& state, const char* objectName, const char* caption, const char* heading,
                     const std::vector<StandardsBox>& table, const char* saveCaption, const char* switchName,
                     const char* switchCaption);
-    void closeEvent(QCloseEvent* event) override;
     virtual void saveClicked() = 0;
 
     orbeny::NumericEntryBox* box(const QString& objectName) const;

@@ -27,6 +27,7 @@
 #include "common/testsupport/scriptedfiledialogs.h"
 #include "common/testsupport/uitest.h"
 #include "main/frame/frame.h"
+#include "main/inputscreens.h"
 
 namespace vlwinsteps {
 
@@ -60,7 +61,7 @@ public:
         stop();
         if (!orbeny::InitApplication(*qApp, QStringLiteral("vlwin325")))
             qFatal("vlwin325 could not be set up");
-        frame_ = std::make_unique<vlwin::Frame>(std::move(endProgram));
+        frame_ = std::make_unique<vlwin::Frame>(vlwin::InputScreens(), std::move(endProgram));
         frame_->start();
         return uitest::WaitShown("STARTSCRN");
     }

@@ -1,0 +1,22 @@
+# Nothing under main/frame includes from the folders that stand on it (the
+# input screens, their registration beside main.cpp): a quoted include there
+# names common/ or main/frame/ only. Run as cmake -DFRAME_DIR=... -P.
+file(GLOB_RECURSE sources "${FRAME_DIR}/*.h" "${FRAME_DIR}/*.cpp")
+set(found "")
+foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+        if(NOT line MATCHES "#[ \t]*include[ \t]*\"(common|main/frame)/")
+            file(RELATIVE_PATH name "${FRAME_DIR}" "${source}")
+            list(APPEND found "${name}: ${line}")
+        endif()
+    endforeach()
+endforeach()
+list(LENGTH sources count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "no sources under ${FRAME_DIR}")
+endif()
+if(found)
+    list(JOIN found "\n" text)
+    message(FATAL_ERROR "main/frame includes what stands on it:\n${text}")
+endif()
