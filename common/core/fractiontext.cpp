@@ -192,10 +192,7 @@ bool BlankBetweenDigits(std::string_view text)
 {
     constexpr std::string_view digits = "0123456789";
     const std::size_t first = text.find_first_of(digits);
-    if (first == std::string_view::npos)
-        return false;
-    const std::size_t blank = text.find(' ', first);
-    return blank != std::string_view::npos && blank < text.find_last_of(digits);
+    return first != std::string_view::npos && text.find(' ', first) < text.find_last_of(digits);
 }
 
 }  // namespace
