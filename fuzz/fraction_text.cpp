@@ -1,6 +1,7 @@
 // What a box that takes a number makes of any typed text: a fraction or mixed
-// number read to its value, text that cannot be read, else the leading number
-// of the characters it keeps; which texts are on their way to a size; and the
+// number read to its value, text that cannot be read (a slash that makes no
+// fraction, a blank between digits), else the leading number of the
+// characters it keeps; which texts are on their way to a size; and the
 // part-by-part reading vlcalc builds on.
 #include <cmath>
 #include <optional>
@@ -27,10 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::optional<double> fraction = FractionValue(text);
     if (!fraction) {
+        const std::size_t firstDigit = text.find_first_of("0123456789");
+        const bool blankBetweenDigits = firstDigit != std::string_view::npos
+                                        && text.find(' ', firstDigit) < text.find_last_of("0123456789");
         if (text.find('/') != std::string_view::npos)
             Require(!typed, "a slash that makes no fraction cannot be read");
-        else if (typed)
-            Require(*typed == TextValue(KeepAllowedChars(text, NumericBoxChars)), "no fraction keeps the old rule");
+        else if (blankBetweenDigits)
+            Require(!typed, "a blank between digits cannot be read");
+        else
+            Require(typed && *typed == TextValue(KeepAllowedChars(text, NumericBoxChars)),
+                    "any other text keeps the old rule");
         return 0;
     }
     Require(typed && *typed == *fraction, "a box reads a fraction as its value");

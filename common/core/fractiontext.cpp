@@ -186,6 +186,15 @@ private:
     SizeScan m_scan;
 };
 
+// A blank with a digit before it and a digit after it, anywhere: the text
+// holds two numbers, however the characters between them read.
+bool BlankBetweenDigits(std::string_view text)
+{
+    constexpr std::string_view digits = "0123456789";
+    const std::size_t first = text.find_first_of(digits);
+    return first != std::string_view::npos && text.find(' ', first) < text.find_last_of(digits);
+}
+
 }  // namespace
 
 double MixedNumberValue(std::string_view text, NumberReader read)
@@ -238,7 +247,7 @@ std::optional<double> TypedNumber(std::string_view typed)
 {
     if (const std::optional<double> fraction = FractionValue(typed))
         return fraction;
-    if (typed.find('/') != std::string_view::npos)
+    if (typed.find('/') != std::string_view::npos || BlankBetweenDigits(typed))
         return std::nullopt;
     return TextValue(KeepAllowedChars(typed, NumericBoxChars));
 }

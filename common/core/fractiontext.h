@@ -46,11 +46,16 @@ std::optional<double> FractionValue(std::string_view text);
 
 // What a box that takes a number reads from its typed text:
 // - a fraction or mixed number (FractionValue) is read as its value;
-// - any other text that holds a "/" cannot be read: nullopt, so that its
-//   digits are never joined into another number;
-// - a text without a "/" keeps the characters "0123456789.-" and its leading
+// - any other text cannot be read (nullopt), so that its digits are never
+//   joined into another number, when it holds a "/" ("1/2/3", "3/0") or a
+//   blank with a digit somewhere before it and a digit somewhere after it,
+//   whatever else stands between them: two numbers side by side, or a mixed
+//   number that never got its fraction ("7 1", "7 1\"", "1 2 3", "7 .5",
+//   "7 -1", "7. 5", "7 in 2");
+// - any other text keeps the characters "0123456789.-" and its leading
 //   number is read ("34.5in" -> 34.5, "+34.5" -> 34.5, "1.2.3" -> 1.2,
-//   "1,5" -> 15, "7 1" -> 71).
+//   "12-3" -> 12, "1,5" -> 15: a comma marks thousands). Blanks that part no
+//   two digits change nothing ("  34 " -> 34, "34 in" -> 34, "- 7" -> -7).
 // A value is always finite, never a negative zero.
 std::optional<double> TypedNumber(std::string_view typed);
 

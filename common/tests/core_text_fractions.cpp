@@ -73,7 +73,7 @@ TEST(TypedNumber, AFractionElseTheKeptCharactersLeadingNumber)
         {"2 1/4in", 2.25}, {"3 /4", 0.75},    {"+1/2", 0.5},      {"+34.5", 34.5}, {"34.5\"", 34.5},
         {".75\"", 0.75},   {"34.5in", 34.5},  {"34.5 in.", 34.5}, {"34in", 34},    {"1.2.3", 1.2},
         {"12-3", 12},      {"", 0},           {"abc", 0},         {"1,5", 15},     {"7 doors", 7},
-        {" 24", 24},       {"-.5", -0.5},
+        {" 24", 24},       {"-.5", -0.5},     {"34 1/2", 34.5},   {"34  1/2", 34.5}, {"35-1/2\"", 35.5},
     };
     for (const auto& c : cases) {
         const std::optional<double> value = TypedNumber(c.typed);
@@ -90,13 +90,23 @@ TEST(TypedNumber, ASlashThatReadsAsNoFractionIsUnreadable)
         EXPECT_FALSE(TypedNumber(typed).has_value()) << '"' << typed << '"';
 }
 
-TEST(TypedNumber, TextWithoutASlashKeepsDigitsPointAndMinus)
+TEST(TypedNumber, ABlankBetweenDigitsIsUnreadable)
+{
+    // Two numbers side by side, or a mixed number that never got its
+    // fraction: joined they would be 71, 715, 123, 7.5, 7 ...
+    for (const char* typed : {"7 1", "7 15", "34 1", "7 1\"", "1 2 3", " 7  15 ", "-7 1", "+7 1", "7 .5", "7. 5",
+                              "7 -1", "7 - 1", "7 -.5", "7 1in", "7 in 2", "7x 2", "7, 500", "1.5 .5"})
+        EXPECT_FALSE(TypedNumber(typed).has_value()) << '"' << typed << '"';
+}
+
+TEST(TypedNumber, TextWithoutASlashOrABlankBetweenDigitsKeepsDigitsPointAndMinus)
 {
     const struct {
         const char* typed;
         double value;
-    } cases[] = {{"7 1", 71}, {"34 1", 341}, {"7 1\"", 71}, {"1 2 3", 123}, {" 7  15 ", 715}, {"-7 1", -71},
-                 {"1,5", 15}, {"12-3", 12}, {"abc", 0}};
+    } cases[] = {{"1,5", 15},     {"12.5.3", 12.5}, {"3-4", 3},   {"12-3", 12},     {"abc", 0},
+                 {"  34 ", 34},   {"34 in", 34},    {"34 in.", 34}, {"7 doors", 7}, {"- 7", -7},
+                 {"7 -", 7},      {"7 .", 7},       {"x 7", 7},    {" ", 0}};
     for (const auto& c : cases) {
         const std::optional<double> value = TypedNumber(c.typed);
         ASSERT_TRUE(value.has_value()) << '"' << c.typed << '"';

@@ -130,6 +130,11 @@ private slots:
     void unreadableTextKeepsTheFocus_data();
     void unreadableTextKeepsTheFocus();
     void unreadableTextToldInAMessageBox();
+    void blankBetweenDigitsIsToldNotJoined_data();
+    void blankBetweenDigitsIsToldNotJoined();
+    void refusedTextIsRetypedOrEdited_data();
+    void refusedTextIsRetypedOrEdited();
+    void secondRefusalIsToldAndSelectedAgain();
     void unreadableTextInABoxTheProgramHides();
     void clickIntoInactiveWindowLeavesTheBox();
     void giveFocusRunsFocusGainedWorkOnce();
@@ -464,6 +469,10 @@ void NumericBoxTest::leavingRule_data()
     QTest::newRow("plus sign") << f15 << "+34.5" << " 34.5" << 34.5;
     QTest::newRow("second point ends number") << f << "1.2.3" << " 1.2" << double(1.2f);
     QTest::newRow("inner minus ends number") << f << "12-3" << " 12" << 12.0;
+    // Blanks that part no two digits change nothing.
+    QTest::newRow("outer blanks of a number") << f << "  34 " << " 34" << 34.0;
+    QTest::newRow("blank before inch word") << f << "34 in" << " 34" << 34.0;
+    QTest::newRow("blank after minus") << f << "- 7" << "-7" << -7.0;
     QTest::newRow("negative fraction") << f << "-.5" << "-.5" << -0.5;
     QTest::newRow("no zero before point") << f << "0.75" << " .75" << 0.75;
     QTest::newRow("letters only") << f << "abc" << " 0" << 0.0;
@@ -872,7 +881,10 @@ void NumericBoxTest::unreadableTextKeepsTheFocus()
     QCoreApplication::processEvents();
     QCOMPARE(clicks(), 0);
 
-    // The next keys go on editing the text; the same way then leaves, once.
+    // The text is selected to be retyped; End puts the caret after it to
+    // edit it instead. The same way then leaves, once.
+    QCOMPARE(s.cabhgt->selectedText(), QString("1/2/3"));
+    QTest::keyClick(s.cabhgt, Qt::Key_End);
     QTest::keyClick(s.cabhgt, Qt::Key_Backspace);
     QTest::keyClick(s.cabhgt, Qt::Key_Backspace);
     QCOMPARE(s.cabhgt->text(), QString("1/2"));
@@ -912,11 +924,144 @@ void NumericBoxTest::unreadableTextToldInAMessageBox()
     QVERIFY(!s.save->isDown());
     QCOMPARE(saved.count(), 0);
     QCOMPARE(s.log, QStringList());
-    QTest::keyClick(s.cabhgt, Qt::Key_8);
-    QCOMPARE(s.cabhgt->text(), QString("3/08"));
+    // The text is selected: what the user types replaces it.
+    QCOMPARE(s.cabhgt->selectedText(), QString("3/0"));
+    QTest::keyClicks(s.cabhgt, "3/8");
+    QCOMPARE(s.cabhgt->text(), QString("3/8"));
     QTest::mouseClick(s.save, Qt::LeftButton);
     QCOMPARE(saved.count(), 1);
     QCOMPARE(s.cabhgt->text(), QString(" .375"));
+}
+
+void NumericBoxTest::blankBetweenDigitsIsToldNotJoined_data()
+{
+    // Joined, their digits would read 71, 715, 71, 123, 7.5 and 7.
+    QTest::addColumn<QString>("typed");
+    for (const char* typed : {"7 1", "7 15", "7 1\"", "1 2 3", "7 .5", "7 -1"})
+        QTest::newRow(typed) << QString(typed);
+}
+
+void NumericBoxTest::blankBetweenDigitsIsToldNotJoined()
+{
+    QFETCH(QString, typed);
+
+    MessageRecorder messages;
+    Screen s;
+    QVERIFY(s.showActive());
+    s.cabhgt->setText(" 24");
+    s.height = 24;
+    QTest::mouseClick(s.cabhgt, Qt::LeftButton);
+    QTest::keyClicks(s.cabhgt, typed);
+    QCOMPARE(s.cabhgt->text(), typed);
+    s.log.clear();
+    QTest::keyClick(s.cabhgt, Qt::Key_Return);
+
+    QCOMPARE(s.window.focusWidget(), s.cabhgt);
+    QCOMPARE(s.cabhgt->text(), typed);
+    QCOMPARE(s.height, 24.0f);
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
+    QCOMPARE(messages.messages()[0].text,
+             "\"" + typed + "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4.");
+    QCOMPARE(s.log, QStringList());
+}
+
+void NumericBoxTest::refusedTextIsRetypedOrEdited_data()
+{
+    // The text the box refused, the keys the user presses once told, what the
+    // box then holds, and what it shows once left with Enter.
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("keys");  // "<End>", "<Home>", "<Left>", "<Right>", "<BS>", "<Del>", "<Paste>"
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a character replaces it") << "1/2/3" << "3/4" << "3/4" << " .75";
+    QTest::newRow("a blank replaces it") << "7 1" << " 7" << " 7" << " 7";
+    QTest::newRow("Backspace clears it") << "1/2/3" << "<BS>5" << "5" << " 5";
+    QTest::newRow("Delete clears it") << "7 15" << "<Del>" << "" << " 0";
+    QTest::newRow("a paste replaces it") << "3/0" << "<Paste>" << "3/4" << " .75";
+    QTest::newRow("End edits it") << "7 1" << "<End>/2" << "7 1/2" << " 7.5";
+    QTest::newRow("Home edits it") << "1/2/3" << "<Home><Del><Del>" << "2/3" << " .6666667";
+    QTest::newRow("Left edits it") << "7 12" << "<End><Left>/" << "7 1/2" << " 7.5";
+    QTest::newRow("Right edits it") << "7 1" << "<Right><BS><BS>" << "7" << " 7";
+}
+
+void NumericBoxTest::refusedTextIsRetypedOrEdited()
+{
+    QFETCH(QString, refused);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    MessageRecorder messages;
+    Screen s;
+    QVERIFY(s.showActive());
+    QTest::mouseClick(s.cabhgt, Qt::LeftButton);
+    QTest::keyClicks(s.cabhgt, refused);
+    QTest::keyClick(s.cabhgt, Qt::Key_Return);
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(s.window.focusWidget(), s.cabhgt);
+    QCOMPARE(s.cabhgt->selectedText(), refused);
+
+    QGuiApplication::clipboard()->setText("3/4");
+    const QList<std::pair<QString, Qt::Key>> named = {{"<End>", Qt::Key_End},   {"<Home>", Qt::Key_Home},
+                                                      {"<Left>", Qt::Key_Left}, {"<Right>", Qt::Key_Right},
+                                                      {"<BS>", Qt::Key_Backspace}, {"<Del>", Qt::Key_Delete}};
+    for (QString rest = keys; !rest.isEmpty();) {
+        bool wasNamed = false;
+        for (const auto& [name, key] : named) {
+            if (rest.startsWith(name)) {
+                QTest::keyClick(s.cabhgt, key);
+                rest.remove(0, name.size());
+                wasNamed = true;
+            }
+        }
+        if (rest.startsWith("<Paste>")) {
+            QTest::keyClick(s.cabhgt, Qt::Key_V, Qt::ControlModifier);
+            rest.remove(0, 7);
+        } else if (!wasNamed) {
+            QTest::keyClicks(s.cabhgt, rest.left(1));
+            rest.remove(0, 1);
+        }
+    }
+    QCOMPARE(s.cabhgt->text(), typed);
+
+    QTest::keyClick(s.cabhgt, Qt::Key_Return);
+    QCOMPARE(s.cabhgt->text(), shown);
+    QVERIFY(s.cabdpth->hasFocus());
+    QCoreApplication::processEvents();
+    QCOMPARE(messages.count(), 1);
+}
+
+void NumericBoxTest::secondRefusalIsToldAndSelectedAgain()
+{
+    // Each refusal is told once and leaves the text selected; the typing
+    // flag stays raised, so the keys between them never clear the box.
+    MessageRecorder messages;
+    Screen s;
+    QVERIFY(s.showActive());
+    s.height = 7;
+    QTest::mouseClick(s.cabhgt, Qt::LeftButton);
+    QTest::keyClicks(s.cabhgt, "1/2/3");
+    QTest::keyClick(s.cabhgt, Qt::Key_Tab);
+    QTRY_COMPARE(messages.count(), 1);
+    QTest::keyClicks(s.cabhgt, "7 1");
+    QCOMPARE(s.cabhgt->text(), QString("7 1"));
+    QCOMPARE(s.typingFlag, true);
+    QTest::keyClick(s.cabhgt, Qt::Key_Tab);
+    QTRY_COMPARE(messages.count(), 2);
+    QCOMPARE(messages.messages()[1].text,
+             QString("\"7 1\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4."));
+    QCOMPARE(s.window.focusWidget(), s.cabhgt);
+    QCOMPARE(s.cabhgt->selectedText(), QString("7 1"));
+    QCOMPARE(s.height, 7.0f);
+    QTest::keyClick(s.cabhgt, Qt::Key_End);
+    QTest::keyClicks(s.cabhgt, "/2");
+    QTest::keyClick(s.cabhgt, Qt::Key_Tab);
+    QVERIFY(s.cabdpth->hasFocus());
+    QCOMPARE(s.cabhgt->text(), QString(" 7.5"));
+    QCOMPARE(s.height, 7.5f);
+    QCOMPARE(messages.count(), 2);
 }
 
 void NumericBoxTest::unreadableTextInABoxTheProgramHides()

@@ -117,7 +117,14 @@ NumericEntryBox::NumericEntryBox(TypingFlagRef typingFlag, QWidget* parent)
     OnLeaving(this, [this]() -> KeepFocus {
         if (!takesNumber() || TypedNumber(cpText()))
             return {};
-        return [this, refusal = SizeNotRead(text().toStdString())] { ShowRefusal(window(), refusal); };
+        return [this, refusal = SizeNotRead(text().toStdString())] {
+            const QPointer<NumericEntryBox> box(this);
+            ShowRefusal(window(), refusal);
+            // Retyped, not added to: the next character replaces the text,
+            // an arrow key edits it.
+            if (box)
+                box->selectAll();
+        };
     });
 }
 

@@ -26,8 +26,8 @@
 //   (IsSizeBeingTyped, fractiontext.h: a blank after the number, a "/", a "-"
 //   joining a mixed number, an inch mark) is never cut, so "7 1/2" and
 //   "34 15/16\"" go whole into a box of 3 or 8 and are read whole. What that
-//   leaves behind when it never got its "/" ("7 1") is read as any text
-//   without one (71, see Leaving). The limit holds in the text modes as it is.
+//   leaves behind when it never got its "/" ("7 1") cannot be read (see
+//   Leaving). The limit holds in the text modes as it is.
 // - Enter moves the focus to the successor (GiveFocus). Without a successor,
 //   or when the successor is hidden or disabled, the focus stays.
 // - Leaving (the focus moves to another control of the window: Enter, Tab, a
@@ -35,20 +35,23 @@
 //   mode, lowers the flag, calls afterLeaving() and emits left(). Focus taken
 //   by another window, another application or a popup is not leaving.
 // - A text the number modes cannot read (TypedNumber gives none: a "/" that
-//   makes no fraction, "1/2/3", "3/0", "7 1/") is never read into another
-//   number: the box keeps the focus
-//   (focus.h, OnLeaving), its text as typed, the flag raised (the next key
-//   goes on editing the text) and its value variable's old value, and the
-//   user is told once (SizeNotRead, "DATA ERROR"); whatever was to take the
-//   focus does not act. A box that is left all the same (hidden, disabled,
-//   its window hidden) keeps its text and its variable's value and lowers
-//   the flag.
+//   makes no fraction, "1/2/3", "3/0", "7 1/", or a blank between digits,
+//   "7 1", "7 .5", "1 2 3") is never read into another number: the box keeps
+//   the focus (focus.h, OnLeaving), its text as typed, the flag raised and its
+//   value variable's old value, and the user is told once (SizeNotRead,
+//   "DATA ERROR"); whatever was to take the focus does not act. Once told,
+//   the box has its whole text selected: the next character or a paste
+//   replaces it and Backspace or Delete clears it (as a first key would),
+//   while the arrow keys, Home and End put the caret in it to edit it. A box
+//   that is left all the same (hidden, disabled, its window hidden) keeps its
+//   text and its variable's value and lowers the flag.
 //
 // Leaving rules by mode (the number read is TypedNumber, fractiontext.h: a
 // typed fraction or mixed number, with or without an inch mark, "3/4",
 // "34 1/2\"", "2 1/4in", "35-1/2", "+1/2", "-2 1/4", is read as its value;
-// any other text without a "/" keeps "0123456789.-" and its leading number is
-// read, so "1,5" is 15: a comma marks thousands):
+// any other text without a "/" and without a blank between digits keeps
+// "0123456789.-" and its leading number is read, so "1,5" is 15: a comma
+// marks thousands):
 //   Float     value := the number as a 32-bit float; text := NumberText(value)
 //             (" 34.5", " .75", " 0"; "2 1/4" gives " 2.25").
 //   Float15   the same read at double precision; text := NumberTextDigits(value, 15).

@@ -1,8 +1,10 @@
 // Sizes typed as a cabinet shop writes them, into every kind of box that takes
 // a number in vlwin325 and vevora, each reached as the user reaches it: typed
 // key by key and left with Enter or Tab, the box shows the size's decimal
-// text. A text that cannot be read is told and stays in the box, which keeps
-// the focus. One size goes on through to the cut list.
+// text. A text that cannot be read (a slash that makes no fraction, a blank
+// between digits) is told and stays in the box, which keeps the focus, and is
+// selected: what the user types next replaces it. One size goes on through to
+// the cut list.
 #include <QtTest>
 
 #include <memory>
@@ -38,13 +40,15 @@ const BoxKind kBoxes[] = {
 
 // What the user types, and what the box shows once left: as a size, as a
 // count (rounded, halves to the even neighbour), in a box of 3 characters
-// (a plain number stops at its third character: "+34", "34.\"", "1/23").
-// None: the text cannot be read.
+// (a plain number stops at its third character: "+34", "34.\"", "1/23",
+// "12.", "  3 "). None: the text cannot be read; the box keeps what it took
+// of it, all of it but in a box of 3 (threeCharactersKeep).
 struct TypedForm {
     const char* typed;
     const char* size;
     const char* count;
     const char* threeCharacters;
+    const char* threeCharactersKeep = nullptr;
 };
 const TypedForm kForms[] = {
     {"34 1/2\"", " 34.5", " 34", " 34.5"},
@@ -60,8 +64,19 @@ const TypedForm kForms[] = {
     {"34 15/16\"", " 34.9375", " 35", " 34.9375"},
     {"7 1/2", " 7.5", " 8", " 7.5"},
     {"1,5", " 15", " 15", " 15"},
+    {"12.5.3", " 12.5", " 12", " 12"},
+    {"3-4", " 3", " 3", " 3"},
+    {"34  1/2", " 34.5", " 34", " 34.5"},
+    {"  34 ", " 34", " 34", " 3"},
     {"1/2/3", nullptr, nullptr, " .0434782608695652"},
     {"3/0", nullptr, nullptr, nullptr},
+    // A blank between digits: no number, not the digits glued together.
+    {"7 1", nullptr, nullptr, nullptr},
+    {"7 15", nullptr, nullptr, nullptr},
+    {"7 1\"", nullptr, nullptr, nullptr, "7 1"},
+    {"1 2 3", nullptr, nullptr, nullptr, "1 2 "},
+    {"7 .5", nullptr, nullptr, " 7"},
+    {"7 -1", nullptr, nullptr, " 7"},
 };
 
 const char* const kNotReadAs = "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4.";
@@ -138,6 +153,8 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");  // none: the text cannot be read
+        QTest::addColumn<QString>("kept");   // what the box keeps of a text it cannot read
+        QTest::addColumn<QString>("retyped");  // "3/4" typed over it, once left
 
         int row = 0;
         for (const BoxKind& kind : kBoxes) {
@@ -145,10 +162,14 @@ private slots:
                 const char* shown = kind.takes == Takes::Count             ? form.count
                                      : kind.takes == Takes::ThreeCharacters ? form.threeCharacters
                                                                             : form.size;
+                const char* kept = kind.takes == Takes::ThreeCharacters && form.threeCharactersKeep
+                                       ? form.threeCharactersKeep
+                                       : form.typed;
                 // Left with Enter and with Tab by turns.
                 const QString keys = QString::fromLatin1(form.typed) + (row++ % 2 ? "\t" : "\r");
                 QTest::addRow("%s %s %s", kind.window, kind.box, form.typed)
-                    << kind.window << kind.box << keys << QString::fromLatin1(shown);
+                    << kind.window << kind.box << keys << QString::fromLatin1(shown) << QString::fromLatin1(kept)
+                    << QString(kind.takes == Takes::Count ? " 1" : " .75");
             }
         }
     }
@@ -159,9 +180,11 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, keys);
         QFETCH(QString, shown);
+        QFETCH(QString, kept);
+        QFETCH(QString, retyped);
 
         orbeny::MessageRecorder messages;
-        const QString typed = keys.chopped(1);
+        const QString leaveKey = keys.right(1);
         // What the user sees once the keys are typed.
         const auto check = [&](QWidget* holder) {
             auto* edit = Child<QLineEdit>(holder, qPrintable(box));
@@ -173,12 +196,17 @@ private slots:
             }
             QTRY_COMPARE(messages.count(), 1);
             QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
-            QCOMPARE(messages.messages()[0].text, "\"" + typed + kNotReadAs);
-            QCOMPARE(edit->text(), typed);
+            QCOMPARE(messages.messages()[0].text, "\"" + kept + kNotReadAs);
+            QCOMPARE(edit->text(), kept);
             QCOMPARE(holder->focusWidget(), edit);
-            // The next key goes on with the typed text.
-            QTest::keyClick(edit, Qt::Key_Backspace);
-            QCOMPARE(edit->text(), typed.chopped(1));
+            // The text is retyped, not added to, and left the same way.
+            QCOMPARE(edit->selectedText(), kept);
+            QTest::keyClicks(edit, "3/4");
+            QCOMPARE(edit->text(), QString("3/4"));
+            QTest::keyClick(edit, leaveKey == "\t" ? Qt::Key_Tab : Qt::Key_Return);
+            QCOMPARE(edit->text(), retyped);
+            QVERIFY(holder->focusWidget() != edit);
+            QCOMPARE(messages.count(), 1);
         };
 
         if (window == "INDDOOR") {
