@@ -11,9 +11,8 @@
 #include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/pdfpages.h"
 #include "common/testsupport/recordingprinter.h"
-#include "overheadscreentestutil.h"
+#include "cabinetwithid.h"
 #include "programdriver.h"
-#include "sdscreentestutil.h"
 
 using namespace programdriver;
 using pdfpages::Word;
@@ -114,35 +113,6 @@ QString IdFault(const QList<WordSheet>& sheets, const QString& id, const QString
 class LongIdPrintoutsTest : public ProgramTest {
     Q_OBJECT
 
-private:
-    // The screen's cabinet `id` typed in on the standards path and its cut
-    // list produced: the cut-list window, or nullptr.
-    QWidget* cutListOf(const QString& screenName, const QString& id)
-    {
-        QWidget* screen = nullptr;
-        bool entered = false;
-        if (screenName == QLatin1String("BASESCRN")) {
-            screen = vlwinsteps::AcceptCabinet("BASE", "STANDARD", "SCAB");
-            entered = screen && EnterBaseCabinet(screen, "S", id, "36", "2");
-        } else if (screenName == QLatin1String("SDSCRN")) {
-            screen = sdtest::AcceptStackedDrawer(true);
-            entered = screen && TypeAndEnter(screen, id) == "CABLGTH" && TypeAndEnter(screen, "18") == "NUMOPENS" &&
-                      TypeAndEnter(screen, "3") == "BDH" && TypeAndEnter(screen, "10") == "PRDCLIST";
-        } else {
-            ovhdtest::WriteOverheadStandards();
-            screen = ovhdtest::AcceptOverhead("STANDARD", "S");
-            entered = screen && ovhdtest::EnterCabinet(screen, "S", id, "30", "2");
-        }
-        if (!entered) {
-            qWarning("the cabinet could not be typed in on %s", qPrintable(screenName));
-            return nullptr;
-        }
-        screen_ = screen;
-        return CutListOf(screen);
-    }
-
-    QWidget* screen_ = nullptr;
-
 private slots:
     void init() { QVERIFY(startProgram()); }
     void cleanup() { program.stop(); }
@@ -180,19 +150,11 @@ private slots:
         QFETCH(QSizeF, paper);
         QFETCH(QString, id);
         QFETCH(QStringList, idLines);
-        QWidget* cut = cutListOf(screen, id);
-        QVERIFY(cut);
-        QWidget* printFrom = cut;
-        const char* printButton = "PRINT";
-        if (!cutList) {
-            Click(cut, "RETURN");
-            QVERIFY(MakeActive(screen_));
-            Click(screen_, "VIEWELEV");
-            printFrom = WaitShown("BASEELVN");
-            QVERIFY(printFrom);
-            printButton = "PRINTELV";
-        }
-        const auto print = [&] { Click(printFrom, printButton); };
+        QWidget* typedIn = cabinetwithid::TypedIn(screen, id);
+        QVERIFY(typedIn);
+        QWidget* printFrom = cutList ? CutListOf(typedIn) : cabinetwithid::ElevationOf(typedIn);
+        QVERIFY(printFrom);
+        const auto print = [&] { Click(printFrom, cutList ? "PRINT" : "PRINTELV"); };
 
         QList<WordSheet> sheets;
         double margin = kQuarterInch;
