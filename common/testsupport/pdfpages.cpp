@@ -141,13 +141,15 @@ QList<WordSheet> PdfWordSheets(const QString& file)
                                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
         }
         // Words of one line share their top, to well under a point.
-        std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.box.top() < b.box.top(); });
+        const auto higher = [](const Word& a, const Word& b) { return a.box.top() < b.box.top(); };
+        const auto furtherLeft = [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); };
+        std::stable_sort(words.begin(), words.end(), higher);
         for (const Word& w : words) {
-            if (sheet.lines.isEmpty() || w.box.top() - sheet.lines.last().first().box.top() > 0.5) sheet.lines.append(QList<Word>());
+            if (sheet.lines.isEmpty() || w.box.top() - sheet.lines.last().first().box.top() > 0.5)
+                sheet.lines.append(QList<Word>());
             sheet.lines.last() << w;
         }
-        for (QList<Word>& line : sheet.lines)
-            std::stable_sort(line.begin(), line.end(), [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); });
+        for (QList<Word>& line : sheet.lines) std::stable_sort(line.begin(), line.end(), furtherLeft);
         sheets << sheet;
     }
     return sheets;

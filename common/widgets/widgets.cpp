@@ -210,7 +210,8 @@ void FittingLabel::fit()
     };
     const double lowestWhole = LetterHeight(font) * kWholeWordsDownTo;
     bool fitted = false;
-    for (std::optional<QFont> next = font; next && !fitted && LetterHeight(*next) >= lowestWhole; next = Smaller(*next))
+    for (std::optional<QFont> next = font; next && !fitted && LetterHeight(*next) >= lowestWhole;
+         next = Smaller(*next))
         fitted = fits(*next, QTextOption::WordWrap);
     for (std::optional<QFont> next = this->font(); next && !fitted; next = Smaller(*next))
         fitted = fits(*next, QTextOption::WrapAtWordBoundaryOrAnywhere) || fits(*next, QTextOption::WrapAnywhere);
