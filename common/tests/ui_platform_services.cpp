@@ -50,6 +50,8 @@ private slots:
     void fittingLabelShowsItsWholeText_data();
     void fittingLabelShowsItsWholeText();
     void fittingLabelKeepsItsProportionsOnASmallScreen();
+    void fittingLabelBreaksAtBlanks_data();
+    void fittingLabelBreaksAtBlanks();
     void longPathLinesGiveUpTheirFolderFirst();
 };
 
@@ -585,6 +587,40 @@ void ServicesTest::fittingLabelKeepsItsProportionsOnASmallScreen()
     const int full = shown.shown(QStringLiteral("K1")).lowestLine();
     QCOMPARE(shown.caption->geometry(), ScaledRect(Twipped(270, 808, 1515, 269), 0.75));
     QVERIFY(qAbs(full - 0.75 * fullLaidOut) <= 1);
+}
+
+void ServicesTest::fittingLabelBreaksAtBlanks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("wordsPerLine");  // on each line, as the text's blanks part them
+    // IDs of 50 in the elevation's caption row, two lines high: each broken
+    // at the blank that makes its longer line the shortest, in the size that
+    // line needs, with its letters 0.7 as high as the font's at least (29
+    // characters to a line at 96 dots an inch).
+    QTest::newRow("lines of 25 and 24") << "KITCHEN SINK BASE 36 WIDE LEFT OF THE RANGE WALL 2" << "5 6";
+    QTest::newRow("lines of 24 and 25") << "SINK BASE 36 WIDE TO THE RIGHT OF RANGE - NORTH K1" << "6 6";
+    QTest::newRow("lines of 22 and 27") << "LAZY SUSAN CORNER BASE RIGHT OF RANGE - NORTH WALL" << "4 6";
+    // Made no narrower than the lines first found: two lines still.
+    QTest::newRow("lines of 23 and 26") << "SINK BASE 36 WIDE UNDER WINDOW NORTH WALL KITCHEN1" << "5 4";
+    // Whole words would need 30 characters a line, too small a size: broken
+    // where the first line is full, near the font's size.
+    QTest::newRow("whole, lines of 19 and 30") << "OF NORTH OVER RANGE DISHWASHER RANGE RANGE KITCHEN" << "5 4";
+    // No blank: two lines, broken where the first is full.
+    QTest::newRow("one word") << "K0123456789012345678901234567890123456789ABCDEFGHI" << "1 1";
+}
+
+void ServicesTest::fittingLabelBreaksAtBlanks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, wordsPerLine);
+    CaptionOnWindow shown;
+    shown.caption->setPlace(Twipped(270, 808, 1515, 269), Twipped(255, 808, 2775, 509));
+    const int full = shown.shown(QStringLiteral("K1")).lowestLine();
+    const uitest::CaptionInk ink = shown.shown(text);
+    QCOMPARE(ink.wordsPerLine(), wordsPerLine);
+    QVERIFY(!ink.touchesEdge);
+    QVERIFY2(ink.lowestLine() >= 0.7 * full,
+             qPrintable(QStringLiteral("%1 pixels high against %2").arg(ink.lowestLine()).arg(full)));
 }
 
 QTEST_MAIN(ServicesTest)

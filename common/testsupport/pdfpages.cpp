@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprinter.h"
 
@@ -115,7 +117,49 @@ QList<Sheet> PdfSheets(const QString& file)
     return sheets;
 }
 
-QList<QStringList> PrintedPages(const std::function<void()>& print)
+QList<WordSheet> PdfWordSheets(const QString& file)
+{
+    const QString html = QString::fromUtf8(
+        PopplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")}));
+    static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<WordSheet> sheets;
+    for (const QString& part : html.split(QStringLiteral("</page>"))) {
+        const QRegularExpressionMatch size = page.match(part);
+        if (!size.hasMatch()) continue;
+        WordSheet sheet{QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()), {}};
+        QList<Word> words;
+        for (const QRegularExpressionMatch& m : word.globalMatch(part)) {
+            QString text = m.captured(5);
+            text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+                .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            words << Word{text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                       QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
+        }
+        // Words of one line share their top, to well under a point.
+        const auto higher = [](const Word& a, const Word& b) { return a.box.top() < b.box.top(); };
+        const auto furtherLeft = [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); };
+        std::stable_sort(words.begin(), words.end(), higher);
+        for (const Word& w : words) {
+            if (sheet.lines.isEmpty() || w.box.top() - sheet.lines.last().first().box.top() > 0.5)
+                sheet.lines.append(QList<Word>());
+            sheet.lines.last() << w;
+        }
+        for (QList<Word>& line : sheet.lines) std::stable_sort(line.begin(), line.end(), furtherLeft);
+        sheets << sheet;
+    }
+    return sheets;
+}
+
+namespace {
+
+// Runs `print` with the real printer writing PDF files; the PDF file it
+// wrote, which the caller removes, or empty (the test failed).
+QString PrintedFile(const std::function<void()>& print)
 {
     orbeny::MessageRecorder messages;  // where the PDF went
     NoPrinterService noPrinter;
@@ -129,9 +173,27 @@ QList<QStringList> PrintedPages(const std::function<void()>& print)
         QTest::qFail("the printout wrote no PDF", __FILE__, __LINE__);
         return {};
     }
-    const QList<QStringList> pages = PdfPages(saved.last());
-    QFile::remove(saved.last());
+    return saved.last();
+}
+
+}  // namespace
+
+QList<QStringList> PrintedPages(const std::function<void()>& print)
+{
+    const QString file = PrintedFile(print);
+    if (file.isEmpty()) return {};
+    const QList<QStringList> pages = PdfPages(file);
+    QFile::remove(file);
     return pages;
+}
+
+QList<WordSheet> PrintedWordSheets(const std::function<void()>& print)
+{
+    const QString file = PrintedFile(print);
+    if (file.isEmpty()) return {};
+    const QList<WordSheet> sheets = PdfWordSheets(file);
+    QFile::remove(file);
+    return sheets;
 }
 
 }  // namespace pdfpages

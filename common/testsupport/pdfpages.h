@@ -51,9 +51,28 @@ struct Sheet {
 // an inch: to a quarter of a point.
 QList<Sheet> PdfSheets(const QString& file);
 
+// A word printed on a sheet and the box round its characters, in points from
+// the sheet's top-left corner.
+struct Word {
+    QString text;
+    QRectF box;
+};
+// A sheet's words line by line, as the reader meets them: words that stand
+// on one line left to right, the lines from the top.
+struct WordSheet {
+    QSizeF size;
+    QList<QList<Word>> lines;
+};
+
+// Each sheet of the PDF file with its words (pdftotext -bbox). Fails the test
+// when the file cannot be read.
+QList<WordSheet> PdfWordSheets(const QString& file);
+
 // Runs `print` with the real printer writing PDF files as the program's
 // printer; the pages of the PDF it wrote. The printer of the test before is
 // the program's printer again afterwards.
 QList<QStringList> PrintedPages(const std::function<void()>& print);
+// The same, each sheet with its words where they stand.
+QList<WordSheet> PrintedWordSheets(const std::function<void()>& print);
 
 }  // namespace pdfpages

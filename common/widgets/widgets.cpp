@@ -114,6 +114,15 @@ int Widest(const QStringList& lines, const QFontMetrics& metrics)
     return widest;
 }
 
+// A caption's words stay whole on its lines down to this share of the height
+// of its font's letters; smaller than that, a word broken where the line is
+// full reads better.
+constexpr double kWholeWordsDownTo = 0.7;
+
+// How high the font's capitals are drawn, in pixels: what the eye takes for
+// its size once it is drawn on the screen's pixels.
+int LetterHeight(const QFont& font) { return QFontMetrics(font).tightBoundingRect(QStringLiteral("H")).height(); }
+
 // The font a step smaller (a quarter point, or a pixel where it is set in
 // pixels); none below 1.
 std::optional<QFont> Smaller(QFont font)
@@ -179,28 +188,38 @@ void FittingLabel::fit()
         return;
     }
 
-    // The largest size at which the text fits the room, in the fewest lines
-    // breaking at blanks, else within words; the lines then made as even as
-    // their number allows, so the box is no wider than they need.
+    // The largest size at which the text fits the room with its words whole,
+    // breaking at blanks only, down to letters kWholeWordsDownTo as high; a
+    // text whose words do not fit so (a word longer than a line) is broken
+    // within words too, where a line is full, at the largest size that fits.
+    // The lines then made as even as their number allows, so the box is no
+    // wider than they need.
     const QMargins inset = this->inset();
     const int width = room_.width() - inset.left() - inset.right();
     const int height = room_.height() - inset.top() - inset.bottom();
     QFont font = this->font();
     QStringList lines;
-    QTextOption::WrapMode mode = QTextOption::WrapAtWordBoundaryOrAnywhere;
-    for (std::optional<QFont> next = font; next; next = Smaller(*next)) {
-        font = *next;
-        const QFontMetrics metrics(font);
-        const int most = qMax(1, height / metrics.lineSpacing());
-        const auto fits = [&](QTextOption::WrapMode tried) {
-            mode = tried;
-            lines = BrokenLines(shown, font, width, mode);
-            return lines.size() <= most && Widest(lines, metrics) <= width;
-        };
-        if (fits(QTextOption::WrapAtWordBoundaryOrAnywhere) || fits(QTextOption::WrapAnywhere)) break;
-    }
+    QTextOption::WrapMode mode = QTextOption::WordWrap;
+    // The lines in the font tried, broken so: whether they fit the room.
+    const auto fits = [&](const QFont& tried, QTextOption::WrapMode breaking) {
+        const QFontMetrics metrics(tried);
+        font = tried;
+        mode = breaking;
+        lines = BrokenLines(shown, tried, width, breaking);
+        return lines.size() <= qMax(1, height / metrics.lineSpacing()) && Widest(lines, metrics) <= width;
+    };
+    const double lowestWhole = LetterHeight(font) * kWholeWordsDownTo;
+    bool fitted = false;
+    for (std::optional<QFont> next = font; next && !fitted && LetterHeight(*next) >= lowestWhole;
+         next = Smaller(*next))
+        fitted = fits(*next, QTextOption::WordWrap);
+    for (std::optional<QFont> next = this->font(); next && !fitted; next = Smaller(*next))
+        fitted = fits(*next, QTextOption::WrapAtWordBoundaryOrAnywhere) || fits(*next, QTextOption::WrapAnywhere);
+    // The narrowest width that breaks it into no more lines, searched from the
+    // room's width, the one width known to give them: the layout may break
+    // its lines at their own widest otherwise.
     const QFontMetrics metrics(font);
-    int low = Widest(lines, metrics) / qMax(1, int(lines.size())), high = Widest(lines, metrics);
+    int low = Widest(lines, metrics) / qMax(1, int(lines.size())), high = width;
     while (low < high) {
         const int middle = (low + high) / 2;
         const QStringList tried = BrokenLines(shown, font, middle, mode);

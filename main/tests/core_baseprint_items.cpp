@@ -146,5 +146,34 @@ TEST(BasePrintout, EmptyListPrintsHeadingAndDataOnly)
     EXPECT_EQ(lines[10], "tab 11 [USER ENTERED CABINET DATA]");
 }
 
+// The ID prints whole in the heading (its 50 characters end at column 62)
+// and stays inside the entered data's block, continued under its start.
+TEST(BasePrintout, LongIdStaysInsideTheDataBlock)
+{
+    struct Case {
+        std::string id;
+        std::vector<std::string> idLines;
+    };
+    const Case cases[] = {
+        {"SINK BASE 36 WIDE TO THE RIGHT OF RANGE - NORTH K1",
+         {"tab 5 [Cabinet ID------------------:  ][SINK BASE 36 WIDE TO THE RIGHT OF RANGE -]",
+          "tab 36 [NORTH K1]"}},
+        {"SINKBASE36-LEFTOFRANGE-NORTHWALL-KITCHEN-JOB2027K1",
+         {"tab 5 [Cabinet ID------------------:  ][SINKBASE36-LEFTOFRANGE-NORTHWALL-KITCHEN-JOB2]",
+          "tab 36 [027K1]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        BasePrintInput in = Standard();
+        in.boxes.CABID = c.id;
+        const std::vector<std::string> lines = Lines(BaseCutListPrintout(in));
+        ASSERT_EQ(lines.size(), 31u);
+        EXPECT_EQ(lines[4], "tab 4 [Cabinet: ][" + c.id + "]tab 62 [Date: ][12/17/26]");
+        EXPECT_EQ(lines[13], "");
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 14, lines.begin() + 16), c.idLines);
+        EXPECT_EQ(lines[16], "tab 5 [Cabinet Type----------------:  ][Standard Base]");
+    }
+}
+
 } // namespace
 } // namespace vlwin

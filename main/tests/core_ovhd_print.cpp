@@ -74,6 +74,33 @@ TEST(OverheadPrintout, OtherTypesEndWithTheDoorOverlay)
     }
 }
 
+// The ID stays inside the entered data's block, continued under its start.
+TEST(OverheadPrintout, LongIdStaysInsideTheDataBlock)
+{
+    struct Case {
+        std::string id;
+        std::vector<std::string> idLines;
+    };
+    const Case cases[] = {
+        {"UPPER OVER THE FRIDGE 30 WIDE RIGHT OF RANGE NORTH",
+         {"tab 5 [Cabinet ID------------------:  ][UPPER OVER THE FRIDGE 30 WIDE RIGHT OF RANGE]",
+          "tab 36 [NORTH]"}},
+        {"UPPER30-OVERFRIDGE-RIGHTOFRANGE-NORTHWALL-JOB27W12",
+         {"tab 5 [Cabinet ID------------------:  ][UPPER30-OVERFRIDGE-RIGHTOFRANGE-NORTHWALL-JOB]",
+          "tab 36 [27W12]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        OverheadInput in = ovhdcabdata::StandardCabinet("S");
+        in.boxes.CABID = c.id;
+        const std::vector<std::string> lines = Lines(OverheadCutListPrintout(in, ovhdcabdata::OverheadStandards(), {}));
+        ASSERT_GE(lines.size(), 15u);
+        EXPECT_EQ(lines[4], "tab 4 [Cabinet: ][" + c.id + "]tab 62 [Date: ][12/17/2026]");
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 12, lines.begin() + 14), c.idLines);
+        EXPECT_EQ(lines[14], "tab 5 [Cabinet Type----------------:  ][Standard Overhead]");
+    }
+}
+
 TEST(OverheadPrintout, PrintNames)
 {
     EXPECT_EQ(OverheadPrintName(orbeny::CabinetType::Standard), "Standard Overhead");

@@ -80,5 +80,37 @@ TEST(StackedDrawerPrintout, OneCabinetItemByItem)
     EXPECT_EQ(Lines(StackedDrawerCutListPrintout(in)), expected);
 }
 
+// The ID, one column further right than on the other screens' printouts,
+// stays inside the entered data's block, continued under its start.
+TEST(StackedDrawerPrintout, LongIdStaysInsideTheDataBlock)
+{
+    struct Case {
+        std::string id;
+        std::vector<std::string> idLines;
+    };
+    const Case cases[] = {
+        {"KITCHEN SINK BASE 36 WIDE LEFT OF THE RANGE WALL 2",
+         {"tab 5 [Cabinet ID------------------:   ][KITCHEN SINK BASE 36 WIDE LEFT OF THE RANGE]",
+          "tab 37 [WALL 2]"}},
+        {"SINKBASE36-LEFTOFRANGE-NORTHWALL-KITCHEN-JOB2027K1",
+         {"tab 5 [Cabinet ID------------------:   ][SINKBASE36-LEFTOFRANGE-NORTHWALL-KITCHEN-JOB]",
+          "tab 37 [2027K1]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        StackedDrawerPrintInput in;
+        sdcabdata::SetShopStandards(in);
+        in.boxes = sdcabdata::TopDrawerBoxes();
+        in.boxes.CABID = c.id;
+        in.dateText = "12/17/26";
+        const std::vector<std::string> lines = Lines(StackedDrawerCutListPrintout(in));
+        ASSERT_GE(lines.size(), 14u);
+        EXPECT_EQ(lines[4], "tab 4 [Cabinet: ][" + c.id + "]tab 62 [Date: ][12/17/26]");
+        EXPECT_EQ(lines[10], "");
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.begin() + 13), c.idLines);
+        EXPECT_EQ(lines[13], "tab 5 [Cabinet Type----------------:   STACKED DRAWER]");
+    }
+}
+
 } // namespace
 } // namespace vlwin

@@ -3,6 +3,7 @@
 // as large as a short one; a short ID as laid out.
 #include <QTest>
 
+#include "cabinetwithid.h"
 #include "programdriver.h"
 #include "common/platform/fonts.h"
 #include "common/platform/scaling.h"
@@ -64,6 +65,44 @@ private slots:
         QVERIFY(box.left() >= picture.left());
         QVERIFY(box.right() < Child(elevation, "JOBNAME")->geometry().left());
         QVERIFY(box.bottom() < picture.top());
+    }
+
+    // Over the elevation of every cabinet type, IDs of 50 with their blanks
+    // at other places are each broken at the blank that makes the longer
+    // line the shortest; one without a blank where the first line is full.
+    // Two lines, whole, clear of the box's frame, near the font's size.
+    void elevationBreaksALongIdAtItsBlanks_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("wordsPerLine");
+        for (const char* screen : {"BASESCRN", "SDSCRN", "OVHDSCRN"}) {
+            const QByteArray name(screen);
+            QTest::newRow(name + ": lines of 25 and 24") << screen << kLongId << "5 6";
+            QTest::newRow(name + ": lines of 22 and 27")
+                << screen << "LAZY SUSAN CORNER BASE RIGHT OF RANGE - NORTH WALL" << "4 6";
+            QTest::newRow(name + ": lines of 23 and 26")
+                << screen << "SINK BASE 36 WIDE UNDER WINDOW NORTH WALL KITCHEN1" << "5 4";
+            QTest::newRow(name + ": no blank")
+                << screen << "KITCHENSINKBASE36WIDELEFTOFTHERANGEWALL2ABCDEFGHIJ" << "1 1";
+        }
+    }
+
+    void elevationBreaksALongIdAtItsBlanks()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, id);
+        QFETCH(QString, wordsPerLine);
+        QVERIFY(program_.start());
+        QWidget* typedIn = cabinetwithid::TypedIn(screen, id);
+        QVERIFY(typedIn);
+        QWidget* elevation = cabinetwithid::ElevationOf(typedIn);
+        QVERIFY(elevation);
+        QWidget* caption = Child(elevation, "CABINETID");
+        QCOMPARE(InkOf(ShownCaption(caption)).wordsPerLine(), wordsPerLine);
+        int words = 0;
+        for (const QString& onLine : wordsPerLine.split(QLatin1Char(' '))) words += onLine.toInt();
+        QCOMPARE(uitest::NotWholeNearSize(caption, words, CaptionFont()), QString());
     }
 
     void cutListShowsAFullCabinetIdAtItsSize()

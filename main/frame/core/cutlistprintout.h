@@ -14,6 +14,13 @@ namespace vlwin {
 void AddDataLine(orbeny::PrintItems& p, const std::string& label, const std::string& value);
 void AddDataNumber(orbeny::PrintItems& p, const std::string& label, double value);
 
+// The cabinet ID's line of the entered data, as AddDataLine, kept inside the
+// list's columns (kListColumns), which every paper holds: an ID that would
+// pass the last one continues under its start on the next lines, broken at a
+// blank where the part that fits has one (the blanks there are not printed),
+// else at the last column.
+void AddIdLine(orbeny::PrintItems& p, const std::string& label, const std::string& id);
+
 // The top of a cabinet's cut-list printout: the job name centred on 80
 // columns, an empty line, "Cabinet: " with the ID at column 4 and "Date: "
 // with the date at column 62, two empty lines, the column heading, and the
@@ -25,7 +32,7 @@ void AddCutListPrintHeading(orbeny::PrintItems& p, const std::string& jobName, c
 // dimensions: portrait in "COURIER NEW" 12 (whatever printed before, an
 // elevation turns the page), the cut-list heading and lines, two empty lines,
 // "USER ENTERED CABINET DATA" at column 11, an empty line, the "Cabinet ID"
-// and "Cabinet Type" lines, an empty line.
+// (AddIdLine) and "Cabinet Type" lines, an empty line.
 void AddCabinetPrintoutHead(orbeny::PrintItems& p, const std::string& jobName, const std::string& cabinetId,
                             const std::string& dateText, const std::vector<std::string>& lines,
                             const std::string& typeName);

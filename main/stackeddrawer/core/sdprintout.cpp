@@ -15,7 +15,7 @@ std::vector<orbeny::PrintItem> StackedDrawerCutListPrintout(const StackedDrawerP
 
     p.Tab(11).Text("USER ENTERED CABINET DATA").EndLine();
     p.EndLine();
-    AddDataLine(p, "Cabinet ID------------------:   ", b.CABID);
+    AddIdLine(p, "Cabinet ID------------------:   ", b.CABID);
     p.Tab(5).Text("Cabinet Type----------------:   STACKED DRAWER").EndLine();
     p.EndLine();
     AddDataLine(p, "Cabinet Length--------------: ", b.CABLGTH);
