@@ -317,7 +317,7 @@ private slots:
     void helpShowsTheShippedText()
     {
         std::filesystem::remove(orbeny::ProgramFolder::FindFile(orbeny::ProgramFolder::Vlwin(), "VLCALC.TXT"));
-        QVERIFY(orbeny::InstallHelpTexts());
+        QCOMPARE(orbeny::InstallHelpTexts(), QString());
         Click(window, "Command1");
         QWidget* help = Shown("hlpfile");
         QVERIFY(help);

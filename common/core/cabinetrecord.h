@@ -185,7 +185,7 @@ enum class CreateIfMissing { No, Yes };
 struct CabinetRecordResult {
     bool ok = false;
     std::string error;           // when !ok: why (missing, unreadable, ...)
-    int errorNumber = 0;         // when !ok: the system's error number (errno), 0 when none applies
+    int errorNumber = 0;         // when !ok: FileResult::errorNumber (safefile.h), 0 when none applies
     CabinetFileRecord record;    // all zeros when !ok
 };
 

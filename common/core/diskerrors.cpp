@@ -48,6 +48,7 @@ std::string SystemDescription(int errorNumber)
 std::string DiskTrouble(int errorNumber)
 {
     if (errorNumber == 0) return {};
+    if (errorNumber == kNotRegularFileError) return std::string(kNotAnOrdinaryFile);
     const std::string_view message = DiskErrorMessage(errorNumber);
     return message.empty() ? SystemDescription(errorNumber) : std::string(message);
 }
@@ -90,6 +91,16 @@ std::string ReadErrorMessage(int errorNumber)
     case EPERM: return std::string(kNoOpenPermission);
     default: return DiskTrouble(errorNumber);
     }
+}
+
+std::string ReadErrorMessage(int errorNumber, const fs::path& file)
+{
+    if (errorNumber == ENOENT) {
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        std::error_code error;
+        if (fs::is_directory(folder, error)) return std::string(kFileGone);
+    }
+    return ReadErrorMessage(errorNumber);
 }
 
 std::string FolderErrorMessage(int errorNumber)

@@ -21,6 +21,14 @@ inline constexpr std::string_view kNoWritePermission = "YOU DO NOT HAVE PERMISSI
 inline constexpr std::string_view kNoOpenPermission = "YOU DO NOT HAVE PERMISSION TO OPEN IT.";
 inline constexpr std::string_view kFolderInPlaceOfFile = "THERE IS A FOLDER WHERE THE FILE SHOULD BE.";
 inline constexpr std::string_view kFileInPlaceOfFolder = "THERE IS A FILE WHERE A FOLDER SHOULD BE.";
+inline constexpr std::string_view kNotAnOrdinaryFile = "IT IS NOT AN ORDINARY FILE.";
+inline constexpr std::string_view kFileGone = "THE FILE NO LONGER EXISTS.";
+
+// The error number a file step gives (FileResult::errorNumber, safefile.h)
+// when what stands at the name is neither a file nor a folder (a pipe, a
+// device, a socket, or a link to one): no system error says so, and it is
+// none of them (they are all above 0).
+inline constexpr int kNotRegularFileError = -1;
 
 // The message for a system error number (errno): a vanished mount (ENOENT,
 // ENODEV, ENXIO, ENOMEDIUM) is unavailable, EIO not ready, ENOSPC and EDQUOT
@@ -29,9 +37,9 @@ inline constexpr std::string_view kFileInPlaceOfFolder = "THERE IS A FILE WHERE 
 std::string_view DiskErrorMessage(int errorNumber);
 
 // The reasons below name what stands in the way where the suite has a text
-// for it, and give the system's own description (in capitals, as the suite's
-// texts are) for any other error: a failed step is never told without why.
-// Empty only for no error (0).
+// for it (kNotAnOrdinaryFile for kNotRegularFileError), and give the system's
+// own description (in capitals, as the suite's texts are) for any other
+// error: a failed step is never told without why. Empty only for no error (0).
 
 // Why a file or folder could not be written: no permission (EACCES, EPERM), a
 // folder in the file's place (EISDIR), a file in the place of a folder
@@ -42,6 +50,9 @@ std::string WriteErrorMessage(int errorNumber);
 // a folder in its place (EISDIR), a file in the place of one of its folders
 // (ENOTDIR), no permission (EACCES, EPERM), else DiskErrorMessage.
 std::string ReadErrorMessage(int errorNumber);
+// The same for the file at path: one that is not there (ENOENT) while its
+// folder is, kFileGone.
+std::string ReadErrorMessage(int errorNumber, const std::filesystem::path& file);
 
 // Why a folder could not be made: a file in its place or in the place of one
 // of its parents (EEXIST, ENOTDIR), else WriteErrorMessage.

@@ -1,7 +1,9 @@
 #include "common/core/refusal.h"
 
+#include <filesystem>
 #include <utility>
 
+#include "common/core/diskerrors.h"
 #include "common/core/filenames.h"
 
 namespace orbeny {
@@ -32,9 +34,10 @@ Refusal NoCabinetToProcess()
     return DataError("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.");
 }
 
-Refusal FileNotRead(std::string_view listedLine, std::size_t row)
+Refusal FileNotRead(std::string_view listedLine, std::size_t row, int errorNumber)
 {
-    return AboutFile(listedLine, row, "COULD NOT BE READ.");
+    const std::string why = ReadErrorMessage(errorNumber, std::filesystem::path(listedLine));
+    return AboutFile(listedLine, row, "COULD NOT BE READ." + ReasonLine(why));
 }
 
 Refusal NotASavedCabinet(std::string_view listedLine, std::size_t row)

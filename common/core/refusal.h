@@ -42,8 +42,9 @@ Refusal NoCabinetToProcess();
 // is about its row (from 0).
 //
 // The file cannot be opened or read (deleted since it was listed, unreadable,
-// not a regular file): "THE FILE <line> COULD NOT BE READ."
-Refusal FileNotRead(std::string_view listedLine, std::size_t row);
+// not a regular file): "THE FILE <line> COULD NOT BE READ." and on a second
+// line why (ReadErrorMessage of the file and errorNumber, diskerrors.h).
+Refusal FileNotRead(std::string_view listedLine, std::size_t row, int errorNumber);
 // It holds no saved cabinet, or one with a size no list can show:
 // "THE FILE <line> IS NOT A SAVED CABINET."
 Refusal NotASavedCabinet(std::string_view listedLine, std::size_t row);

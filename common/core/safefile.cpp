@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "common/core/diskerrors.h"
+
 namespace orbeny {
 namespace fs = std::filesystem;
 
@@ -97,12 +99,15 @@ private:
 };
 
 // Opens a regular file for reading; a pipe or device of that name is refused
-// (non-blocking, so that it is not waited on).
+// (opened non-blocking, so that it is not waited on, and told by what the
+// opened descriptor is, so that nothing can take the file's place between a
+// look and the open).
 FileResult OpenRegular(const fs::path& path, Fd& fd, struct stat& st) {
     fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return Failed("cannot open", path, errno);
     if (::fstat(fd.get(), &st) != 0) return Failed("cannot read", path, errno);
-    if (!S_ISREG(st.st_mode)) return {false, path.string() + " is not a file", S_ISDIR(st.st_mode) ? EISDIR : 0};
+    if (S_ISDIR(st.st_mode)) return {false, path.string() + " is a folder", EISDIR};
+    if (!S_ISREG(st.st_mode)) return {false, path.string() + " is not a regular file", kNotRegularFileError};
     return {};
 }
 

@@ -11,7 +11,7 @@ namespace orbeny {
 struct FileResult {
     bool ok = true;
     std::string error;    // a short English description when !ok
-    int errorNumber = 0;  // the system's error number (errno) when !ok, 0 when none applies
+    int errorNumber = 0;  // when !ok: the system's error number (errno), or kNotRegularFileError (diskerrors.h)
 };
 
 // Writes bytes as the whole new content of path: a hidden temporary file in
@@ -42,8 +42,8 @@ WriteAccessAnswer ReplaceWriteAccess(WriteAccessAnswer answer);
 
 // At most maxBytes from the start of a regular file (all of a shorter one).
 // The rest is never read, so the cost does not grow with the file's size.
-// A folder at path fails with EISDIR, anything else not a file with no
-// error number.
+// A folder at path fails with EISDIR, anything else not a file (a pipe, a
+// device, a link to one) with kNotRegularFileError, never waiting on it.
 FileResult ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);
 
 // Creates path as an empty file when nothing of that name exists; an existing

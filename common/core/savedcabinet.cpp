@@ -15,13 +15,13 @@ bool IsSavedCabinet(const CabinetFileRecord& r)
 std::variant<CabinetFileRecord, NoSavedCabinet> ReadSavedCabinet(const std::filesystem::path& path)
 {
     std::string bytes;
-    if (!ReadFileStart(path, kCabinetRecordSize, bytes).ok)
-        return NoSavedCabinet::Unreadable;
+    if (const FileResult read = ReadFileStart(path, kCabinetRecordSize, bytes); !read.ok)
+        return NoSavedCabinet{NoSavedCabinet::Why::Unreadable, read.errorNumber};
     if (bytes.size() < kCabinetRecordSize)
-        return NoSavedCabinet::NotACabinet;
+        return NoSavedCabinet{NoSavedCabinet::Why::NotACabinet};
     CabinetFileRecord record = DecodeCabinetRecord(std::string_view(bytes));
     if (!IsSavedCabinet(record))
-        return NoSavedCabinet::NotACabinet;
+        return NoSavedCabinet{NoSavedCabinet::Why::NotACabinet};
     return record;
 }
 
@@ -29,7 +29,8 @@ std::variant<CabinetFileRecord, Refusal> ReadListedCabinet(const std::string& li
 {
     std::variant<CabinetFileRecord, NoSavedCabinet> read = ReadSavedCabinet(line);
     if (const auto* none = std::get_if<NoSavedCabinet>(&read))
-        return *none == NoSavedCabinet::Unreadable ? FileNotRead(line, row) : NotASavedCabinet(line, row);
+        return none->why == NoSavedCabinet::Why::Unreadable ? FileNotRead(line, row, none->errorNumber)
+                                                            : NotASavedCabinet(line, row);
     return std::get<CabinetFileRecord>(std::move(read));
 }
 

@@ -17,9 +17,15 @@ namespace orbeny {
 // system and a cabinet of that orientation can be of that type (HasType).
 bool IsSavedCabinet(const CabinetFileRecord& r);
 
-// Why a file gives no saved cabinet: it cannot be opened or read, or it is
-// shorter than one record or does not hold a saved cabinet.
-enum class NoSavedCabinet { Unreadable, NotACabinet };
+// Why a file gives no saved cabinet: it cannot be opened or read (it is no
+// regular file, or the system refused: the read's error number, as
+// FileResult gives it, says which), or it is shorter than one record or does
+// not hold a saved cabinet.
+struct NoSavedCabinet {
+    enum class Why { Unreadable, NotACabinet };
+    Why why = Why::Unreadable;
+    int errorNumber = 0;  // Unreadable: FileResult::errorNumber (safefile.h)
+};
 
 // Record 1 of a saved cabinet's file: only the first 336 bytes are read and
 // nothing is ever created. A file cut short is no saved cabinet, whatever
@@ -28,8 +34,8 @@ enum class NoSavedCabinet { Unreadable, NotACabinet };
 std::variant<CabinetFileRecord, NoSavedCabinet> ReadSavedCabinet(const std::filesystem::path& path);
 
 // ReadSavedCabinet of the file a To Be Processed line names, opened as the
-// line stands, or the line's refusal (row from 0): FileNotRead when it is
-// Unreadable, NotASavedCabinet when it is NotACabinet.
+// line stands, or the line's refusal (row from 0): FileNotRead with why when
+// it is Unreadable, NotASavedCabinet when it is NotACabinet.
 std::variant<CabinetFileRecord, Refusal> ReadListedCabinet(const std::string& line, std::size_t row);
 
 // Whether a saved cabinet has doors, as every list of it says: a base cabinet

@@ -11,11 +11,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "common/core/diskerrors.h"
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
 #include "common/platform/focus.h"
 #include "common/platform/messages.h"
 #include "common/platform/style.h"
+#include "common/platform/text.h"
 
 // Resources of a static library must be registered by name at global scope.
 static void RegisterHelpResources() { Q_INIT_RESOURCE(help); }
@@ -128,19 +130,39 @@ QByteArray ShippedHelpText(const QString& fileName)
     return {};
 }
 
-bool InstallHelpTexts()
+namespace {
+
+// Why the shipped help text `name` could not be put at path (a system error
+// number, or kNotRegularFileError), 0 when it is there: the user's own file,
+// never replaced, or the shipped one written now.
+int HelpTextTrouble(const std::filesystem::path& path, const QString& name)
 {
-    bool ok = true;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    switch (fs::status(path, error).type()) {
+    case fs::file_type::regular: return 0;
+    case fs::file_type::not_found: break;
+    case fs::file_type::directory: return EISDIR;
+    case fs::file_type::none: return error.value();
+    default: return kNotRegularFileError;
+    }
+    const QByteArray text = ShippedHelpText(name);
+    return WriteFileWhole(path, std::string_view(text.constData(), size_t(text.size()))).errorNumber;
+}
+
+}  // namespace
+
+QString InstallHelpTexts()
+{
+    QStringList troubles;
     const std::filesystem::path folder = ProgramFolder::Vlwin();
     for (const QString& name : ShippedHelpTexts()) {
         const std::filesystem::path path = ProgramFolder::FindFile(folder, name.toStdString());
-        std::error_code error;
-        if (std::filesystem::exists(path, error) || error) continue;  // the user's file stays
-        const QByteArray text = ShippedHelpText(name);
-        if (text.isEmpty()) continue;
-        if (!WriteFileWhole(path, std::string_view(text.constData(), size_t(text.size()))).ok) ok = false;
+        if (const int trouble = HelpTextTrouble(path, name))
+            troubles << WithDiskTrouble(QStringLiteral("THE HELP FILE %1 COULD NOT BE WRITTEN.").arg(ShownPath(path)),
+                                        trouble, folder);
     }
-    return ok;
+    return troubles.join(QStringLiteral("\n\n"));
 }
 
 namespace {
@@ -160,7 +182,8 @@ bool StartUp(QApplication& app, const QString& programName)
         TellAtStart(QString::fromStdString(notMade));
         return true;
     }
-    InstallHelpTexts();
+    if (const QString notInstalled = InstallHelpTexts(); !notInstalled.isEmpty())
+        TellAtStart(notInstalled);
     return true;
 }
 

@@ -30,7 +30,10 @@ namespace orbeny {
 //
 // A program folder (or its VLWIN) that cannot be made is reported with why,
 // and the program goes on (each later file step reports its own failure,
-// naming the folder that could not be made). False when the program must end
+// naming the folder that could not be made; no help text is installed, so
+// none is reported besides). Help texts that cannot be installed are
+// reported the same way, in one message (InstallHelpTexts), and the program
+// goes on: its help window shows its blank page. False when the program must end
 // without starting, with NotStartedStatus(): there is no program folder at all
 // (the user has no home: the user has been told), or the quit request came.
 // Both messages come before any window, as a message box and on stderr.
@@ -53,8 +56,11 @@ QStringList ShippedHelpTexts();
 // A shipped help text as its windows-1252 bytes (empty for an unknown name).
 QByteArray ShippedHelpText(const QString& fileName);
 // Writes each shipped help text into the program folder when no file of that
-// name (in any case) is there; never replaces the user's file. False when one
-// could not be written.
-bool InstallHelpTexts();
+// name (in any case) is there; never replaces the user's file. What could not
+// be put there, with why: "THE HELP FILE <path> COULD NOT BE WRITTEN." and
+// the reason on a line of its own (a folder or something else that is no
+// file standing in its place, a full disk ...), each such file in turn with
+// a blank line between; empty when every help text is there.
+QString InstallHelpTexts();
 
 }  // namespace orbeny

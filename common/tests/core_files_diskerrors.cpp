@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/core/diskerrors.h"
@@ -48,6 +49,7 @@ TEST(DiskErrors, AFailedStepNamesWhatStandsInTheWayOrGivesTheSystemsWords)
     const std::string noOpen = "YOU DO NOT HAVE PERMISSION TO OPEN IT.";
     const std::string folderThere = "THERE IS A FOLDER WHERE THE FILE SHOULD BE.";
     const std::string fileThere = "THERE IS A FILE WHERE A FOLDER SHOULD BE.";
+    const std::string notOrdinary = "IT IS NOT AN ORDINARY FILE.";
     const struct {
         int error;
         std::string write;
@@ -65,6 +67,7 @@ TEST(DiskErrors, AFailedStepNamesWhatStandsInTheWayOrGivesTheSystemsWords)
         {EISDIR, folderThere, folderThere, folderThere},
         {ENOTDIR, fileThere, fileThere, fileThere},
         {EEXIST, fileThere, "FILE EXISTS.", fileThere},
+        {kNotRegularFileError, notOrdinary, notOrdinary, notOrdinary},
         {EMFILE, "TOO MANY OPEN FILES.", "TOO MANY OPEN FILES.", "TOO MANY OPEN FILES."},
         {ENAMETOOLONG, "FILE NAME TOO LONG.", "FILE NAME TOO LONG.", "FILE NAME TOO LONG."},
         {ELOOP, "TOO MANY LEVELS OF SYMBOLIC LINKS.", "TOO MANY LEVELS OF SYMBOLIC LINKS.",
@@ -94,12 +97,33 @@ TEST(DiskErrors, FailedFileOperationsGiveTheSystemError)
     EXPECT_FALSE(made.ok);
     EXPECT_NE(made.errorNumber, 0);
     EXPECT_EQ(WriteFileWhole(dir / "JOB1.TXT", "TEXT").errorNumber, 0);
-    // A read of a folder, and of a file under a file.
+    // A read of a folder, of a file under a file, of a pipe (no program
+    // writes into it: a read that waited would never end) and of a link to a
+    // device.
     std::string bytes;
     fs::create_directory(dir / "FOLDER.DAT");
     EXPECT_EQ(ReadFileStart(dir / "FOLDER.DAT", 10, bytes).errorNumber, EISDIR);
     EXPECT_EQ(ReadFileStart(dir / "FILE" / "X.DAT", 10, bytes).errorNumber, ENOTDIR);
+    ASSERT_EQ(::mkfifo((dir / "PIPE.DAT").c_str(), 0600), 0);
+    EXPECT_EQ(ReadFileStart(dir / "PIPE.DAT", 10, bytes).errorNumber, kNotRegularFileError);
+    fs::create_symlink("/dev/zero", dir / "ZEROS.DAT");
+    EXPECT_EQ(ReadFileStart(dir / "ZEROS.DAT", 10, bytes).errorNumber, kNotRegularFileError);
+    EXPECT_EQ(bytes, "");
     EXPECT_EQ(made.errorNumber, ENOTDIR);
+    fs::remove_all(dir);
+}
+
+// A file that is not there: gone from its folder where that is there,
+// else as any step that finds no drive.
+TEST(DiskErrors, AMissingFileIsGoneWhereItsFolderIsThere)
+{
+    const fs::path dir = fs::temp_directory_path() / ("orbeny-missingfile-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    EXPECT_EQ(ReadErrorMessage(ENOENT, dir / "K1.cbd"), "THE FILE NO LONGER EXISTS.");
+    EXPECT_EQ(ReadErrorMessage(ENOENT, dir / "GONE" / "K1.cbd"), "THE DRIVE IS UNAVAILABLE.");
+    EXPECT_EQ(ReadErrorMessage(EACCES, dir / "K1.cbd"), "YOU DO NOT HAVE PERMISSION TO OPEN IT.");
+    EXPECT_EQ(ReadErrorMessage(kNotRegularFileError, dir / "K1.cbd"), "IT IS NOT AN ORDINARY FILE.");
     fs::remove_all(dir);
 }
 

@@ -268,12 +268,13 @@ TEST_F(FilesTest, ReadListedCabinetTakesRecordOneOfASavedCabinetOnly) {
     refused("BSSTNDRD.DAT", " IS NOT A SAVED CABINET.");
 
     // Missing files are not created; pipes and folders are not waited on.
-    refused("NOSUCH.cbd", " COULD NOT BE READ.");
+    // Each says why on its second line.
+    refused("NOSUCH.cbd", " COULD NOT BE READ.\nTHE FILE NO LONGER EXISTS.");
     EXPECT_FALSE(fs::exists(dir_ / "NOSUCH.cbd"));
     ASSERT_EQ(::mkfifo((dir_ / "PIPE.cbd").c_str(), 0600), 0);
-    refused("PIPE.cbd", " COULD NOT BE READ.");
+    refused("PIPE.cbd", " COULD NOT BE READ.\nIT IS NOT AN ORDINARY FILE.");
     fs::create_directory(dir_ / "FOLDER.cbd");
-    refused("FOLDER.cbd", " COULD NOT BE READ.");
+    refused("FOLDER.cbd", " COULD NOT BE READ.\nTHERE IS A FOLDER WHERE THE FILE SHOULD BE.");
 }
 
 TEST(SavedCabinet, HasDoorsByItsOrientationsRule) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "common/core/filenames.h"
@@ -53,7 +54,8 @@ TEST_F(FilesTest, AShownNameMeansTheFileOfThoseBytes)
 
 TEST(FileNames, ARefusalNamesTheLineAsItShows)
 {
-    EXPECT_EQ(FileNotRead("/jobs/K\xe9.cbd", 2).text, "THE FILE /jobs/K\xc3\xa9.cbd COULD NOT BE READ.");
+    EXPECT_EQ(FileNotRead("/jobs/K\xe9.cbd", 2, EACCES).text,
+              "THE FILE /jobs/K\xc3\xa9.cbd COULD NOT BE READ.\nYOU DO NOT HAVE PERMISSION TO OPEN IT.");
     EXPECT_EQ(NotASavedCabinet("/jobs/K\xe9.cbd", 0).text, "THE FILE /jobs/K\xc3\xa9.cbd IS NOT A SAVED CABINET.");
     EXPECT_EQ(NotAnAdditionalDoorFile("/T/D\xe9.CDD", 1).text,
               "THE FILE /T/D\xc3\xa9.CDD IS NOT AN ADDITIONAL DOOR FILE.");

@@ -236,7 +236,7 @@ void HelpViewerTest::okUnloadsWhenConfiguredSo()
 void HelpViewerTest::helpTextsAreInstalledButNeverReplaced()
 {
     WriteFile("manual.txt", "MY OWN NOTES");
-    QVERIFY(InstallHelpTexts());
+    QCOMPARE(InstallHelpTexts(), QString());
     // The user's file stays as it is, and no second file differing in case appears.
     QCOMPARE(ReadFile("manual.txt"), std::string("MY OWN NOTES"));
     QVERIFY(!std::filesystem::exists(Vlwin() / "MANUAL.TXT"));
@@ -251,7 +251,7 @@ void HelpViewerTest::helpTextsAreInstalledButNeverReplaced()
     }
     // A changed installed file is not replaced by the next start either.
     WriteFile("VEVORA.TXT", "CHANGED");
-    QVERIFY(InstallHelpTexts());
+    QCOMPARE(InstallHelpTexts(), QString());
     QCOMPARE(ReadFile("VEVORA.TXT"), std::string("CHANGED"));
 }
 

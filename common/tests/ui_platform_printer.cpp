@@ -22,6 +22,8 @@
 #include "common/platform/systempaper.h"
 
 #include <cerrno>
+#include <optional>
+#include <utility>
 
 using namespace orbeny;
 
@@ -104,6 +106,8 @@ private slots:
     void paperOfAPapersizeFile_data();
     void paperOfAPapersizeFile();
     void everyPaperOfTheSystemsTable();
+    void paperFollowsTheEnvironmentAsPaperconfDoes_data();
+    void paperFollowsTheEnvironmentAsPaperconfDoes();
     void withoutPrinterPdfsAreOnTheSystemsPaper_data();
     void withoutPrinterPdfsAreOnTheSystemsPaper();
     void aListLineFitsAcrossThePaper_data();
@@ -468,12 +472,65 @@ bool SamePaper(QSizeF a, QSizeF b)
 
 QString PointsText(QSizeF size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
 
-QSizeF PaperNamedInFile(const QByteArray& content)
+// The system's own paper, as its paper library chooses it, while the object
+// lives: the paper the tests put in its place set aside, and PAPERSIZE and
+// PAPERCONF as the test sets them (unset at first), put back as they were
+// when it goes. /etc/papersize is never touched.
+class SystemsOwnPaper {
+public:
+    SystemsOwnPaper()
+    {
+        for (auto& [name, value] : saved_) {
+            if (qEnvironmentVariableIsSet(name)) value = qgetenv(name);
+            qunsetenv(name);
+        }
+    }
+    ~SystemsOwnPaper()
+    {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    }
+    SystemsOwnPaper(const SystemsOwnPaper&) = delete;
+    SystemsOwnPaper& operator=(const SystemsOwnPaper&) = delete;
+
+    // PAPERCONF naming a file that holds content.
+    bool setPaperConf(const QByteArray& content)
+    {
+        const std::filesystem::path file = std::filesystem::path(dir_.path().toStdString()) / "papersize";
+        if (!WriteFileWhole(file, content.toStdString()).ok) return false;
+        qputenv("PAPERCONF", QByteArray::fromStdString(file.string()));
+        return true;
+    }
+
+private:
+    testsupport::SystemPaperFixed systems_{QSizeF()};
+    QTemporaryDir dir_;
+    std::pair<const char*, std::optional<QByteArray>> saved_[2] = {{"PAPERSIZE", {}}, {"PAPERCONF", {}}};
+};
+
+// What paperconf shows, with the arguments given, in the test's environment
+// (null when it is not installed or fails).
+QString Paperconf(const QStringList& arguments)
 {
-    QTemporaryDir dir;
-    const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "papersize";
-    if (!WriteFileWhole(file, content.toStdString()).ok) return {};
-    return PaperNamedIn(file);
+    const QString paperconf = QStandardPaths::findExecutable(QStringLiteral("paperconf"));
+    if (paperconf.isEmpty()) return {};
+    QProcess process;
+    process.start(paperconf, arguments);
+    if (!process.waitForFinished() || process.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// A size as paperconf -s shows it, turned portrait; empty when it shows none.
+QSizeF PaperconfSize(const QStringList& arguments)
+{
+    const QStringList size = Paperconf(arguments + QStringList{"-s"}).split(QLatin1Char(' '));
+    if (size.size() != 2) return {};
+    const QSizeF shown(size[0].toDouble(), size[1].toDouble());
+    return shown.width() > shown.height() ? shown.transposed() : shown;
 }
 
 }  // namespace
@@ -511,33 +568,71 @@ void PrinterTest::paperOfAPapersizeFile()
 {
     QFETCH(QByteArray, content);
     QFETCH(QSizeF, paper);
-    const QSizeF named = PaperNamedInFile(content);
+    SystemsOwnPaper own;
+    QVERIFY(own.setPaperConf(content));
+    const QSizeF named = SystemPaper();
     QVERIFY2(SamePaper(named, paper), qPrintable(PointsText(named)));
-    QCOMPARE(PaperNamedIn("/nonexistent/papersize"), kLetterPoints);
+    qputenv("PAPERCONF", "/nonexistent/papersize");
+    QCOMPARE(SystemPaper(), kLetterPoints);
 }
 
 // Every paper the system's paper table names, as paperconf shows it, turned
 // portrait where the table gives it wider than long.
 void PrinterTest::everyPaperOfTheSystemsTable()
 {
-    const QString paperconf = QStandardPaths::findExecutable(QStringLiteral("paperconf"));
-    if (paperconf.isEmpty()) QSKIP("paperconf (libpaper-utils) is not installed");
-    auto run = [&](const QStringList& arguments) {
-        QProcess process;
-        process.start(paperconf, arguments);
-        if (!process.waitForFinished() || process.exitCode() != 0) return QString();
-        return QString::fromLocal8Bit(process.readAllStandardOutput());
-    };
-    const QStringList names = run({"-a"}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (QStandardPaths::findExecutable(QStringLiteral("paperconf")).isEmpty())
+        QSKIP("paperconf (libpaper-utils) is not installed");
+    SystemsOwnPaper own;
+    const QStringList names = Paperconf({"-a"}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY(names.contains(QStringLiteral("a4")));
     for (const QString& name : names) {
-        const QStringList size = run({"-p", name, "-s"}).split(QLatin1Char(' '));
-        QCOMPARE(size.size(), 2);
-        QSizeF shown(size[0].toDouble(), size[1].toDouble());
-        if (shown.width() > shown.height()) shown.transpose();
-        const QSizeF named = PaperNamedInFile(name.toLatin1() + '\n');
+        const QSizeF shown = PaperconfSize({"-p", name});
+        QVERIFY2(!shown.isEmpty(), qPrintable(name));
+        qputenv("PAPERSIZE", name.toLatin1());
+        const QSizeF named = SystemPaper();
         QVERIFY2(SamePaper(named, shown), qPrintable(name + ": " + PointsText(named) + ", not " + PointsText(shown)));
     }
+}
+
+void PrinterTest::paperFollowsTheEnvironmentAsPaperconfDoes_data()
+{
+    QTest::addColumn<QByteArray>("paperSize");  // PAPERSIZE; null: unset
+    QTest::addColumn<QByteArray>("paperConf");  // what the file PAPERCONF names holds; null: unset
+    QTest::addColumn<QSizeF>("paper");          // points
+    const QSizeF letter(612, 792);
+    const QSizeF legal(612, 1008);
+    QTest::newRow("PAPERSIZE=letter") << QByteArray("letter") << QByteArray() << letter;
+    QTest::newRow("PAPERCONF naming legal") << QByteArray() << QByteArray("legal\n") << legal;
+    QTest::newRow("PAPERSIZE before PAPERCONF") << QByteArray("letter") << QByteArray("legal\n") << letter;
+    QTest::newRow("PAPERSIZE in capitals") << QByteArray("LEGAL") << QByteArray() << legal;
+    QTest::newRow("PAPERCONF naming nothing: the library's default, Letter")
+        << QByteArray() << QByteArray("# no paper\n") << letter;
+}
+
+// Without a printer: the paper of the PDF as the system's paper library
+// chooses it, its environment first, as paperconf shows it (/etc/papersize
+// as it is).
+void PrinterTest::paperFollowsTheEnvironmentAsPaperconfDoes()
+{
+    QFETCH(QByteArray, paperSize);
+    QFETCH(QByteArray, paperConf);
+    QFETCH(QSizeF, paper);
+    SystemsOwnPaper own;
+    if (!paperSize.isNull()) qputenv("PAPERSIZE", paperSize);
+    if (!paperConf.isNull()) QVERIFY(own.setPaperConf(paperConf));
+    if (QStandardPaths::findExecutable(QStringLiteral("paperconf")).isEmpty())
+        qWarning("paperconf (libpaper-utils) is not installed: the paper is not compared with its own");
+    else
+        QVERIFY2(SamePaper(PaperconfSize({}), paper), qPrintable(PointsText(PaperconfSize({}))));
+
+    MessageRecorder messages;
+    FakePrintService service;
+    service.answer.status = PrintService::Status::NoPrinter;
+    QtPrinter printer(service);
+    QVERIFY(PrintCutListOf(printer, "K1"));
+    const QList<pdfpages::Sheet> sheets = pdfpages::PdfSheets(pdfpages::SavedPdfFiles(messages).value(0));
+    QCOMPARE(sheets.size(), 1);
+    QVERIFY2(SamePaper(sheets[0].size, paper), qPrintable(PointsText(sheets[0].size)));
 }
 
 void PrinterTest::withoutPrinterPdfsAreOnTheSystemsPaper_data()

@@ -1,12 +1,14 @@
 // The start every program shares (InitApplication): the program folder made
-// with the help texts in it, one that cannot be made told with why while the
-// program goes on, and no home at all refused before any window.
+// with the help texts in it, one that cannot be made, or help texts that
+// cannot be put there, told with why while the program goes on, and no home
+// at all refused before any window.
 #include <QApplication>
 #include <QtTest>
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 #include "common/core/programfolder.h"
 #include "common/platform/application.h"
@@ -80,6 +82,29 @@ private slots:
                                                    .arg(uitest::Q(root))});
         QCOMPARE(messages.messages()[0].title, QStringLiteral("tallycut"));
         QCOMPARE(uitest::ReadBytes(root), std::string("a file, not a folder"));
+    }
+
+    // Help texts that cannot be put into VLWIN: one message at start names
+    // each with why, and the program goes on with the others installed.
+    void helpTextsThatCannotBeInstalledAreToldInOneMessage()
+    {
+        const fs::path root = testRoot_ / "ORBENY";
+        qputenv("ORBENY_ROOT", QByteArray::fromStdString(root.string()));
+        const fs::path vlwin = root / "VLWIN";
+        fs::create_directories(vlwin / "MANUAL.TXT");
+        QCOMPARE(::mkfifo((vlwin / "VLCALC.TXT").c_str(), 0600), 0);
+        orbeny::MessageRecorder messages;
+        QVERIFY(orbeny::InitApplication(*qApp, QStringLiteral("access")));
+        QCOMPARE(messages.texts(),
+                 QStringList{QStringLiteral("THE HELP FILE %1 COULD NOT BE WRITTEN.\n"
+                                            "THERE IS A FOLDER WHERE THE FILE SHOULD BE.\n\n"
+                                            "THE HELP FILE %2 COULD NOT BE WRITTEN.\n"
+                                            "IT IS NOT AN ORDINARY FILE.")
+                                 .arg(uitest::Q(vlwin / "MANUAL.TXT"), uitest::Q(vlwin / "VLCALC.TXT"))});
+        QCOMPARE(messages.messages()[0].title, QStringLiteral("access"));
+        QVERIFY(fs::is_regular_file(vlwin / "TALLYCUT.TXT"));
+        QVERIFY(fs::is_regular_file(vlwin / "VEVORA.TXT"));
+        QVERIFY(fs::is_fifo(vlwin / "VLCALC.TXT"));
     }
 
     void noHomeAnywhereRefusesToStart()

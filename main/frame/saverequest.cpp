@@ -7,6 +7,7 @@
 #include "common/platform/text.h"
 #include "common/widgets/numericbox.h"
 #include "common/widgets/widgets.h"
+#include "main/frame/core/cabinetsetup.h"
 
 namespace vlwin {
 
@@ -38,6 +39,9 @@ bool SaveRequest::serve(const SavedRecordFill& fill)
     if (const auto* refused = std::get_if<CabinetNotSaved>(&saved))
         orbeny::ShowMessage(window, orbeny::WithDiskTrouble(QString::fromLatin1(kCabinetNotSavedText),
                                                             refused->errorNumber, refused->folder));
+    else if (const auto* unread = std::get_if<TemplateNotRead>(&saved))
+        orbeny::ShowMessage(window, orbeny::WithReason(QString::fromLatin1(kCabinetNotSavedText),
+                                                       StandardsNotReadText(unread->file, unread->errorNumber)));
     mark_->setBorderWidth(1);
     const auto* done = std::get_if<CabinetSaved>(&saved);
     return done && *done == CabinetSaved::Written;

@@ -4,8 +4,9 @@
 // (cancelled: the focus back on the button, nothing saved); then the screen's
 // save mark raised (a border width of 2, as the user has always seen it) and
 // the focus in the cabinet-ID box while the save's steps run (SaveCabinet,
-// main/frame/core/cabinetsave.h), a refusal by the disk told, the mark
-// lowered after. It says whether the cabinet was written.
+// main/frame/core/cabinetsave.h), a refusal by the disk or an unreadable
+// template told, the mark lowered after. It says whether the cabinet was
+// written.
 
 #include "common/core/cabinetrecord.h"
 #include "main/frame/core/cabinetsave.h"

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "common/core/cabinetrecord.h"
+#include "common/core/diskerrors.h"
 #include "common/core/programfolder.h"
 #include "common/core/savedcabinet.h"
 #include "common/core/selectioncodes.h"
@@ -321,7 +322,11 @@ void SelectionScreen::loadSavedCabinetClicked()
     // The file is checked before anything changes.
     const std::variant<orbeny::CabinetFileRecord, orbeny::NoSavedCabinet> read = orbeny::ReadSavedCabinet(*chosen);
     if (const auto* none = std::get_if<orbeny::NoSavedCabinet>(&read)) {
-        orbeny::ShowMessage(this, *none == orbeny::NoSavedCabinet::Unreadable ? kCabinetUnreadable : kNotACabinet);
+        if (none->why == orbeny::NoSavedCabinet::Why::Unreadable)
+            orbeny::ShowMessage(this, orbeny::WithReason(kCabinetUnreadable,
+                                                         orbeny::ReadErrorMessage(none->errorNumber, *chosen)));
+        else
+            orbeny::ShowMessage(this, kNotACabinet);
         return;
     }
     state_.LoadedFromFile = true;

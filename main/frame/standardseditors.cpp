@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/core/programfolder.h"
 #include "common/core/textrules.h"
 #include "main/frame/pictures.h"
 #include "common/platform/focus.h"
@@ -12,7 +11,6 @@
 #include "common/widgets/numericbox.h"
 #include "common/platform/scaling.h"
 #include "common/widgets/formbuilder.h"
-#include "common/platform/text.h"
 #include "common/widgets/widgets.h"
 
 namespace vlwin {
@@ -32,9 +30,7 @@ std::optional<orbeny::CabinetFileRecord> ReadStandardsFile(QWidget* parent, cons
     const orbeny::CabinetRecordResult read = orbeny::ReadCabinetRecord(path, orbeny::CreateIfMissing::Yes);
     if (read.ok)
         return read.record;
-    orbeny::ShowMessage(parent, orbeny::WithReason(QStringLiteral("THE STANDARDS FILE %1 COULD NOT BE READ.")
-                                                       .arg(orbeny::ShownPath(path.filename())),
-                                                   orbeny::ProgramFolder::ReadTrouble(path, read.errorNumber)));
+    orbeny::ShowMessage(parent, QString::fromStdString(StandardsNotReadText(path, read.errorNumber)));
     return std::nullopt;
 }
 

@@ -117,14 +117,14 @@ TEST_F(CabinetSaveSteps, OriginalBuildsOverTheLastRecordAndIsFollowedUnasked)
     EXPECT_EQ(filledJobName, "RUN JOB");
 }
 
-TEST_F(CabinetSaveSteps, AnUnreadableTemplateIsRefusedWithItsFolder)
+TEST_F(CabinetSaveSteps, AnUnreadableTemplateIsRefusedNamingIt)
 {
     fs::remove(templateFile());
     fs::create_directory(templateFile());
     const fs::path file = out() / "K1.cbd";
-    const CabinetNotSaved refused = std::get<CabinetNotSaved>(save(file));
+    const TemplateNotRead refused = std::get<TemplateNotRead>(save(file));
     EXPECT_EQ(refused.errorNumber, EISDIR);
-    EXPECT_EQ(refused.folder, folder());
+    EXPECT_EQ(refused.file, templateFile());
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(state.JobName, "RUN JOB");
     EXPECT_EQ(saved.CabinetDepth, 21.0f);

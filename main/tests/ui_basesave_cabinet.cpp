@@ -409,7 +409,10 @@ private slots:
         QVERIFY(MakeActive(screen));
         Click(screen, "SAVECAB");
 
-        QCOMPARE(messages.texts(), QStringList({QString(kNotSaved) + "\nTHERE IS A FOLDER WHERE THE FILE SHOULD BE."}));
+        // The message names the standards file, not the folder saved into.
+        QCOMPARE(messages.texts(), QStringList({QString(kNotSaved) +
+                                                "\nTHE STANDARDS FILE BSSTNDRD.DAT COULD NOT BE READ."
+                                                "\nTHERE IS A FOLDER WHERE THE FILE SHOULD BE."}));
         QCOMPARE(ReadBytes(target), std::string("OLD CABINET"));
         QCOMPARE(saveMark(screen), 1);
     }

@@ -180,7 +180,8 @@ private slots:
             << QByteArray::fromStdString(SavedBaseCabinet("S", ' ', 'L').substr(0, 100)) << false << notCabinet;
         QTest::newRow("one byte short")
             << QByteArray::fromStdString(SavedBaseCabinet("S", ' ', 'L').substr(0, 335)) << false << notCabinet;
-        QTest::newRow("unreadable") << QByteArray() << true << "THE CABINET FILE COULD NOT BE READ.";
+        QTest::newRow("a folder") << QByteArray() << true
+                                  << "THE CABINET FILE COULD NOT BE READ.\nTHERE IS A FOLDER WHERE THE FILE SHOULD BE.";
     }
 
     void refusedFilesChangeNothing()

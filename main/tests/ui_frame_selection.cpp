@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include "main/frame/pictures.h"
 #include "programdriver.h"
 #include "common/testsupport/quitrequest.h"
@@ -685,6 +687,15 @@ private slots:
                                                "THERE IS A FOLDER WHERE THE FILE SHOULD BE."});
         QCOMPARE(Shown("SELSCRN"), sel);
         QCOMPARE(LitOptions(sel), (QStringList{"STANDARD", "BASE", "SCAB"}));
+        QVERIFY(!Shown("BASESCRN"));
+
+        // Nor is a pipe, which is not waited on.
+        fs::remove(ProgramDir() / "BSSTNDRD.DAT");
+        QCOMPARE(::mkfifo((ProgramDir() / "BSSTNDRD.DAT").c_str(), 0600), 0);
+        messages.clear();
+        Click(sel, "ACCEPT");
+        QCOMPARE(messages.texts(), QStringList{"THE STANDARDS FILE BSSTNDRD.DAT COULD NOT BE READ.\n"
+                                               "IT IS NOT AN ORDINARY FILE."});
         QVERIFY(!Shown("BASESCRN"));
 
         fs::remove(ProgramDir() / "BSSTNDRD.DAT");

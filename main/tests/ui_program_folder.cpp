@@ -3,7 +3,7 @@
 // relative to the folder the program started in, a root whose path is not
 // UTF-8, and an existing root the user may not write into. Root may write
 // anywhere, so the test program gives up root before it starts (see main);
-// where it cannot, the last test is skipped with the reason.
+// where it cannot, the last two tests are skipped with the reason.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -16,6 +16,7 @@
 #include "basecabinettestutil.h"
 #include "ordinaryuser.h"
 #include "common/testsupport/fixedsystem.h"
+#include "main/testsupport/savedcabinets.h"
 #include "common/testsupport/messagerecorder.h"
 #include "vlwinsteps.h"
 
@@ -146,6 +147,42 @@ private slots:
         QCOMPARE(messages.texts(), (QStringList{"THE STANDARDS FILE BSSTNDRD.DAT COULD NOT BE READ.\n" + notMade,
                                                 "THE STANDARDS FILE BSSTNDRD.DAT COULD NOT BE READ.\n" + notMade}));
         QVERIFY(!selection->isHidden());
+        ::chmod(root.c_str(), 0755);
+    }
+
+    // The same root: a cabinet loaded from elsewhere and saved there with
+    // the current job name cannot read its template, the base standards file
+    // in VLWIN. The message names that file and why, never the folder saved
+    // into, and nothing is written.
+    void aSaveWithoutTheProgramFolderNamesTheStandardsFile()
+    {
+        if (!g_notAnOrdinaryUser.empty())
+            QSKIP(qPrintable("root ignores file permissions and cannot be given up here: " +
+                             QString::fromStdString(g_notAnOrdinaryUser)));
+        QTemporaryDir dir;
+        const fs::path root = fs::path(dir.path().toStdString()) / "ORBENY";
+        fs::create_directory(root);
+        ::chmod(root.c_str(), 0555);
+        const uitest::ProgramFolderMoved readOnly(root);
+        const fs::path jobs = fs::path(dir.path().toStdString()) / "JOBS";
+        fs::create_directory(jobs);
+        savedcabinets::WriteCabinet(jobs / "K1.cbd", savedcabinets::BaseCabinet("S", 36, 2));
+        orbeny::MessageRecorder messages;
+        startProgram();
+        QWidget* base = vlwinsteps::LoadSavedCabinet(dialogs, jobs / "K1.cbd");
+        QVERIFY(base);
+        messages.clear();
+
+        const fs::path again = jobs / "K1 again.cbd";
+        dialogs.answer(again);
+        OnNextModal([](QWidget* question) { Click(question, "CURRENT"); });
+        QVERIFY(MakeActive(base));
+        Click(base, "SAVECAB");
+        QCOMPARE(messages.texts(), QStringList{"THE CABINET COULD NOT BE SAVED.\n"
+                                               "THE STANDARDS FILE BSSTNDRD.DAT COULD NOT BE READ.\n"
+                                               "THE PROGRAM FOLDER " + Q(root / "VLWIN") +
+                                               " COULD NOT BE MADE.\nYOU DO NOT HAVE PERMISSION TO WRITE THERE."});
+        QVERIFY(!fs::exists(again));
         ::chmod(root.c_str(), 0755);
     }
 };

@@ -1,8 +1,9 @@
 // Saves onto files the user may not write: the cabinet, the two standards
 // files and the cut list as text each leave the file as it is and say that
-// the save failed and why. Root may write any file, so the test program gives up root
-// before it starts (in a folder of its own that the ordinary user owns); where
-// it cannot, every test is skipped with the reason.
+// the save failed and why; and a cabinet's save whose standards file the user
+// may not read names that file. Root may write any file, so the test program
+// gives up root before it starts (in a folder of its own that the ordinary
+// user owns); where it cannot, every test is skipped with the reason.
 #include <QApplication>
 #include <QTest>
 
@@ -74,6 +75,33 @@ private slots:
         QCOMPARE(saved.size(), std::size_t(336));
         QCOMPARE(saved.substr(40, 50), "B1" + std::string(48, ' '));  // 3 CabinetId
         QCOMPARE(Mode(target), mode_t(0640));
+    }
+
+    // The save reads its template, the base standards file, which the user
+    // may no longer read: the message names that file, not the folder saved
+    // into, which the same save writes once the file can be read.
+    void cabinetSaveNamesAStandardsFileItMayNotRead()
+    {
+        orbeny::MessageRecorder messages;
+        QWidget* screen = TypedStandardCabinet("S");
+        QVERIFY(screen);
+        const fs::path standards = ProgramDir() / "BSSTNDRD.DAT";
+        ::chmod(standards.c_str(), 0);
+        const fs::path target = ProgramDir() / "B1.cbd";
+        dialogs.answer(QString::fromStdString(target.string()));
+        QVERIFY(MakeActive(screen));
+        Click(screen, "SAVECAB");
+        QCOMPARE(messages.texts(), QStringList{"THE CABINET COULD NOT BE SAVED.\n"
+                                               "THE STANDARDS FILE BSSTNDRD.DAT COULD NOT BE READ.\n"
+                                               "YOU DO NOT HAVE PERMISSION TO OPEN IT."});
+        QVERIFY(!fs::exists(target));
+
+        ::chmod(standards.c_str(), 0644);
+        dialogs.answer(QString::fromStdString(target.string()));
+        QVERIFY(MakeActive(screen));
+        Click(screen, "SAVECAB");
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(ReadBytes(target).size(), std::size_t(336));
     }
 
     void standardsSaveLeavesReadOnlyFiles()

@@ -49,7 +49,7 @@ std::variant<JobEntry, Refusal> ReadListedCabinet(const std::string& line, std::
 
 std::variant<JobEntry, Refusal> ReadListedAdditionalDoor(const std::string& line, std::size_t row) {
     const AdditionalDoorReadResult read = ReadAdditionalDoor(line);
-    if (!read.ok) return orbeny::FileNotRead(line, row);
+    if (!read.ok) return orbeny::FileNotRead(line, row, read.errorNumber);
     if (!read.whole || !IsAdditionalDoor(read.record) || !ListableSizes(read.record))
         return orbeny::NotAnAdditionalDoorFile(line, row);
     return EntryFromAdditionalDoor(read.record);

@@ -178,6 +178,7 @@ AdditionalDoorReadResult ReadAdditionalDoor(const fs::path& path) {
         ReadRecord(path, kAdditionalDoorRecordSize, DecodeAdditionalDoor, result.record, &result.whole);
     result.ok = read.ok;
     result.error = read.error;
+    result.errorNumber = read.errorNumber;
     return result;
 }
 

@@ -74,7 +74,7 @@ std::filesystem::path PanelDoorStandardsPath();
 struct StandardsReadResult {
     bool ok = false;
     std::string error;             // when !ok: why the file could not be read
-    int errorNumber = 0;           // when !ok: the system's error number (errno), 0 when none applies
+    int errorNumber = 0;           // when !ok: orbeny::FileResult::errorNumber, 0 when none applies
     PanelDoorStandards standards;  // all zeros when the file is missing or !ok
 };
 // A missing file is created empty and reads as all zeros; a short file
@@ -86,6 +86,7 @@ orbeny::FileResult WritePanelDoorStandards(const std::filesystem::path& path, co
 struct AdditionalDoorReadResult {
     bool ok = false;
     std::string error;
+    int errorNumber = 0;  // when !ok: orbeny::FileResult::errorNumber
     AdditionalDoorRecord record;
     bool whole = false;  // the file holds the whole record, not only its start
 };

@@ -148,17 +148,22 @@ TEST_F(ListedFiles, FilesThatAreNoSavedCabinetStopTheRun) {
     fs::create_directory(dir_ / "FOLDER.CBD");
     fs::create_directory(dir_ / "FOLDER.CDD");
     ASSERT_EQ(::mkfifo((dir_ / "PIPE.CBD").c_str(), 0600), 0);
-    const std::string notRead = " COULD NOT BE READ.";
+    ASSERT_EQ(::mkfifo((dir_ / "PIPE.CDD").c_str(), 0600), 0);
+    const std::string notRead = " COULD NOT BE READ.\n";
+    const std::string gone = notRead + "THE FILE NO LONGER EXISTS.";
+    const std::string folder = notRead + "THERE IS A FOLDER WHERE THE FILE SHOULD BE.";
     const std::string notACabinet = " IS NOT A SAVED CABINET.";
     const std::string notADoor = " IS NOT AN ADDITIONAL DOOR FILE.";
-    // The refusal names the line as the list shows it, folder and all.
+    // The refusal names the line as the list shows it, folder and all, and
+    // says why it could not be read.
     const std::pair<std::string, std::string> lines[] = {
         // Deleted since it was listed, or not a regular file.
-        {(dir_ / "MISSING.CBD").string(), notRead},
-        {(dir_ / "MISSING.CDD").string(), notRead},
-        {(dir_ / "FOLDER.CBD").string(), notRead},
-        {(dir_ / "FOLDER.CDD").string(), notRead},
-        {(dir_ / "PIPE.CBD").string(), notRead},
+        {(dir_ / "MISSING.CBD").string(), gone},
+        {(dir_ / "MISSING.CDD").string(), gone},
+        {(dir_ / "FOLDER.CBD").string(), folder},
+        {(dir_ / "FOLDER.CDD").string(), folder},
+        {(dir_ / "PIPE.CBD").string(), notRead + "IT IS NOT AN ORDINARY FILE."},
+        {(dir_ / "PIPE.CDD").string(), notRead + "IT IS NOT AN ORDINARY FILE."},
         {(dir_ / "EMPTY.CBD").string(), notACabinet},
         {Save("ODD.CBD", lowerType), notACabinet},
         // Sizes no list can show, also where they would only drop the fronts.
@@ -195,7 +200,8 @@ TEST_F(ListedFiles, AFileTheUserMayNotReadCouldNotBeRead) {
     const std::string locked = Save("LOCKED.CDD", AdditionalDoor("K1", 1, 15, 30, 0, 0, 0));
     fs::permissions(locked, fs::perms::none);
     EXPECT_EQ(std::get<Refusal>(ProcessJob({locked}, WorkedStandards(), {})),
-              (Refusal{"DATA ERROR", "THE FILE " + locked + " COULD NOT BE READ.", 0}));
+              (Refusal{"DATA ERROR",
+                       "THE FILE " + locked + " COULD NOT BE READ.\nYOU DO NOT HAVE PERMISSION TO OPEN IT.", 0}));
     fs::permissions(locked, fs::perms::owner_all);
 }
 

@@ -205,7 +205,9 @@ private slots:
                                               << 0;
         // GONE.CBD is deleted once listed.
         QTest::newRow("deleted since listed") << QStringList{"B1.CBD", "GONE.CBD"}
-                                              << QStringLiteral("THE FILE %1/GONE.CBD COULD NOT BE READ.") << 1;
+                                              << QStringLiteral("THE FILE %1/GONE.CBD COULD NOT BE READ.\n"
+                                                                "THE FILE NO LONGER EXISTS.")
+                                              << 1;
         QTest::newRow("a size no list can show") << QStringList{"HUGE.CBD"}
                                                  << QStringLiteral("THE FILE %1/HUGE.CBD IS NOT A SAVED CABINET.") << 0;
         QTest::newRow("not an additional door") << QStringList{"K12.CDD", "NOTES.CDD"}

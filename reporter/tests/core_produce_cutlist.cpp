@@ -69,15 +69,15 @@ TEST_F(ProduceCutListTest, AnyFileThatIsNoSavedCabinetStopsTheRun)
     ASSERT_EQ(::mkfifo((folder_ / "PIPE.cbd").c_str(), 0600), 0);
     Add("lower.cbd", BaseCabinet("S", 36, 2));
 
-    const std::string notRead = " COULD NOT BE READ.";
+    const std::string notRead = " COULD NOT BE READ.\n";
     const std::string notACabinet = " IS NOT A SAVED CABINET.";
     const std::pair<std::string, std::string> bad[] = {
         // Deleted since it was listed, not a regular file, or opened as
         // listed: on this system "lower.cbd" is another name.
-        {Listed("MISSING.cbd"), notRead},
-        {Listed("FOLDER.cbd"), notRead},
-        {Listed("PIPE.cbd"), notRead},
-        {Listed("LOWER.cbd"), notRead},
+        {Listed("MISSING.cbd"), notRead + "THE FILE NO LONGER EXISTS."},
+        {Listed("FOLDER.cbd"), notRead + "THERE IS A FOLDER WHERE THE FILE SHOULD BE."},
+        {Listed("PIPE.cbd"), notRead + "IT IS NOT AN ORDINARY FILE."},
+        {Listed("LOWER.cbd"), notRead + "THE FILE NO LONGER EXISTS."},
         {put("SHORT.cbd", record.substr(0, 335)), notACabinet},
         {Add("SIDEWAYS.cbd", sideways), notACabinet},
         {Add("OVERSTACK.cbd", overheadStack), notACabinet},
@@ -109,7 +109,8 @@ TEST_F(ProduceCutListTest, AFileTheUserMayNotReadCouldNotBeRead)
     const std::string locked = Add("LOCKED.cbd", savedcabinets::BaseCabinet("S", 36, 2));
     fs::permissions(locked, fs::perms::none);
     EXPECT_EQ(Refused(ProduceCutList({good, locked}, ListKind::FaceFrames)),
-              (Refusal{"DATA ERROR", "THE FILE " + locked + " COULD NOT BE READ.", 1}));
+              (Refusal{"DATA ERROR",
+                       "THE FILE " + locked + " COULD NOT BE READ.\nYOU DO NOT HAVE PERMISSION TO OPEN IT.", 1}));
     fs::permissions(locked, fs::perms::owner_all);
 }
 

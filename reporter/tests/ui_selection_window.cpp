@@ -295,7 +295,8 @@ private slots:
         QTest::newRow("not a cabinet") << QStringList{"K01.cbd"} << false << QString()
                                        << QStringLiteral("THE FILE %1/K01.cbd IS NOT A SAVED CABINET.");
         QTest::newRow("deleted since listed") << QStringList{"K01.cbd"} << false << QStringLiteral("delete")
-                                              << QStringLiteral("THE FILE %1/K01.cbd COULD NOT BE READ.");
+                                              << QStringLiteral("THE FILE %1/K01.cbd COULD NOT BE READ.\n"
+                                                                "THE FILE NO LONGER EXISTS.");
         QTest::newRow("a size no list can show") << QStringList{"K01.cbd"} << false << QStringLiteral("huge")
                                                  << QStringLiteral("THE FILE %1/K01.cbd IS NOT A SAVED CABINET.");
     }

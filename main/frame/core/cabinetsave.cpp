@@ -105,7 +105,7 @@ CabinetSaveResult SaveCabinet(const std::filesystem::path& file, ProgramState& s
         const std::filesystem::path standards = orbeny::BaseStandardsPath();
         const orbeny::CabinetRecordResult base = orbeny::ReadCabinetRecord(standards, orbeny::CreateIfMissing::Yes);
         if (!base.ok)
-            return CabinetNotSaved{base.errorNumber, standards.parent_path()};
+            return TemplateNotRead{standards, base.errorNumber};
         record = base.record;
         jobName = TemplateJobName(base.record);
         runJobName = base.record.JobName.Text();

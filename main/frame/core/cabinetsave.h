@@ -105,14 +105,21 @@ void WriteOverheadMembers(orbeny::CabinetFileRecord& record, const OverheadMembe
 inline constexpr const char* kCabinetNotSavedText = "THE CABINET COULD NOT BE SAVED.";
 
 // A save the disk refused: kCabinetNotSavedText with the trouble (the
-// system's error number) met in `folder`, the template's or the file's.
+// system's error number) met writing the file into `folder`.
 struct CabinetNotSaved {
     int errorNumber = 0;
     std::filesystem::path folder;
 };
+// A save whose template, the base standards file, could not be read (or,
+// missing, made): kCabinetNotSavedText, then the file and why as ACCEPT
+// tells them (StandardsNotReadText, cabinetsetup.h).
+struct TemplateNotRead {
+    std::filesystem::path file;
+    int errorNumber = 0;
+};
 // Written, or abandoned at the job-name question (nothing written).
 enum class CabinetSaved { Written, Cancelled };
-using CabinetSaveResult = std::variant<CabinetSaved, CabinetNotSaved>;
+using CabinetSaveResult = std::variant<CabinetSaved, CabinetNotSaved, TemplateNotRead>;
 
 // The job-name question; the one who asks keeps its ORIGINAL or CURRENT
 // answer in ProgramState::KeepsOriginalJobName before it returns.

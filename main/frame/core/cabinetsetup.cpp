@@ -1,6 +1,9 @@
 #include "main/frame/core/cabinetsetup.h"
 
+#include "common/core/diskerrors.h"
+#include "common/core/filenames.h"
 #include "common/core/numbertext.h"
+#include "common/core/programfolder.h"
 #include "common/core/selectioncodes.h"
 #include "common/core/textrules.h"
 
@@ -112,6 +115,12 @@ void TakeCustomStandards(ProgramState& s, const CabinetFileRecord& b, const Cabi
         s.BackThickness = o.OverheadBackThickness;
         s.BackOverlayEnds = o.OverheadBackOverlayEnds;
     }
+}
+
+std::string StandardsNotReadText(const std::filesystem::path& file, int errorNumber)
+{
+    return "THE STANDARDS FILE " + orbeny::ShownFileName(file.filename().native()) + " COULD NOT BE READ." +
+           orbeny::ReasonLine(orbeny::ProgramFolder::ReadTrouble(file, errorNumber));
 }
 
 void TakeSavedCabinet(ProgramState& s, const CabinetFileRecord& r)

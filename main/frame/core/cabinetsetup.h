@@ -4,6 +4,7 @@
 // editors.
 // Plain C++: no window code.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ void TakeStandards(ProgramState& s, const orbeny::CabinetFileRecord& base,
 // rail, corner depth) start at 0 with their empty boxes.
 void TakeCustomStandards(ProgramState& s, const orbeny::CabinetFileRecord& base,
                          const orbeny::CabinetFileRecord* overhead);
+// A standards file that cannot be read (or, missing, made), as ACCEPT, the
+// editors and a save's template tell it: "THE STANDARDS FILE <name> COULD NOT
+// BE READ." and on a line of its own why (ProgramFolder::ReadTrouble).
+std::string StandardsNotReadText(const std::filesystem::path& file, int errorNumber);
 
 // ---- Loading a saved cabinet ----------------------------------------------
 // Takes the cabinet's selection, job name, ID, dimensions and construction
