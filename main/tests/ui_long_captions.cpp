@@ -93,7 +93,6 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, id);
         QFETCH(QString, wordsPerLine);
-        QVERIFY(program_.start());
         QWidget* typedIn = cabinetwithid::TypedIn(screen, id);
         QVERIFY(typedIn);
         QWidget* elevation = cabinetwithid::ElevationOf(typedIn);
