@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "common/core/safefile.h"
+
 namespace orbeny {
 
 namespace fs = std::filesystem;
@@ -77,6 +79,7 @@ std::string WriteErrorMessage(int errorNumber)
     case EISDIR: return std::string(kFolderInPlaceOfFile);
     case ENOTDIR:
     case EEXIST: return std::string(kFileInPlaceOfFolder);
+    case kLinkOfAnotherUserError: return std::string(kLinkOfAnotherUser);
     default: return DiskTrouble(errorNumber);
     }
 }

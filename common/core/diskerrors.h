@@ -22,6 +22,10 @@ inline constexpr std::string_view kNoOpenPermission = "YOU DO NOT HAVE PERMISSIO
 inline constexpr std::string_view kFolderInPlaceOfFile = "THERE IS A FOLDER WHERE THE FILE SHOULD BE.";
 inline constexpr std::string_view kFileInPlaceOfFolder = "THERE IS A FILE WHERE A FOLDER SHOULD BE.";
 
+// A save that did not follow a link another user put into a shared folder
+// (kLinkOfAnotherUserError, common/core/safefile.h).
+inline constexpr std::string_view kLinkOfAnotherUser = "THE FILE IS A LINK THAT BELONGS TO ANOTHER USER.";
+
 // The message for a system error number (errno): a vanished mount (ENOENT,
 // ENODEV, ENXIO, ENOMEDIUM) is unavailable, EIO not ready, ENOSPC and EDQUOT
 // full, EROFS write-protected. Empty for every other error, which the
@@ -35,7 +39,8 @@ std::string_view DiskErrorMessage(int errorNumber);
 
 // Why a file or folder could not be written: no permission (EACCES, EPERM), a
 // folder in the file's place (EISDIR), a file in the place of a folder
-// (ENOTDIR, EEXIST), else DiskErrorMessage.
+// (ENOTDIR, EEXIST), another user's link (kLinkOfAnotherUserError), else
+// DiskErrorMessage.
 std::string WriteErrorMessage(int errorNumber);
 
 // Why a file could not be read, or made where a missing one is made empty:

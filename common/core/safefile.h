@@ -14,6 +14,11 @@ struct FileResult {
     int errorNumber = 0;  // the system's error number (errno) when !ok, 0 when none applies
 };
 
+// The error number of a write refused because the file is a symbolic link of
+// another user's that it does not follow (WriteFileWhole): negative, so that
+// no errno is ever taken for it.
+inline constexpr int kLinkOfAnotherUserError = -1;
+
 // Writes bytes as the whole new content of path: a hidden temporary file in
 // the same folder (named after the file, less of its name where that is near
 // the longest name the folder takes) is written, flushed to disk and renamed
@@ -21,10 +26,15 @@ struct FileResult {
 // never a mixture. On any failure the temporary file is removed, the old file
 // is left as it was, and ok=false is returned with the reason. The parent
 // folder is not created. A symbolic link is followed (the file it points to
-// is replaced). An existing file the user may not write (read-only, or
+// is replaced, through any further links), except where the kernel's rule
+// for sticky folders forbids it, applied to every folder that others (group
+// or world) may write: a link there that belongs neither to the user nor to
+// the folder's owner is refused with kLinkOfAnotherUserError and nothing is
+// written anywhere. An existing file the user may not write (read-only, or
 // another user's) is refused: the rename would replace it even so. A
 // replaced file keeps its permission bits, and its owner and group where the
-// user may set them.
+// user may set them. The temporary file is closed on exec: a program started
+// meanwhile does not hold it open.
 FileResult WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
 
 // The same, with head as the first bytes of the new content and the bytes of
@@ -54,7 +64,8 @@ FileResult CreateEmptyFile(const std::filesystem::path& path);
 FileResult EnsureFolderExists(const std::filesystem::path& dir);
 
 // Creates the folder in its parent folder, which is not created: a parent
-// that is gone fails (ENOENT). An existing folder is left as it is (ok).
+// that is gone fails (ENOENT). Anything of that name already there, a folder
+// too, fails (EEXIST) and is left as it is.
 FileResult CreateFolderIn(const std::filesystem::path& dir);
 
 // Whether name makes exactly one folder inside another: not empty, no "/",
