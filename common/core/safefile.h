@@ -11,12 +11,14 @@ namespace orbeny {
 struct FileResult {
     bool ok = true;
     std::string error;    // a short English description when !ok
-    int errorNumber = 0;  // the system's error number (errno) when !ok, 0 when none applies
+    // The system's error number (errno) when !ok, or kLinkOfAnotherUserError;
+    // 0 when none applies.
+    int errorNumber = 0;
 };
 
 // The error number of a write refused because the file is a symbolic link of
 // another user's that it does not follow (WriteFileWhole): negative, so that
-// no errno is ever taken for it.
+// it is never taken for an errno.
 inline constexpr int kLinkOfAnotherUserError = -1;
 
 // Writes bytes as the whole new content of path: a hidden temporary file in
