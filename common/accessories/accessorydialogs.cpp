@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "common/core/programfolder.h"
@@ -29,6 +30,9 @@ namespace {
 
 constexpr const char* kFileSaved = "FILE SAVED";
 constexpr const char* kNotAFolderName = "THE JOB FOLDER NAME IS NOT VALID.";
+// %1: the folder's name as the dialog shows it.
+constexpr const char* kJobFolderExists = "THE JOB FOLDER %1 ALREADY EXISTS.";
+constexpr const char* kJobFolderNotMade = "THE JOB FOLDER %1 COULD NOT BE MADE.";
 constexpr std::string_view kFileNameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 // A fixed dialog border without minimise and maximise buttons.
@@ -229,12 +233,21 @@ void SaveAsTextDialog::newJobClicked()
         if (!IsPlainFolderName(folderName)) {
             ShowMessage(this, QString::fromLatin1(kNotAFolderName));
         } else {
+            // A job's folder already there, in any letter case as the files
+            // are matched, is not taken for a new job: the shop would mix
+            // two jobs' files. The dialog stays as it was.
+            const fs::path folder = ProgramFolder::FindFile(folders_->folder(), folderName);
             // Only inside a folder that is there: one that is gone is not made again.
-            const FileResult made = CreateFolderIn(folders_->folder() / folderName);
-            if (!made.ok)
-                ShowMessage(this, WithDiskTrouble(QStringLiteral("THE JOB FOLDER %1 COULD NOT BE MADE.").arg(name),
-                                                  made.errorNumber, folders_->folder()));
-            folders_->refresh();
+            const FileResult made = CreateFolderIn(folder);
+            std::error_code error;
+            if (!made.ok && made.errorNumber == EEXIST && fs::is_directory(folder, error)) {
+                ShowMessage(this, QString::fromLatin1(kJobFolderExists).arg(ShownPath(folder.filename())));
+            } else {
+                if (!made.ok)
+                    ShowMessage(this, WithDiskTrouble(QString::fromLatin1(kJobFolderNotMade).arg(name),
+                                                      made.errorNumber, folders_->folder()));
+                folders_->refresh();
+            }
         }
     }
     GiveFocus(typedName_ ? static_cast<QWidget*>(name_) : save_);

@@ -88,7 +88,9 @@ struct SaveDialogSettings {
 //   when the dialog has a name label.
 // - NEW JOB makes a folder inside the shown folder: one plain name (not
 //   empty, no "/", not "." or ".."); a name that cannot be made is reported,
-//   and a shown folder that is gone is not made again.
+//   and a shown folder that is gone is not made again. A folder of that name
+//   already there (in any letter case) is told and used for nothing: the
+//   dialog stays as it was.
 class SaveAsTextDialog : public ModalDialog {
     Q_OBJECT
 public:

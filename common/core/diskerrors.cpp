@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "common/core/safefile.h"
+
 namespace orbeny {
 
 namespace fs = std::filesystem;
@@ -44,11 +46,13 @@ std::string SystemDescription(int errorNumber)
     return text;
 }
 
-// DiskErrorMessage, else the system's description; nothing for no error.
+// The suite's own error numbers' texts, DiskErrorMessage, else the system's
+// description; nothing for no error.
 std::string DiskTrouble(int errorNumber)
 {
     if (errorNumber == 0) return {};
     if (errorNumber == kNotRegularFileError) return std::string(kNotAnOrdinaryFile);
+    if (errorNumber == kLinkOfAnotherUserError) return std::string(kLinkOfAnotherUser);
     const std::string_view message = DiskErrorMessage(errorNumber);
     return message.empty() ? SystemDescription(errorNumber) : std::string(message);
 }

@@ -24,11 +24,17 @@ inline constexpr std::string_view kFileInPlaceOfFolder = "THERE IS A FILE WHERE 
 inline constexpr std::string_view kNotAnOrdinaryFile = "IT IS NOT AN ORDINARY FILE.";
 inline constexpr std::string_view kFileGone = "THE FILE NO LONGER EXISTS.";
 
-// The error number a file step gives (FileResult::errorNumber, safefile.h)
-// when what stands at the name is neither a file nor a folder (a pipe, a
-// device, a socket, or a link to one): no system error says so, and it is
-// none of them (they are all above 0).
+inline constexpr std::string_view kLinkOfAnotherUser = "THE FILE IS A LINK THAT BELONGS TO ANOTHER USER.";
+
+// The error numbers a file step gives (FileResult::errorNumber, safefile.h)
+// where no system error says what happened; below 0, so that none is ever
+// taken for a system error (they are all above 0).
+// What stands at the name is neither a file nor a folder (a pipe, a device,
+// a socket, or a link to one).
 inline constexpr int kNotRegularFileError = -1;
+// A save did not follow a symbolic link that another user put into a folder
+// others may write (WriteFileWhole).
+inline constexpr int kLinkOfAnotherUserError = -2;
 
 // The message for a system error number (errno): a vanished mount (ENOENT,
 // ENODEV, ENXIO, ENOMEDIUM) is unavailable, EIO not ready, ENOSPC and EDQUOT
@@ -43,7 +49,8 @@ std::string_view DiskErrorMessage(int errorNumber);
 
 // Why a file or folder could not be written: no permission (EACCES, EPERM), a
 // folder in the file's place (EISDIR), a file in the place of a folder
-// (ENOTDIR, EEXIST), else DiskErrorMessage.
+// (ENOTDIR, EEXIST), another user's link (kLinkOfAnotherUserError), else
+// DiskErrorMessage.
 std::string WriteErrorMessage(int errorNumber);
 
 // Why a file could not be read, or made where a missing one is made empty:

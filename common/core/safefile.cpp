@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -101,9 +102,9 @@ private:
 // Opens a regular file for reading; a pipe or device of that name is refused
 // (opened non-blocking, so that it is not waited on, and told by what the
 // opened descriptor is, so that nothing can take the file's place between a
-// look and the open).
-FileResult OpenRegular(const fs::path& path, Fd& fd, struct stat& st) {
-    fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+// look and the open). flags are added to the open's.
+FileResult OpenRegular(const fs::path& path, Fd& fd, struct stat& st, int flags = 0) {
+    fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags));
     if (fd.get() < 0) return Failed("cannot open", path, errno);
     if (::fstat(fd.get(), &st) != 0) return Failed("cannot read", path, errno);
     if (S_ISDIR(st.st_mode)) return {false, path.string() + " is a folder", EISDIR};
@@ -111,7 +112,7 @@ FileResult OpenRegular(const fs::path& path, Fd& fd, struct stat& st) {
     return {};
 }
 
-// The hidden temporary file beside a file named name in dir, for mkstemp:
+// The hidden temporary file beside a file named name in dir, for mkostemp:
 // "." + name + ".tmpXXXXXX", with name cut short where the whole would pass
 // the longest name the folder takes, so that a file of a name that long can
 // still be written.
@@ -127,29 +128,75 @@ std::string TemporaryNameTemplate(const fs::path& dir, const std::string& name) 
     return (dir / ("." + taken + std::string(suffix))).string();
 }
 
+// The kernel's rule for links in sticky folders (fs.protected_symlinks),
+// kept for every folder that others may write, sticky or not: a link there
+// is followed only when it is the saver's own or the folder owner's. So a
+// link another user planted in a shared jobs folder cannot make a save
+// replace a file of the saver's elsewhere.
+bool MayFollow(const struct stat& link, const struct stat& folder) {
+    if ((folder.st_mode & (S_IWGRP | S_IWOTH)) == 0) return true;
+    return link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+// The folder a path's last part lies in, for opening.
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+// The file a save of path replaces: path itself, or the end of the chain of
+// links it starts. Each link is judged and read through one descriptor of
+// the link itself (O_PATH | O_NOFOLLOW), opened in a descriptor of the
+// folder whose owner and mode are judged, so the link followed is the link
+// judged even while others change the folder. The end is then replaced by a
+// rename, which never follows a link, so one put in its place after this
+// cannot lead the save elsewhere. exists and st tell what stands at the end;
+// where it cannot be looked at (no folder, no search permission), the steps
+// after tell why.
+FileResult ResolveLinks(const fs::path& path, fs::path& target, bool& exists, struct stat& st) {
+    constexpr int kMostLinks = 40;  // the kernel's own limit
+    target = path;
+    Fd folder(::open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (int links = 0;; ++links) {
+        exists = false;
+        const fs::path name = target.filename();
+        if (folder.get() < 0 || name.empty() || name == "." || name == "..") return {};
+        const Fd entry(::openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (entry.get() < 0 || ::fstat(entry.get(), &st) != 0) return {};
+        exists = true;
+        if (!S_ISLNK(st.st_mode)) return {};
+        if (links == kMostLinks) return Failed("cannot follow", path, ELOOP);
+        struct stat folderStat {};
+        if (::fstat(folder.get(), &folderStat) != 0) return Failed("cannot look into", FolderOf(target), errno);
+        if (!MayFollow(st, folderStat))
+            return {false, "will not follow " + target.string() + ": the link belongs to another user",
+                    kLinkOfAnotherUserError};
+        char to[PATH_MAX];
+        const ssize_t n = ::readlinkat(entry.get(), "", to, sizeof to);
+        if (n < 0) return Failed("cannot read the link", target, errno);
+        if (static_cast<std::size_t>(n) == sizeof to) return Failed("cannot read the link", target, ENAMETOOLONG);
+        const fs::path next(std::string(to, static_cast<std::size_t>(n)));
+        folder.reset(::openat(folder.get(), FolderOf(next).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+}
+
 FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
     // Replace the file a link points to, not the link itself.
-    fs::path target = path;
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(path, ec))) {
-        const fs::path resolved = fs::weakly_canonical(path, ec);
-        if (!ec) target = resolved;
-    }
-
+    fs::path target;
+    bool exists = false;
     struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (const FileResult resolved = ResolveLinks(path, target, exists, st); !resolved.ok) return resolved;
     if (exists) {
         if (const int err = WriteAccess(target)) return Failed("may not write", target, err);
     }
     Fd old;
     if (exists && keepTail) {
-        const FileResult opened = OpenRegular(target, old, st);
+        // Not through a link put there since it was looked at.
+        const FileResult opened = OpenRegular(target, old, st, O_NOFOLLOW);
         if (!opened.ok) return opened;
     }
 
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path dir = FolderOf(target);
     std::string tmpl = TemporaryNameTemplate(dir, target.filename().string());
-    Fd fd(::mkstemp(tmpl.data()));
+    Fd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
     if (fd.get() < 0) return Failed("cannot create a file in", dir, errno);
     const fs::path tmp = tmpl;
     auto fail = [&](const std::string& what, int err) {
@@ -248,10 +295,7 @@ FileResult EnsureFolderExists(const fs::path& dir) {
 }
 
 FileResult CreateFolderIn(const fs::path& dir) {
-    std::error_code ec;
-    fs::create_directory(dir, ec);  // an existing folder is no error
-    if (ec) return {false, "cannot create the folder " + dir.string() + ": " + ec.message(), ec.value()};
-    if (!fs::is_directory(dir, ec)) return {false, dir.string() + " is not a folder", ENOTDIR};
+    if (::mkdir(dir.c_str(), 0777) != 0) return Failed("cannot create the folder", dir, errno);
     return {};
 }
 

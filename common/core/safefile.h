@@ -11,7 +11,10 @@ namespace orbeny {
 struct FileResult {
     bool ok = true;
     std::string error;    // a short English description when !ok
-    int errorNumber = 0;  // when !ok: the system's error number (errno), or kNotRegularFileError (diskerrors.h)
+    // When !ok: the system's error number (errno), or one of the suite's own
+    // below 0 (kNotRegularFileError, kLinkOfAnotherUserError, diskerrors.h);
+    // 0 when none applies.
+    int errorNumber = 0;
 };
 
 // Writes bytes as the whole new content of path: a hidden temporary file in
@@ -21,10 +24,15 @@ struct FileResult {
 // never a mixture. On any failure the temporary file is removed, the old file
 // is left as it was, and ok=false is returned with the reason. The parent
 // folder is not created. A symbolic link is followed (the file it points to
-// is replaced). An existing file the user may not write (read-only, or
+// is replaced, through any further links), except where the kernel's rule
+// for sticky folders forbids it, applied to every folder that others (group
+// or world) may write: a link there that belongs neither to the user nor to
+// the folder's owner is refused with kLinkOfAnotherUserError and nothing is
+// written anywhere. An existing file the user may not write (read-only, or
 // another user's) is refused: the rename would replace it even so. A
 // replaced file keeps its permission bits, and its owner and group where the
-// user may set them.
+// user may set them. The temporary file is closed on exec: a program started
+// meanwhile does not hold it open.
 FileResult WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
 
 // The same, with head as the first bytes of the new content and the bytes of
@@ -54,7 +62,8 @@ FileResult CreateEmptyFile(const std::filesystem::path& path);
 FileResult EnsureFolderExists(const std::filesystem::path& dir);
 
 // Creates the folder in its parent folder, which is not created: a parent
-// that is gone fails (ENOENT). An existing folder is left as it is (ok).
+// that is gone fails (ENOENT). Anything of that name already there, a folder
+// too, fails (EEXIST) and is left as it is.
 FileResult CreateFolderIn(const std::filesystem::path& dir);
 
 // Whether name makes exactly one folder inside another: not empty, no "/",

@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -116,17 +118,48 @@ public:
     // The folder's path for the dialog; empty when there is none to give.
     const QString& text() const { return text_; }
 
-    // What a path the dialog gave (read as PathOfShown reads it) means.
+    // What a path the dialog gave (read as PathOfShown reads it) means: one
+    // through the link is the true folder's, also where it goes above it
+    // ("../../K1.cbd" typed in …/Jörg/VLWIN); one in the link's own folder
+    // (the dialog went up from the link) is beside the true folder, as
+    // "<link>/../K1.cbd" is. The link and its folder are gone when the
+    // path is used.
     fs::path real(const QString& given) const
     {
         const fs::path path = PathOfShown(given);
         if (link_.empty()) return path;
-        const fs::path inside = path.lexically_normal().lexically_relative(link_);
-        if (inside.empty() || *inside.begin() == "..") return path;
-        return inside == "." ? target_ : target_ / inside;
+        const fs::path normal = path.lexically_normal();
+        if (const std::optional<fs::path> rest = Below(link_, path)) return inTarget(*rest);
+        if (const std::optional<fs::path> rest = Below(link_, normal)) return inTarget(*rest);
+        if (const std::optional<fs::path> rest = Below(linkFolder_, normal)) return inTarget(".." / *rest);
+        return path;
     }
 
 private:
+    // The rest of path after folder, as given, when path starts with it.
+    static std::optional<fs::path> Below(const fs::path& folder, const fs::path& path)
+    {
+        auto part = path.begin();
+        for (const fs::path& folderPart : folder) {
+            if (part == path.end() || *part != folderPart) return std::nullopt;
+            ++part;
+        }
+        fs::path rest;
+        for (; part != path.end(); ++part) rest /= *part;
+        return rest;
+    }
+    // rest taken from the true folder: a ".." in it is the folder above the
+    // one reached, as it was through the link, found on the disk.
+    fs::path inTarget(const fs::path& rest) const
+    {
+        const fs::path path = target_ / rest;
+        if (std::find(rest.begin(), rest.end(), fs::path("..")) == rest.end())
+            return rest.empty() ? target_ : path.lexically_normal();
+        std::error_code error;
+        const fs::path physical = fs::weakly_canonical(path, error);
+        return error ? path : physical;
+    }
+
     QString text_;
     fs::path target_;      // the last folder of the path whose name is not UTF-8
     fs::path linkFolder_;  // the program's own folder that holds the link

@@ -41,8 +41,9 @@ public:
 // folder shows (/home/J\xf6rg/VLWIN through <runtime folder>/orbeny-…/Jörg,
 // so the dialog shows …/Jörg/VLWIN), made in a folder of the program's own
 // in the user's runtime folder ($XDG_RUNTIME_DIR, else the temporary
-// folder) and removed with the dialog; what is picked through it is that
-// folder's file.
+// folder) and removed with the dialog; what is picked or typed through it is
+// that folder's file, and a name typed above it ("../../K1.cbd") or in the
+// link's own folder is in the true folders above it, as the link led there.
 class QtFileDialogs : public FileDialogs {
 public:
     std::optional<std::filesystem::path> openFile(QWidget* parent, const QString& title, const QString& filter,

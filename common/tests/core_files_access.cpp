@@ -1,5 +1,6 @@
-// Files the user may not write, the mode and owner of a replaced file, and
-// files far larger than the record read from them or written into them.
+// Files the user may not write, links in folders others may write, the mode
+// and owner of a replaced file, and files far larger than the record read
+// from them or written into them.
 
 #include <gtest/gtest.h>
 
@@ -14,25 +15,19 @@
 
 #include "common/testsupport/core/childprocess.h"
 #include "common/core/cabinetrecord.h"
+#include "common/core/diskerrors.h"
 #include "common/core/safefile.h"
 #include "common/testsupport/installed.h"
 #include "filestest.h"
 
 using namespace orbeny;
 using filestest::FilesTest;
+using filestest::kWriters;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::uint64_t kMiB = 1024 * 1024;
-
-// Every way a file is replaced: whole, keeping a tail, as a record.
-using Writer = std::function<FileResult(const fs::path&)>;
-const std::pair<std::string, Writer> kWriters[] = {
-    {"whole", [](const fs::path& p) { return WriteFileWhole(p, "NEW"); }},
-    {"keeping the tail", [](const fs::path& p) { return WriteFileKeepingTail(p, "NEW"); }},
-    {"record", [](const fs::path& p) { return WriteCabinetRecord(p, CabinetFileRecord{}); }},
-};
 
 mode_t Mode(const fs::path& p)
 {
@@ -126,6 +121,90 @@ TEST_F(FilesTest, AnOrdinaryUserCannotReplaceAReadOnlyFile)
             failures += "a temporary file was left behind; ";
         return failures;
     }));
+}
+
+// Shared jobs folders: a link there leads a save only where the kernel's
+// rule for sticky folders would let it, in every folder others may write.
+// Root makes the folders and the links, each owned by whom the case says;
+// the save runs as an ordinary user, whose private file a planted link
+// points to.
+TEST_F(FilesTest, ALinkOfAnotherUserInASharedFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a link that another user owns";
+    constexpr uid_t kSaver = childprocess::kUserId;
+    constexpr uid_t kOther = 4711;  // a third user, neither the saver nor root
+    const fs::path privateFolder = dir_ / "private";
+    fs::create_directory(privateFolder);
+    ASSERT_EQ(::chown(privateFolder.c_str(), kSaver, childprocess::kGroupId), 0);
+    ASSERT_EQ(::chmod(privateFolder.c_str(), 0700), 0);
+    const fs::path privateFile = privateFolder / "PRIVATE.cbd";
+
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        uid_t folderOwner;
+        std::vector<uid_t> links;  // the owner of each link, from the name saved to the last
+        const char* target;        // in the private folder
+        bool followed;
+    } cases[] = {
+        {"another user's link in a sticky world-writable folder", 01777, 0, {kOther}, "PRIVATE.cbd", false},
+        {"another user's link in a world-writable folder", 0777, 0, {kOther}, "PRIVATE.cbd", false},
+        {"another user's link in a group-writable folder", 0775, 0, {kOther}, "PRIVATE.cbd", false},
+        {"another user's link to a file not there yet", 01777, 0, {kOther}, "NEW.cbd", false},
+        {"the user's own link to another user's link", 01777, 0, {kSaver, kOther}, "PRIVATE.cbd", false},
+        {"the user's own link", 01777, 0, {kSaver}, "PRIVATE.cbd", true},
+        {"the user's own link to a file not there yet", 0777, 0, {kSaver}, "NEW.cbd", true},
+        {"the folder owner's link", 0777, kOther, {kOther}, "PRIVATE.cbd", true},
+        {"another user's link in a folder only its owner writes", 0755, 0, {kOther}, "PRIVATE.cbd", true},
+        {"the user's own links, one to the next", 01777, 0, {kSaver, kSaver}, "PRIVATE.cbd", true},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path shared = dir_ / ("shared" + std::to_string(++number));
+        fs::create_directory(shared);
+        std::vector<std::string> linkNames;
+        for (std::size_t i = 0; i < c.links.size(); ++i) {
+            linkNames.push_back("LINK" + std::to_string(i) + ".cbd");
+            const fs::path link = shared / linkNames.back();
+            const fs::path to = i + 1 < c.links.size() ? fs::path("LINK" + std::to_string(i + 1) + ".cbd")
+                                                        : privateFolder / c.target;
+            fs::create_symlink(to, link);
+            ASSERT_EQ(::lchown(link.c_str(), c.links[i], c.links[i]), 0);
+        }
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+
+        EXPECT_CHILD_PASSED(childprocess::RunInChild([&]() -> std::string {
+            if (const std::string why = childprocess::DropRoot(); !why.empty())
+                return childprocess::kSkip + "cannot run as an ordinary user: " + why;
+            std::string failures;
+            for (const auto& [name, write] : kWriters) {
+                fs::remove(privateFolder / "NEW.cbd");
+                Put(privateFile, "OLD");
+                const FileResult r = write(shared / "LINK0.cbd");
+                const std::string saved = Get(privateFolder / c.target);
+                if (c.followed && (!r.ok || saved == "OLD" || saved == "<missing>"))
+                    failures += name + ": the link was not followed (" + r.error + "); ";
+                if (!c.followed) {
+                    if (r.ok || r.errorNumber != kLinkOfAnotherUserError)
+                        failures += name + ": not refused as another user's link (" + r.error + "); ";
+                    if (WriteErrorMessage(r.errorNumber) != "THE FILE IS A LINK THAT BELONGS TO ANOTHER USER.")
+                        failures += name + ": told " + WriteErrorMessage(r.errorNumber) + "; ";
+                    if (Get(privateFile) != "OLD" || Names(privateFolder) != std::vector<std::string>{"PRIVATE.cbd"})
+                        failures += name + ": the private folder changed; ";
+                }
+                // The links stay links, and no temporary file is left anywhere.
+                if (Names(shared) != linkNames)
+                    failures += name + ": the shared folder changed; ";
+                for (const std::string& link : linkNames)
+                    if (!fs::is_symlink(shared / link))
+                        failures += name + ": " + link + " was replaced; ";
+            }
+            return failures;
+        }));
+    }
 }
 
 TEST_F(FilesTest, AReplacedFileKeepsItsMode)

@@ -181,12 +181,18 @@ TEST(DiskErrors, ANewJobFolderIsMadeOnlyInAFolderThatIsThere)
     fs::create_directories(dir);
     EXPECT_TRUE(CreateFolderIn(dir / "JOB7").ok);
     EXPECT_TRUE(fs::is_directory(dir / "JOB7"));
-    EXPECT_TRUE(CreateFolderIn(dir / "JOB7").ok);  // there already
+    // One already there is told and kept as it is.
+    ASSERT_TRUE(WriteFileWhole(dir / "JOB7" / "OLD.TXT", "OLD").ok);
+    const FileResult again = CreateFolderIn(dir / "JOB7");
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.errorNumber, EEXIST);
+    EXPECT_EQ(fs::directory_iterator(dir / "JOB7")->path().filename(), "OLD.TXT");
     const FileResult inGone = CreateFolderIn(dir / "GONE" / "JOB8");
     EXPECT_FALSE(inGone.ok);
     EXPECT_EQ(inGone.errorNumber, ENOENT);
     EXPECT_FALSE(fs::exists(dir / "GONE"));
     ASSERT_TRUE(WriteFileWhole(dir / "FILE", "").ok);
-    EXPECT_FALSE(CreateFolderIn(dir / "FILE").ok);
+    EXPECT_EQ(CreateFolderIn(dir / "FILE").errorNumber, EEXIST);
+    EXPECT_TRUE(fs::is_regular_file(dir / "FILE"));
     fs::remove_all(dir);
 }

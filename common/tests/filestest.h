@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 #include <unistd.h>
 
+#include "common/core/cabinetrecord.h"
 #include "common/core/safefile.h"
 
 namespace filestest {
@@ -61,6 +63,14 @@ protected:
     fs::path dir_;
     std::pair<const char*, std::optional<std::string>> savedEnv_[3] = {
         {"ORBENY_ROOT", {}}, {"XDG_DATA_HOME", {}}, {"HOME", {}}};
+};
+
+// Every way a file is replaced: whole, keeping a tail, as a record.
+using Writer = std::function<orbeny::FileResult(const fs::path&)>;
+inline const std::pair<std::string, Writer> kWriters[] = {
+    {"whole", [](const fs::path& p) { return orbeny::WriteFileWhole(p, "NEW"); }},
+    {"keeping the tail", [](const fs::path& p) { return orbeny::WriteFileKeepingTail(p, "NEW"); }},
+    {"record", [](const fs::path& p) { return orbeny::WriteCabinetRecord(p, orbeny::CabinetFileRecord{}); }},
 };
 
 }  // namespace filestest

@@ -39,6 +39,7 @@ private slots:
     void savingUnderAnotherCaseMeansTheExistingFile();
     void aNameThatIsNotUtf8IsTypedAsItShows();
     void aFolderWhosePathIsNotUtf8IsListedAndPickedFrom();
+    void aNameTypedAboveAFolderWhosePathIsNotUtf8IsInTheTrueFolders();
     void scriptedDialogsAnswerInOrder();
     void programNamesMapToExecutablesBesideTheProgram_data();
     void programNamesMapToExecutablesBesideTheProgram();
@@ -268,27 +269,45 @@ void ServicesTest::aNameThatIsNotUtf8IsTypedAsItShows()
     QCOMPARE(std::distance(begin(files), end(files)), 1);  // no second file by a name Qt made
 }
 
+namespace {
+
+// A program folder whose path is not UTF-8, <temporary folder>/J\xf6rg/VLWIN
+// (a home folder named in windows-1252), and a runtime folder of the test's
+// own, where the dialogs make their link.
+struct NotUtf8Folder {
+    QTemporaryDir dir;
+    QTemporaryDir runtime;
+    QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    std::filesystem::path home = Folder(dir) / "J\xf6rg";
+    std::filesystem::path vlwin = home / "VLWIN";
+
+    NotUtf8Folder()
+    {
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        std::filesystem::create_directories(vlwin);
+    }
+    ~NotUtf8Folder()
+    {
+        std::filesystem::remove_all(home);  // Qt cannot remove a folder whose name is not UTF-8
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    }
+    // What the dialogs left in the runtime folder.
+    QStringList runtimeLeft() const
+    {
+        return QDir(runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+};
+
+}  // namespace
+
 // A folder whose path is not UTF-8 (a home folder named in windows-1252):
 // the dialogs start in it, show it as its name reads, list its files, and a
 // file picked or typed there is that folder's file. Nothing is left behind
 // in the user's runtime folder.
 void ServicesTest::aFolderWhosePathIsNotUtf8IsListedAndPickedFrom()
 {
-    QTemporaryDir dir;
-    QTemporaryDir runtime;
-    // Qt cannot remove a folder whose name is not UTF-8.
-    struct Restored {
-        std::filesystem::path folder;
-        QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        ~Restored()
-        {
-            std::filesystem::remove_all(folder);
-            qputenv("XDG_RUNTIME_DIR", runtime);
-        }
-    } restored{Folder(dir) / "J\xf6rg"};
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    const std::filesystem::path folder = restored.folder / "VLWIN";
-    std::filesystem::create_directories(folder);
+    const NotUtf8Folder notUtf8;
+    const std::filesystem::path& folder = notUtf8.vlwin;
     for (const char* name : {"K1.cbd", "K2.CBD", "notes.txt"})
         uitest::WriteBytes(folder / name, "cabinet");
 
@@ -326,8 +345,55 @@ void ServicesTest::aFolderWhosePathIsNotUtf8IsListedAndPickedFrom()
     QCOMPARE(dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", folder, "K1", true, "cbd"),
              std::optional(folder / "K1.cbd"));
 
-    QCOMPARE(QDir(runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(notUtf8.runtimeLeft(), QStringList());
+}
+
+// Over such a folder, a name typed that leads above it ("../K4.cbd" in
+// …/Jörg/VLWIN, "../../K5.cbd") means the true folders above it, where the
+// link led, not a place in the link's own folder, which is gone by the time
+// the file is saved; so does a name typed in the link's own folder, where
+// the dialog goes up from the link, beside the folder the link stands for.
+void ServicesTest::aNameTypedAboveAFolderWhosePathIsNotUtf8IsInTheTrueFolders()
+{
+    const NotUtf8Folder notUtf8;
+    const std::filesystem::path home = std::filesystem::canonical(notUtf8.home);
+    const std::filesystem::path above = home.parent_path();
+    uitest::WriteBytes(notUtf8.home / "OLD.cbd", "old cabinet");
+    uitest::WriteBytes(above / "ABOVE.cbd", "cabinet above");
+    // The dialog's name box given the text name(dialog), then Return; with
+    // replace, Qt's own replace question is agreed to.
+    auto typeName = [](std::function<QString(QFileDialog*)> name, bool replace = false) {
+        uitest::OnNextModal<QFileDialog>([name, replace](QFileDialog* dialog) {
+            if (replace)
+                uitest::OnNextModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            edit->setText(name(dialog));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    };
+    auto typed = [](const QString& text) { return [text](QFileDialog*) { return text; }; };
+    QtFileDialogs dialogs;
+    auto save = [&] {
+        return dialogs.saveFile(nullptr, "Save Cabinet", "Cabinets (*.cbd)|*.cbd", notUtf8.vlwin, "K", true, "cbd");
+    };
+
+    typeName(typed("../K4.cbd"));
+    QCOMPARE(save(), std::optional(home / "K4.cbd"));
+    typeName(typed("../../K5.cbd"));
+    QCOMPARE(save(), std::optional(above / "K5.cbd"));
+    typeName(typed("../OLD.cbd"), true);  // there already: Qt asks, through the link
+    QCOMPARE(save(), std::optional(home / "OLD.cbd"));
+    typeName(typed("../VLWIN/K6.cbd"));
+    QCOMPARE(save(), std::optional(home / "VLWIN" / "K6.cbd"));
+    typeName([](QFileDialog* dialog) {
+        return QDir::cleanPath(dialog->directory().absolutePath() + "/../..") + "/K7.cbd";
+    });
+    QCOMPARE(save(), std::optional(above / "K7.cbd"));
+
+    typeName(typed("../../ABOVE.cbd"));
+    QCOMPARE(dialogs.openFile(nullptr, "Open Cabinet", "Cabinets (*.cbd)|*.cbd", notUtf8.vlwin, {}, "cbd"),
+             std::optional(above / "ABOVE.cbd"));
+    QCOMPARE(notUtf8.runtimeLeft(), QStringList());
 }
 
 void ServicesTest::scriptedDialogsAnswerInOrder()

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/core/programfolder.h"
 #include "common/platform/clock.h"
@@ -18,6 +20,7 @@
 #include "reporter/masterlistwindow.h"
 #include "reporter/tallycutprogram.h"
 #include "reporter/tests/listlines.h"
+#include "common/testsupport/core/childprocess.h"
 #include "main/testsupport/savedcabinets.h"
 #include "common/testsupport/uitest.h"
 #include "common/testsupport/fixedsystem.h"
@@ -289,7 +292,9 @@ private slots:
         QTest::addColumn<bool>("made");
         QTest::newRow("plain name") << "JOB7" << QString() << true;
         QTest::newRow("blanks around it") << "  JOB7 " << QString() << true;
-        QTest::newRow("existing folder") << "EXISTING" << QString() << true;
+        QTest::newRow("existing folder") << "EXISTING" << "THE JOB FOLDER EXISTING ALREADY EXISTS." << false;
+        QTest::newRow("existing folder in another letter case")
+            << "existing" << "THE JOB FOLDER EXISTING ALREADY EXISTS." << false;
         QTest::newRow("empty") << "   " << QString() << false;
         QTest::newRow("slash") << "A/B" << "THE JOB FOLDER NAME IS NOT VALID." << false;
         QTest::newRow("up") << ".." << "THE JOB FOLDER NAME IS NOT VALID." << false;
@@ -305,6 +310,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, made);
         fs::create_directory(ProgramDir() / "EXISTING");
+        WriteBytes(ProgramDir() / "EXISTING" / "OLDJOB.TXT", "OLD JOB");
         WriteBytes(ProgramDir() / "JOB1A.TX", "");
         QWidget* list = produceDoorList();
         orbeny::MessageRecorder messages;
@@ -329,7 +335,35 @@ private slots:
                 folders << QString::fromStdString(entry.path().filename().string());
         const QSet<QString> expected = made ? QSet<QString>{"EXISTING", name} : QSet<QString>{"EXISTING"};
         QCOMPARE(folders, expected);
-        QCOMPARE(foldersAfter.contains(name), made);
+        QCOMPARE(foldersAfter.contains(name), made || name == "EXISTING");
+        QCOMPARE(ReadBytes(ProgramDir() / "EXISTING" / "OLDJOB.TXT"), std::string("OLD JOB"));
+    }
+
+    // NEW JOB with the name of a job folder already there: told, and the
+    // save dialog is left as it was, in the folder the user chose, with the
+    // name typed, to save there or choose again.
+    void aJobFolderAlreadyThereLeavesTheDialogAsItWas()
+    {
+        fs::create_directories(ProgramDir() / "JOBS" / "Smith");
+        WriteBytes(ProgramDir() / "JOBS" / "Smith" / "S1.TXT", "SMITH");
+        QWidget* list = produceDoorList();
+        orbeny::MessageRecorder messages;
+        inSaveDialog(list, [&](QWidget* dialog) {
+            DoubleClickItem(dialog, "Dir1", "JOBS");
+            TypeInto(dialog, "FILENAME", "J7");
+            OnNextModal([](QWidget* newJob) { TypeInto(newJob, "JOBNAME", "SMITH\r\r"); });
+            Click(dialog, "NEWJOBB");
+            QCOMPARE(messages.texts(), QStringList{"THE JOB FOLDER Smith ALREADY EXISTS."});
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(Caption(dialog, "DIRPATH"), Q(ProgramDir() / "JOBS"));
+            QCOMPARE(Child<QLineEdit>(dialog, "FILENAME")->text(), QStringLiteral("J7"));
+            QCOMPARE(FocusName(dialog), QStringLiteral("FILENAME"));
+            Click(dialog, "LOAD");
+        });
+        QCOMPARE(messages.texts(), (QStringList{"THE JOB FOLDER Smith ALREADY EXISTS.", "FILE SAVED"}));
+        QCOMPARE(ReadBytes(ProgramDir() / "JOBS" / "J7.TXT"), ReadBytes(Fixture("JOB1A.TXT")));
+        QCOMPARE(ReadBytes(ProgramDir() / "JOBS" / "Smith" / "S1.TXT"), std::string("SMITH"));
+        QCOMPARE(std::distance(fs::directory_iterator(ProgramDir() / "JOBS"), fs::directory_iterator()), 2);
     }
 
     void savesIntoAChosenFolder()
@@ -344,6 +378,48 @@ private slots:
         });
         QCOMPARE(messages.texts(), QStringList{"FILE SAVED"});
         QCOMPARE(ReadBytes(ProgramDir() / "JOB7" / "J7.TXT"), ReadBytes(Fixture("JOB1A.TXT")));
+    }
+
+    // A jobs folder shared between accounts (others may write it) where
+    // another user put a link under the name saved, leading to a file of
+    // the user's own: the save is refused with why, and neither the link nor
+    // the file changes. The user's own link there is saved through.
+    void aLinkOfAnotherUserInASharedFolderIsNotSavedThrough()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can make a link that another user owns");
+        const fs::path shared = ProgramDir() / "SHARED";
+        const fs::path mine = ProgramDir() / "MINE" / "PLANS.TXT";
+        fs::create_directories(shared);
+        fs::create_directories(mine.parent_path());
+        WriteBytes(mine, "MY PLANS");
+        ::chmod(shared.c_str(), 01777);
+        const fs::path link = shared / "JOB1A.TXT";
+        fs::create_symlink(mine, link);
+        QCOMPARE(::lchown(link.c_str(), childprocess::kUserId, childprocess::kGroupId), 0);
+        QWidget* list = produceDoorList();
+        orbeny::MessageRecorder messages;
+        inSaveDialog(list, [](QWidget* dialog) {
+            DoubleClickItem(dialog, "Dir1", "SHARED");
+            save(dialog, "JOB1A", [](QWidget* exists) { Click(exists, "OVERWRIT"); });
+            QVERIFY(dialog->isVisible());
+            Click(dialog, "CANCEL");
+        });
+        QCOMPARE(messages.texts(), QStringList{"THE FILE JOB1A.TXT COULD NOT BE SAVED.\n"
+                                               "THE FILE IS A LINK THAT BELONGS TO ANOTHER USER."});
+        QCOMPARE(ReadBytes(mine), std::string("MY PLANS"));
+        QVERIFY(fs::is_symlink(link));
+        QCOMPARE(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
+
+        QCOMPARE(::lchown(link.c_str(), ::geteuid(), ::getegid()), 0);
+        inSaveDialog(list, [](QWidget* dialog) {
+            DoubleClickItem(dialog, "Dir1", "SHARED");
+            save(dialog, "JOB1A", [](QWidget* exists) { Click(exists, "OVERWRIT"); });
+        });
+        QCOMPARE(messages.texts().size(), 2);
+        QCOMPARE(messages.texts().last(), QStringLiteral("FILE SAVED"));
+        QCOMPARE(ReadBytes(mine), ReadBytes(Fixture("JOB1A.TXT")));
+        QVERIFY(fs::is_symlink(link));
     }
 
     // A write, or a new job folder, into a folder that vanished under the
