@@ -185,6 +185,10 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
     struct stat st {};
     if (const FileResult resolved = ResolveLinks(path, target, exists, st); !resolved.ok) return resolved;
     if (exists) {
+        // Only a file is replaced: a pipe or a device in its place (a link
+        // to /dev/null) is told and left, and so is a folder.
+        if (S_ISDIR(st.st_mode)) return Failed("cannot replace", target, EISDIR);
+        if (!S_ISREG(st.st_mode)) return {false, target.string() + " is not a regular file", kNotRegularFileError};
         if (const int err = WriteAccess(target)) return Failed("may not write", target, err);
     }
     Fd old;

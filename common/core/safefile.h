@@ -28,8 +28,10 @@ struct FileResult {
 // for sticky folders forbids it, applied to every folder that others (group
 // or world) may write: a link there that belongs neither to the user nor to
 // the folder's owner is refused with kLinkOfAnotherUserError and nothing is
-// written anywhere. An existing file the user may not write (read-only, or
-// another user's) is refused: the rename would replace it even so. A
+// written anywhere. Only a file is replaced: a pipe or a device at the end
+// (a link to /dev/null) is refused with kNotRegularFileError, a folder with
+// EISDIR. An existing file the user may not write (read-only, or another
+// user's) is refused: the rename would replace it even so. A
 // replaced file keeps its permission bits, and its owner and group where the
 // user may set them. The temporary file is closed on exec: a program started
 // meanwhile does not hold it open.

@@ -110,6 +110,15 @@ TEST(DiskErrors, FailedFileOperationsGiveTheSystemError)
     EXPECT_EQ(ReadFileStart(dir / "ZEROS.DAT", 10, bytes).errorNumber, kNotRegularFileError);
     EXPECT_EQ(bytes, "");
     EXPECT_EQ(made.errorNumber, ENOTDIR);
+    // A save over a pipe, or through a link to one (as to a device), is
+    // refused and leaves it: only a file is ever replaced.
+    fs::create_symlink("PIPE.DAT", dir / "LINK.DAT");
+    for (const char* name : {"PIPE.DAT", "LINK.DAT"}) {
+        EXPECT_EQ(WriteFileWhole(dir / name, "TEXT").errorNumber, kNotRegularFileError) << name;
+        EXPECT_EQ(WriteFileKeepingTail(dir / name, "TEXT").errorNumber, kNotRegularFileError) << name;
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "PIPE.DAT")));
+    EXPECT_EQ(WriteErrorMessage(kNotRegularFileError), "IT IS NOT AN ORDINARY FILE.");
     fs::remove_all(dir);
 }
 
