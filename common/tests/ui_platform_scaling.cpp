@@ -67,7 +67,7 @@ public:
     LargeWindow()
     {
         setFixedSize(Twips(12000), Twips(9000));
-        auto place = [this](QWidget* control, const char* name) {
+        auto place = [](QWidget* control, const char* name) {
             control->setObjectName(QLatin1String(name));
             for (const Placed& p : kLargeWindowControls)
                 if (qstrcmp(p.name, name) == 0)

@@ -30,8 +30,8 @@ Frame::Frame(ScreenFactories screens, std::function<void()> endProgram)
     , ovhdStds_([this] { return wireStandards(new OverheadStandardsEditor(state_), ovhdStds_, baseStds_); })
     , elevation_([this] { return wireElevation(new ElevationWindow(state_.JobName)); })
 {
-    for (auto& [kind, make] : screens)
-        screens_.try_emplace(kind, [this, kind, make = std::move(make)] {
+    for (auto& screen : screens)
+        screens_.try_emplace(screen.first, [this, kind = screen.first, make = std::move(screen.second)] {
             return wireScreen(kind, make(screenContext(kind)));
         });
 }

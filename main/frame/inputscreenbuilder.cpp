@@ -258,7 +258,9 @@ void Builder::buildPlacement()
     row.right = new QCheckBox(QStringLiteral("RIGHT"), window_);
     row.right->setObjectName(QStringLiteral("RIGHTCHECK"));
     row.right->setGeometry(orbeny::TwipsRect(p->rightLeft, p->rightTop, p->rightWidth, p->rightHeight));
-    for (auto [check, other] : {std::pair(row.left, row.right), std::pair(row.right, row.left)}) {
+    for (const auto& boxes : {std::pair(row.left, row.right), std::pair(row.right, row.left)}) {
+        QCheckBox* const check = boxes.first;
+        QCheckBox* const other = boxes.second;
         check->setFont(font);
         Fill(check, kLightGrey);
         // Otherwise the box fills with the style's button colour, a pale
