@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "common/platform/fonts.h"
 #include "common/platform/printer.h"
 #include "common/platform/text.h"
@@ -20,10 +22,9 @@ QFont ElevationScreenFont()
     return font;
 }
 
-PictureSurface::PictureSurface(QSize logicalSize, qreal pixelsPerUnit)
+PictureSurface::PictureSurface(QSize logicalSize, QSize pixels)
     : size_(logicalSize)
-    , pixelsPerUnit_(pixelsPerUnit)
-    , image_((QSizeF(logicalSize) * pixelsPerUnit).toSize(), QImage::Format_RGB32)
+    , image_(pixels, QImage::Format_RGB32)
     , font_(ElevationScreenFont())
 {
     image_.fill(Qt::white);
@@ -32,7 +33,7 @@ PictureSurface::PictureSurface(QSize logicalSize, qreal pixelsPerUnit)
 void PictureSurface::begin(QPainter& painter)
 {
     painter.begin(&image_);
-    painter.scale(pixelsPerUnit_, pixelsPerUnit_);
+    painter.scale(qreal(image_.width()) / size_.width(), qreal(image_.height()) / size_.height());
 }
 
 void PictureSurface::clear()
@@ -45,8 +46,12 @@ void PictureSurface::line(float x1, float y1, float x2, float y2)
     QPainter painter;
     begin(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // One pixel of the drawing wide, as the picture box draws, and never
+    // thinner than one of the screen's: a thinner one would show grey.
     QPen pen(Qt::black);
-    pen.setWidthF(1.0); // one pixel, as the picture box draws
+    pen.setCosmetic(true);
+    const QTransform scale = painter.transform();
+    pen.setWidthF(std::max(1.0, std::min(scale.m11(), scale.m22())));
     painter.setPen(pen);
     // Pixel coordinates name pixel centres; a line reaches both end pixels.
     const QPointF a(x1, y1), b(x2, y2);

@@ -28,16 +28,17 @@ QFont ElevationScreenFont();
 // is drawn, black lines one pixel wide.
 class PictureSurface : public ElevationSurface {
 public:
-    // `pixelsPerUnit`: the picture's pixels for a logical pixel of the
-    // drawing, as many as the screen shows: more on dense screens, fewer in
-    // a window made smaller to fit its screen.
-    explicit PictureSurface(QSize logicalSize, qreal pixelsPerUnit = 1.0);
+    // `pixels`: the picture's size in its own pixels, as many as the screen
+    // shows of its box: more on dense screens, fewer in a window made smaller
+    // to fit its screen. The drawing is scaled to them on each axis, so the
+    // box shows the picture pixel for pixel.
+    PictureSurface(QSize logicalSize, QSize pixels);
 
     void clear() override;
     void line(float x1, float y1, float x2, float y2) override;
     void text(int line, int column, const std::string& text) override;
 
-    // The picture in its own pixels (pixelsPerUnit to a logical pixel).
+    // The picture in its own pixels.
     const QImage& image() const { return image_; }
     QSize logicalSize() const { return size_; }
 
@@ -46,7 +47,6 @@ private:
     void begin(QPainter& painter);
 
     QSize size_;
-    qreal pixelsPerUnit_;
     QImage image_;
     QFont font_;
 };

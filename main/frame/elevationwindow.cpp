@@ -46,21 +46,23 @@ ElevationPicture::ElevationPicture(QWidget* parent)
     const QSize size(orbeny::Twips(kPictureWidth), orbeny::Twips(kPictureHeight));
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_ = std::make_unique<PictureSurface>(size, devicePixelRatioF());
+    surface_ = std::make_unique<PictureSurface>(size, shownPixels());
 }
 
 ElevationPicture::~ElevationPicture() = default;
 
 ElevationSurface& ElevationPicture::surface() { return *surface_; }
 
+QSize ElevationPicture::shownPixels() const { return (QSizeF(size()) * devicePixelRatioF()).toSize(); }
+
 QSize ElevationPicture::drawingSize() const { return surface_->logicalSize(); }
 
-void ElevationPicture::scaleWithForm(double factor)
+void ElevationPicture::scaleWithForm(double)
 {
-    // The window's load asks this before anything is drawn: a surface of the
-    // same size in the drawing's units, with as many pixels as the smaller
-    // box shows.
-    surface_ = std::make_unique<PictureSurface>(surface_->logicalSize(), devicePixelRatioF() * factor);
+    // The window's load asks this, once the box has its smaller size and
+    // before anything is drawn: a surface of the same size in the drawing's
+    // units, with as many pixels as the smaller box shows.
+    surface_ = std::make_unique<PictureSurface>(surface_->logicalSize(), shownPixels());
     update();
 }
 

@@ -54,6 +54,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The box's size in the screen's pixels.
+    QSize shownPixels() const;
+
     std::unique_ptr<PictureSurface> surface_;
 };
 

@@ -20,6 +20,20 @@ namespace {
 // its size: (239 - 2 - 2) / 470.
 const QSize kScreen(800, 239);
 
+// How dark a line across the picture from x left to right, somewhere between
+// y top and bottom, shows at its palest: the darkest grey in each column of
+// the band, the lightest of them (0 black, 255 white).
+int PalestOfLine(const QImage& picture, int left, int right, int top, int bottom)
+{
+    int palest = 0;
+    for (int x = left; x <= right; ++x) {
+        int darkest = 255;
+        for (int y = top; y <= bottom; ++y) darkest = qMin(darkest, qGray(picture.pixel(x, y)));
+        palest = qMax(palest, darkest);
+    }
+    return palest;
+}
+
 }  // namespace
 
 class ElevationSmallScreenTest : public ProgramTest {
@@ -49,6 +63,10 @@ private slots:
         QCOMPARE(picture.size(), QSize(299, 173));
         const QString mismatch = OutlineMismatch(DrawnArea(picture), 96, 34, 204, 138);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        // Its lines as the screen draws lines, black to the pixel: the
+        // picture is drawn at the box's own pixels, not squeezed into it.
+        QCOMPARE(PalestOfLine(picture, 100, 200, 33, 35), 0);
+        QCOMPARE(PalestOfLine(picture, 100, 200, 137, 139), 0);
     }
 };
 
