@@ -29,6 +29,25 @@ std::string g_notAnOrdinaryUser;
 
 QString Box(QWidget* screen, const char* name) { return Child<QLineEdit>(screen, name)->text(); }
 
+// The program folder moved to ORBENY in a temporary folder, there but
+// read-only for the user, so that VLWIN cannot be made in it; writable again
+// when it goes, so that it can be removed.
+struct ReadOnlyRoot {
+    ReadOnlyRoot()
+    {
+        fs::create_directory(root);
+        ::chmod(root.c_str(), 0555);
+    }
+    ~ReadOnlyRoot() { ::chmod(root.c_str(), 0755); }
+    ReadOnlyRoot(const ReadOnlyRoot&) = delete;
+    ReadOnlyRoot& operator=(const ReadOnlyRoot&) = delete;
+
+    QTemporaryDir dir;
+    const fs::path folder = fs::path(dir.path().toStdString());
+    const fs::path root = folder / "ORBENY";
+    const uitest::ProgramFolderMoved moved{root};
+};
+
 }  // namespace
 
 class ProgramFolderTest : public QObject {
@@ -129,11 +148,8 @@ private slots:
         if (!g_notAnOrdinaryUser.empty())
             QSKIP(qPrintable("root ignores file permissions and cannot be given up here: " +
                              QString::fromStdString(g_notAnOrdinaryUser)));
-        QTemporaryDir dir;
-        const fs::path root = fs::path(dir.path().toStdString()) / "ORBENY";
-        fs::create_directory(root);
-        ::chmod(root.c_str(), 0555);
-        const uitest::ProgramFolderMoved readOnly(root);
+        const ReadOnlyRoot readOnly;
+        const fs::path& root = readOnly.root;
         orbeny::MessageRecorder messages;
         QWidget* selection = startProgram();
         const QString notMade = "THE PROGRAM FOLDER " + Q(root / "VLWIN") +
@@ -147,7 +163,6 @@ private slots:
         QCOMPARE(messages.texts(), (QStringList{"THE STANDARDS FILE BSSTNDRD.DAT COULD NOT BE READ.\n" + notMade,
                                                 "THE STANDARDS FILE BSSTNDRD.DAT COULD NOT BE READ.\n" + notMade}));
         QVERIFY(!selection->isHidden());
-        ::chmod(root.c_str(), 0755);
     }
 
     // The same root: a cabinet loaded from elsewhere and saved there with
@@ -159,12 +174,9 @@ private slots:
         if (!g_notAnOrdinaryUser.empty())
             QSKIP(qPrintable("root ignores file permissions and cannot be given up here: " +
                              QString::fromStdString(g_notAnOrdinaryUser)));
-        QTemporaryDir dir;
-        const fs::path root = fs::path(dir.path().toStdString()) / "ORBENY";
-        fs::create_directory(root);
-        ::chmod(root.c_str(), 0555);
-        const uitest::ProgramFolderMoved readOnly(root);
-        const fs::path jobs = fs::path(dir.path().toStdString()) / "JOBS";
+        const ReadOnlyRoot readOnly;
+        const fs::path& root = readOnly.root;
+        const fs::path jobs = readOnly.folder / "JOBS";
         fs::create_directory(jobs);
         savedcabinets::WriteCabinet(jobs / "K1.cbd", savedcabinets::BaseCabinet("S", 36, 2));
         orbeny::MessageRecorder messages;
@@ -183,7 +195,6 @@ private slots:
                                                "THE PROGRAM FOLDER " + Q(root / "VLWIN") +
                                                " COULD NOT BE MADE.\nYOU DO NOT HAVE PERMISSION TO WRITE THERE."});
         QVERIFY(!fs::exists(again));
-        ::chmod(root.c_str(), 0755);
     }
 };
 
