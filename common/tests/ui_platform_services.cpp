@@ -230,6 +230,11 @@ void ServicesTest::aNameThatIsNotUtf8IsTypedAsItShows()
 {
     QTemporaryDir dir;
     const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "K\xe9.cbd";
+    // Qt cannot remove a file whose name is not UTF-8, so the folder would stay.
+    struct Removed {
+        std::filesystem::path folder;
+        ~Removed() { std::filesystem::remove_all(folder); }
+    } removed{file.parent_path()};
     uitest::WriteBytes(file, "latin");
     auto typeName = [](const QString& typed) {
         uitest::OnNextModal<QFileDialog>([typed](QFileDialog* dialog) {
