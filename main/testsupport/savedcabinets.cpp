@@ -42,18 +42,27 @@ CabinetType TypeOf(std::string_view code, std::initializer_list<CabinetType> all
 
 std::string Id(const char* prefix, float length) { return prefix + std::to_string(static_cast<int>(length)); }
 
+// A base or stacked-drawer save's input with what the run holds: the
+// standards and the selection.
+template <class Input>
+Input SaveInput(const vlwin::ProgramState& s)
+{
+    Input in;
+    in.standards() = s.standards();
+    in.CabinetType = s.CabinetType;
+    in.CabinetOrientation = s.CabinetOrientation;
+    in.DataSource = s.DataSource;
+    in.DrawerPosition = s.DrawerPosition;
+    return in;
+}
+
 // The base screen as ACCEPT leaves it: the standards' values in the boxes
 // that take them, CABID, CABLGTH, NUMOPENS and CCDPTH empty, LEFT ticked for
 // the types with a placement.
 vlwin::BaseSaveInput AcceptedBase(CabinetType type)
 {
     const vlwin::ProgramState s = Accepted(orbeny::Orientation::Base, type);
-    vlwin::BaseSaveInput in;
-    in.standards() = s.standards();
-    in.CabinetType = s.CabinetType;
-    in.CabinetOrientation = s.CabinetOrientation;
-    in.DataSource = s.DataSource;
-    in.DrawerPosition = s.DrawerPosition;
+    auto in = SaveInput<vlwin::BaseSaveInput>(s);
     in.leftTicked = type == CabinetType::Corner || orbeny::IsBlindEnd(type);
     vlwin::BaseBoxTexts& b = in.boxes;
     b.CABHGT = NumberText(s.CabinetHeight);
@@ -205,12 +214,7 @@ orbeny::CabinetFileRecord OutsideCornerCabinet(float leftDepth, float rightDepth
 orbeny::CabinetFileRecord StackedDrawerCabinet(float length, float remaining, float topDrawer, float bottomDrawer)
 {
     const vlwin::ProgramState s = Accepted(orbeny::Orientation::Base, CabinetType::StackedDrawer);
-    vlwin::StackedDrawerSaveInput in;
-    in.standards() = s.standards();
-    in.CabinetOrientation = s.CabinetOrientation;
-    in.CabinetType = s.CabinetType;
-    in.DataSource = s.DataSource;
-    in.DrawerPosition = s.DrawerPosition;
+    auto in = SaveInput<vlwin::StackedDrawerSaveInput>(s);
     vlwin::StackedDrawerBoxTexts& b = in.boxes;
     b.CABID = Id("B", length);
     b.CABLGTH = NumberText(length);
