@@ -60,7 +60,7 @@ done
 while IFS= read -r file; do
     case $file in
     bin/* | share/applications/*.desktop | share/icons/hicolor/*/apps/* | share/metainfo/*.metainfo.xml | \
-        share/man/man1/*.1 | share/man/man7/*.7 | share/doc/orbeny/*) ;;
+        share/man/man1/*.1.gz | share/man/man7/*.7.gz | share/doc/orbeny/*) ;;
     *) fail "$file should not be installed" ;;
     esac
 done < <(find . -mindepth 1 ! -type d -printf '%P\n')
@@ -81,7 +81,7 @@ entry_value() {
 entries=()
 for program in "${programs[@]}"; do
     name=${program%%:*}
-    [ -f "share/man/man1/$name.1" ] || fail "$name has no manual page share/man/man1/$name.1"
+    [ -f "share/man/man1/$name.1.gz" ] || fail "$name has no manual page share/man/man1/$name.1.gz"
     [ "$program" = "$name:desktop" ] || continue
 
     entry=share/applications/org.orbeny.$name.desktop
