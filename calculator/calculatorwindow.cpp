@@ -31,24 +31,6 @@ QImage WoodGrain()
                   kWoodGrainWidth * int(sizeof(kWoodGrain[0])), QImage::Format_RGB32);
 }
 
-QIcon CalculatorIcon()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(150, 95, 45));
-    p.setPen(QPen(QColor(70, 40, 20), 1));
-    p.drawRoundedRect(QRectF(4.5, 1.5, 23, 29), 3, 3);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(7.5, 4.5, 17, 7));
-    p.setBrush(QColor(235, 235, 235));
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            p.drawRect(QRectF(7.5 + col * 6, 14.5 + row * 5, 4, 3));
-    return QIcon(pixmap);
-}
-
 void DisplayLabel::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
@@ -70,7 +52,6 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent, Qt::Window
     setWindowTitle(QStringLiteral("CALCULATOR/CONVERTER"));
     orbeny::FixTwipsSize(this, kWidthTwips, kHeightTwips);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setWindowIcon(CalculatorIcon());
     background_ = QPixmap::fromImage(WoodGrain());
 
     const QFont captionFont = orbeny::ProgramFont(QStringLiteral("MS Sans Serif"), 8.25, true);

@@ -1,7 +1,6 @@
 #pragma once
 // vlcalc's calculator window: the buttons and displays over the calculator core.
 #include <map>
-#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
@@ -13,8 +12,6 @@ class QPushButton;
 
 namespace vlcalc {
 
-// The icon of vlcalc's windows.
-QIcon CalculatorIcon();
 // The wood grain behind the keys: 439 by 277 pixels, larger than the client area.
 QImage WoodGrain();
 

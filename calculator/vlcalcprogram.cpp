@@ -80,10 +80,8 @@ void VlcalcProgram::showHelp()
 {
     const bool loading = !help_.isLoaded();
     orbeny::HelpTextViewer* help = help_.get();
-    if (loading) {
-        help->setWindowIcon(CalculatorIcon());
+    if (loading)
         connect(help, &orbeny::HelpTextViewer::dismissed, this, &VlcalcProgram::helpDismissed);
-    }
     orbeny::ShowAndActivate(help);
 }
 

@@ -1,7 +1,6 @@
 #include "launcher/accesswindow.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -39,21 +38,6 @@ private:
     Qt::BrushStyle hatch_;
 };
 
-QIcon MenuIcon()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(20, 20, 20), 1));
-    p.setBrush(QColor(0, 64, 64));
-    p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 3, 3);
-    p.setBrush(QColor(230, 230, 230));
-    for (int row = 0; row < 3; ++row)
-        p.drawRect(QRectF(7.5, 7.5 + row * 7, 17, 4));
-    return QIcon(pixmap);
-}
-
 // The program folder becomes and stays access's current folder, as in
 // vlwin325; a folder that cannot be entered is passed over and the start is
 // still tried.
@@ -69,7 +53,6 @@ AccessWindow::AccessWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::M
 {
     setObjectName(QStringLiteral("ACCESS"));
     setWindowTitle(QStringLiteral("VELLARD ACCESSORIES"));
-    setWindowIcon(MenuIcon());
     orbeny::FixTwipsSize(this, 6915, 5085);
     orbeny::SetBackColour(this, {0x00404000});
 

@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian packages), starts the print service with
 # the test print queues, and builds into build/.
+#
+#   scripts/setup.sh [--with PACKAGE]... [BUILD_DIR [CMAKE_OPTION...]]
+#
+# ./run and ./test call it bare; ./package names the packages it needs
+# besides, and the build folder and its install prefix. The build runs
+# $CMAKE_BUILD_PARALLEL_LEVEL jobs at once, where that is set, else one for
+# each processor.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
+also=()
+while [ $# -ge 2 ] && [ "$1" = --with ]; do
+    also+=("$2")
+    shift 2
+done
+build=${1:-build}
+[ $# -eq 0 ] || shift
+
 # cups, cups-client and printer-driver-cups-pdf: the print service and a PDF
 # printer for the printing tests; libpaper-dev: the system's paper table, whose
 # sizes libpaper-utils' paperconf shows to the tests; poppler-utils: reading
-# printed PDFs back in the tests; libxcb1-dev and xvfb: the start-up benchmark.
+# printed PDFs back in the tests; libxcb1-dev and xvfb: the start-up benchmark;
+# qt6-svg-dev: drawing the programs' icons; desktop-file-utils, appstream and
+# man-db: the validators of the installed desktop entries, AppStream data and
+# manual pages.
 packages=(build-essential cmake qt6-base-dev libgtest-dev googletest fonts-liberation libgl-dev
           libcups2-dev cups cups-client printer-driver-cups-pdf libpaper-dev libpaper-utils poppler-utils
-          libxcb1-dev xvfb)
+          libxcb1-dev xvfb qt6-svg-dev desktop-file-utils appstream man-db "${also[@]}")
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -80,5 +98,5 @@ elif ! print_queues "${as_root[@]}"; then
     echo "The print service could not be started; the printing tests will be skipped." >&2
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

@@ -1,7 +1,10 @@
 #include "common/platform/application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QIcon>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -167,9 +170,32 @@ QString InstallHelpTexts()
 
 namespace {
 
+// The program's entry on the desktop and its icon, as its install rule
+// builds them into it (orbeny_install_program): the resource folder
+// :/orbeny/desktop/<the entry's name> holds the icon at each size, each file
+// named by its size ("48.png"). Every window without an icon of its own
+// shows it, and the desktop finds the entry the windows belong to. A test
+// built from the program's libraries has none.
+void TakeDesktopIdentity(QApplication& app)
+{
+    const QDir desktop(QStringLiteral(":/orbeny/desktop"));
+    const QStringList entries = desktop.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (entries.size() != 1)
+        return;
+    app.setDesktopFileName(entries.front());
+    const QDir drawn(desktop.filePath(entries.front()));
+    QIcon icon;
+    for (const QString& file : drawn.entryList(QDir::Files)) {
+        const int size = QFileInfo(file).baseName().toInt();
+        icon.addFile(drawn.filePath(file), QSize(size, size));
+    }
+    app.setWindowIcon(icon);
+}
+
 bool StartUp(QApplication& app, const QString& programName)
 {
     app.setApplicationName(programName);
+    TakeDesktopIdentity(app);
     app.setQuitOnLastWindowClosed(false);
     QuitOnTermination(app);
     InstallSuiteStyle(app);

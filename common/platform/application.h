@@ -11,7 +11,9 @@ class QApplication;
 
 namespace orbeny {
 
-// Names the application, keeps it running while all its windows are hidden,
+// Names the application, gives its windows the program's icon and tells the
+// desktop the entry they belong to (both as the program's install rule
+// builds them in), keeps it running while all its windows are hidden,
 // makes the system's request to end (SIGTERM, as the desktop sends at
 // logout) the desktop's quit request, and so Ctrl+C in a terminal (SIGINT)
 // and a closed terminal (SIGHUP) where the program was not started to ignore

@@ -18,6 +18,10 @@
 //                              class when it has none)
 //   message                    the text of the message box that is up (its
 //                              lines joined by " | "), then answers it with OK
+//   icon WINDOW FILE           "ok" once the window's icon, drawn at 48 by 48
+//                              pixels, is written into FILE as PNG
+//   desktop                    the name of the desktop entry the program's
+//                              windows belong to
 //   watch                      "ok", then a line "window NAME" (its class when
 //                              it has no name) for each window shown from
 //                              then on, among the answers, until the program
@@ -143,6 +147,13 @@ void Run(const QStringList& words)
                                  QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
                              },
                              QStringLiteral("a message"));
+    } else if (command == QLatin1String("icon")) {
+        if (!window)
+            return missing({});
+        const bool written = window->windowIcon().pixmap(QSize(48, 48)).save(words.value(2), "PNG");
+        Answer(written ? QStringLiteral("ok") : QStringLiteral("no icon written into ") + words.value(2));
+    } else if (command == QLatin1String("desktop")) {
+        Answer(QGuiApplication::desktopFileName());
     } else if (command == QLatin1String("watch")) {
         Answer(QStringLiteral("ok"));
         qApp->installEventFilter(new WindowWatch(qApp));
