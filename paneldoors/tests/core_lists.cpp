@@ -39,11 +39,11 @@ using Lines = std::vector<std::string>;
 // K12 additional doors: 2 doors 15 x 39 1/4, 1 front 6 1/4 x 15
 class Jobs : public JobFolderTest {
 protected:
-    std::string B1() { return Save("B32.CBD", BaseCabinet("S", 32.5f, 2)); }
-    std::string SD1() { return Save("B35.CBD", StackedDrawerCabinet(35.5f, 2, 5.5f, 10)); }
+    std::string B32() { return Save("B32.CBD", BaseCabinet("S", 32.5f, 2)); }
+    std::string B35() { return Save("B35.CBD", StackedDrawerCabinet(35.5f, 2, 5.5f, 10)); }
     std::string OC1() { return Save("OC1.CBD", OutsideCornerCabinet(32.5f, 17, "L")); }
     std::string OC2() { return Save("OC2.cbd", OutsideCornerCabinet(17, 17, "L")); }
-    std::string W1() { return Save("W32.CBD", OverheadCabinet("S", 32.5f, 2, 42)); }
+    std::string W32() { return Save("W32.CBD", OverheadCabinet("S", 32.5f, 2, 42)); }
     std::string K12() { return Save("K12.CDD", AdditionalDoor("K12", 2, 15, 39.25f, 1, 6.25f, 15)); }
 
     static void ExpectLines(const Lines& actual, const Lines& expected) {
@@ -68,7 +68,7 @@ Lines Join(std::initializer_list<Lines> parts) {
 // Panel doors "R" and panel fronts "S", automatic centre members.
 TEST_F(Jobs, PanelJobWithAutomaticCentring) {
     const ProcessedJob job =
-        Processed(ProcessJob({B1(), SD1(), OC1(), W1(), K12(), OC2()}, WorkedStandards("R", "S"), {true, true, true}));
+        Processed(ProcessJob({B32(), B35(), OC1(), W32(), K12(), OC2()}, WorkedStandards("R", "S"), {true, true, true}));
 
     // Two doors 15 x 19 3/4 "R": no centre members; rails 15 - 2 (2 1/4 -
     // 3/8) = 11 1/4, panels 11 1/8 by 19.75 - 4.75 + .75 - .125 = 15 5/8.
@@ -93,7 +93,7 @@ TEST_F(Jobs, PanelJobWithAutomaticCentring) {
     };
     // Fronts 6 1/4 x 15 "S": one centre stile each, section (15 - 4.5 - 2.5) /
     // 2 = 4; stiles and centre stiles 6.25 - 4.5 + .75 = 2 1/2.
-    const Lines b1 = Join({{Cabinet("B32")}, doors15x19, {
+    const Lines b32 = Join({{Cabinet("B32")}, doors15x19, {
         Wide(" 2", " 6 1/4 ", " 15", "FRONTS"),
         Wide(" 4", " 2 1/4 ", " 2 1/2 ", "Stiles"),
         Wide(" 2", " 2 1/2 ", " 2 1/2 ", "Center Stiles"),
@@ -105,7 +105,7 @@ TEST_F(Jobs, PanelJobWithAutomaticCentring) {
     // Fronts 33 1/2 wide: two centre stiles each, section (33.5 - 4.5 - 5) / 3
     // = 8; the bottom front 10 3/4 high also a centre rail, section
     // (10.75 - 4.5 - 2.5) / 2 = 1 7/8.
-    const Lines sd1 = {
+    const Lines b35 = {
         Cabinet("B35"),
         Wide(" 1", " 6 1/4 ", " 33 1/2 ", "FRONTS"),
         Wide(" 2", " 2 1/4 ", " 2 1/2 ", "Stiles"),
@@ -166,7 +166,7 @@ TEST_F(Jobs, PanelJobWithAutomaticCentring) {
         Wide(" 3", " 2 3/8 ", " 7 5/8 ", "Vevoras"),
         "", "", "",
     }});
-    const Lines w1 = Join({{Cabinet("W32")}, doors15x39, {"", ""}});
+    const Lines w32 = Join({{Cabinet("W32")}, doors15x39, {"", ""}});
     const Lines k12 = Join({{Title("K12", 8)}, doors15x39, front6x15, {"", ""}});
     // Equal doors and fronts: listed once, quantities doubled.
     const Lines oc2 = {
@@ -186,7 +186,7 @@ TEST_F(Jobs, PanelJobWithAutomaticCentring) {
         "", "", "",
     };
     const CabinetPartsList list = BuildCabinetPartsList(job);
-    ExpectLines(list.rows, Join({b1, sd1, oc1, w1, k12, oc2}));
+    ExpectLines(list.rows, Join({b32, b35, oc1, w32, k12, oc2}));
     EXPECT_EQ(list.firstRow, (std::vector<std::size_t>{0, 16, 41, 71, 81, 98}));
     EXPECT_EQ(list.endRow, (std::vector<std::size_t>{16, 41, 71, 81, 98, 114}));
 
@@ -240,7 +240,7 @@ TEST_F(Jobs, PanelJobWithAutomaticCentring) {
 // Panel doors "S" and panel fronts "R", no centre members.
 TEST_F(Jobs, PanelJobWithoutCentring) {
     const ProcessedJob job =
-        Processed(ProcessJob({SD1(), OC1(), B1()}, WorkedStandards("S", "R"), {true, true, false}));
+        Processed(ProcessJob({B35(), OC1(), B32()}, WorkedStandards("S", "R"), {true, true, false}));
     const CabinetPartsList list = BuildCabinetPartsList(job);
     ExpectLines(list.rows, {
         Cabinet("B35"),
@@ -349,7 +349,7 @@ TEST_F(Jobs, PanelJobWithoutCentring) {
 // the slab door list with its left door.
 TEST_F(Jobs, SlabJobAndItsTextFile) {
     const ProcessedJob job = Processed(
-        ProcessJob({OC1(), B1(), SD1(), W1(), K12(), OC2()}, WorkedStandards(), {false, false, true}));
+        ProcessJob({OC1(), B32(), B35(), W32(), K12(), OC2()}, WorkedStandards(), {false, false, true}));
     const CabinetPartsList list = BuildCabinetPartsList(job);
     ExpectLines(list.rows, {
         Cabinet("B0"),
@@ -452,7 +452,7 @@ TEST_F(Jobs, EmptyGroupsKeepTheirHeadingsAndEmptyRows) {
     // A stacked-drawer cabinet alone: no door parts at all; the panel door
     // section is its title and seven empty rows. Its three slab fronts and
     // one empty row end the list.
-    const ProcessedJob panels = Processed(ProcessJob({SD1()}, WorkedStandards(), {true, false, false}));
+    const ProcessedJob panels = Processed(ProcessJob({B35()}, WorkedStandards(), {true, false, false}));
     const Lines master = BuildMasterPartsList(panels);
     ASSERT_EQ(master.size(), 13u);
     EXPECT_EQ(Lines(master.begin(), master.begin() + 10),
@@ -461,7 +461,7 @@ TEST_F(Jobs, EmptyGroupsKeepTheirHeadingsAndEmptyRows) {
     EXPECT_EQ(master.back(), "");
 
     // An overhead cabinet alone: no drawer fronts.
-    const ProcessedJob overhead = Processed(ProcessJob({W1()}, WorkedStandards(), {false, true, false}));
+    const ProcessedJob overhead = Processed(ProcessJob({W32()}, WorkedStandards(), {false, true, false}));
     EXPECT_EQ(BuildMasterPartsList(overhead),
               (Lines{"      DOOR PARTS MASTER LIST", Narrow(" 2", " 15", " 39 1/4 ", "SLAB DOORS"), "", "", "",
                      "      DRAWER FRONT PARTS MASTER LIST", "", "", "", "", ""}));
@@ -470,7 +470,7 @@ TEST_F(Jobs, EmptyGroupsKeepTheirHeadingsAndEmptyRows) {
 TEST_F(Jobs, StandardWidthsOfZeroArePrinted) {
     PanelDoorStandards st = WorkedStandards();
     st.DoorCenterStileWidth = 0;  // centring off: doors still panel doors
-    const ProcessedJob job = Processed(ProcessJob({B1()}, st, {true, false, true}));
+    const ProcessedJob job = Processed(ProcessJob({B32()}, st, {true, false, true}));
     const Lines rows = BuildCabinetPartsList(job).rows;
     EXPECT_EQ(rows.at(2), Wide(" 4", " 2 1/4 ", " 19 3/4 ", "Stiles"));
     EXPECT_EQ(MakeWidthTexts(st).doors.centerStile, " 0");
@@ -481,7 +481,7 @@ TEST_F(Jobs, OutsideCornerDoorsAlwaysReachTheSlabList) {
     // lets the right door, 24 - 3 + 1 = 22, count; a row of a width not above
     // 0 is never printed.
     const std::string oc = Save("OC3.CBD", OutsideCornerCabinet(24, 0, "L"));
-    const ProcessedJob job = Processed(ProcessJob({B1(), oc}, WorkedStandards(), {false, false, false}));
+    const ProcessedJob job = Processed(ProcessJob({B32(), oc}, WorkedStandards(), {false, false, false}));
     const Lines master = BuildMasterPartsList(job);
     EXPECT_EQ(Lines(master.begin(), master.begin() + 4),
               (Lines{"      DOOR PARTS MASTER LIST", Narrow(" 2", " 15", " 19 3/4 ", "SLAB DOORS"),
