@@ -1,6 +1,6 @@
 #pragma once
-// Saved cabinets as vlwin325 writes them, for the tests of Tallycut and the
-// suite and for the benchmarks: one shop's standards files (the base
+// Saved cabinets as vlwin325 writes them, for the tests of Tallycut, vevora
+// and the suite and for the benchmarks: one shop's standards files (the base
 // one is the template every save starts from) and cabinets saved over them by
 // vlwin325's own save steps, less the dialog and the disk. Each cabinet is
 // started afresh, as in a new run: ACCEPT with the standards, the boxes the
