@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fuzz/fuzzcheck.h"
+#include "main/testsupport/savedcabinets.h"
 #include "paneldoors/core/cabinetlist.h"
 #include "paneldoors/core/masterlist.h"
 #include "paneldoors/core/printpages.h"
@@ -16,13 +17,15 @@ using fuzzcheck::Require;
 
 namespace {
 
+// Saved cabinets as vlwin325 saves them, made once.
 std::vector<JobEntry> EveryKindOfEntry()
 {
-    using namespace vevoratest;
-    return {EntryFromAdditionalDoor(AdditionalDoor("K12", 2, 15, 69.75f, 3, 16, 30.5f)),
-            EntryFromCabinet(BaseCabinet("B1", "S", 3, 50.5f, 30, 5, 6)),
-            EntryFromCabinet(OutsideCorner("OC1", 24, 24, 30, 5, 6)),
-            EntryFromCabinet(StackedDrawer("SD1", 30.5f, 5, 6, 4, 10.5f, 10, 11))};
+    static const std::vector<JobEntry> entries = {
+        EntryFromAdditionalDoor(vevoratest::AdditionalDoor("K12", 2, 15, 69.75f, 3, 16, 30.5f)),
+        EntryFromCabinet(savedcabinets::BaseCabinet("S", 54.5f, 2)),
+        EntryFromCabinet(savedcabinets::OutsideCornerCabinet(24, 24, "")),
+        EntryFromCabinet(savedcabinets::StackedDrawerCabinet(35.5f, 2, 5.5f, 10))};
+    return entries;
 }
 
 }  // namespace

@@ -52,14 +52,14 @@ Input SaveInput(const vlwin::ProgramState& s)
     in.CabinetType = s.CabinetType;
     in.CabinetOrientation = s.CabinetOrientation;
     in.DataSource = s.DataSource;
-    in.DrawerPosition = s.DrawerPosition;
     return in;
 }
 
-// The base screen as ACCEPT leaves it: the standards' values in the boxes
-// that take them, CABID, CABLGTH, NUMOPENS and CCDPTH empty, LEFT ticked for
-// the types with a placement.
-vlwin::BaseSaveInput AcceptedBase(CabinetType type)
+// The base screen as ACCEPT leaves it, as far as the save reads it: the
+// standards' values in the boxes that take them, CABID, CABLGTH, NUMOPENS and
+// CCDPTH empty, LEFT ticked for the types with a placement; then the boxes of
+// `also` typed.
+vlwin::BaseSaveInput AcceptedBase(CabinetType type, const AlsoTyped& also)
 {
     const vlwin::ProgramState s = Accepted(orbeny::Orientation::Base, type);
     auto in = SaveInput<vlwin::BaseSaveInput>(s);
@@ -67,17 +67,14 @@ vlwin::BaseSaveInput AcceptedBase(CabinetType type)
     vlwin::BaseBoxTexts& b = in.boxes;
     b.CABHGT = NumberText(s.CabinetHeight);
     b.CABDPTH = NumberText(s.CabinetDepth);
-    // An outside corner's right side depth starts as deep as the left one.
-    if (type == CabinetType::OutsideCorner)
-        b.NUMOPENS = NumberText(s.CabinetDepth);
     b.SWIDTH = NumberText(s.StileWidth);
     b.CSWIDTH = NumberText(s.CenterStileWidth);
-    b.APRONHGT = NumberText(s.ApronHeight);
     b.BRHGT = NumberText(s.BottomRailHeight);
     b.KICKHGT = NumberText(s.KickHeight);
-    b.DOHGT = NumberText(s.DrawerOpeningHeight);
-    b.BMATTHCK = NumberText(s.BoxMaterialThickness);
-    b.DOOROVLY = NumberText(s.DoorOverlaySides);
+    b.DOOROVLY = NumberText(also.DOOROVLY.value_or(s.DoorOverlaySides));
+    // Leaving DOHGT keeps the typed height program-wide.
+    if (also.DOHGT)
+        in.DrawerOpeningHeight = vlwin::BoxSingle(NumberText(*also.DOHGT));
     return in;
 }
 
@@ -185,11 +182,12 @@ orbeny::CabinetFileRecord SaveOverhead(const vlwin::OverheadInput& in, vlwin::Co
     });
 }
 
-orbeny::CabinetFileRecord BaseCabinet(std::string_view type, float length, float openings, float cornerDepth)
+orbeny::CabinetFileRecord BaseCabinet(std::string_view type, float length, float openings, float cornerDepth,
+                                      AlsoTyped also)
 {
     const CabinetType t = TypeOf(type, {CabinetType::Standard, CabinetType::StandardSlideIn, CabinetType::StandardCorner,
                                         CabinetType::Corner, CabinetType::BlindEnd, CabinetType::CornerBlindEnd});
-    vlwin::BaseSaveInput in = AcceptedBase(t);
+    vlwin::BaseSaveInput in = AcceptedBase(t, also);
     in.boxes.CABID = Id("B", length);
     in.boxes.CABLGTH = NumberText(length);
     in.boxes.NUMOPENS = NumberText(openings);
@@ -198,13 +196,13 @@ orbeny::CabinetFileRecord BaseCabinet(std::string_view type, float length, float
     return SaveBase(in);
 }
 
-orbeny::CabinetFileRecord OutsideCornerCabinet(float leftDepth, float rightDepth, std::string_view drawerSide)
+orbeny::CabinetFileRecord OutsideCornerCabinet(float leftDepth, float rightDepth, std::string_view drawerSide,
+                                               AlsoTyped also)
 {
-    vlwin::BaseSaveInput in = AcceptedBase(CabinetType::OutsideCorner);
+    vlwin::BaseSaveInput in = AcceptedBase(CabinetType::OutsideCorner, also);
     in.boxes.CABID = "B0";
-    // The length box takes the drawer side, which the run keeps when it is
-    // left (a blank when left empty).
-    in.boxes.CABLGTH = drawerSide;
+    // The drawer side typed into the length box, which the run keeps when it
+    // is left (a blank when left empty).
     in.DrawerPosition = orbeny::ParseSide(drawerSide);
     in.boxes.CABDPTH = NumberText(leftDepth);
     in.boxes.NUMOPENS = NumberText(rightDepth);
@@ -225,11 +223,9 @@ orbeny::CabinetFileRecord StackedDrawerCabinet(float length, float remaining, fl
     if (bottomDrawer != 0)
         b.BDH = NumberText(bottomDrawer);
     b.SWIDTH = NumberText(s.StileWidth);
-    b.APRONHGT = NumberText(s.ApronHeight);
     b.CSWIDTH = NumberText(s.CenterStileWidth);
     b.BRHGT = NumberText(s.BottomRailHeight);
     b.KICKHGT = NumberText(s.KickHeight);
-    b.BMATTHCK = NumberText(s.BoxMaterialThickness);
     b.DOOROVLY = NumberText(s.DoorOverlaySides);
     // Leaving the top drawer's box keeps its height program-wide.
     in.DrawerOpeningHeight = vlwin::BoxSingle(b.DOHGT);
@@ -237,8 +233,10 @@ orbeny::CabinetFileRecord StackedDrawerCabinet(float length, float remaining, fl
 }
 
 orbeny::CabinetFileRecord OverheadCabinet(std::string_view type, float length, float openings, float height,
-                                          float cornerDepth)
+                                          float cornerDepth, AlsoTyped also)
 {
+    if (also.DOHGT)
+        throw std::invalid_argument("the overhead screen has no drawer opening height");
     const CabinetType t = TypeOf(type, {CabinetType::Standard, CabinetType::StandardSlideIn,
                                         CabinetType::StandardCorner, CabinetType::Corner, CabinetType::BlindEnd});
     const vlwin::ProgramState s = Accepted(orbeny::Orientation::Overhead, t);
@@ -246,7 +244,6 @@ orbeny::CabinetFileRecord OverheadCabinet(std::string_view type, float length, f
     in.CabinetOrientation = s.CabinetOrientation;
     in.CabinetType = s.CabinetType;
     in.DataSource = s.DataSource;
-    in.JobName = s.JobName;
     in.LEFTCHECK = t == CabinetType::Corner || t == CabinetType::BlindEnd;
     vlwin::OverheadBoxTexts& b = in.boxes;
     b.CABID = Id("W", length);
@@ -258,8 +255,7 @@ orbeny::CabinetFileRecord OverheadCabinet(std::string_view type, float length, f
     b.CSWIDTH = NumberText(s.CenterStileWidth);
     b.TRHGT = NumberText(s.TopRailHeight);
     b.BRHGT = NumberText(s.OverheadBottomRailHeight);
-    b.BMATTHCK = NumberText(s.BoxMaterialThickness);
-    b.DOOROVLY = NumberText(s.DoorOverlaySides);
+    b.DOOROVLY = NumberText(also.DOOROVLY.value_or(s.DoorOverlaySides));
     vlwin::ConstructionStandards standards = s.standards();
     if (t == CabinetType::BlindEnd) {
         b.CCDPTH = NumberText(cornerDepth);

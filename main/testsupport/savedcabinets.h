@@ -1,6 +1,6 @@
 #pragma once
-// Saved cabinets as vlwin325 writes them, for the tests of Tallycut and the
-// suite and for the benchmarks: one shop's standards files (the base
+// Saved cabinets as vlwin325 writes them, for the tests of Tallycut, vevora
+// and the suite and for the benchmarks: one shop's standards files (the base
 // one is the template every save starts from) and cabinets saved over them by
 // vlwin325's own save steps, less the dialog and the disk. Each cabinet is
 // started afresh, as in a new run: ACCEPT with the standards, the boxes the
@@ -9,6 +9,7 @@
 // with the refusal's text.
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "common/core/cabinetrecord.h"
@@ -51,15 +52,26 @@ orbeny::CabinetFileRecord SaveOverhead(const vlwin::OverheadInput& in, vlwin::Co
 // the user; the ID is "B" (base) or "W" (overhead) and the whole inches of the
 // length.
 
+// Boxes some cabinets have typed besides those their function names; each
+// one left unset keeps what ACCEPT put there.
+struct AlsoTyped {
+    // The drawer opening height, which the run then keeps (base screen only).
+    std::optional<float> DOHGT = std::nullopt;
+    // The door overlay at the sides.
+    std::optional<float> DOOROVLY = std::nullopt;
+};
+
 // A base cabinet of type "S", "SS", "SC", "C", "BE" or "CBE" (stored "CB"):
 // the length, the number of openings and, for a blind end, the corner depth.
 // A corner or blind end keeps LEFT ticked, as ACCEPT leaves it.
-orbeny::CabinetFileRecord BaseCabinet(std::string_view type, float length, float openings, float cornerDepth = 0);
+orbeny::CabinetFileRecord BaseCabinet(std::string_view type, float length, float openings, float cornerDepth = 0,
+                                      AlsoTyped also = {});
 
 // An outside corner, "B0": the drawer side typed into the length box ("L",
 // "R", or "" for none: the box left empty), the left side depth into CABDPTH
 // and the right side depth into NUMOPENS.
-orbeny::CabinetFileRecord OutsideCornerCabinet(float leftDepth, float rightDepth, std::string_view drawerSide);
+orbeny::CabinetFileRecord OutsideCornerCabinet(float leftDepth, float rightDepth, std::string_view drawerSide,
+                                               AlsoTyped also = {});
 
 // A stacked-drawer cabinet: the length, a top drawer of `topDrawer` inches
 // (none at 0), `remaining` drawers below it and, the last of them, a bottom
@@ -68,9 +80,10 @@ orbeny::CabinetFileRecord StackedDrawerCabinet(float length, float remaining, fl
 
 // An overhead cabinet of type "S", "SS", "SC", "C" or "BE": the length, the
 // number of openings, the height and, for a blind end, the corner depth. A
-// corner or blind end keeps LEFT ticked, as ACCEPT leaves it.
+// corner or blind end keeps LEFT ticked, as ACCEPT leaves it. The screen has
+// no DOHGT: setting it throws std::invalid_argument.
 orbeny::CabinetFileRecord OverheadCabinet(std::string_view type, float length, float openings, float height,
-                                          float cornerDepth = 0);
+                                          float cornerDepth = 0, AlsoTyped also = {});
 
 // The record as the 336 bytes of a ".cbd" file; a file that cannot be
 // written throws std::runtime_error.

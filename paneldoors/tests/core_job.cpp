@@ -8,11 +8,16 @@
 #include <cmath>
 #include <fstream>
 
+#include "main/testsupport/savedcabinets.h"
 #include "paneldoors/core/job.h"
 #include "paneldoors/tests/vevoratesting.h"
 
 using namespace vevora;
 using namespace vevoratest;
+using savedcabinets::BaseCabinet;
+using savedcabinets::OutsideCornerCabinet;
+using savedcabinets::OverheadCabinet;
+using savedcabinets::StackedDrawerCabinet;
 using orbeny::Orientation;
 using Type = orbeny::CabinetType;
 namespace fs = std::filesystem;
@@ -26,6 +31,13 @@ class ListedFiles : public JobFolderTest {};
 
 }  // namespace
 
+// The cabinets as vlwin325 saves them over the shop's standards (height
+// 34 1/2, kick 4, counter top 1 1/2, apron, stiles, rails and bottom rail
+// 1 1/2, drawer opening 5 1/2, door overlay 1/2 at the sides, door and front
+// overlays 3/8 top and bottom; overhead: top rail 2, bottom rail 1 1/2): a
+// base box 34.5 - 5.5 = 29 high, its doors 29 - (1.5 + 1.5 + 5.5 + 1.5) +
+// .75 = 19.75 high under fronts 5.5 + .75 = 6.25 high, its doors
+// 2 x .5 wider than their openings.
 TEST(EntrySizes, SavedCabinetsOfEveryKind) {
     struct Case {
         const char* what;
@@ -36,37 +48,56 @@ TEST(EntrySizes, SavedCabinetsOfEveryKind) {
     };
     const Orientation base = Orientation::Base;
     const Case cases[] = {
-        // One door and one drawer front per opening.
-        {"standard", BaseCabinet("B1", "S", 3, 15, 30, 5, 6.75f), base, Type::Standard,
-         {3, 15, 30, 15, {{{3, 6.75f}, {}, {}}}, 0, 0}},
-        // No drawer opening: no fronts counted, the front height stays.
-        {"no drawer", BaseCabinet("B1", "S", 3, 15, 30, 0, 6.75f), base, Type::Standard,
-         {3, 15, 30, 15, {{{0, 6.75f}, {}, {}}}, 0, 0}},
-        {"corner/blind-end", BaseCabinet("B1", "CBE", 2, 12, 30, 5, 6), base, Type::CornerBlindEnd,
-         {2, 12, 30, 12, {{{2, 6}, {}, {}}}, 0, 0}},
-        // A negative number of openings counts as none.
-        {"negative openings", BaseCabinet("B1", "BE", -2, 12, 30, 5, 6), base, Type::BlindEnd,
-         {0, 12, 30, 12, {{{0, 6}, {}, {}}}, 0, 0}},
-        // An overhead cabinet carries the base standards' drawer opening: no fronts.
-        {"overhead", Overhead("W1", "SC", 2, 14, 28), Orientation::Overhead, Type::StandardCorner,
-         {2, 14, 28, 0, {}, 0, 0}},
-        // Outside corner: NUMOPENS (24 here) is a depth and plays no part.
-        {"outside corner", OutsideCorner("OC1", 15, 18, 30, 5, 6), base, Type::OutsideCorner,
-         {0, 0, 30, 0, {{{1, 6}, {1, 6}, {}}}, 15, 18, 1}},
-        {"outside corner without drawer", OutsideCorner("OC1", 15, 18, 30, 0, 6), base, Type::OutsideCorner,
-         {0, 0, 30, 0, {}, 15, 18, 1}},
-        // Stacked drawers: the bottom drawer is one of the remaining ones.
-        {"stacked, all three", StackedDrawer("SD1", 30.5f, 5, 6, 4, 16, 10, 11), base, Type::StackedDrawer,
-         {0, 0, 0, 30.5f, {{{1, 6}, {3, 16}, {1, 11}}}, 0, 0}},
-        {"stacked, no top drawer", StackedDrawer("SD1", 30.5f, 0, 6, 4, 16, 6, 7), base, Type::StackedDrawer,
-         {0, 0, 0, 30.5f, {{{0, 6}, {3, 16}, {1, 7}}}, 0, 0}},
-        {"stacked, no bottom drawer", StackedDrawer("SD1", 30.5f, 5, 6, 4, 16, 0, 0), base, Type::StackedDrawer,
-         {0, 0, 0, 30.5f, {{{1, 6}, {4, 16}, {0, 0}}}, 0, 0}},
-        // Negative drawer heights are no drawers; a count below 0 counts as 0.
-        {"stacked, negative heights", StackedDrawer("SD1", 30.5f, -5, 6, 0, 16, -3, 7), base, Type::StackedDrawer,
-         {0, 0, 0, 30.5f, {{{0, 6}, {0, 16}, {0, 7}}}, 0, 0}},
-        {"stacked, bottom drawer only", StackedDrawer("SD1", 30.5f, 0, 0, 0, 0, 6, 7), base, Type::StackedDrawer,
-         {0, 0, 0, 30.5f, {{{0, 0}, {0, 0}, {1, 7}}}, 0, 0}},
+        // One door and one drawer front per opening: (36 - 3 - 1.5) / 2 + 1 = 16.75 wide.
+        {"standard", BaseCabinet("S", 36, 2), base, Type::Standard,
+         {2, 16.75f, 19.75f, 16.75f, {{{2, 6.25f}, {}, {}}}, 0, 0}},
+        // No drawer opening: the doors reach the apron, 29 - 3 + .75; no
+        // fronts counted, the front height .75 stays.
+        {"no drawer", BaseCabinet("S", 36, 2, 0, {.DOHGT = 0}), base, Type::Standard,
+         {2, 16.75f, 26.75f, 16.75f, {{{0, 0.75f}, {}, {}}}, 0, 0}},
+        // (50 - (1.5 + 24 + 6)) / 2 + 1 = 10.25 wide.
+        {"corner/blind-end", BaseCabinet("CBE", 50.5f, 2, 24), base, Type::CornerBlindEnd,
+         {2, 10.25f, 19.75f, 10.25f, {{{2, 6.25f}, {}, {}}}, 0, 0}},
+        // A negative number of openings counts as none; the doors are
+        // (42 - (-4.5 + 1.5 + 24 + 3)) / -2 + 1 = -8 wide.
+        {"negative openings", BaseCabinet("BE", 42.5f, -2, 24), base, Type::BlindEnd,
+         {0, -8, 19.75f, -8, {{{0, 6.25f}, {}, {}}}, 0, 0}},
+        // An overhead cabinet carries the base standards' drawer opening: no
+        // fronts. One door 24 - 3 + 1 = 22 wide, 30 - 3.5 + .75 = 27.25 high.
+        {"overhead", OverheadCabinet("SC", 24, 1, 30), Orientation::Overhead, Type::StandardCorner,
+         {1, 22, 27.25f, 0, {}, 0, 0}},
+        // Outside corner, left side 24 deep, right side 36: NUMOPENS (36) is a
+        // depth and plays no part; doors 36 - 3 + 1 = 34 and 24 - 3 + 1 = 22.
+        {"outside corner", OutsideCornerCabinet(24, 36, "L"), base, Type::OutsideCorner,
+         {0, 0, 19.75f, 0, {{{1, 6.25f}, {1, 6.25f}, {}}}, 34, 22, 1}},
+        {"outside corner without drawer", OutsideCornerCabinet(24, 36, "", {.DOHGT = 0}), base,
+         Type::OutsideCorner, {0, 0, 26.75f, 0, {}, 34, 22, 1}},
+        // Stacked drawers: the bottom drawer is one of the remaining ones. The
+        // stack is 29 - 1.5 = 27.5 high. 35.5 long, a top drawer of 5.5 and
+        // two drawers below, the last of 10: fronts 35.5 - 3 + 1 = 33.5 wide,
+        // the top one 6.25 high, the middle one (27.5 - (10 + 3 + 1.5 + 5.5))
+        // - 1 + 1 + .75 = 8.25, the bottom one 10 + .75.
+        {"stacked, all three", StackedDrawerCabinet(35.5f, 2, 5.5f, 10), base, Type::StackedDrawer,
+         {0, 0, 0, 33.5f, {{{1, 6.25f}, {1, 8.25f}, {1, 10.75f}}}, 0, 0}},
+        // No top drawer: its front 0 + .75 stays; the middle one
+        // (27.5 - (10 + 1.5 + 1.5)) - 1 + 1 + .75 = 15.25.
+        {"stacked, no top drawer", StackedDrawerCabinet(35.5f, 2, 0, 10), base, Type::StackedDrawer,
+         {0, 0, 0, 33.5f, {{{0, 0.75f}, {1, 15.25f}, {1, 10.75f}}}, 0, 0}},
+        // 18 long, a top drawer of 6.5 over three: fronts 16 wide, 7.25, and
+        // (27.5 - (1.5 + 4.5 + 6.5)) / 3 - 1 + 1 + .75 = 5.75 high; the absent
+        // bottom drawer's front 0 + 1 + .75.
+        {"stacked, no bottom drawer", StackedDrawerCabinet(18, 3, 6.5f, 0), base, Type::StackedDrawer,
+         {0, 0, 0, 16, {{{1, 7.25f}, {3, 5.75f}, {0, 1.75f}}}, 0, 0}},
+        // Negative drawer heights are no drawers, and no drawer shares the
+        // stack: the top front -1 + .75, the others 0 + 1 + .75.
+        {"stacked, negative heights", StackedDrawerCabinet(18, 4, -1, -3), base, Type::StackedDrawer,
+         {0, 0, 0, 16, {{{0, -0.25f}, {4, 1.75f}, {0, 1.75f}}}, 0, 0}},
+        // The bottom drawer is the only one below: no remaining drawers.
+        {"stacked, bottom drawer only", StackedDrawerCabinet(18, 1, 0, 10), base, Type::StackedDrawer,
+         {0, 0, 0, 16, {{{0, 0.75f}, {0, 1.75f}, {1, 10.75f}}}, 0, 0}},
+        // A count below 0 counts as 0: -1 less the bottom drawer.
+        {"stacked, fewer than no drawers", StackedDrawerCabinet(18, -1, 0, 10), base, Type::StackedDrawer,
+         {0, 0, 0, 16, {{{0, 0.75f}, {0, 1.75f}, {1, 10.75f}}}, 0, 0}},
     };
     for (const Case& c : cases) {
         const JobEntry e = EntryFromCabinet(c.record);
@@ -82,27 +113,25 @@ TEST(EntrySizes, SavedCabinetsOfEveryKind) {
 TEST(EntrySizes, NoDoorsWithoutADoorOverlay) {
     // As vlwin325 and Tallycut list them: a base cabinet has doors unless its
     // overlay is 0, an overhead cabinet when its overlay is above 0. The
-    // drawer fronts stay.
-    const auto overlay = [](orbeny::CabinetFileRecord r, float base, float overhead) {
-        r.DoorOverlaySides = base;
-        r.OverheadDoorOverlaySides = overhead;
-        return r;
-    };
+    // drawer fronts stay. vlwin325 saves the typed overlay in both overlay
+    // members of a base cabinet, in the overhead one of an overhead cabinet,
+    // which keeps the base standards' 1/2 in the other; the doors are as much
+    // narrower.
     struct Case {
         const char* what;
         orbeny::CabinetFileRecord record;
         S expected;
     };
     const Case cases[] = {
-        {"base, overlay 0", overlay(BaseCabinet("B1", "S", 3, 15, 30, 5, 6.75f), 0, 0.5f),
-         {0, 15, 30, 15, {{{3, 6.75f}, {}, {}}}, 0, 0}},
-        {"base, overlay below 0", overlay(BaseCabinet("B1", "S", 3, 15, 30, 5, 6.75f), -0.25f, 0),
-         {3, 15, 30, 15, {{{3, 6.75f}, {}, {}}}, 0, 0}},
-        {"outside corner, overlay 0", overlay(OutsideCorner("OC1", 15, 18, 30, 5, 6), 0, 0.5f),
-         {0, 0, 30, 0, {{{1, 6}, {1, 6}, {}}}, 15, 18, 0}},
-        {"overhead, overlay 0", overlay(Overhead("W1", "SC", 2, 14, 28), 0.5f, 0), {0, 14, 28, 0, {}, 0, 0}},
-        {"overhead, overlay below 0", overlay(Overhead("W1", "SC", 2, 14, 28), 0.5f, -0.25f),
-         {0, 14, 28, 0, {}, 0, 0}},
+        {"base, overlay 0", BaseCabinet("S", 36, 2, 0, {.DOOROVLY = 0}),
+         {0, 15.75f, 19.75f, 15.75f, {{{2, 6.25f}, {}, {}}}, 0, 0}},
+        {"base, overlay below 0", BaseCabinet("S", 36, 2, 0, {.DOOROVLY = -0.25f}),
+         {2, 15.25f, 19.75f, 15.25f, {{{2, 6.25f}, {}, {}}}, 0, 0}},
+        {"outside corner, overlay 0", OutsideCornerCabinet(24, 36, "L", {.DOOROVLY = 0}),
+         {0, 0, 19.75f, 0, {{{1, 6.25f}, {1, 6.25f}, {}}}, 33, 21, 0}},
+        {"overhead, overlay 0", OverheadCabinet("SC", 24, 1, 30, 0, {.DOOROVLY = 0}), {0, 21, 27.25f, 0, {}, 0, 0}},
+        {"overhead, overlay below 0", OverheadCabinet("SC", 24, 1, 30, 0, {.DOOROVLY = -0.25f}),
+         {0, 20.5f, 27.25f, 0, {}, 0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(EntryFromCabinet(c.record).sizes, c.expected) << c.what;
 }
@@ -120,7 +149,7 @@ TEST(EntrySizes, AdditionalDoors) {
 }
 
 TEST_F(ListedFiles, LinesAreReadByTheirExtension) {
-    const std::string cabinet = Save("Base One.cbd", BaseCabinet("B1", "S", 2, 15, 30, 5, 6));
+    const std::string cabinet = Save("Base One.cbd", BaseCabinet("S", 36, 2));
     const std::string door = Save("K12.cdd", AdditionalDoor("K12", 2, 15, 30, 0, 0, 0));
     const auto c = ReadListedFile(cabinet, 0);
     ASSERT_TRUE(std::holds_alternative<JobEntry>(c));
@@ -135,12 +164,17 @@ TEST_F(ListedFiles, LinesAreReadByTheirExtension) {
 }
 
 TEST_F(ListedFiles, FilesThatAreNoSavedCabinetStopTheRun) {
-    const std::string good = Save("GOOD.CBD", BaseCabinet("B1", "S", 2, 15, 30, 5, 6));
-    orbeny::CabinetFileRecord lowerType = BaseCabinet("B2", "S", 2, 15, 30, 5, 6);
+    // A saved cabinet, and the same changed by hand.
+    const orbeny::CabinetFileRecord saved = BaseCabinet("S", 36, 2);
+    const std::string good = Save("GOOD.CBD", saved);
+    orbeny::CabinetFileRecord lowerType = saved;
     lowerType.CabinetType = "s";
-    orbeny::CabinetFileRecord noNumber = BaseCabinet("B3", "S", std::nanf(""), 15, 30, 5, 6);
-    orbeny::CabinetFileRecord huge = BaseCabinet("B4", "S", 2, 1e38f, 30, 5, 6);
-    orbeny::CabinetFileRecord noDrawerNumber = BaseCabinet("B5", "S", 2, 15, 30, std::nanf(""), 6);
+    orbeny::CabinetFileRecord noNumber = saved;
+    noNumber.OpeningCount = std::nanf("");
+    orbeny::CabinetFileRecord huge = saved;
+    huge.DoorWidth = 1e38f;
+    orbeny::CabinetFileRecord noDrawerNumber = saved;
+    noDrawerNumber.DrawerOpeningHeight = std::nanf("");
     AdditionalDoorRecord noId = AdditionalDoor("", 2, 15, 30, 0, 0, 0);
     noId.AdditionalDoorId.SetRaw({});
     std::ofstream(dir_ / "EMPTY.CBD");
@@ -207,9 +241,9 @@ TEST_F(ListedFiles, AFileTheUserMayNotReadCouldNotBeRead) {
 
 TEST_F(ListedFiles, ProcessReadsEveryLineInOrder) {
     const std::vector<std::string> lines = {
-        Save("B1.CBD", BaseCabinet("B1", "S", 2, 15, 30, 5, 6)),
+        Save("B1.CBD", BaseCabinet("S", 36, 2)),
         Save("K12.CDD", AdditionalDoor("K12", 1, 18, 30, 0, 0, 0)),
-        Save("B1 again.cbd", BaseCabinet("B1", "S", 2, 15, 30, 5, 6)),
+        Save("B1 again.cbd", BaseCabinet("S", 36, 2)),
     };
     const ProcessedJob job = Processed(ProcessJob(lines, WorkedStandards(), {true, false, true}));
     ASSERT_EQ(job.entries.size(), 3u);

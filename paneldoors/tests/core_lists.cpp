@@ -6,34 +6,45 @@
 #include <cmath>
 
 #include "common/core/cutlisttext.h"
+#include "main/testsupport/savedcabinets.h"
 #include "paneldoors/core/cabinetlist.h"
 #include "paneldoors/core/masterlist.h"
 #include "paneldoors/tests/vevoratesting.h"
 
 using namespace vevora;
 using namespace vevoratest;
+using savedcabinets::BaseCabinet;
+using savedcabinets::OutsideCornerCabinet;
+using savedcabinets::OverheadCabinet;
+using savedcabinets::StackedDrawerCabinet;
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// The cabinets of the jobs below (door standards: stile 2 1/4, rails 2 1/4
-// and 2 1/2, centre stile 2, centre rail 2 1/2; fronts: stile and rails
-// 2 1/4, centre members 2 1/2):
-// B1  base: 2 doors 15 x 60, 2 drawer fronts 6 high
-// SD1 stacked drawers 30 1/2 wide: top front 6, 3 fronts 16, bottom front 11
-// OC1 outside corner: doors 15 and 30 1/2 wide, 30 high; fronts 6 high
-// OC2 outside corner: doors 15 and 15 wide, 30 high; fronts 6 high
-// W1  overhead: 2 doors 15 x 60 (saved with a drawer opening; no fronts)
-// K12 additional doors: 2 doors 15 x 60, 1 front 6 x 15
+// The cabinets of the jobs below as vlwin325 saves them over the shop's
+// standards (a base cabinet's doors 19 3/4 high, its drawer fronts 6 1/4;
+// doors and fronts 2 x 1/2 wider than their openings), listed with the door
+// standards stile 2 1/4, rails 2 1/4 and 2 1/2, centre stile 2, centre rail
+// 2 1/2, and the front standards stile and rails 2 1/4, centre members 2 1/2:
+// B32 base, 32 1/2 long: 2 doors (32.5 - 4.5) / 2 + 1 = 15 x 19 3/4, 2 drawer
+//     fronts 6 1/4 x 15
+// B35 stacked drawers, 35 1/2 long: fronts 33 1/2 wide, a top front 6 1/4,
+//     one remaining front 8 1/4, a bottom front 10 3/4
+// B0  outside corner (OC1), left side 32 1/2 deep, right side 17: doors 15 and
+//     30 1/2 wide, 19 3/4 high; fronts 6 1/4 high
+// B0  outside corner (OC2), both sides 17: doors 15 and 15 wide; fronts 6 1/4
+// W32 overhead, 32 1/2 long, 42 high: 2 doors 15 x 42 - 3.5 + .75 = 39 1/4
+//     (saved with the base standards' drawer opening; no fronts)
+// K12 additional doors: 2 doors 15 x 39 1/4, 1 front 6 1/4 x 15
 class Jobs : public JobFolderTest {
 protected:
-    std::string B1() { return Save("B1.CBD", BaseCabinet("B1", "S", 2, 15, 60, 5, 6)); }
-    std::string SD1() { return Save("SD1.CBD", StackedDrawer("SD1", 30.5f, 5, 6, 4, 16, 10, 11)); }
-    std::string OC1() { return Save("OC1.CBD", OutsideCorner("OC1", 15, 30.5f, 30, 5, 6)); }
-    std::string OC2() { return Save("OC2.cbd", OutsideCorner("OC2", 15, 15, 30, 5, 6)); }
-    std::string W1() { return Save("W1.CBD", Overhead("W1", "S", 2, 15, 60)); }
-    std::string K12() { return Save("K12.CDD", AdditionalDoor("K12", 2, 15, 60, 1, 6, 15)); }
+    std::string B32() { return Save("B32.CBD", BaseCabinet("S", 32.5f, 2)); }
+    std::string B35() { return Save("B35.CBD", StackedDrawerCabinet(35.5f, 2, 5.5f, 10)); }
+    std::string OC1() { return Save("OC1.CBD", OutsideCornerCabinet(32.5f, 17, "L")); }
+    std::string OC2() { return Save("OC2.cbd", OutsideCornerCabinet(17, 17, "L")); }
+    std::string W32() { return Save("W32.CBD", OverheadCabinet("S", 32.5f, 2, 42)); }
+    std::string K12() { return Save("K12.CDD", AdditionalDoor("K12", 2, 15, 39.25f, 1, 6.25f, 15)); }
 
     static void ExpectLines(const Lines& actual, const Lines& expected) {
         const std::size_t n = std::max(actual.size(), expected.size());
@@ -57,117 +68,134 @@ Lines Join(std::initializer_list<Lines> parts) {
 // Panel doors "R" and panel fronts "S", automatic centre members.
 TEST_F(Jobs, PanelJobWithAutomaticCentring) {
     const ProcessedJob job =
-        Processed(ProcessJob({B1(), SD1(), OC1(), W1(), K12(), OC2()}, WorkedStandards("R", "S"), {true, true, true}));
+        Processed(ProcessJob({B32(), B35(), OC1(), W32(), K12(), OC2()}, WorkedStandards("R", "S"), {true, true, true}));
 
-    // Two doors 15 x 60 "R": one centre rail each, panels in two.
-    const Lines doors15x60 = {
-        Wide(" 2", " 15", " 60", "DOORS"),
-        Wide(" 4", " 2 1/4 ", " 60", "Stiles"),
+    // Two doors 15 x 19 3/4 "R": no centre members; rails 15 - 2 (2 1/4 -
+    // 3/8) = 11 1/4, panels 11 1/8 by 19.75 - 4.75 + .75 - .125 = 15 5/8.
+    const Lines doors15x19 = {
+        Wide(" 2", " 15", " 19 3/4 ", "DOORS"),
+        Wide(" 4", " 2 1/4 ", " 19 3/4 ", "Stiles"),
+        Wide(" 2", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
+        Wide(" 2", " 2 1/2 ", " 11 1/4 ", "Bottom Rails"),
+        Wide(" 2", " 11 1/8 ", " 15 5/8 ", "Vevoras"),
+        "",
+    };
+    // Two doors 15 x 39 1/4 "R": one centre rail each, sections 10 1/2 and
+    // (39.25 - 4.75 - 2.5) / 2 = 16.
+    const Lines doors15x39 = {
+        Wide(" 2", " 15", " 39 1/4 ", "DOORS"),
+        Wide(" 4", " 2 1/4 ", " 39 1/4 ", "Stiles"),
         Wide(" 2", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
         Wide(" 2", " 2 1/2 ", " 11 1/4 ", "Bottom Rails"),
         Wide(" 2", " 2 1/2 ", " 11 1/4 ", "Center Rails"),
-        Wide(" 4", " 11 1/8 ", " 27", "Vevoras"),
+        Wide(" 4", " 11 1/8 ", " 16 5/8 ", "Vevoras"),
         "",
     };
-    const Lines b1 = Join({{Cabinet("B1")}, doors15x60, {
-        Wide(" 2", " 6", " 15", "FRONTS"),
-        Wide(" 4", " 2 1/4 ", " 2 1/4 ", "Stiles"),
-        Wide(" 2", " 2 1/2 ", " 2 1/4 ", "Center Stiles"),
+    // Fronts 6 1/4 x 15 "S": one centre stile each, section (15 - 4.5 - 2.5) /
+    // 2 = 4; stiles and centre stiles 6.25 - 4.5 + .75 = 2 1/2.
+    const Lines b32 = Join({{Cabinet("B32")}, doors15x19, {
+        Wide(" 2", " 6 1/4 ", " 15", "FRONTS"),
+        Wide(" 4", " 2 1/4 ", " 2 1/2 ", "Stiles"),
+        Wide(" 2", " 2 1/2 ", " 2 1/2 ", "Center Stiles"),
         Wide(" 2", " 2 1/4 ", " 15", "Top Rails"),
         Wide(" 2", " 2 1/4 ", " 15", "Bottom Rails"),
-        Wide(" 4", " 2 1/8 ", " 4 5/8 ", "Vevoras"),
+        Wide(" 4", " 2 3/8 ", " 4 5/8 ", "Vevoras"),
         "", "", "",
     }});
-    const Lines sd1 = {
-        Cabinet("SD1"),
-        Wide(" 1", " 6", " 30 1/2 ", "FRONTS"),
-        Wide(" 2", " 2 1/4 ", " 2 1/4 ", "Stiles"),
-        Wide(" 2", " 2 1/2 ", " 2 1/4 ", "Center Stiles"),
-        Wide(" 1", " 2 1/4 ", " 30 1/2 ", "Top Rails"),
-        Wide(" 1", " 2 1/4 ", " 30 1/2 ", "Bottom Rails"),
-        Wide(" 3", " 2 1/8 ", " 7 5/8 ", "Vevoras"),
+    // Fronts 33 1/2 wide: two centre stiles each, section (33.5 - 4.5 - 5) / 3
+    // = 8; the bottom front 10 3/4 high also a centre rail, section
+    // (10.75 - 4.5 - 2.5) / 2 = 1 7/8.
+    const Lines b35 = {
+        Cabinet("B35"),
+        Wide(" 1", " 6 1/4 ", " 33 1/2 ", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 2 1/2 ", "Stiles"),
+        Wide(" 2", " 2 1/2 ", " 2 1/2 ", "Center Stiles"),
+        Wide(" 1", " 2 1/4 ", " 33 1/2 ", "Top Rails"),
+        Wide(" 1", " 2 1/4 ", " 33 1/2 ", "Bottom Rails"),
+        Wide(" 3", " 2 3/8 ", " 8 5/8 ", "Vevoras"),
         "",
-        Wide(" 3", " 16", " 30 1/2 ", "FRONTS"),
-        Wide(" 6", " 2 1/4 ", " 12 1/4 ", "Stiles"),
-        Wide(" 12", " 2 1/2 ", " 5 1/4 ", "Center Stiles"),
-        Wide(" 3", " 2 1/4 ", " 30 1/2 ", "Top Rails"),
-        Wide(" 3", " 2 1/4 ", " 30 1/2 ", "Bottom Rails"),
-        Wide(" 3", " 2 1/2 ", " 26 3/4 ", "Center Rails"),
-        Wide(" 18", " 5 1/8 ", " 7 5/8 ", "Vevoras"),
+        Wide(" 1", " 8 1/4 ", " 33 1/2 ", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 4 1/2 ", "Stiles"),
+        Wide(" 2", " 2 1/2 ", " 4 1/2 ", "Center Stiles"),
+        Wide(" 1", " 2 1/4 ", " 33 1/2 ", "Top Rails"),
+        Wide(" 1", " 2 1/4 ", " 33 1/2 ", "Bottom Rails"),
+        Wide(" 3", " 4 3/8 ", " 8 5/8 ", "Vevoras"),
         "",
-        Wide(" 1", " 11", " 30 1/2 ", "FRONTS"),
-        Wide(" 2", " 2 1/4 ", " 7 1/4 ", "Stiles"),
-        Wide(" 4", " 2 1/2 ", " 2 3/4 ", "Center Stiles"),
-        Wide(" 1", " 2 1/4 ", " 30 1/2 ", "Top Rails"),
-        Wide(" 1", " 2 1/4 ", " 30 1/2 ", "Bottom Rails"),
-        Wide(" 1", " 2 1/2 ", " 26 3/4 ", "Center Rails"),
-        Wide(" 6", " 2 5/8 ", " 7 5/8 ", "Vevoras"),
+        Wide(" 1", " 10 3/4 ", " 33 1/2 ", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 7", "Stiles"),
+        Wide(" 4", " 2 1/2 ", " 2 5/8 ", "Center Stiles"),
+        Wide(" 1", " 2 1/4 ", " 33 1/2 ", "Top Rails"),
+        Wide(" 1", " 2 1/4 ", " 33 1/2 ", "Bottom Rails"),
+        Wide(" 1", " 2 1/2 ", " 29 3/4 ", "Center Rails"),
+        Wide(" 6", " 2 1/2 ", " 8 5/8 ", "Vevoras"),
         "", "", "",
     };
-    // One front 6 x 15 with a centre stile.
+    // One front 6 1/4 x 15 with a centre stile.
     const Lines front6x15 = {
-        Wide(" 1", " 6", " 15", "FRONTS"),
-        Wide(" 2", " 2 1/4 ", " 2 1/4 ", "Stiles"),
-        Wide(" 1", " 2 1/2 ", " 2 1/4 ", "Center Stiles"),
+        Wide(" 1", " 6 1/4 ", " 15", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 2 1/2 ", "Stiles"),
+        Wide(" 1", " 2 1/2 ", " 2 1/2 ", "Center Stiles"),
         Wide(" 1", " 2 1/4 ", " 15", "Top Rails"),
         Wide(" 1", " 2 1/4 ", " 15", "Bottom Rails"),
-        Wide(" 2", " 2 1/8 ", " 4 5/8 ", "Vevoras"),
+        Wide(" 2", " 2 3/8 ", " 4 5/8 ", "Vevoras"),
         "",
     };
-    // Doors of different widths: a block each.
+    // Doors of different widths: a block each. The door 30 1/2 wide has a
+    // centre stile, section (30.5 - 4.5 - 2) / 2 = 12; its front two,
+    // section (30.5 - 4.5 - 5) / 3 = 7.
     const Lines oc1 = Join({{
-        Cabinet("OC1"),
-        Wide(" 1", " 15", " 30", "DOOR"),
-        Wide(" 2", " 2 1/4 ", " 30", "Stiles"),
+        Cabinet("B0"),
+        Wide(" 1", " 15", " 19 3/4 ", "DOOR"),
+        Wide(" 2", " 2 1/4 ", " 19 3/4 ", "Stiles"),
         Wide(" 1", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
         Wide(" 1", " 2 1/2 ", " 11 1/4 ", "Bottom Rails"),
-        Wide(" 1", " 11 1/8 ", " 25 7/8 ", "Vevoras"),
+        Wide(" 1", " 11 1/8 ", " 15 5/8 ", "Vevoras"),
         "",
-        Wide(" 1", " 30 1/2 ", " 30", "DOOR"),
-        Wide(" 2", " 2 1/4 ", " 30", "Stiles"),
-        Wide(" 1", " 2", " 26", "Center Stiles"),
+        Wide(" 1", " 30 1/2 ", " 19 3/4 ", "DOOR"),
+        Wide(" 2", " 2 1/4 ", " 19 3/4 ", "Stiles"),
+        Wide(" 1", " 2", " 15 3/4 ", "Center Stiles"),
         Wide(" 1", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
         Wide(" 1", " 2 1/2 ", " 26 3/4 ", "Bottom Rails"),
-        Wide(" 2", " 12 5/8 ", " 25 7/8 ", "Vevoras"),
+        Wide(" 2", " 12 5/8 ", " 15 5/8 ", "Vevoras"),
         ""}, front6x15, {
-        Wide(" 1", " 6", " 30 1/2 ", "FRONTS"),
-        Wide(" 2", " 2 1/4 ", " 2 1/4 ", "Stiles"),
-        Wide(" 2", " 2 1/2 ", " 2 1/4 ", "Center Stiles"),
+        Wide(" 1", " 6 1/4 ", " 30 1/2 ", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 2 1/2 ", "Stiles"),
+        Wide(" 2", " 2 1/2 ", " 2 1/2 ", "Center Stiles"),
         Wide(" 1", " 2 1/4 ", " 30 1/2 ", "Top Rails"),
         Wide(" 1", " 2 1/4 ", " 30 1/2 ", "Bottom Rails"),
-        Wide(" 3", " 2 1/8 ", " 7 5/8 ", "Vevoras"),
+        Wide(" 3", " 2 3/8 ", " 7 5/8 ", "Vevoras"),
         "", "", "",
     }});
-    const Lines w1 = Join({{Cabinet("W1")}, doors15x60, {"", ""}});
-    const Lines k12 = Join({{Title("K12", 8)}, doors15x60, front6x15, {"", ""}});
+    const Lines w32 = Join({{Cabinet("W32")}, doors15x39, {"", ""}});
+    const Lines k12 = Join({{Title("K12", 8)}, doors15x39, front6x15, {"", ""}});
     // Equal doors and fronts: listed once, quantities doubled.
     const Lines oc2 = {
-        Cabinet("OC2"),
-        Wide(" 2", " 15", " 30", "DOORS"),
-        Wide(" 4", " 2 1/4 ", " 30", "Stiles"),
+        Cabinet("B0"),
+        Wide(" 2", " 15", " 19 3/4 ", "DOORS"),
+        Wide(" 4", " 2 1/4 ", " 19 3/4 ", "Stiles"),
         Wide(" 2", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
         Wide(" 2", " 2 1/2 ", " 11 1/4 ", "Bottom Rails"),
-        Wide(" 2", " 11 1/8 ", " 25 7/8 ", "Vevoras"),
+        Wide(" 2", " 11 1/8 ", " 15 5/8 ", "Vevoras"),
         "",
-        Wide(" 2", " 6", " 15", "FRONTS"),
-        Wide(" 4", " 2 1/4 ", " 2 1/4 ", "Stiles"),
-        Wide(" 2", " 2 1/2 ", " 2 1/4 ", "Center Stiles"),
+        Wide(" 2", " 6 1/4 ", " 15", "FRONTS"),
+        Wide(" 4", " 2 1/4 ", " 2 1/2 ", "Stiles"),
+        Wide(" 2", " 2 1/2 ", " 2 1/2 ", "Center Stiles"),
         Wide(" 2", " 2 1/4 ", " 15", "Top Rails"),
         Wide(" 2", " 2 1/4 ", " 15", "Bottom Rails"),
-        Wide(" 4", " 2 1/8 ", " 4 5/8 ", "Vevoras"),
+        Wide(" 4", " 2 3/8 ", " 4 5/8 ", "Vevoras"),
         "", "", "",
     };
     const CabinetPartsList list = BuildCabinetPartsList(job);
-    ExpectLines(list.rows, Join({b1, sd1, oc1, w1, k12, oc2}));
-    EXPECT_EQ(list.firstRow, (std::vector<std::size_t>{0, 17, 43, 73, 83, 100}));
-    EXPECT_EQ(list.endRow, (std::vector<std::size_t>{17, 43, 73, 83, 100, 116}));
+    ExpectLines(list.rows, Join({b32, b35, oc1, w32, k12, oc2}));
+    EXPECT_EQ(list.firstRow, (std::vector<std::size_t>{0, 16, 41, 71, 81, 98}));
+    EXPECT_EQ(list.endRow, (std::vector<std::size_t>{16, 41, 71, 81, 98, 114}));
 
     ExpectLines(BuildMasterPartsList(job), {
         "      DOOR PARTS MASTER LIST",
-        Narrow(" 12", " 2 1/4 ", " 60", "Stiles"),
-        Narrow(" 8", " 2 1/4 ", " 30", "Stiles"),
+        Narrow(" 12", " 2 1/4 ", " 19 3/4 ", "Stiles"),
+        Narrow(" 8", " 2 1/4 ", " 39 1/4 ", "Stiles"),
         "",
-        Narrow(" 1", " 2", " 26", "Center Stiles"),
+        Narrow(" 1", " 2", " 15 3/4 ", "Center Stiles"),
         "",
         Narrow(" 9", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
         Narrow(" 1", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
@@ -175,109 +203,112 @@ TEST_F(Jobs, PanelJobWithAutomaticCentring) {
         Narrow(" 9", " 2 1/2 ", " 11 1/4 ", "Bottom Rails"),
         Narrow(" 1", " 2 1/2 ", " 26 3/4 ", "Bottom Rails"),
         "",
-        Narrow(" 6", " 2 1/2 ", " 11 1/4 ", "Center Rails"),
+        Narrow(" 4", " 2 1/2 ", " 11 1/4 ", "Center Rails"),
         "",
-        Narrow(" 12", " 11 1/8 ", " 27", "Vevoras"),
-        Narrow(" 3", " 11 1/8 ", " 25 7/8 ", "Vevoras"),
-        Narrow(" 2", " 12 5/8 ", " 25 7/8 ", "Vevoras"),
+        Narrow(" 5", " 11 1/8 ", " 15 5/8 ", "Vevoras"),
+        Narrow(" 2", " 12 5/8 ", " 15 5/8 ", "Vevoras"),
+        Narrow(" 8", " 11 1/8 ", " 16 5/8 ", "Vevoras"),
         "",
         "",
         "      DRAWER FRONT PARTS MASTER LIST",
-        Narrow(" 16", " 2 1/4 ", " 2 1/4 ", "Stiles"),
-        Narrow(" 6", " 2 1/4 ", " 12 1/4 ", "Stiles"),
-        Narrow(" 2", " 2 1/4 ", " 7 1/4 ", "Stiles"),
+        Narrow(" 16", " 2 1/4 ", " 2 1/2 ", "Stiles"),
+        Narrow(" 2", " 2 1/4 ", " 4 1/2 ", "Stiles"),
+        Narrow(" 2", " 2 1/4 ", " 7", "Stiles"),
         "",
-        Narrow(" 10", " 2 1/2 ", " 2 1/4 ", "Center Stiles"),
-        Narrow(" 12", " 2 1/2 ", " 5 1/4 ", "Center Stiles"),
-        Narrow(" 4", " 2 1/2 ", " 2 3/4 ", "Center Stiles"),
+        Narrow(" 10", " 2 1/2 ", " 2 1/2 ", "Center Stiles"),
+        Narrow(" 2", " 2 1/2 ", " 4 1/2 ", "Center Stiles"),
+        Narrow(" 4", " 2 1/2 ", " 2 5/8 ", "Center Stiles"),
         "",
         Narrow(" 6", " 2 1/4 ", " 15", "Top Rails"),
-        Narrow(" 6", " 2 1/4 ", " 30 1/2 ", "Top Rails"),
+        Narrow(" 3", " 2 1/4 ", " 33 1/2 ", "Top Rails"),
+        Narrow(" 1", " 2 1/4 ", " 30 1/2 ", "Top Rails"),
         "",
         Narrow(" 6", " 2 1/4 ", " 15", "Bottom Rails"),
-        Narrow(" 6", " 2 1/4 ", " 30 1/2 ", "Bottom Rails"),
+        Narrow(" 3", " 2 1/4 ", " 33 1/2 ", "Bottom Rails"),
+        Narrow(" 1", " 2 1/4 ", " 30 1/2 ", "Bottom Rails"),
         "",
-        Narrow(" 4", " 2 1/2 ", " 26 3/4 ", "Center Rails"),
+        Narrow(" 1", " 2 1/2 ", " 29 3/4 ", "Center Rails"),
         "",
-        Narrow(" 12", " 2 1/8 ", " 4 5/8 ", "Vevoras"),
-        Narrow(" 6", " 2 1/8 ", " 7 5/8 ", "Vevoras"),
-        Narrow(" 18", " 5 1/8 ", " 7 5/8 ", "Vevoras"),
-        Narrow(" 6", " 2 5/8 ", " 7 5/8 ", "Vevoras"),
+        Narrow(" 12", " 2 3/8 ", " 4 5/8 ", "Vevoras"),
+        Narrow(" 3", " 2 3/8 ", " 8 5/8 ", "Vevoras"),
+        Narrow(" 3", " 4 3/8 ", " 8 5/8 ", "Vevoras"),
+        Narrow(" 6", " 2 1/2 ", " 8 5/8 ", "Vevoras"),
+        Narrow(" 3", " 2 3/8 ", " 7 5/8 ", "Vevoras"),
     });
 }
 
 // Panel doors "S" and panel fronts "R", no centre members.
 TEST_F(Jobs, PanelJobWithoutCentring) {
     const ProcessedJob job =
-        Processed(ProcessJob({SD1(), OC1(), B1()}, WorkedStandards("S", "R"), {true, true, false}));
+        Processed(ProcessJob({B35(), OC1(), B32()}, WorkedStandards("S", "R"), {true, true, false}));
     const CabinetPartsList list = BuildCabinetPartsList(job);
     ExpectLines(list.rows, {
-        Cabinet("SD1"),
-        Wide(" 1", " 6", " 30 1/2 ", "FRONTS"),
-        Wide(" 2", " 2 1/4 ", " 6", "Stiles"),
-        Wide(" 1", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
-        Wide(" 1", " 2 1/4 ", " 26 3/4 ", "Bottom Rails"),
-        Wide(" 1", " 2 1/8 ", " 26 5/8 ", "Vevoras"),
+        Cabinet("B35"),
+        Wide(" 1", " 6 1/4 ", " 33 1/2 ", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 6 1/4 ", "Stiles"),
+        Wide(" 1", " 2 1/4 ", " 29 3/4 ", "Top Rails"),
+        Wide(" 1", " 2 1/4 ", " 29 3/4 ", "Bottom Rails"),
+        Wide(" 1", " 2 3/8 ", " 29 5/8 ", "Vevoras"),
         "",
-        Wide(" 3", " 16", " 30 1/2 ", "FRONTS"),
-        Wide(" 6", " 2 1/4 ", " 16", "Stiles"),
-        Wide(" 3", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
-        Wide(" 3", " 2 1/4 ", " 26 3/4 ", "Bottom Rails"),
-        Wide(" 3", " 12 1/8 ", " 26 5/8 ", "Vevoras"),
+        Wide(" 1", " 8 1/4 ", " 33 1/2 ", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 8 1/4 ", "Stiles"),
+        Wide(" 1", " 2 1/4 ", " 29 3/4 ", "Top Rails"),
+        Wide(" 1", " 2 1/4 ", " 29 3/4 ", "Bottom Rails"),
+        Wide(" 1", " 4 3/8 ", " 29 5/8 ", "Vevoras"),
         "",
-        Wide(" 1", " 11", " 30 1/2 ", "FRONTS"),
-        Wide(" 2", " 2 1/4 ", " 11", "Stiles"),
-        Wide(" 1", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
-        Wide(" 1", " 2 1/4 ", " 26 3/4 ", "Bottom Rails"),
-        Wide(" 1", " 7 1/8 ", " 26 5/8 ", "Vevoras"),
+        Wide(" 1", " 10 3/4 ", " 33 1/2 ", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 10 3/4 ", "Stiles"),
+        Wide(" 1", " 2 1/4 ", " 29 3/4 ", "Top Rails"),
+        Wide(" 1", " 2 1/4 ", " 29 3/4 ", "Bottom Rails"),
+        Wide(" 1", " 6 7/8 ", " 29 5/8 ", "Vevoras"),
         "", "", "",
-        Cabinet("OC1"),
-        Wide(" 1", " 15", " 30", "DOOR"),
-        Wide(" 2", " 2 1/4 ", " 26", "Stiles"),
+        Cabinet("B0"),
+        Wide(" 1", " 15", " 19 3/4 ", "DOOR"),
+        Wide(" 2", " 2 1/4 ", " 15 3/4 ", "Stiles"),
         Wide(" 1", " 2 1/4 ", " 15", "Top Rails"),
         Wide(" 1", " 2 1/2 ", " 15", "Bottom Rails"),
-        Wide(" 1", " 11 1/8 ", " 25 7/8 ", "Vevoras"),
+        Wide(" 1", " 11 1/8 ", " 15 5/8 ", "Vevoras"),
         "",
-        Wide(" 1", " 30 1/2 ", " 30", "DOOR"),
-        Wide(" 2", " 2 1/4 ", " 26", "Stiles"),
+        Wide(" 1", " 30 1/2 ", " 19 3/4 ", "DOOR"),
+        Wide(" 2", " 2 1/4 ", " 15 3/4 ", "Stiles"),
         Wide(" 1", " 2 1/4 ", " 30 1/2 ", "Top Rails"),
         Wide(" 1", " 2 1/2 ", " 30 1/2 ", "Bottom Rails"),
-        Wide(" 1", " 26 5/8 ", " 25 7/8 ", "Vevoras"),
+        Wide(" 1", " 26 5/8 ", " 15 5/8 ", "Vevoras"),
         "",
-        Wide(" 1", " 6", " 15", "FRONTS"),
-        Wide(" 2", " 2 1/4 ", " 6", "Stiles"),
+        Wide(" 1", " 6 1/4 ", " 15", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 6 1/4 ", "Stiles"),
         Wide(" 1", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
         Wide(" 1", " 2 1/4 ", " 11 1/4 ", "Bottom Rails"),
-        Wide(" 1", " 2 1/8 ", " 11 1/8 ", "Vevoras"),
+        Wide(" 1", " 2 3/8 ", " 11 1/8 ", "Vevoras"),
         "",
-        Wide(" 1", " 6", " 30 1/2 ", "FRONTS"),
-        Wide(" 2", " 2 1/4 ", " 6", "Stiles"),
+        Wide(" 1", " 6 1/4 ", " 30 1/2 ", "FRONTS"),
+        Wide(" 2", " 2 1/4 ", " 6 1/4 ", "Stiles"),
         Wide(" 1", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
         Wide(" 1", " 2 1/4 ", " 26 3/4 ", "Bottom Rails"),
-        Wide(" 1", " 2 1/8 ", " 26 5/8 ", "Vevoras"),
+        Wide(" 1", " 2 3/8 ", " 26 5/8 ", "Vevoras"),
         "", "", "",
-        Cabinet("B1"),
-        Wide(" 2", " 15", " 60", "DOORS"),
-        Wide(" 4", " 2 1/4 ", " 56", "Stiles"),
+        Cabinet("B32"),
+        Wide(" 2", " 15", " 19 3/4 ", "DOORS"),
+        Wide(" 4", " 2 1/4 ", " 15 3/4 ", "Stiles"),
         Wide(" 2", " 2 1/4 ", " 15", "Top Rails"),
         Wide(" 2", " 2 1/2 ", " 15", "Bottom Rails"),
-        Wide(" 2", " 11 1/8 ", " 55 7/8 ", "Vevoras"),
+        Wide(" 2", " 11 1/8 ", " 15 5/8 ", "Vevoras"),
         "",
-        Wide(" 2", " 6", " 15", "FRONTS"),
-        Wide(" 4", " 2 1/4 ", " 6", "Stiles"),
+        Wide(" 2", " 6 1/4 ", " 15", "FRONTS"),
+        Wide(" 4", " 2 1/4 ", " 6 1/4 ", "Stiles"),
         Wide(" 2", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
         Wide(" 2", " 2 1/4 ", " 11 1/4 ", "Bottom Rails"),
-        Wide(" 2", " 2 1/8 ", " 11 1/8 ", "Vevoras"),
+        Wide(" 2", " 2 3/8 ", " 11 1/8 ", "Vevoras"),
         "", "", "",
     });
     EXPECT_EQ(list.firstRow, (std::vector<std::size_t>{0, 21, 48}));
     EXPECT_EQ(list.endRow, (std::vector<std::size_t>{21, 48, 63}));
 
-    // No centre members anywhere: their rows are missing, their empty rows stay.
+    // No centre members anywhere: their rows are missing, their empty rows
+    // stay. Every door is 19 3/4 high: one length of stiles.
     ExpectLines(BuildMasterPartsList(job), {
         "      DOOR PARTS MASTER LIST",
-        Narrow(" 4", " 2 1/4 ", " 26", "Stiles"),
-        Narrow(" 4", " 2 1/4 ", " 56", "Stiles"),
+        Narrow(" 8", " 2 1/4 ", " 15 3/4 ", "Stiles"),
         "",
         "",
         Narrow(" 3", " 2 1/4 ", " 15", "Top Rails"),
@@ -287,28 +318,30 @@ TEST_F(Jobs, PanelJobWithoutCentring) {
         Narrow(" 1", " 2 1/2 ", " 30 1/2 ", "Bottom Rails"),
         "",
         "",
-        Narrow(" 1", " 11 1/8 ", " 25 7/8 ", "Vevoras"),
-        Narrow(" 1", " 26 5/8 ", " 25 7/8 ", "Vevoras"),
-        Narrow(" 2", " 11 1/8 ", " 55 7/8 ", "Vevoras"),
+        Narrow(" 3", " 11 1/8 ", " 15 5/8 ", "Vevoras"),
+        Narrow(" 1", " 26 5/8 ", " 15 5/8 ", "Vevoras"),
         "",
         "",
         "      DRAWER FRONT PARTS MASTER LIST",
-        Narrow(" 10", " 2 1/4 ", " 6", "Stiles"),
-        Narrow(" 6", " 2 1/4 ", " 16", "Stiles"),
-        Narrow(" 2", " 2 1/4 ", " 11", "Stiles"),
+        Narrow(" 10", " 2 1/4 ", " 6 1/4 ", "Stiles"),
+        Narrow(" 2", " 2 1/4 ", " 8 1/4 ", "Stiles"),
+        Narrow(" 2", " 2 1/4 ", " 10 3/4 ", "Stiles"),
         "",
         "",
-        Narrow(" 6", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
+        Narrow(" 3", " 2 1/4 ", " 29 3/4 ", "Top Rails"),
         Narrow(" 3", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
+        Narrow(" 1", " 2 1/4 ", " 26 3/4 ", "Top Rails"),
         "",
-        Narrow(" 6", " 2 1/4 ", " 26 3/4 ", "Bottom Rails"),
+        Narrow(" 3", " 2 1/4 ", " 29 3/4 ", "Bottom Rails"),
         Narrow(" 3", " 2 1/4 ", " 11 1/4 ", "Bottom Rails"),
+        Narrow(" 1", " 2 1/4 ", " 26 3/4 ", "Bottom Rails"),
         "",
         "",
-        Narrow(" 2", " 2 1/8 ", " 26 5/8 ", "Vevoras"),
-        Narrow(" 3", " 12 1/8 ", " 26 5/8 ", "Vevoras"),
-        Narrow(" 1", " 7 1/8 ", " 26 5/8 ", "Vevoras"),
-        Narrow(" 3", " 2 1/8 ", " 11 1/8 ", "Vevoras"),
+        Narrow(" 1", " 2 3/8 ", " 29 5/8 ", "Vevoras"),
+        Narrow(" 1", " 4 3/8 ", " 29 5/8 ", "Vevoras"),
+        Narrow(" 1", " 6 7/8 ", " 29 5/8 ", "Vevoras"),
+        Narrow(" 3", " 2 3/8 ", " 11 1/8 ", "Vevoras"),
+        Narrow(" 1", " 2 3/8 ", " 26 5/8 ", "Vevoras"),
     });
 }
 
@@ -316,34 +349,34 @@ TEST_F(Jobs, PanelJobWithoutCentring) {
 // the slab door list with its left door.
 TEST_F(Jobs, SlabJobAndItsTextFile) {
     const ProcessedJob job = Processed(
-        ProcessJob({OC1(), B1(), SD1(), W1(), K12(), OC2()}, WorkedStandards(), {false, false, true}));
+        ProcessJob({OC1(), B32(), B35(), W32(), K12(), OC2()}, WorkedStandards(), {false, false, true}));
     const CabinetPartsList list = BuildCabinetPartsList(job);
     ExpectLines(list.rows, {
-        Cabinet("OC1"),
-        Wide(" 1", " 15", " 30", "DOOR"),
-        Wide(" 1", " 30 1/2 ", " 30", "DOOR"),
-        Wide(" 1", " 6", " 15", "FRONTS"),
-        Wide(" 1", " 6", " 30 1/2 ", "FRONTS"),
+        Cabinet("B0"),
+        Wide(" 1", " 15", " 19 3/4 ", "DOOR"),
+        Wide(" 1", " 30 1/2 ", " 19 3/4 ", "DOOR"),
+        Wide(" 1", " 6 1/4 ", " 15", "FRONTS"),
+        Wide(" 1", " 6 1/4 ", " 30 1/2 ", "FRONTS"),
         "", "",
-        Cabinet("B1"),
-        Wide(" 2", " 15", " 60", "DOORS"),
-        Wide(" 2", " 6", " 15", "FRONTS"),
+        Cabinet("B32"),
+        Wide(" 2", " 15", " 19 3/4 ", "DOORS"),
+        Wide(" 2", " 6 1/4 ", " 15", "FRONTS"),
         "", "",
-        Cabinet("SD1"),
-        Wide(" 1", " 6", " 30 1/2 ", "FRONTS"),
-        Wide(" 3", " 16", " 30 1/2 ", "FRONTS"),
-        Wide(" 1", " 11", " 30 1/2 ", "FRONTS"),
+        Cabinet("B35"),
+        Wide(" 1", " 6 1/4 ", " 33 1/2 ", "FRONTS"),
+        Wide(" 1", " 8 1/4 ", " 33 1/2 ", "FRONTS"),
+        Wide(" 1", " 10 3/4 ", " 33 1/2 ", "FRONTS"),
         "", "",
-        Cabinet("W1"),
-        Wide(" 2", " 15", " 60", "DOORS"),
+        Cabinet("W32"),
+        Wide(" 2", " 15", " 39 1/4 ", "DOORS"),
         "", "",
         Title("K12", 8),
-        Wide(" 2", " 15", " 60", "DOORS"),
-        Wide(" 1", " 6", " 15", "FRONTS"),
+        Wide(" 2", " 15", " 39 1/4 ", "DOORS"),
+        Wide(" 1", " 6 1/4 ", " 15", "FRONTS"),
         "", "",
-        Cabinet("OC2"),
-        Wide(" 2", " 15", " 30", "DOORS"),
-        Wide(" 2", " 6", " 15", "FRONTS"),
+        Cabinet("B0"),
+        Wide(" 2", " 15", " 19 3/4 ", "DOORS"),
+        Wide(" 2", " 6 1/4 ", " 15", "FRONTS"),
         "", "",
     });
     EXPECT_EQ(list.firstRow, (std::vector<std::size_t>{0, 7, 12, 18, 22, 27}));
@@ -352,15 +385,16 @@ TEST_F(Jobs, SlabJobAndItsTextFile) {
     const Lines master = BuildMasterPartsList(job);
     ExpectLines(master, {
         "      DOOR PARTS MASTER LIST",
-        Narrow(" 3", " 15", " 30", "SLAB DOORS"),
-        Narrow(" 1", " 30 1/2 ", " 30", "SLAB DOORS"),
-        Narrow(" 6", " 15", " 60", "SLAB DOORS"),
+        Narrow(" 5", " 15", " 19 3/4 ", "SLAB DOORS"),
+        Narrow(" 1", " 30 1/2 ", " 19 3/4 ", "SLAB DOORS"),
+        Narrow(" 4", " 15", " 39 1/4 ", "SLAB DOORS"),
         "", "", "",
         "      DRAWER FRONT PARTS MASTER LIST",
-        Narrow(" 6", " 6", " 15", "SLAB FRONTS"),
-        Narrow(" 2", " 6", " 30 1/2 ", "SLAB FRONTS"),
-        Narrow(" 3", " 16", " 30 1/2 ", "SLAB FRONTS"),
-        Narrow(" 1", " 11", " 30 1/2 ", "SLAB FRONTS"),
+        Narrow(" 6", " 6 1/4 ", " 15", "SLAB FRONTS"),
+        Narrow(" 1", " 6 1/4 ", " 30 1/2 ", "SLAB FRONTS"),
+        Narrow(" 1", " 6 1/4 ", " 33 1/2 ", "SLAB FRONTS"),
+        Narrow(" 1", " 8 1/4 ", " 33 1/2 ", "SLAB FRONTS"),
+        Narrow(" 1", " 10 3/4 ", " 33 1/2 ", "SLAB FRONTS"),
         "",
     });
 
@@ -369,15 +403,16 @@ TEST_F(Jobs, SlabJobAndItsTextFile) {
         "    Date: 3/14/2027\n\n\n" +
         "     Quanity" + Blanks(21) + "Dimension" + Blanks(19) + "Item\n\n" +
         "      DOOR PARTS MASTER LIST\n" +
-        Blanks(10) + "3" + Blanks(5) + "15" + Blanks(11) + "X" + Blanks(4) + "30" + Blanks(11) + "SLAB DOORS\n" +
-        Blanks(10) + "1" + Blanks(5) + "30 1/2" + Blanks(7) + "X" + Blanks(4) + "30" + Blanks(11) + "SLAB DOORS\n" +
-        Blanks(10) + "6" + Blanks(5) + "15" + Blanks(11) + "X" + Blanks(4) + "60" + Blanks(11) + "SLAB DOORS\n" +
+        Blanks(10) + "5" + Blanks(5) + "15" + Blanks(11) + "X" + Blanks(4) + "19 3/4" + Blanks(7) + "SLAB DOORS\n" +
+        Blanks(10) + "1" + Blanks(5) + "30 1/2" + Blanks(7) + "X" + Blanks(4) + "19 3/4" + Blanks(7) + "SLAB DOORS\n" +
+        Blanks(10) + "4" + Blanks(5) + "15" + Blanks(11) + "X" + Blanks(4) + "39 1/4" + Blanks(7) + "SLAB DOORS\n" +
         "\n\n\n" +
         "      DRAWER FRONT PARTS MASTER LIST\n" +
-        Blanks(10) + "6" + Blanks(5) + "6" + Blanks(12) + "X" + Blanks(4) + "15" + Blanks(11) + "SLAB FRONTS\n" +
-        Blanks(10) + "2" + Blanks(5) + "6" + Blanks(12) + "X" + Blanks(4) + "30 1/2" + Blanks(7) + "SLAB FRONTS\n" +
-        Blanks(10) + "3" + Blanks(5) + "16" + Blanks(11) + "X" + Blanks(4) + "30 1/2" + Blanks(7) + "SLAB FRONTS\n" +
-        Blanks(10) + "1" + Blanks(5) + "11" + Blanks(11) + "X" + Blanks(4) + "30 1/2" + Blanks(7) + "SLAB FRONTS\n" +
+        Blanks(10) + "6" + Blanks(5) + "6 1/4" + Blanks(8) + "X" + Blanks(4) + "15" + Blanks(11) + "SLAB FRONTS\n" +
+        Blanks(10) + "1" + Blanks(5) + "6 1/4" + Blanks(8) + "X" + Blanks(4) + "30 1/2" + Blanks(7) + "SLAB FRONTS\n" +
+        Blanks(10) + "1" + Blanks(5) + "6 1/4" + Blanks(8) + "X" + Blanks(4) + "33 1/2" + Blanks(7) + "SLAB FRONTS\n" +
+        Blanks(10) + "1" + Blanks(5) + "8 1/4" + Blanks(8) + "X" + Blanks(4) + "33 1/2" + Blanks(7) + "SLAB FRONTS\n" +
+        Blanks(10) + "1" + Blanks(5) + "10 3/4" + Blanks(7) + "X" + Blanks(4) + "33 1/2" + Blanks(7) + "SLAB FRONTS\n" +
         "\n" +
         "\r\n";
     EXPECT_EQ(orbeny::MasterCutListTextFile(" SMITH KITCHEN ", "3/14/2027", master), fixture);
@@ -417,51 +452,51 @@ TEST_F(Jobs, EmptyGroupsKeepTheirHeadingsAndEmptyRows) {
     // A stacked-drawer cabinet alone: no door parts at all; the panel door
     // section is its title and seven empty rows. Its three slab fronts and
     // one empty row end the list.
-    const ProcessedJob panels = Processed(ProcessJob({SD1()}, WorkedStandards(), {true, false, false}));
+    const ProcessedJob panels = Processed(ProcessJob({B35()}, WorkedStandards(), {true, false, false}));
     const Lines master = BuildMasterPartsList(panels);
     ASSERT_EQ(master.size(), 13u);
     EXPECT_EQ(Lines(master.begin(), master.begin() + 10),
               (Lines{"      DOOR PARTS MASTER LIST", "", "", "", "", "", "", "",
-                     "      DRAWER FRONT PARTS MASTER LIST", Narrow(" 1", " 6", " 30 1/2 ", "SLAB FRONTS")}));
+                     "      DRAWER FRONT PARTS MASTER LIST", Narrow(" 1", " 6 1/4 ", " 33 1/2 ", "SLAB FRONTS")}));
     EXPECT_EQ(master.back(), "");
 
     // An overhead cabinet alone: no drawer fronts.
-    const ProcessedJob overhead = Processed(ProcessJob({W1()}, WorkedStandards(), {false, true, false}));
+    const ProcessedJob overhead = Processed(ProcessJob({W32()}, WorkedStandards(), {false, true, false}));
     EXPECT_EQ(BuildMasterPartsList(overhead),
-              (Lines{"      DOOR PARTS MASTER LIST", Narrow(" 2", " 15", " 60", "SLAB DOORS"), "", "", "",
+              (Lines{"      DOOR PARTS MASTER LIST", Narrow(" 2", " 15", " 39 1/4 ", "SLAB DOORS"), "", "", "",
                      "      DRAWER FRONT PARTS MASTER LIST", "", "", "", "", ""}));
 }
 
 TEST_F(Jobs, StandardWidthsOfZeroArePrinted) {
     PanelDoorStandards st = WorkedStandards();
     st.DoorCenterStileWidth = 0;  // centring off: doors still panel doors
-    const ProcessedJob job = Processed(ProcessJob({B1()}, st, {true, false, true}));
+    const ProcessedJob job = Processed(ProcessJob({B32()}, st, {true, false, true}));
     const Lines rows = BuildCabinetPartsList(job).rows;
-    EXPECT_EQ(rows.at(2), Wide(" 4", " 2 1/4 ", " 60", "Stiles"));
+    EXPECT_EQ(rows.at(2), Wide(" 4", " 2 1/4 ", " 19 3/4 ", "Stiles"));
     EXPECT_EQ(MakeWidthTexts(st).doors.centerStile, " 0");
 }
 
 TEST_F(Jobs, OutsideCornerDoorsAlwaysReachTheSlabList) {
-    // A left door of width 0 still lets the right door count; the zero-width
-    // row is never printed.
-    const std::string oc = Save("OC3.CBD", OutsideCorner("OC3", 0, 18, 30, 0, 0));
-    const ProcessedJob job = Processed(ProcessJob({B1(), oc}, WorkedStandards(), {false, false, false}));
+    // A left door of no width (a right side 0 deep: 0 - 3 + 1 = -2) still
+    // lets the right door, 24 - 3 + 1 = 22, count; a row of a width not above
+    // 0 is never printed.
+    const std::string oc = Save("OC3.CBD", OutsideCornerCabinet(24, 0, "L"));
+    const ProcessedJob job = Processed(ProcessJob({B32(), oc}, WorkedStandards(), {false, false, false}));
     const Lines master = BuildMasterPartsList(job);
     EXPECT_EQ(Lines(master.begin(), master.begin() + 4),
-              (Lines{"      DOOR PARTS MASTER LIST", Narrow(" 2", " 15", " 60", "SLAB DOORS"),
-                     Narrow(" 1", " 18", " 30", "SLAB DOORS"), ""}));
+              (Lines{"      DOOR PARTS MASTER LIST", Narrow(" 2", " 15", " 19 3/4 ", "SLAB DOORS"),
+                     Narrow(" 1", " 22", " 19 3/4 ", "SLAB DOORS"), ""}));
 }
 
 TEST_F(Jobs, CabinetsWithoutADoorOverlayHaveNoDoors) {
-    // As vlwin325 and Tallycut list them: no doors, the drawer fronts stay.
-    orbeny::CabinetFileRecord base = BaseCabinet("B0", "S", 2, 15, 60, 5, 6);
-    base.DoorOverlaySides = 0;
-    orbeny::CabinetFileRecord corner = OutsideCorner("OC0", 15, 30.5f, 30, 5, 6);
-    corner.DoorOverlaySides = 0;
-    const std::vector<std::string> lines = {Save("B0.CBD", base), Save("OC0.CBD", corner)};
+    // As vlwin325 and Tallycut list them: no doors, the drawer fronts stay,
+    // as wide as their openings: (36 - 4.5) / 2 = 15 3/4, and 36 - 3 and
+    // 24 - 3 on the two sides of the corner.
+    const std::vector<std::string> lines = {Save("B0.CBD", BaseCabinet("S", 36, 2, 0, {.DOOROVLY = 0})),
+                                            Save("OC0.CBD", OutsideCornerCabinet(24, 36, "L", {.DOOROVLY = 0}))};
     const Lines perCabinet = {
-        Cabinet("B0"), Wide(" 2", " 6", " 15", "FRONTS"), "", "",
-        Cabinet("OC0"), Wide(" 1", " 6", " 15", "FRONTS"), Wide(" 1", " 6", " 30 1/2 ", "FRONTS"), "", "",
+        Cabinet("B36"), Wide(" 2", " 6 1/4 ", " 15 3/4 ", "FRONTS"), "", "",
+        Cabinet("B0"), Wide(" 1", " 6 1/4 ", " 33", "FRONTS"), Wide(" 1", " 6 1/4 ", " 21", "FRONTS"), "", "",
     };
     // Slab or panel doors alike.
     for (const bool panels : {false, true}) {
@@ -475,39 +510,46 @@ TEST_F(Jobs, CabinetsWithoutADoorOverlayHaveNoDoors) {
     ExpectLines(BuildMasterPartsList(slab), {
         "      DOOR PARTS MASTER LIST", "", "", "",
         "      DRAWER FRONT PARTS MASTER LIST",
-        Narrow(" 3", " 6", " 15", "SLAB FRONTS"),
-        Narrow(" 1", " 6", " 30 1/2 ", "SLAB FRONTS"),
+        Narrow(" 2", " 6 1/4 ", " 15 3/4 ", "SLAB FRONTS"),
+        Narrow(" 1", " 6 1/4 ", " 33", "SLAB FRONTS"),
+        Narrow(" 1", " 6 1/4 ", " 21", "SLAB FRONTS"),
         "",
     });
 }
 
 TEST_F(Jobs, CornerFrontsWithoutAFrontHeight) {
-    // Outside corners saved with a drawer opening but a drawer-front height
-    // of 0: with panel fronts their fronts are listed, but never sized, so
-    // every part value is blank. Two equal fronts are listed once with
-    // doubled quantities, written as whole numbers even when they are 0.
-    const std::string equal = Save("OC4.CBD", OutsideCorner("OC4", 15, 15, 30, 5, 0));
-    const std::string differ = Save("OC5.CBD", OutsideCorner("OC5", 15, 12, 30, 5, 0));
+    // Outside corners with a drawer opening but a drawer-front height of 0,
+    // which vlwin325 never saves (files changed by hand): with panel fronts
+    // their fronts are listed, but never sized, so every part value is
+    // blank. Two equal fronts are listed once with doubled quantities,
+    // written as whole numbers even when they are 0. Doors 24 - 3 + 1 = 22
+    // and 24.75 - 3 + 1 = 22 3/4 wide.
+    const auto noFrontHeight = [](orbeny::CabinetFileRecord r) {
+        r.DrawerFrontHeight = 0;
+        return r;
+    };
+    const std::string equal = Save("OC4.CBD", noFrontHeight(OutsideCornerCabinet(24, 24, "")));
+    const std::string differ = Save("OC5.CBD", noFrontHeight(OutsideCornerCabinet(24, 24.75f, "L")));
     const ProcessedJob job = Processed(ProcessJob({equal, differ}, WorkedStandards(), {false, true, false}));
     ExpectLines(BuildCabinetPartsList(job).rows, {
-        Cabinet("OC4"),
-        Wide(" 2", " 15", " 30", "DOORS"),
-        Wide(" 2", "", " 15", "FRONTS"),
+        Cabinet("B0"),
+        Wide(" 2", " 22", " 19 3/4 ", "DOORS"),
+        Wide(" 2", "", " 22", "FRONTS"),
         Wide(" 4", " 2 1/4 ", "", "Stiles"),
         Wide(" 0", " 2 1/4 ", "", "Top Rails"),
         Wide(" 0", " 2 1/4 ", "", "Bottom Rails"),
         Wide(" 0", "", "", "Vevoras"),
         "", "", "",
-        Cabinet("OC5"),
-        Wide(" 1", " 15", " 30", "DOOR"),
-        Wide(" 1", " 12", " 30", "DOOR"),
-        Wide(" 1", "", " 15", "FRONTS"),
+        Cabinet("B0"),
+        Wide(" 1", " 22 3/4 ", " 19 3/4 ", "DOOR"),
+        Wide(" 1", " 22", " 19 3/4 ", "DOOR"),
+        Wide(" 1", "", " 22 3/4 ", "FRONTS"),
         Wide("", " 2 1/4 ", "", "Stiles"),
         Wide("", " 2 1/4 ", "", "Top Rails"),
         Wide("", " 2 1/4 ", "", "Bottom Rails"),
         Wide("", "", "", "Vevoras"),
         "",
-        Wide(" 1", "", " 12", "FRONTS"),
+        Wide(" 1", "", " 22", "FRONTS"),
         Wide("", " 2 1/4 ", "", "Stiles"),
         Wide("", " 2 1/4 ", "", "Top Rails"),
         Wide("", " 2 1/4 ", "", "Bottom Rails"),
@@ -517,19 +559,21 @@ TEST_F(Jobs, CornerFrontsWithoutAFrontHeight) {
 }
 
 TEST_F(Jobs, SlabFrontsAreSeededFromTheFirstGroupThatHasFronts) {
-    // SD2 has no top drawer, so its remaining drawers (3 of 16) seed row 0;
-    // its top group, none of 6 x 30 1/2, takes row 1 with quantity 0, its
-    // bottom drawer row 2. SD1's top front then counts in row 1, after the
-    // remaining drawers.
-    const std::string sd2 = Save("SD2.CBD", StackedDrawer("SD2", 30.5f, 0, 6, 4, 16, 10, 11));
-    const ProcessedJob job = Processed(ProcessJob({sd2, SD1()}, WorkedStandards(), {false, false, false}));
+    // SD2, 35 1/2 long, has no top drawer, so its remaining drawer (one of
+    // (27.5 - (10 + 1.5 + 1.5)) - 1 + 1 + .75 = 15 1/4 high) seeds row 0; its
+    // top group, none of 3/4 (0 + .75) x 33 1/2, takes row 1 with quantity 0,
+    // its bottom drawer (10 + .75) row 2. An additional front of that size
+    // then counts in row 1, after the remaining drawer.
+    const std::string sd2 = Save("SD2.CBD", StackedDrawerCabinet(35.5f, 2, 0, 10));
+    const std::string k3 = Save("K3.CDD", AdditionalDoor("K3", 0, 0, 0, 1, 0.75f, 33.5f));
+    const ProcessedJob job = Processed(ProcessJob({sd2, k3}, WorkedStandards(), {false, false, false}));
     ExpectLines(BuildMasterPartsList(job), {
         "      DOOR PARTS MASTER LIST",
         "", "", "",
         "      DRAWER FRONT PARTS MASTER LIST",
-        Narrow(" 6", " 16", " 30 1/2 ", "SLAB FRONTS"),
-        Narrow(" 1", " 6", " 30 1/2 ", "SLAB FRONTS"),
-        Narrow(" 2", " 11", " 30 1/2 ", "SLAB FRONTS"),
+        Narrow(" 1", " 15 1/4 ", " 33 1/2 ", "SLAB FRONTS"),
+        Narrow(" 1", " 3/4 ", " 33 1/2 ", "SLAB FRONTS"),
+        Narrow(" 1", " 10 3/4 ", " 33 1/2 ", "SLAB FRONTS"),
         "",
     });
 }
@@ -614,64 +658,78 @@ TEST_F(Jobs, EveryStandardWidthHasItsOwnPlace) {
 }
 
 TEST_F(Jobs, PartsOfQuantityZeroKeepTheirPlaceInTheMasterList) {
-    // B0 has no openings, but its door group is sized (quantities 0, lengths
-    // of a 15 x 30 door) and takes the first rows; B3's one door 15 x 30 then
-    // counts there, ahead of B2's doors 15 x 60, which came first with a
-    // quantity. Panel doors "R", manual; no drawer fronts.
-    const std::string b0 = Save("B0.CBD", BaseCabinet("B0", "S", 0, 15, 30, 0, 0));
-    const std::string b2 = Save("B2.CBD", BaseCabinet("B2", "S", 2, 15, 60, 0, 0));
-    const std::string b3 = Save("B3.CBD", BaseCabinet("B3", "S", 1, 15, 30, 0, 0));
+    // B0 has no openings (vlwin325 saves no such cabinet; its file was changed
+    // by hand), but its door group is sized (quantities 0, lengths of a door
+    // 30 - 3 + 1 = 28 wide) and takes the first rows; B3's one door 28 wide
+    // then counts there, ahead of B2's doors (36 - 4.5) / 2 + 1 = 16 3/4
+    // wide, which came first with a quantity. All doors are 19 3/4 high.
+    // Panel doors "R", manual; slab fronts, where B0's front group (none of
+    // 6 1/4 x 28) keeps its place in the same way.
+    orbeny::CabinetFileRecord noOpenings = BaseCabinet("S", 30, 1);
+    noOpenings.OpeningCount = 0;
+    const std::string b0 = Save("B0.CBD", noOpenings);
+    const std::string b2 = Save("B2.CBD", BaseCabinet("S", 36, 2));
+    const std::string b3 = Save("B3.CBD", BaseCabinet("S", 30, 1));
     const ProcessedJob job = Processed(ProcessJob({b0, b2, b3}, WorkedStandards(), {true, false, false}));
     ExpectLines(BuildMasterPartsList(job), {
         "      DOOR PARTS MASTER LIST",
-        Narrow(" 2", " 2 1/4 ", " 30", "Stiles"),
-        Narrow(" 4", " 2 1/4 ", " 60", "Stiles"),
+        Narrow(" 6", " 2 1/4 ", " 19 3/4 ", "Stiles"),
         "",
         "",
-        Narrow(" 3", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
+        Narrow(" 1", " 2 1/4 ", " 24 1/4 ", "Top Rails"),
+        Narrow(" 2", " 2 1/4 ", " 13", "Top Rails"),
         "",
-        Narrow(" 3", " 2 1/2 ", " 11 1/4 ", "Bottom Rails"),
+        Narrow(" 1", " 2 1/2 ", " 24 1/4 ", "Bottom Rails"),
+        Narrow(" 2", " 2 1/2 ", " 13", "Bottom Rails"),
         "",
         "",
-        Narrow(" 1", " 11 1/8 ", " 25 7/8 ", "Vevoras"),
-        Narrow(" 2", " 11 1/8 ", " 55 7/8 ", "Vevoras"),
+        Narrow(" 1", " 24 1/8 ", " 15 5/8 ", "Vevoras"),
+        Narrow(" 2", " 12 7/8 ", " 15 5/8 ", "Vevoras"),
         "", "",
         "      DRAWER FRONT PARTS MASTER LIST",
+        Narrow(" 1", " 6 1/4 ", " 28", "SLAB FRONTS"),
+        Narrow(" 2", " 6 1/4 ", " 16 3/4 ", "SLAB FRONTS"),
         "",
     });
-    // B0 lists no door rows.
+    // B0 lists no door rows and no fronts.
     const Lines rows = BuildCabinetPartsList(job).rows;
-    EXPECT_EQ(Lines(rows.begin(), rows.begin() + 4), (Lines{Cabinet("B0"), "", "", Cabinet("B2")}));
+    EXPECT_EQ(Lines(rows.begin(), rows.begin() + 4), (Lines{Cabinet("B30"), "", "", Cabinet("B36")}));
 }
 
 TEST_F(Jobs, SizesOneBitApartAreDifferentSizes) {
     // Corner widths 15 and the next float above 15 print alike but are two
     // doors and two fronts of their own, in both lists; a slab door of height
-    // 0 is still listed, its height cell blank.
-    orbeny::CabinetFileRecord oc = OutsideCorner("OC6", 15, std::nextafter(15.0f, 16.0f), 30, 5, 6);
+    // 0 is still listed, its height cell blank. vlwin325 saves neither: both
+    // files are changed by hand.
+    orbeny::CabinetFileRecord oc = OutsideCornerCabinet(17, 17, "L");
+    oc.OcRightDoorWidth = std::nextafter(15.0f, 16.0f);
     const std::string oc6 = Save("OC6.CBD", oc);
-    const std::string flat = Save("B4.CBD", BaseCabinet("B4", "S", 1, 12, 0, 0, 0));
-    const ProcessedJob job = Processed(ProcessJob({oc6, flat}, WorkedStandards(), {false, false, false}));
+    orbeny::CabinetFileRecord flat = BaseCabinet("S", 30, 1);
+    flat.DoorHeight = 0;
+    const std::string b4 = Save("B4.CBD", flat);
+    const ProcessedJob job = Processed(ProcessJob({oc6, b4}, WorkedStandards(), {false, false, false}));
     ExpectLines(BuildCabinetPartsList(job).rows, {
-        Cabinet("OC6"),
-        Wide(" 1", " 15", " 30", "DOOR"),
-        Wide(" 1", " 15", " 30", "DOOR"),
-        Wide(" 1", " 6", " 15", "FRONTS"),
-        Wide(" 1", " 6", " 15", "FRONTS"),
+        Cabinet("B0"),
+        Wide(" 1", " 15", " 19 3/4 ", "DOOR"),
+        Wide(" 1", " 15", " 19 3/4 ", "DOOR"),
+        Wide(" 1", " 6 1/4 ", " 15", "FRONTS"),
+        Wide(" 1", " 6 1/4 ", " 15", "FRONTS"),
         "", "",
-        Cabinet("B4"),
-        Wide(" 1", " 12", "", "DOORS"),
+        Cabinet("B30"),
+        Wide(" 1", " 28", "", "DOORS"),
+        Wide(" 1", " 6 1/4 ", " 28", "FRONTS"),
         "", "",
     });
     ExpectLines(BuildMasterPartsList(job), {
         "      DOOR PARTS MASTER LIST",
-        Narrow(" 1", " 15", " 30", "SLAB DOORS"),
-        Narrow(" 1", " 15", " 30", "SLAB DOORS"),
-        Narrow(" 1", " 12", "", "SLAB DOORS"),
+        Narrow(" 1", " 15", " 19 3/4 ", "SLAB DOORS"),
+        Narrow(" 1", " 15", " 19 3/4 ", "SLAB DOORS"),
+        Narrow(" 1", " 28", "", "SLAB DOORS"),
         "", "", "",
         "      DRAWER FRONT PARTS MASTER LIST",
-        Narrow(" 1", " 6", " 15", "SLAB FRONTS"),
-        Narrow(" 1", " 6", " 15", "SLAB FRONTS"),
+        Narrow(" 1", " 6 1/4 ", " 15", "SLAB FRONTS"),
+        Narrow(" 1", " 6 1/4 ", " 15", "SLAB FRONTS"),
+        Narrow(" 1", " 6 1/4 ", " 28", "SLAB FRONTS"),
         "",
     });
 }
@@ -684,8 +742,8 @@ TEST_F(Jobs, CabinetListTextFile) {
         "    Date: 1/2/2027\n\n\n" +
         "     Quanity" + Blanks(21) + "Dimension" + Blanks(19) + "Item\n\n" +
         "      K12     \n" +
-        Blanks(10) + "2" + Blanks(5) + "15" + Blanks(13) + "X" + Blanks(6) + "60" + Blanks(11) + "DOORS\n" +
-        Blanks(10) + "1" + Blanks(5) + "6" + Blanks(14) + "X" + Blanks(6) + "15" + Blanks(11) + "FRONTS\n" +
+        Blanks(10) + "2" + Blanks(5) + "15" + Blanks(13) + "X" + Blanks(6) + "39 1/4" + Blanks(7) + "DOORS\n" +
+        Blanks(10) + "1" + Blanks(5) + "6 1/4" + Blanks(10) + "X" + Blanks(6) + "15" + Blanks(11) + "FRONTS\n" +
         "\n\n\r\n";
     EXPECT_EQ(orbeny::MasterCutListTextFile("JONES", "1/2/2027", BuildCabinetPartsList(job).rows), fixture);
 }

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "main/testsupport/savedcabinets.h"
 #include "paneldoors/core/job.h"
 #include "paneldoors/core/partsizes.h"
 #include "paneldoors/tests/vevoratesting.h"
 
 using namespace vevora;
 using namespace vevoratest;
+using savedcabinets::BaseCabinet;
 
 namespace {
 
@@ -134,23 +136,27 @@ TEST(PartGroupRule, ConstructionLetters) {
     EXPECT_EQ(ConstructionLetter(Construction::StilesBetweenRails), "S");
 }
 
-// One cabinet of each kind, both constructions and both centring modes.
-// Door standards and front standards as in the examples above.
+// One cabinet of each kind as vlwin325 saves it over the shop's standards,
+// both constructions and both centring modes. Door standards and front
+// standards as in the examples above. A base cabinet's doors are 34.5 - (4 +
+// 1.5) - (1.5 + 1.5 + 5.5 + 1.5) + .75 = 19.75 high, its fronts 5.5 + .75 =
+// 6.25; doors and fronts are their opening and 2 x 1/2 wide.
 TEST(EntryParts, OrdinaryCabinetsOverheadAndAdditionalDoors) {
-    // Two doors 15 by 60 (automatic: one centre rail, sections 10 1/2 and
-    // 26 3/8) and two drawer fronts 6 by 15 (automatic: one centre stile,
-    // section width 4, section height 1 1/2).
+    // Each cabinet's length gives it two doors 26 by 19 3/4 (automatic: one
+    // centre stile each, section (26 - 4 1/2 - 2) / 2 = 9 3/4) and two drawer
+    // fronts 6 1/4 by 26 (automatic: two centre stiles each, section
+    // (26 - 4 1/2 - 5) / 3 = 5 1/2).
     const G doors[] = {
-        {4, 60, 0, 0, 2, 2, 11.25f, 0, 0, 2, 11.125f, 55.875f},
-        {4, 56, 0, 0, 2, 2, 15, 0, 0, 2, 11.125f, 55.875f},
-        {4, 60, 0, 0, 2, 2, 11.25f, 2, 11.25f, 4, 11.125f, 27},
-        {4, 56, 0, 0, 2, 2, 15, 2, 11.25f, 4, 11.125f, 27},
+        {4, 19.75f, 0, 0, 2, 2, 22.25f, 0, 0, 2, 22.125f, 15.625f},
+        {4, 15.75f, 0, 0, 2, 2, 26, 0, 0, 2, 22.125f, 15.625f},
+        {4, 19.75f, 2, 15.75f, 2, 2, 22.25f, 0, 0, 4, 10.375f, 15.625f},
+        {4, 15.75f, 2, 15.75f, 2, 2, 26, 0, 0, 4, 10.375f, 15.625f},
     };
     const G fronts[] = {
-        {4, 6, 0, 0, 2, 2, 11.25f, 0, 0, 2, 11.125f, 2.125f},
-        {4, 2.25f, 0, 0, 2, 2, 15, 0, 0, 2, 11.125f, 2.125f},
-        {4, 6, 2, 2.25f, 2, 2, 11.25f, 0, 0, 4, 4.625f, 2.125f},
-        {4, 2.25f, 2, 2.25f, 2, 2, 15, 0, 0, 4, 4.625f, 2.125f},
+        {4, 6.25f, 0, 0, 2, 2, 22.25f, 0, 0, 2, 22.125f, 2.375f},
+        {4, 2.5f, 0, 0, 2, 2, 26, 0, 0, 2, 22.125f, 2.375f},
+        {4, 6.25f, 4, 2.5f, 2, 2, 22.25f, 0, 0, 6, 6.125f, 2.375f},
+        {4, 2.5f, 4, 2.5f, 2, 2, 26, 0, 0, 6, 6.125f, 2.375f},
     };
     struct Case {
         const char* what;
@@ -158,14 +164,20 @@ TEST(EntryParts, OrdinaryCabinetsOverheadAndAdditionalDoors) {
         bool hasFronts;
     };
     const Case cases[] = {
-        {"S", EntryFromCabinet(BaseCabinet("B", "S", 2, 15, 60, 5, 6)), true},
-        {"SC", EntryFromCabinet(BaseCabinet("B", "SC", 2, 15, 60, 5, 6)), true},
-        {"SS", EntryFromCabinet(BaseCabinet("B", "SS", 2, 15, 60, 5, 6)), true},
-        {"C", EntryFromCabinet(BaseCabinet("B", "C", 2, 15, 60, 5, 6)), true},
-        {"BE", EntryFromCabinet(BaseCabinet("B", "BE", 2, 15, 60, 5, 6)), true},
-        {"CBE", EntryFromCabinet(BaseCabinet("B", "CBE", 2, 15, 60, 5, 6)), true},
-        {"overhead", EntryFromCabinet(Overhead("W", "S", 2, 15, 60)), false},
-        {"additional", EntryFromAdditionalDoor(AdditionalDoor("K", 2, 15, 60, 2, 6, 15)), true},
+        // Openings (54.5 - 3 - 1.5) / 2 = 25.
+        {"S", EntryFromCabinet(BaseCabinet("S", 54.5f, 2)), true},
+        {"SC", EntryFromCabinet(BaseCabinet("SC", 54.5f, 2)), true},
+        {"SS", EntryFromCabinet(BaseCabinet("SS", 54.5f, 2)), true},
+        // ((56 - 1.5) - 3 - 1.5) / 2 = 25, the corner stile 3.
+        {"C", EntryFromCabinet(BaseCabinet("C", 56, 2)), true},
+        // (80 - (1.5 + 1.5 + 24 + 3)) / 2 = 25, a corner depth of 24.
+        {"BE", EntryFromCabinet(BaseCabinet("BE", 80.5f, 2, 24)), true},
+        // (81.5 - (1.5 + 24 + 6)) / 2 = 25.
+        {"CBE", EntryFromCabinet(BaseCabinet("CBE", 82, 2, 24)), true},
+        // (54.5 - (1.5 + 3)) / 2 = 25; 22.5 high less the rails 2 and 1 1/2
+        // and plus the overlays 3/8 and 3/8.
+        {"overhead", EntryFromCabinet(savedcabinets::OverheadCabinet("S", 54.5f, 2, 22.5f)), false},
+        {"additional", EntryFromAdditionalDoor(AdditionalDoor("K", 2, 26, 19.75f, 2, 6.25f, 26)), true},
     };
     for (const Case& c : cases) {
         for (int m = 0; m < 4; ++m) {
@@ -180,33 +192,34 @@ TEST(EntryParts, OrdinaryCabinetsOverheadAndAdditionalDoors) {
 }
 
 TEST(EntryParts, OutsideCorner) {
-    // Doors 15 and 30 1/2 wide, 30 high (automatic: the wide one gets a centre
-    // stile, section 12); fronts 6 high (automatic: one centre stile on the
-    // narrow front, section 4; two on the wide one, section 7).
-    const JobEntry entry = EntryFromCabinet(OutsideCorner("OC", 15, 30.5f, 30, 5, 6));
+    // Left side 32 1/2 deep, right side 17: doors 17 - 3 + 1 = 15 and
+    // 32.5 - 3 + 1 = 30 1/2 wide, 19 3/4 high (automatic: the wide one gets a
+    // centre stile, section 12); fronts 6 1/4 high (automatic: one centre
+    // stile on the narrow front, section 4; two on the wide one, section 7).
+    const JobEntry entry = EntryFromCabinet(savedcabinets::OutsideCornerCabinet(32.5f, 17, "L"));
     const G leftDoor[] = {
-        {2, 30, 0, 0, 1, 1, 11.25f, 0, 0, 1, 11.125f, 25.875f},
-        {2, 26, 0, 0, 1, 1, 15, 0, 0, 1, 11.125f, 25.875f},
-        {2, 30, 0, 0, 1, 1, 11.25f, 0, 0, 1, 11.125f, 25.875f},
-        {2, 26, 0, 0, 1, 1, 15, 0, 0, 1, 11.125f, 25.875f},
+        {2, 19.75f, 0, 0, 1, 1, 11.25f, 0, 0, 1, 11.125f, 15.625f},
+        {2, 15.75f, 0, 0, 1, 1, 15, 0, 0, 1, 11.125f, 15.625f},
+        {2, 19.75f, 0, 0, 1, 1, 11.25f, 0, 0, 1, 11.125f, 15.625f},
+        {2, 15.75f, 0, 0, 1, 1, 15, 0, 0, 1, 11.125f, 15.625f},
     };
     const G rightDoor[] = {
-        {2, 30, 0, 0, 1, 1, 26.75f, 0, 0, 1, 26.625f, 25.875f},
-        {2, 26, 0, 0, 1, 1, 30.5f, 0, 0, 1, 26.625f, 25.875f},
-        {2, 30, 1, 26, 1, 1, 26.75f, 0, 0, 2, 12.625f, 25.875f},
-        {2, 26, 1, 26, 1, 1, 30.5f, 0, 0, 2, 12.625f, 25.875f},
+        {2, 19.75f, 0, 0, 1, 1, 26.75f, 0, 0, 1, 26.625f, 15.625f},
+        {2, 15.75f, 0, 0, 1, 1, 30.5f, 0, 0, 1, 26.625f, 15.625f},
+        {2, 19.75f, 1, 15.75f, 1, 1, 26.75f, 0, 0, 2, 12.625f, 15.625f},
+        {2, 15.75f, 1, 15.75f, 1, 1, 30.5f, 0, 0, 2, 12.625f, 15.625f},
     };
     const G leftFront[] = {
-        {2, 6, 0, 0, 1, 1, 11.25f, 0, 0, 1, 11.125f, 2.125f},
-        {2, 2.25f, 0, 0, 1, 1, 15, 0, 0, 1, 11.125f, 2.125f},
-        {2, 6, 1, 2.25f, 1, 1, 11.25f, 0, 0, 2, 4.625f, 2.125f},
-        {2, 2.25f, 1, 2.25f, 1, 1, 15, 0, 0, 2, 4.625f, 2.125f},
+        {2, 6.25f, 0, 0, 1, 1, 11.25f, 0, 0, 1, 11.125f, 2.375f},
+        {2, 2.5f, 0, 0, 1, 1, 15, 0, 0, 1, 11.125f, 2.375f},
+        {2, 6.25f, 1, 2.5f, 1, 1, 11.25f, 0, 0, 2, 4.625f, 2.375f},
+        {2, 2.5f, 1, 2.5f, 1, 1, 15, 0, 0, 2, 4.625f, 2.375f},
     };
     const G rightFront[] = {
-        {2, 6, 0, 0, 1, 1, 26.75f, 0, 0, 1, 26.625f, 2.125f},
-        {2, 2.25f, 0, 0, 1, 1, 30.5f, 0, 0, 1, 26.625f, 2.125f},
-        {2, 6, 2, 2.25f, 1, 1, 26.75f, 0, 0, 3, 7.625f, 2.125f},
-        {2, 2.25f, 2, 2.25f, 1, 1, 30.5f, 0, 0, 3, 7.625f, 2.125f},
+        {2, 6.25f, 0, 0, 1, 1, 26.75f, 0, 0, 1, 26.625f, 2.375f},
+        {2, 2.5f, 0, 0, 1, 1, 30.5f, 0, 0, 1, 26.625f, 2.375f},
+        {2, 6.25f, 2, 2.5f, 1, 1, 26.75f, 0, 0, 3, 7.625f, 2.375f},
+        {2, 2.5f, 2, 2.5f, 1, 1, 30.5f, 0, 0, 3, 7.625f, 2.375f},
     };
     for (int m = 0; m < 4; ++m) {
         const JobEntry e = Sized(entry, kModes[m]);
@@ -219,27 +232,30 @@ TEST(EntryParts, OutsideCorner) {
 }
 
 TEST(EntryParts, StackedDrawer) {
-    // Fronts 30 1/2 wide: a top drawer front 6 high, 3 remaining fronts 16
-    // high, a bottom front 11 high; no doors.
-    const JobEntry entry = EntryFromCabinet(StackedDrawer("SD", 30.5f, 5, 6, 4, 16, 10, 11));
+    // 35.5 long, a top drawer of 5 1/2 and two drawers below, the last of 10:
+    // fronts 35.5 - 3 + 1 = 33 1/2 wide (automatic: two centre stiles,
+    // section (33.5 - 4.5 - 5) / 3 = 8), a top front 6 1/4 high, one
+    // remaining front (27.5 - (10 + 3 + 1.5 + 5.5)) - 1 + 1 + .75 = 8 1/4
+    // high, a bottom front 10 + .75 = 10 3/4 high; no doors.
+    const JobEntry entry = EntryFromCabinet(savedcabinets::StackedDrawerCabinet(35.5f, 2, 5.5f, 10));
     const G top[] = {
-        {2, 6, 0, 0, 1, 1, 26.75f, 0, 0, 1, 26.625f, 2.125f},
-        {2, 2.25f, 0, 0, 1, 1, 30.5f, 0, 0, 1, 26.625f, 2.125f},
-        {2, 6, 2, 2.25f, 1, 1, 26.75f, 0, 0, 3, 7.625f, 2.125f},
-        {2, 2.25f, 2, 2.25f, 1, 1, 30.5f, 0, 0, 3, 7.625f, 2.125f},
+        {2, 6.25f, 0, 0, 1, 1, 29.75f, 0, 0, 1, 29.625f, 2.375f},
+        {2, 2.5f, 0, 0, 1, 1, 33.5f, 0, 0, 1, 29.625f, 2.375f},
+        {2, 6.25f, 2, 2.5f, 1, 1, 29.75f, 0, 0, 3, 8.625f, 2.375f},
+        {2, 2.5f, 2, 2.5f, 1, 1, 33.5f, 0, 0, 3, 8.625f, 2.375f},
     };
     const G remaining[] = {
-        {6, 16, 0, 0, 3, 3, 26.75f, 0, 0, 3, 26.625f, 12.125f},
-        {6, 12.25f, 0, 0, 3, 3, 30.5f, 0, 0, 3, 26.625f, 12.125f},
-        {6, 16, 6, 12.25f, 3, 3, 26.75f, 9, 7.75f, 18, 7.625f, 5.125f},
-        {6, 12.25f, 12, 5.25f, 3, 3, 30.5f, 3, 26.75f, 18, 7.625f, 5.125f},
+        {2, 8.25f, 0, 0, 1, 1, 29.75f, 0, 0, 1, 29.625f, 4.375f},
+        {2, 4.5f, 0, 0, 1, 1, 33.5f, 0, 0, 1, 29.625f, 4.375f},
+        {2, 8.25f, 2, 4.5f, 1, 1, 29.75f, 0, 0, 3, 8.625f, 4.375f},
+        {2, 4.5f, 2, 4.5f, 1, 1, 33.5f, 0, 0, 3, 8.625f, 4.375f},
     };
-    // Automatic: c = 2, r = 1, sections 7 and (11 - 4.5 - 2.5) / 2 = 2.
+    // Automatic: c = 2, r = 1, sections 8 and (10.75 - 4.5 - 2.5) / 2 = 1 7/8.
     const G bottom[] = {
-        {2, 11, 0, 0, 1, 1, 26.75f, 0, 0, 1, 26.625f, 7.125f},
-        {2, 7.25f, 0, 0, 1, 1, 30.5f, 0, 0, 1, 26.625f, 7.125f},
-        {2, 11, 2, 7.25f, 1, 1, 26.75f, 3, 7.75f, 6, 7.625f, 2.625f},
-        {2, 7.25f, 4, 2.75f, 1, 1, 30.5f, 1, 26.75f, 6, 7.625f, 2.625f},
+        {2, 10.75f, 0, 0, 1, 1, 29.75f, 0, 0, 1, 29.625f, 6.875f},
+        {2, 7, 0, 0, 1, 1, 33.5f, 0, 0, 1, 29.625f, 6.875f},
+        {2, 10.75f, 2, 7, 1, 1, 29.75f, 3, 8.75f, 6, 8.625f, 2.5f},
+        {2, 7, 4, 2.625f, 1, 1, 33.5f, 1, 29.75f, 6, 8.625f, 2.5f},
     };
     for (int m = 0; m < 4; ++m) {
         const JobEntry e = Sized(entry, kModes[m]);
@@ -249,14 +265,26 @@ TEST(EntryParts, StackedDrawer) {
         EXPECT_EQ(e.frontParts[1], remaining[m]) << Describe(kModes[m]);
         EXPECT_EQ(e.frontParts[2], bottom[m]) << Describe(kModes[m]);
     }
-    // Without a top drawer its group is zero whatever the front height says.
-    const JobEntry noTop = Sized(EntryFromCabinet(StackedDrawer("SD", 30.5f, 0, 6, 4, 16, 10, 11)), kManualR);
+    // Without a top drawer its group is zero whatever the front height (0 +
+    // .75) says; the remaining front is (27.5 - (10 + 1.5 + 1.5)) - 1 + 1 +
+    // .75 = 15 1/4 high.
+    const JobEntry noTop =
+        Sized(EntryFromCabinet(savedcabinets::StackedDrawerCabinet(35.5f, 2, 0, 10)), kManualR);
     EXPECT_EQ(noTop.frontParts[0], kNone);
-    EXPECT_EQ(noTop.frontParts[1], remaining[0]);
+    EXPECT_EQ(noTop.frontParts[1], (G{2, 15.25f, 0, 0, 1, 1, 29.75f, 0, 0, 1, 29.625f, 11.375f}));
+    EXPECT_EQ(noTop.frontParts[2], bottom[0]);
 }
 
 TEST(EntryParts, GatesAndSlabKinds) {
     const PanelDoorStandards st = WorkedStandards();
+    // Two doors 16 3/4 by 19 3/4, two fronts 6 1/4 high; vlwin325 saves no
+    // front height of 0 and no cabinet without openings, but a file changed
+    // by hand may hold them.
+    const orbeny::CabinetFileRecord saved = BaseCabinet("S", 36, 2);
+    orbeny::CabinetFileRecord noFrontHeight = saved;
+    noFrontHeight.DrawerFrontHeight = 0;
+    orbeny::CabinetFileRecord noOpenings = saved;
+    noOpenings.OpeningCount = 0;
     struct Case {
         const char* what;
         JobEntry entry;
@@ -265,12 +293,12 @@ TEST(EntryParts, GatesAndSlabKinds) {
     };
     const Case cases[] = {
         // Slab chosen: nothing is sized.
-        {"slab doors", EntryFromCabinet(BaseCabinet("B", "S", 2, 15, 30, 5, 6)), {false, true, false}, false, true},
-        {"slab fronts", EntryFromCabinet(BaseCabinet("B", "S", 2, 15, 30, 5, 6)), {true, false, false}, true, false},
-        // A cabinet without drawers (front height 0) gets no front parts.
-        {"no front height", EntryFromCabinet(BaseCabinet("B", "S", 2, 15, 30, 5, 0)), {true, true, false}, true, false},
+        {"slab doors", EntryFromCabinet(saved), {false, true, false}, false, true},
+        {"slab fronts", EntryFromCabinet(saved), {true, false, false}, true, false},
+        // A cabinet whose front height is 0 gets no front parts.
+        {"no front height", EntryFromCabinet(noFrontHeight), {true, true, false}, true, false},
         // A cabinet with a door count of 0 still gets a (zero-quantity) door group.
-        {"no openings", EntryFromCabinet(BaseCabinet("B", "S", 0, 15, 30, 5, 6)), {true, true, false}, true, false},
+        {"no openings", EntryFromCabinet(noOpenings), {true, true, false}, true, false},
         // An additional door without doors, or without fronts, gets none.
         {"no additional doors", EntryFromAdditionalDoor(AdditionalDoor("K", 0, 15, 30, 2, 6, 15)), {true, true, false}, false, true},
         {"no additional fronts", EntryFromAdditionalDoor(AdditionalDoor("K", 2, 15, 30, 0, 6, 15)), {true, true, false}, true, false},
@@ -280,9 +308,9 @@ TEST(EntryParts, GatesAndSlabKinds) {
         EXPECT_EQ(e.doorParts[0] != kNone, c.doors) << c.what;
         EXPECT_EQ(e.frontParts[0] != kNone, c.fronts) << c.what;
     }
-    const JobEntry noOpenings =
-        SizeJob({EntryFromCabinet(BaseCabinet("B", "S", 0, 15, 30, 5, 6))}, st, {true, false, false}).entries[0];
-    EXPECT_EQ(noOpenings.doorParts[0], (G{0, 30, 0, 0, 0, 0, 11.25f, 0, 0, 0, 11.125f, 25.875f}));
+    // Quantities 0, the lengths of a door 16 3/4 by 19 3/4.
+    EXPECT_EQ(SizeJob({EntryFromCabinet(noOpenings)}, st, {true, false, false}).entries[0].doorParts[0],
+              (G{0, 19.75f, 0, 0, 0, 0, 13, 0, 0, 0, 12.875f, 15.625f}));
 }
 
 TEST(EntryParts, KindsAndCentringFollowTheOptionsAndStandards) {

@@ -16,6 +16,7 @@
 #include "common/testsupport/recordingprinter.h"
 #include "common/testsupport/pdfpages.h"
 #include "common/testsupport/printerfailures.h"
+#include "main/testsupport/savedcabinets.h"
 #include "paneldoors/core/panelrecords.h"
 #include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
@@ -81,8 +82,9 @@ private slots:
         for (const auto& entry : fs::directory_iterator(ProgramDir()))
             fs::remove_all(entry.path());
         QVERIFY(vevora::WritePanelDoorStandards(vevora::PanelDoorStandardsPath(), vevoratest::WorkedStandards()).ok);
-        // B1: two doors 15 x 30 and two drawer fronts 6 high; K12: one door 18 x 30.
-        QVERIFY(orbeny::WriteCabinetRecord(job / "B1.CBD", vevoratest::BaseCabinet("B1", "S", 2, 15, 30, 5, 6)).ok);
+        // B1: the base cabinet B36, its two doors 16 3/4 x 19 3/4 and two drawer
+        // fronts 6 1/4 high; K12: one door 18 x 30.
+        QVERIFY(orbeny::WriteCabinetRecord(job / "B1.CBD", savedcabinets::BaseCabinet("S", 36, 2)).ok);
         writeDoor("K12.CDD", vevoratest::AdditionalDoor("K12", 1, 18, 30, 0, 0, 0));
         printer.clear();
         program = std::make_unique<vevora::VevoraProgram>();
@@ -222,7 +224,10 @@ private slots:
         WriteBytes(job / "NOTES.CBD", std::string(336, '\0'));
         WriteBytes(job / "NOTES.CDD", std::string(28, '\0'));
         WriteBytes(job / "GONE.CBD", std::string(336, '\0'));
-        QVERIFY(orbeny::WriteCabinetRecord(job / "HUGE.CBD", vevoratest::BaseCabinet("B2", "S", 2, 1e38f, 30, 5, 6)).ok);
+        // A saved cabinet changed by hand.
+        orbeny::CabinetFileRecord huge = savedcabinets::BaseCabinet("S", 36, 2);
+        huge.DoorWidth = 1e38f;
+        QVERIFY(orbeny::WriteCabinetRecord(job / "HUGE.CBD", huge).ok);
         if (text.contains("STANDARDS")) {
             fs::remove(vevora::PanelDoorStandardsPath());
             fs::create_directory(vevora::PanelDoorStandardsPath());

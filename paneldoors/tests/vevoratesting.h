@@ -1,7 +1,7 @@
 #pragma once
 // Fixtures shared by vevora's core tests: the standards of the worked
-// examples, cabinet records with the members vevora reads (vevorarecords.h),
-// a folder per test and list lines placed by column.
+// examples and additional doors (vevorarecords.h), a folder per test and list
+// lines placed by column.
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,6 @@
 #include "common/testsupport/quitrequest.h"
 #include "common/testsupport/uitest.h"
 #include "common/accessories/accessoryprogram.h"
-#include "paneldoors/tests/vevorarecords.h"
 #include "paneldoors/vevoraprogram.h"
 #include "reporter/tallycutprogram.h"
 #include "main/testsupport/savedcabinets.h"
@@ -54,7 +53,7 @@ const Accessory kAccessories[] = {
     {"vevora", "PDSELECT", "B1.CBD",
      [](const fs::path& job) {
          WriteBytes(orbeny::ProgramFolder::TempAdd() / "K1.CDD", "x");
-         return orbeny::WriteCabinetRecord(job / "B1.CBD", vevoratest::BaseCabinet("B1", "S", 2, 15, 30, 5, 6)).ok;
+         return orbeny::WriteCabinetRecord(job / "B1.CBD", savedcabinets::BaseCabinet("S", 36, 2)).ok;
      },
      "Command2",
      {{"help", "SSCommand1", "PDTEXT"},

@@ -151,7 +151,7 @@ private:
         orbeny::InitApplication(*qApp, QStringLiteral("vevora"));
         const std::filesystem::path folder = uitest::FreshJobFolder();
         if (!vevora::WritePanelDoorStandards(vevora::PanelDoorStandardsPath(), vevoratest::WorkedStandards()).ok ||
-            !orbeny::WriteCabinetRecord(folder / "B1.CBD", vevoratest::BaseCabinet("B1", "S", 2, 15, 30, 5, 6)).ok)
+            !orbeny::WriteCabinetRecord(folder / "B1.CBD", savedcabinets::BaseCabinet("S", 36, 2)).ok)
             return nullptr;
         vevora_ = std::make_unique<vevora::VevoraProgram>();
         vevora_->start();

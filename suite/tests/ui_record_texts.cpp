@@ -178,7 +178,7 @@ private slots:
     void vevoraShowsNoZeroOfASavedCabinet()
     {
         const fs::path cabinet = FreshJobFolder() / "B1.CBD";
-        const std::string bytes = SaveWithZeroPadding(cabinet, vevoratest::BaseCabinet("B1", "S", 2, 15, 30, 5, 6));
+        const std::string bytes = SaveWithZeroPadding(cabinet, savedcabinets::BaseCabinet("S", 36, 2));
         QVERIFY(vevora::WritePanelDoorStandards(vevora::PanelDoorStandardsPath(), vevoratest::WorkedStandards()).ok);
         vevora::VevoraProgram program;
         program.start();
@@ -189,7 +189,7 @@ private slots:
         // The list per cabinet starts with the cabinet's ID.
         const QStringList perCabinet = Items(parts, "ICUTLIST");
         QVERIFY(!perCabinet.isEmpty());
-        QCOMPARE(perCabinet.first(), QStringLiteral("      B1"));
+        QCOMPARE(perCabinet.first(), QStringLiteral("      B36"));
         QStringList zeros = WithZeros("per cabinet", perCabinet);
         Click(parts, "PRINT");
         orbeny::MessageRecorder messages;
