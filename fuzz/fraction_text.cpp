@@ -1,8 +1,9 @@
-// What a box that takes a number makes of any typed text: a fraction or mixed
-// number read to its value, text that cannot be read (a slash that makes no
+// What a box that takes a number makes of any typed text: feet and inches, a
+// fraction or mixed number read to its value, text that cannot be read (a
+// foot mark anywhere but after a whole number, a slash that makes no
 // fraction, a blank between digits), else the leading number of the
-// characters it keeps; which texts are on their way to a size; and the
-// part-by-part reading vlcalc builds on.
+// characters it keeps; what a count box makes of it; which texts are on their
+// way to a size; and the part-by-part reading vlcalc builds on.
 #include <cmath>
 #include <optional>
 #include <string>
@@ -14,6 +15,38 @@
 using namespace orbeny;
 using fuzzcheck::Require;
 
+namespace {
+
+bool Is(char c, char lower) { return c == lower || c == lower - 'a' + 'A'; }
+
+// Where the first foot mark stands: "'" not paired into "''", 0x92 or "ft" in
+// any case; npos when there is none.
+std::size_t FirstFootMark(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == "''")
+            ++i;
+        else if (text[i] == '\'' || text[i] == '\x92'
+                 || (Is(text[i], 'f') && i + 1 < text.size() && Is(text[i + 1], 't')))
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// Any foot or inch mark: a quote, 0x92, "ft" or "in" in any case.
+bool HasMark(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '\'' || text[i] == '"' || text[i] == '\x92' || (Is(text[i], 'f') && Is(next, 't'))
+            || (Is(text[i], 'i') && Is(next, 'n')))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text = fuzzcheck::Text(data, size);
@@ -24,6 +57,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (typed) {
         Require(std::isfinite(*typed), "a typed number is finite");
         Require(!(*typed == 0 && std::signbit(*typed)), "never a negative zero");
+    }
+
+    const std::optional<double> count = TypedCount(text);
+    Require(!count || count == typed, "a count reads as a size does");
+    Require(HasMark(text) ? !count : count == typed, "a count is a size's reading of a text without a mark");
+
+    if (const std::size_t mark = FirstFootMark(text); mark != std::string_view::npos) {
+        if (typed) {
+            std::string feet = Trimmed(text.substr(0, mark));
+            if (!feet.empty() && (feet.front() == '-' || feet.front() == '+'))
+                feet.erase(0, 1);
+            Require(!feet.empty() && feet.find_first_not_of("0123456789") == std::string::npos,
+                    "a foot mark that reads stands after a whole number");
+        }
+        return 0;
     }
 
     const std::optional<double> fraction = FractionValue(text);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "common/core/cp1252.h"
 #include "common/core/textrules.h"
 
 namespace orbeny {
@@ -12,6 +13,83 @@ namespace orbeny {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsLetter(char c, char lower) { return c == lower || c == lower - 'a' + 'A'; }
+
+// U+2019 in windows-1252.
+constexpr char kRightQuote = '\x92';
+
+// The length of the foot mark at the start of text; 0 when none stands there.
+std::size_t FootMarkLength(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    if (text[0] == '\'')
+        return text.size() > 1 && text[1] == '\'' ? 0 : 1;  // "''" is the inch mark
+    if (text[0] == kRightQuote)
+        return 1;
+    if (text.size() < 2 || !IsLetter(text[0], 'f') || !IsLetter(text[1], 't'))
+        return 0;
+    return text.size() > 2 && text[2] == '.' && !(text.size() > 3 && IsDigit(text[3])) ? 3 : 2;
+}
+
+// Whether text could become a foot mark by typing on at its end ("f").
+bool StartsFootMark(std::string_view text) { return text.size() == 1 && IsLetter(text[0], 'f'); }
+
+bool HasFootMark(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == "''")
+            ++i;
+        else if (FootMarkLength(text.substr(i)) > 0)
+            return true;
+    }
+    return false;
+}
+
+// A size written in feet and inches, as TypedNumber reads it.
+struct FeetAndInches {
+    bool negative = false;
+    std::string_view feet;    // digits
+    std::string_view inches;  // what follows the foot mark and its "-"
+};
+
+std::optional<FeetAndInches> SplitFeet(std::string_view text)
+{
+    std::size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && text[at] == ' ')
+            ++at;
+    };
+    FeetAndInches size;
+    skipBlanks();
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        size.negative = text[at] == '-';
+        ++at;
+    }
+    const std::size_t from = at;
+    while (at < text.size() && IsDigit(text[at]))
+        ++at;
+    size.feet = text.substr(from, at - from);
+    if (size.feet.empty())
+        return std::nullopt;
+    skipBlanks();
+    const std::size_t mark = FootMarkLength(text.substr(at));
+    if (mark == 0)
+        return std::nullopt;
+    at += mark;
+    skipBlanks();
+    if (at < text.size() && text[at] == '-') {
+        ++at;
+        skipBlanks();
+        if (at == text.size())
+            return std::nullopt;  // the inches it promised never came
+    }
+    size.inches = text.substr(at);
+    if (!size.inches.empty() && !IsDigit(size.inches.front()) && size.inches.front() != '.')
+        return std::nullopt;
+    return size;
+}
 
 // Where the whole number of a mixed number ends: the first blank, or a "-"
 // right after a digit; npos when there is neither.
@@ -24,8 +102,9 @@ std::size_t WholeNumberEnd(std::string_view text)
     return std::string_view::npos;
 }
 
-// How far a text goes as a size (FractionValue's forms, and a number with an
-// inch mark): not at all, the start of one (typing on can finish it), or one.
+// How far a text goes as a size (FractionValue's forms, a number with an inch
+// mark, and feet and inches): not at all, the start of one (typing on can
+// finish it), or one.
 enum class Reach { None, Start, Whole };
 
 struct SizeScan {
@@ -42,7 +121,8 @@ struct SizeScan {
 // text ends or stops fitting.
 class SizeScanner {
 public:
-    explicit SizeScanner(std::string_view text) : m_text(text) {}
+    // With feet, a whole number may be followed by a foot mark and inches.
+    explicit SizeScanner(std::string_view text, bool feet = false) : m_text(text), m_feet(feet) {}
 
     SizeScan scan()
     {
@@ -89,12 +169,15 @@ public:
                 return fraction();
             }
         }
+        if (m_feet && !atEnd() && (FootMarkLength(rest()) > 0 || StartsFootMark(rest())))
+            return feetAndInches();
         return afterNumber();
     }
 
 private:
     bool atEnd() const { return m_at == m_text.size(); }
     char peek() const { return m_text[m_at]; }
+    std::string_view rest() const { return m_text.substr(m_at); }
 
     void skipBlanks()
     {
@@ -159,6 +242,29 @@ private:
         return inchMark();
     }
 
+    // At the foot mark after the feet: blanks, an optional "-" and blanks,
+    // then inches of their own (no feet in them) or the end.
+    SizeScan feetAndInches()
+    {
+        m_scan.beyondPlain = true;
+        const std::size_t mark = FootMarkLength(rest());
+        if (mark == 0)
+            return reached(Reach::Start);  // "f" on its way to "ft"
+        m_at += mark;
+        skipBlanks();
+        if (!atEnd() && peek() == '-') {
+            ++m_at;
+            skipBlanks();
+            if (atEnd())
+                return reached(Reach::Start);
+        }
+        if (atEnd())
+            return reached(Reach::Whole);
+        if (!IsDigit(peek()) && peek() != '.')
+            return reached(Reach::None);
+        return reached(SizeScanner(rest()).scan().reach);
+    }
+
     // "\"", "''", "in" or "in." in any case, then only blanks.
     SizeScan inchMark()
     {
@@ -182,6 +288,7 @@ private:
     }
 
     std::string_view m_text;
+    bool m_feet;
     std::size_t m_at = 0;
     SizeScan m_scan;
 };
@@ -243,7 +350,10 @@ std::optional<double> FractionValue(std::string_view text)
     return value;
 }
 
-std::optional<double> TypedNumber(std::string_view typed)
+namespace {
+
+// TypedNumber of a text without feet.
+std::optional<double> InchesTyped(std::string_view typed)
 {
     if (const std::optional<double> fraction = FractionValue(typed))
         return fraction;
@@ -252,9 +362,53 @@ std::optional<double> TypedNumber(std::string_view typed)
     return TextValue(KeepAllowedChars(typed, NumericBoxChars));
 }
 
+}  // namespace
+
+std::string TypedNumberBytes(std::string_view utf8)
+{
+    // U+2032 and U+2019 in UTF-8: the prime becomes the right quote.
+    constexpr std::string_view prime = "\xE2\x80\xB2", rightQuote = "\xE2\x80\x99";
+    std::string text(utf8);
+    for (std::size_t at = text.find(prime); at != std::string::npos; at = text.find(prime, at))
+        text.replace(at, prime.size(), rightQuote);
+    return Utf8ToCp1252(text);
+}
+
+std::optional<double> TypedNumber(std::string_view typed)
+{
+    if (const std::optional<FeetAndInches> size = SplitFeet(typed)) {
+        if (HasFootMark(size->inches))
+            return std::nullopt;
+        const std::optional<double> inches = InchesTyped(size->inches);
+        if (!inches)
+            return std::nullopt;
+        double value = 12 * TextValue(size->feet) + *inches;
+        if (std::isinf(value))
+            value = std::numeric_limits<double>::max();
+        if (value == 0)
+            return 0.0;
+        return size->negative ? -value : value;
+    }
+    if (HasFootMark(typed))
+        return std::nullopt;
+    return InchesTyped(typed);
+}
+
+std::optional<double> TypedCount(std::string_view typed)
+{
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char c = typed[i];
+        const char next = i + 1 < typed.size() ? typed[i + 1] : '\0';
+        if (c == '\'' || c == '"' || c == kRightQuote || (IsLetter(c, 'f') && IsLetter(next, 't'))
+            || (IsLetter(c, 'i') && IsLetter(next, 'n')))
+            return std::nullopt;
+    }
+    return TypedNumber(typed);
+}
+
 bool IsSizeBeingTyped(std::string_view text)
 {
-    const SizeScan size = SizeScanner(text).scan();
+    const SizeScan size = SizeScanner(text, true).scan();
     return size.reach != Reach::None && size.beyondPlain;
 }
 

@@ -1,14 +1,28 @@
 #pragma once
 // Sizes as a cabinet shop writes them: a fraction ("3/4") or a mixed number
 // ("34 1/2", "35-1/2"), with or without an inch mark ("34 1/2\"", "2 1/4in"),
-// read to the value they stand for. Every box that takes a number and
-// vlcalc's fractional-inch entry read them here. Texts are single-byte; only
-// ' ' counts as a blank.
+// feet and inches ("2' 6 1/2\""), read to the value they stand for. Every box
+// that takes a number and vlcalc's fractional-inch entry read them here.
+// Texts are windows-1252 bytes (TypedNumberBytes turns a box's text into
+// them); only ' ' counts as a blank.
+//
+// A foot mark is "'" on its own (two of them, "''", are the inch mark), the
+// right quote U+2019 (byte 0x92) as phones type it, the prime U+2032 (which
+// TypedNumberBytes writes as 0x92) and "ft" in any case, with a "." after it
+// unless a digit follows ("2 ft. 6" and "2ft.5", 2 feet and .5 inch).
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace orbeny {
+
+// The prime, a foot mark that windows-1252 has no byte for.
+inline constexpr char32_t kPrime = U'\u2032';
+
+// A box's text (UTF-8) as the readers below take it: windows-1252, the
+// prime written as U+2019, the foot mark that has a byte there.
+std::string TypedNumberBytes(std::string_view utf8);
 
 // Reads one part of a fraction text (the whole number, the numerator or the
 // denominator) to its number.
@@ -44,7 +58,16 @@ double MixedNumberValue(std::string_view text, NumberReader read);
 // range of a double is the largest double of its sign.
 std::optional<double> FractionValue(std::string_view text);
 
-// What a box that takes a number reads from its typed text:
+// What a box that takes a size reads from its typed text:
+// - feet and inches: a whole number of digits (a "-" or "+" directly before
+//   it negates the whole size or changes nothing), blanks, a foot mark, then
+//   blanks, optionally a "-" and blanks, and the inches: nothing, or a text
+//   that starts with a digit or "." and holds no foot mark, read as below.
+//   The value is 12 times the feet plus the inches: "3'" -> 36, "2'6" -> 30,
+//   "2' 6\"" -> 30, "2'-6 1/2\"" -> 30.5, "7' 1/2\"" -> 84.5, "3 ft" -> 36.
+//   A "-" with no inches after it ("2'-") cannot be read;
+// - any other text with a foot mark cannot be read (nullopt): "3/4'",
+//   "2'6'3", "'6", "2.5'", "2' x";
 // - a fraction or mixed number (FractionValue) is read as its value;
 // - any other text cannot be read (nullopt), so that its digits are never
 //   joined into another number, when it holds a "/" ("1/2/3", "3/0") or a
@@ -59,12 +82,19 @@ std::optional<double> FractionValue(std::string_view text);
 // A value is always finite, never a negative zero.
 std::optional<double> TypedNumber(std::string_view typed);
 
+// What a box that takes a count reads from its typed text: TypedNumber's
+// value, but a text with a foot or an inch mark anywhere ("'", U+2019, "\"",
+// "ft" or "in" in any case) is no count and cannot be read: "2'", "2\"",
+// "2 in", "1/2in". "2.5", "1/2" and "7 doors" read as TypedNumber has them.
+std::optional<double> TypedCount(std::string_view typed);
+
 // Whether text, as typed so far, goes beyond a plain number (a blank after its
-// digits, a "/", a "-" joining a mixed number, an inch mark) on the way to a
-// fraction, a mixed number or a number with an inch mark: it is one already,
-// or typing on at its end can make it one. "7 ", "7 1", "7 1/", "7 1/2",
-// "35-", "3/ ", "9.5\"", "34 15/16''" and "2 1/4 i" are; "", "7", "-7.5",
-// "7x", "1/2/" and "7 1/2'x" are not.
+// digits, a "/", a "-" joining a mixed number, an inch mark, a foot mark) on
+// the way to a fraction, a mixed number, a number with an inch mark or feet
+// and inches: it is one already, or typing on at its end can make it one.
+// "7 ", "7 1", "7 1/", "7 1/2", "35-", "3/ ", "9.5\"", "34 15/16''",
+// "2 1/4 i", "2'", "2 f", "2'-", "2' 6 1/" and "2'6'" are; "", "7", "-7.5",
+// "7x", "1/2/", "7 1/2'x", "2'x" and "2'6'3" are not.
 bool IsSizeBeingTyped(std::string_view text);
 
 }  // namespace orbeny

@@ -29,6 +29,12 @@ Refusal SizeNotRead(std::string_view typed)
     return DataError("\"" + std::string(typed) + "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4.");
 }
 
+Refusal CountNotRead(std::string_view typed)
+{
+    return DataError("\"" + std::string(typed)
+                     + "\" CANNOT BE READ AS A NUMBER.\nTYPE IT AS A WHOLE NUMBER, SUCH AS 2.");
+}
+
 Refusal NoCabinetToProcess()
 {
     return DataError("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.");

@@ -33,6 +33,10 @@ Refusal DataError(std::string text, std::string focusBox = {});
 // fractiontext.h): "\"<typed>\" CANNOT BE READ AS A SIZE." and on a second
 // line the forms the boxes take. `typed` is UTF-8, as the box shows it.
 Refusal SizeNotRead(std::string_view typed);
+// A box that takes a count cannot read what was typed into it (TypedCount):
+// "\"<typed>\" CANNOT BE READ AS A NUMBER." and on a second line that a
+// count is a whole number. `typed` is UTF-8, as the box shows it.
+Refusal CountNotRead(std::string_view typed);
 
 // The To Be Processed list is empty.
 Refusal NoCabinetToProcess();

@@ -1,6 +1,7 @@
-// Fractions and mixed numbers as typed into a box: which texts are one, their
-// values, which texts cannot be read, which are on their way to a size, and
-// the part-by-part reading vlcalc builds on.
+// Fractions, mixed numbers and feet and inches as typed into a box: which
+// texts are one, their values, which texts cannot be read as a size or as a
+// count, which are on their way to a size, and the part-by-part reading
+// vlcalc builds on.
 
 #include "common/core/fractiontext.h"
 #include "common/core/textrules.h"
@@ -114,6 +115,68 @@ TEST(TypedNumber, TextWithoutASlashOrABlankBetweenDigitsKeepsDigitsPointAndMinus
     }
 }
 
+TEST(TypedNumber, FeetAndInchesAsAShopWritesThem)
+{
+    // 0x92 is U+2019, the foot mark phones type.
+    const struct {
+        const char* typed;
+        double value;
+    } cases[] = {
+        {"3'", 36},           {"2'6", 30},           {"2' 6\"", 30},         {"2'-6 1/2\"", 30.5},
+        {"7' 1/2\"", 84.5},   {"3ft", 36},           {"3 ft", 36},           {"3 FT", 36},
+        {"3 Ft.", 36},        {"2 ft. 6 in.", 30},   {"2ft.5", 24.5},        {"2ft6in", 30},
+        {"2\x92" "6", 30},    {"2 \x92 6\"", 30},    {"2'6''", 30},          {"2' 6 1/2''", 30.5},
+        {"2' - 6", 30},       {"2'.5", 24.5},        {"2'6.5", 30.5},        {" 2' 6 ", 30},
+        {"1'11 15/16\"", 23.9375}, {"10'", 120},     {"2'0", 24},            {"3' 0 3/4", 36.75},
+        {"0'", 0},            {"-2'6", -30},         {"+2'6", 30},           {"002'06", 30},
+        {"2' 35-1/2", 59.5},  {"2' 6 in", 30},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> value = TypedNumber(c.typed);
+        ASSERT_TRUE(value.has_value()) << '"' << c.typed << '"';
+        EXPECT_DOUBLE_EQ(*value, c.value) << '"' << c.typed << '"';
+    }
+    EXPECT_FALSE(std::signbit(*TypedNumber("-0'")));
+    const std::string nines(400, '9');
+    EXPECT_EQ(TypedNumber(nines + "'"), DBL_MAX);
+    EXPECT_EQ(TypedNumber("-" + nines + "' 6"), -DBL_MAX);
+}
+
+TEST(TypedNumber, AFootMarkAnywhereElseIsUnreadable)
+{
+    // Not after a whole number, twice, or with inches that cannot be read.
+    for (const char* typed : {"3/4'", "2'6'3", "'6", "'", "ft", "2.5'", ".5'", "2' x", "2'-", "2' -", "2'--6",
+                              "2'6'", "2'6 ft", "1 2'", "2 6'", "- 2'", "2'6 1", "2'6/0", "2' 1/2/3", "3 1/2 ft",
+                              "2\x92" "6\x92", "2'''", "34 1/2'", "2' '", "x2'", "2'+6"})
+        EXPECT_FALSE(TypedNumber(typed).has_value()) << '"' << typed << '"';
+}
+
+TEST(TypedNumberBytes, TheBoxTextAsTheReaderTakesIt)
+{
+    EXPECT_EQ(TypedNumberBytes("2\u2032" "6"), "2\x92" "6");  // the prime, as U+2019
+    EXPECT_EQ(TypedNumberBytes("2\u2019" "6"), "2\x92" "6");
+    EXPECT_EQ(TypedNumberBytes("2\u2032\u2032"), "2\x92\x92");
+    EXPECT_EQ(TypedNumberBytes("34 1/2\""), "34 1/2\"");
+    EXPECT_EQ(TypedNumberBytes("\u00e9\u2260"), "\xe9?");  // no byte for the second
+    EXPECT_EQ(TypedNumber(TypedNumberBytes("2\u2032 6\"")), 30);
+}
+
+TEST(TypedCount, ANumberWithoutAFootOrAnInchMark)
+{
+    const struct {
+        const char* typed;
+        double value;
+    } cases[] = {{"2", 2}, {" 3 ", 3}, {"2.5", 2.5}, {"1/2", 0.5}, {"7 doors", 7}, {"12-3", 12}, {"", 0}};
+    for (const auto& c : cases) {
+        const std::optional<double> value = TypedCount(c.typed);
+        ASSERT_TRUE(value.has_value()) << '"' << c.typed << '"';
+        EXPECT_DOUBLE_EQ(*value, c.value) << '"' << c.typed << '"';
+    }
+    for (const char* typed : {"2'", "2\"", "2''", "2 in", "2in", "2IN.", "1/2in", "3ft", "2 FT", "2\x92", "2'6",
+                              "'2", "7 1", "1/2/3", "3/0"})
+        EXPECT_FALSE(TypedCount(typed).has_value()) << '"' << typed << '"';
+}
+
 TEST(IsSizeBeingTyped, TextsOnTheirWayToAFractionOrAnInchMark)
 {
     for (const char* text : {"7 ", "7 1", "7 1 ", "7 1/", "7 1/2", "35-", "35-1", "3/", "3/ ", "3 /", "3/0",
@@ -122,6 +185,15 @@ TEST(IsSizeBeingTyped, TextsOnTheirWayToAFractionOrAnInchMark)
         EXPECT_TRUE(IsSizeBeingTyped(text)) << '"' << text << '"';
     for (const char* text : {"", "7", "-7.5", "+", "-", "7x", "1/2/", "7 1/2'x", "3/0 ", "3/0\"", "1.2.3",
                              "7 doors", "2.5 1/4", "12-3-", "1,5"})
+        EXPECT_FALSE(IsSizeBeingTyped(text)) << '"' << text << '"';
+}
+
+TEST(IsSizeBeingTyped, TextsOnTheirWayToFeetAndInches)
+{
+    for (const char* text : {"2'", "2 '", "-2'", "2\x92", "2f", "2 f", "2 ft", "2FT.", "2'-", "2' - ", "2'6",
+                             "2' 6 1/", "2' 6 1/2\"", "2'-6 1/2 in", "2'6'", "2'.5"})
+        EXPECT_TRUE(IsSizeBeingTyped(text)) << '"' << text << '"';
+    for (const char* text : {"'", "'6", "2'x", "2'6'3", "2'--", "2 fx", "2'-x", "2' 6 1/2\"x", "2'6 1 2"})
         EXPECT_FALSE(IsSizeBeingTyped(text)) << '"' << text << '"';
 }
 

@@ -120,6 +120,7 @@ private slots:
     void typingLimitNeverCutsAFraction_data();
     void typingLimitNeverCutsAFraction();
     void typingLimitHoldsInTextBoxes();
+    void primeIsAFootMarkInANumberBox();
     void plainTextBoxKeepsTextAsTyped();
     void charactersTheFilesCannotHoldAreNotTaken();
     void customCharacterSet();
@@ -132,6 +133,8 @@ private slots:
     void unreadableTextToldInAMessageBox();
     void blankBetweenDigitsIsToldNotJoined_data();
     void blankBetweenDigitsIsToldNotJoined();
+    void countBoxTellsOfANumber_data();
+    void countBoxTellsOfANumber();
     void refusedTextIsRetypedOrEdited_data();
     void refusedTextIsRetypedOrEdited();
     void secondRefusalIsToldAndSelectedAgain();
@@ -449,6 +452,7 @@ void NumericBoxTest::leavingRule_data()
     const int f = int(NumericEntryBox::Mode::Float);
     const int f15 = int(NumericEntryBox::Mode::Float15);
     const int i16 = int(NumericEntryBox::Mode::Int16);
+    const int count = int(NumericEntryBox::Mode::Count);
     QTest::newRow("letters dropped") << f << "34.5abc" << " 34.5" << 34.5;
     // A fraction or mixed number is read as its value.
     QTest::newRow("mixed number") << f << "1 1/2" << " 1.5" << 1.5;
@@ -463,7 +467,11 @@ void NumericBoxTest::leavingRule_data()
     QTest::newRow("count fraction rounds") << i16 << "7/4" << " 2" << 2.0;
     QTest::newRow("inch mark") << f << "34 1/2\"" << " 34.5" << 34.5;
     QTest::newRow("inch mark in 15 digits") << f15 << "7 1/3in" << " 7.33333333333333" << 7.0 + 1.0 / 3.0;
-    QTest::newRow("count with inch mark") << i16 << "+3/2\"" << " 2" << 2.0;
+    // Feet and inches.
+    QTest::newRow("feet") << f << "3'" << " 36" << 36.0;
+    QTest::newRow("feet and inches") << f << "2'-6 1/2\"" << " 30.5" << 30.5;
+    QTest::newRow("feet and a fraction in 15 digits") << f15 << "7' 1/3\"" << " 84.3333333333333" << 84 + 1.0 / 3.0;
+    QTest::newRow("feet in letters") << f << "2 ft 6" << " 30" << 30.0;
     // Any other text without a slash keeps its digits, points and minus signs.
     QTest::newRow("comma marks thousands") << f << "1,5" << " 15" << 15.0;
     QTest::newRow("plus sign") << f15 << "+34.5" << " 34.5" << 34.5;
@@ -489,6 +497,10 @@ void NumericBoxTest::leavingRule_data()
     QTest::newRow("count letters") << i16 << "7 doors" << " 7" << 7.0;
     QTest::newRow("count too big") << i16 << "99999" << " 32767" << 32767.0;
     QTest::newRow("count too small") << i16 << "-99999" << "-32768" << -32768.0;
+    // A count held as a float keeps its decimals, as a size box does.
+    QTest::newRow("float count keeps decimals") << count << "2.5" << " 2.5" << 2.5;
+    QTest::newRow("float count of a fraction") << count << "1/2" << " .5" << 0.5;
+    QTest::newRow("float count letters") << count << "7 doors" << " 7" << 7.0;
 }
 
 void NumericBoxTest::leavingRule()
@@ -509,6 +521,9 @@ void NumericBoxTest::leavingRule()
     case NumericEntryBox::Mode::Float15:
         s.cablgth->setFloat15Mode(&precise);
         break;
+    case NumericEntryBox::Mode::Count:
+        s.cablgth->setCountMode(&single);
+        break;
     default:
         s.cablgth->setInt16Mode(&count);
         break;
@@ -528,6 +543,7 @@ void NumericBoxTest::leavingRule()
     QCOMPARE(s.typingFlag, false);
     switch (NumericEntryBox::Mode(mode)) {
     case NumericEntryBox::Mode::Float:
+    case NumericEntryBox::Mode::Count:
         QCOMPARE(single, float(value));
         break;
     case NumericEntryBox::Mode::Float15:
@@ -580,8 +596,11 @@ void NumericBoxTest::typingLimitNeverCutsAFraction_data()
     QTest::newRow("inch mark on a decimal") << 3 << "9.5\"" << "9.5\"" << " 9.5" << 9.5;
     QTest::newRow("sixteenths with inch mark") << 8 << "34 15/16\"" << "34 15/16\"" << " 34.9375" << 34.9375;
     QTest::newRow("sixteenths with inch word") << 9 << "34 15/16 in." << "34 15/16 in." << " 34.9375" << 34.9375;
+    QTest::newRow("feet and inches") << 3 << "2'-6 1/2\"" << "2'-6 1/2\"" << " 30.5" << 30.5;
+    QTest::newRow("feet in letters") << 3 << "2 ft. 6 in." << "2 ft. 6 in." << " 30" << 30.0;
     // Past its fraction a text is plain again: the limit holds.
     QTest::newRow("after the fraction") << 3 << "7 1/2x" << "7 1/2" << " 7.5" << 7.5;
+    QTest::newRow("after the inches") << 3 << "12'6x" << "12'6" << " 150" << 150.0;
 }
 
 void NumericBoxTest::typingLimitNeverCutsAFraction()
@@ -615,6 +634,26 @@ void NumericBoxTest::typingLimitHoldsInTextBoxes()
     GiveFocus(s.editjob);
     QTest::keyClicks(s.editjob, "7 1/2");
     QCOMPARE(s.editjob->text(), QString("7 1"));
+}
+
+void NumericBoxTest::primeIsAFootMarkInANumberBox()
+{
+    // The prime has no byte in the files: a box that takes a number takes it
+    // as a foot mark, a text box does not take it.
+    Screen s;
+    s.cablgth->setTypingLimit(3);
+    QVERIFY(s.showActive());
+    GiveFocus(s.cablgth);
+    uitest::TypeText(s.cablgth, QString::fromUtf8("2\u2032 6 1/2\""));
+    QCOMPARE(s.cablgth->text(), QString::fromUtf8("2\u2032 6 1/2\""));
+    QTest::keyClick(s.cablgth, Qt::Key_Return);
+    QVERIFY(s.cabhgt->hasFocus());
+    QCOMPARE(s.cablgth->text(), QString(" 30.5"));
+    QCOMPARE(s.length, 30.5f);
+
+    GiveFocus(s.editjob);
+    uitest::TypeText(s.editjob, QString::fromUtf8("2\u2032 6"));
+    QCOMPARE(s.editjob->text(), QString("2 6"));
 }
 
 void NumericBoxTest::plainTextBoxKeepsTextAsTyped()
@@ -964,6 +1003,62 @@ void NumericBoxTest::blankBetweenDigitsIsToldNotJoined()
     QCOMPARE(messages.messages()[0].text,
              "\"" + typed + "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4.");
     QCOMPARE(s.log, QStringList());
+}
+
+void NumericBoxTest::countBoxTellsOfANumber_data()
+{
+    // Both kinds of count box, and what each would make of a number.
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("typed");
+    const int i16 = int(NumericEntryBox::Mode::Int16);
+    const int count = int(NumericEntryBox::Mode::Count);
+    for (const int mode : {i16, count}) {
+        const char* kind = mode == i16 ? "whole" : "float";
+        // A foot or inch mark, and what no box can read.
+        for (const char* typed : {"2'", "+3/2\"", "2\"", "3 ft", "2 in", "2''", "2'6", "7 1", "3/0"})
+            QTest::addRow("%s %s", kind, typed) << mode << QString(typed);
+        QTest::addRow("%s prime", kind) << mode << QString::fromUtf8("2\u2032");
+        QTest::addRow("%s right quote", kind) << mode << QString::fromUtf8("2\u2019");
+    }
+}
+
+void NumericBoxTest::countBoxTellsOfANumber()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, typed);
+
+    MessageRecorder messages;
+    Screen s;
+    float single = 3;
+    std::int16_t whole = 3;
+    if (NumericEntryBox::Mode(mode) == NumericEntryBox::Mode::Count)
+        s.cabhgt->setCountMode(&single);
+    else
+        s.cabhgt->setInt16Mode(&whole);
+    s.cabhgt->setTypingLimit(3);
+    QVERIFY(s.showActive());
+    s.cabhgt->setText(" 3");
+    QTest::mouseClick(s.cabhgt, Qt::LeftButton);
+    uitest::TypeText(s.cabhgt, typed);
+    QCOMPARE(s.cabhgt->text(), typed);
+    QTest::keyClick(s.cabhgt, Qt::Key_Return);
+
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
+    QCOMPARE(messages.messages()[0].text,
+             "\"" + typed + "\" CANNOT BE READ AS A NUMBER.\nTYPE IT AS A WHOLE NUMBER, SUCH AS 2.");
+    QCOMPARE(s.window.focusWidget(), s.cabhgt);
+    QCOMPARE(s.cabhgt->text(), typed);
+    QCOMPARE(s.cabhgt->selectedText(), typed);
+    QCOMPARE(single, 3.0f);
+    QCOMPARE(whole, std::int16_t(3));
+
+    // Typed again as a number, it is read.
+    QTest::keyClicks(s.cabhgt, "2");
+    QTest::keyClick(s.cabhgt, Qt::Key_Return);
+    QVERIFY(s.cabdpth->hasFocus());
+    QCOMPARE(s.cabhgt->text(), QString(" 2"));
+    QCOMPARE(messages.count(), 1);
 }
 
 void NumericBoxTest::refusedTextIsRetypedOrEdited_data()

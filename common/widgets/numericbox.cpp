@@ -27,13 +27,19 @@ namespace {
 bool IsNumberMode(NumericEntryBox::Mode mode)
 {
     return mode == NumericEntryBox::Mode::Float || mode == NumericEntryBox::Mode::Float15
-           || mode == NumericEntryBox::Mode::Int16;
+           || mode == NumericEntryBox::Mode::Int16 || mode == NumericEntryBox::Mode::Count;
+}
+
+bool IsCountMode(NumericEntryBox::Mode mode)
+{
+    return mode == NumericEntryBox::Mode::Int16 || mode == NumericEntryBox::Mode::Count;
 }
 
 // What the user types or pastes: characters the files cannot hold are not
-// taken (rather than turning into "?" on leaving), and the text stays within
-// the typing limit (0: none), save a size on its way to a fraction or an inch
-// mark in a box that takes a number. QLineEdit never refuses the text of
+// taken (rather than turning into "?" on leaving), save the prime, a foot
+// mark, in a box that takes a number; and the text stays within the typing
+// limit (0: none), save a size on its way to a fraction, an inch mark or feet
+// and inches in a box that takes a number. QLineEdit never refuses the text of
 // setText, so the program's own text is never cut.
 class TypedText final : public QValidator {
 public:
@@ -41,12 +47,13 @@ public:
 
     State validate(QString& input, int& cursor) const override
     {
+        const bool number = IsNumberMode(m_box->mode());
         QString kept;
         int keptBeforeCursor = 0;
         qsizetype at = 0;
         for (const char32_t c : input.toUcs4()) {
             const qsizetype units = QChar::requiresSurrogates(c) ? 2 : 1;
-            if (HasCp1252Byte(c)) {
+            if (HasCp1252Byte(c) || (number && c == kPrime)) {
                 kept += QString::fromUcs4(&c, 1);
                 if (at < cursor)
                     ++keptBeforeCursor;
@@ -59,8 +66,7 @@ public:
         }
         if (m_limit == 0 || input.size() <= m_limit)
             return Acceptable;
-        return IsNumberMode(m_box->mode()) && IsSizeBeingTyped(Utf8ToCp1252(input.toStdString())) ? Acceptable
-                                                                                                  : Invalid;
+        return number && IsSizeBeingTyped(TypedNumberBytes(input.toStdString())) ? Acceptable : Invalid;
     }
 
 private:
@@ -115,9 +121,10 @@ NumericEntryBox::NumericEntryBox(TypingFlagRef typingFlag, QWidget* parent)
     OnFocusGained(this, [this] { gainFocus(); });
     OnFocusLeft(this, [this] { leaveBox(); });
     OnLeaving(this, [this]() -> KeepFocus {
-        if (!takesNumber() || TypedNumber(cpText()))
+        if (!takesNumber() || typedNumber())
             return {};
-        return [this, refusal = SizeNotRead(text().toStdString())] {
+        const std::string typed = text().toStdString();
+        return [this, refusal = IsCountMode(m_mode) ? CountNotRead(typed) : SizeNotRead(typed)] {
             const QPointer<NumericEntryBox> box(this);
             ShowRefusal(window(), refusal);
             // Retyped, not added to: the next character replaces the text,
@@ -157,6 +164,12 @@ void NumericEntryBox::setInt16Mode(std::int16_t* value)
     setFloatMode();
     m_mode = Mode::Int16;
     m_intValue = value;
+}
+
+void NumericEntryBox::setCountMode(float* value)
+{
+    setFloatMode(value);
+    m_mode = Mode::Count;
 }
 
 void NumericEntryBox::setPlainTextMode(std::string* value, TextRule rule)
@@ -278,6 +291,12 @@ void NumericEntryBox::contextMenuEvent(QContextMenuEvent* event)
 
 bool NumericEntryBox::takesNumber() const { return IsNumberMode(m_mode); }
 
+std::optional<double> NumericEntryBox::typedNumber() const
+{
+    const std::string typed = TypedNumberBytes(text().toStdString());
+    return IsCountMode(m_mode) ? TypedCount(typed) : TypedNumber(typed);
+}
+
 void NumericEntryBox::pasteTyped()
 {
     const bool firstKey = !m_typingFlag.raised();
@@ -316,8 +335,9 @@ void NumericEntryBox::leaveBox()
     case Mode::Float:
     case Mode::Float15:
     case Mode::Int16:
+    case Mode::Count:
         // Unread only when the box could not keep the focus: text and value stay.
-        if (const std::optional<double> number = TypedNumber(typed))
+        if (const std::optional<double> number = typedNumber())
             keepNumber(*number);
         break;
     case Mode::PlainText: {
@@ -345,7 +365,8 @@ void NumericEntryBox::leaveBox()
 void NumericEntryBox::keepNumber(double number)
 {
     switch (m_mode) {
-    case Mode::Float: {
+    case Mode::Float:
+    case Mode::Count: {
         const float value = ToFloat(number);
         if (m_floatValue)
             *m_floatValue = value;
@@ -380,6 +401,29 @@ QWidget* ControlIndex::find(std::string_view name) const
     return controls_.value(QString::fromLatin1(name.data(), qsizetype(name.size())));
 }
 
+void SetEntryMode(NumericEntryBox* box, NumericEntryBox::Mode mode, float* value)
+{
+    switch (mode) {
+    case NumericEntryBox::Mode::Float:
+        box->setFloatMode(value);
+        break;
+    case NumericEntryBox::Mode::Float15:
+        box->setFloat15Mode();
+        break;
+    case NumericEntryBox::Mode::Int16:
+        box->setInt16Mode();
+        break;
+    case NumericEntryBox::Mode::Count:
+        box->setCountMode(value);
+        break;
+    case NumericEntryBox::Mode::PlainText:
+        box->setPlainTextMode();
+        break;
+    case NumericEntryBox::Mode::Custom:
+        break;  // needs its characters: set by the window itself
+    }
+}
+
 QStringList WireEntryBoxes(const ControlIndex& controls, std::span<const EntryBoxRow> rows)
 {
     QStringList missing;
@@ -389,22 +433,7 @@ QStringList WireEntryBoxes(const ControlIndex& controls, std::span<const EntryBo
             missing << QString::fromLatin1(row.name);
             continue;
         }
-        switch (row.mode) {
-        case NumericEntryBox::Mode::Float:
-            box->setFloatMode(row.value);
-            break;
-        case NumericEntryBox::Mode::Float15:
-            box->setFloat15Mode();
-            break;
-        case NumericEntryBox::Mode::Int16:
-            box->setInt16Mode();
-            break;
-        case NumericEntryBox::Mode::PlainText:
-            box->setPlainTextMode();
-            break;
-        case NumericEntryBox::Mode::Custom:
-            break;  // needs its characters: set by the window itself
-        }
+        SetEntryMode(box, row.mode, row.value);
         QWidget* successor = nullptr;
         if (row.successor) {
             successor = controls.find(row.successor);

@@ -19,45 +19,55 @@
 //   paste the box refuses (an empty clipboard, a text beyond the typing
 //   limit) changes nothing and raises no flag.
 // - Characters the files cannot hold (no windows-1252 byte) are not taken
-//   when typed or pasted, so the box always shows what its value will be.
+//   when typed or pasted, so the box always shows what its value will be;
+//   only the number modes take the prime U+2032, a foot mark, which the box
+//   never keeps: it is read, or told as a text that cannot be read.
 // - The typing limit (setTypingLimit) counts the characters of a plain
 //   number: a box of 3 takes "9.5" and "123", never a fourth digit. A text on
-//   its way to a fraction, a mixed number or a number with an inch mark
-//   (IsSizeBeingTyped, fractiontext.h: a blank after the number, a "/", a "-"
-//   joining a mixed number, an inch mark) is never cut, so "7 1/2" and
-//   "34 15/16\"" go whole into a box of 3 or 8 and are read whole. What that
-//   leaves behind when it never got its "/" ("7 1") cannot be read (see
-//   Leaving). The limit holds in the text modes as it is.
+//   its way to a fraction, a mixed number, a number with an inch mark or feet
+//   and inches (IsSizeBeingTyped, fractiontext.h: a blank after the number, a
+//   "/", a "-" joining a mixed number, an inch mark, a foot mark) is never
+//   cut, so "7 1/2", "34 15/16\"" and "2'-6 1/2\"" go whole into a box of 3
+//   or 8 and are read whole (or, in a count box, told). What that leaves
+//   behind when it never got its "/" ("7 1") cannot be read (see Leaving).
+//   The limit holds in the text modes as it is.
 // - Enter moves the focus to the successor (GiveFocus). Without a successor,
 //   or when the successor is hidden or disabled, the focus stays.
 // - Leaving (the focus moves to another control of the window: Enter, Tab, a
 //   click, a button's shortcut, the program) runs the leaving rule of the
 //   mode, lowers the flag, calls afterLeaving() and emits left(). Focus taken
 //   by another window, another application or a popup is not leaving.
-// - A text the number modes cannot read (TypedNumber gives none: a "/" that
-//   makes no fraction, "1/2/3", "3/0", "7 1/", or a blank between digits,
-//   "7 1", "7 .5", "1 2 3") is never read into another number: the box keeps
-//   the focus (focus.h, OnLeaving), its text as typed, the flag raised and its
-//   value variable's old value, and the user is told once (SizeNotRead,
-//   "DATA ERROR"); whatever was to take the focus does not act. Once told,
-//   the box has its whole text selected: the next character or a paste
-//   replaces it and Backspace or Delete clears it (as a first key would),
-//   while the arrow keys, Home and End put the caret in it to edit it. A box
+// - A text the number modes cannot read (a size box: TypedNumber gives none,
+//   a "/" that makes no fraction, "1/2/3", "3/0", "7 1/", a blank between
+//   digits, "7 1", "7 .5", "1 2 3", or a foot mark not after a whole number,
+//   "3/4'", "2'6'3"; a count box, Int16 and Count: TypedCount gives none, the
+//   same texts and any with a foot or inch mark, "2'", "3\"") is never read
+//   into another number: the box keeps the focus (focus.h, OnLeaving), its
+//   text as typed, the flag raised and its value variable's old value, and
+//   the user is told once ("DATA ERROR": SizeNotRead in a size box,
+//   CountNotRead in a count box, refusal.h); whatever was to take the focus
+//   does not act. Once told, the box has its whole text selected: the next
+//   character or a paste replaces it and Backspace or Delete clears it (as a
+//   first key would), while the arrow keys, Home and End put the caret in it
+//   to edit it. A box
 //   that is left all the same (hidden, disabled, its window hidden) keeps its
 //   text and its variable's value and lowers the flag.
 //
-// Leaving rules by mode (the number read is TypedNumber, fractiontext.h: a
-// typed fraction or mixed number, with or without an inch mark, "3/4",
-// "34 1/2\"", "2 1/4in", "35-1/2", "+1/2", "-2 1/4", is read as its value;
-// any other text without a "/" and without a blank between digits keeps
-// "0123456789.-" and its leading number is read, so "1,5" is 15: a comma
-// marks thousands):
+// Leaving rules by mode (the number read is TypedNumber, fractiontext.h, in
+// a size box and TypedCount in a count box: a typed fraction or mixed number,
+// with or without an inch mark, "3/4", "34 1/2\"", "2 1/4in", "35-1/2",
+// "+1/2", "-2 1/4", and feet and inches, "2'-6 1/2\"", are read as their
+// value; any other text without a "/", a foot mark and a blank between digits
+// keeps "0123456789.-" and its leading number is read, so "1,5" is 15: a
+// comma marks thousands):
 //   Float     value := the number as a 32-bit float; text := NumberText(value)
 //             (" 34.5", " .75", " 0"; "2 1/4" gives " 2.25").
 //   Float15   the same read at double precision; text := NumberTextDigits(value, 15).
-//   Int16     the number rounded to a 16-bit whole number, halves to the even
-//             neighbour (2.5 -> 2, 3.5 -> 4), held within -32768..32767;
-//             text := NumberText of it.
+//   Int16     a count: the number rounded to a 16-bit whole number, halves to
+//             the even neighbour (2.5 -> 2, 3.5 -> 4), held within
+//             -32768..32767; text := NumberText of it.
+//   Count     a count held as a 32-bit float: value and text as in Float
+//             (2.5 stays 2.5).
 //   PlainText the text stays exactly as typed, or becomes rule(text) when a rule is given.
 //   Custom    keep only the given characters; text := rule(kept) or kept.
 // A value variable, when bound, receives the value (text modes: the final
@@ -70,6 +80,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -94,7 +105,7 @@ class NumericEntryBox : public QLineEdit {
     Q_OBJECT
 
 public:
-    enum class Mode { Float, Float15, Int16, PlainText, Custom };
+    enum class Mode { Float, Float15, Int16, Count, PlainText, Custom };
     // Text rules work on windows-1252 text.
     using TextRule = std::function<std::string(const std::string&)>;
 
@@ -107,6 +118,7 @@ public:
     void setFloatMode(float* value = nullptr);
     void setFloat15Mode(double* value = nullptr);
     void setInt16Mode(std::int16_t* value = nullptr);
+    void setCountMode(float* value = nullptr);
     void setPlainTextMode(std::string* value = nullptr, TextRule rule = {});
     void setCustomMode(std::string allowed, std::string* value = nullptr, TextRule rule = {});
     Mode mode() const { return m_mode; }
@@ -146,8 +158,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // Float, Float15 and Int16.
+    // Float, Float15, Int16 and Count.
     bool takesNumber() const;
+    // The number the text stands for as this mode reads it; none: unreadable.
+    std::optional<double> typedNumber() const;
     void pasteTyped();
     void leaveBox();
     void keepNumber(double number);
@@ -183,13 +197,17 @@ private:
 };
 
 // One row of a window's box table: the box, where Enter goes, and for a
-// Float box its value variable.
+// Float or Count box its value variable.
 struct EntryBoxRow {
     const char* name;                              // objectName of the box
     const char* successor = nullptr;               // objectName of any control; nullptr: none
-    float* value = nullptr;                        // Float boxes only
-    NumericEntryBox::Mode mode = NumericEntryBox::Mode::Float;  // Float, Float15 or PlainText
+    float* value = nullptr;                        // Float and Count boxes only
+    NumericEntryBox::Mode mode = NumericEntryBox::Mode::Float;  // Float, Float15, Count or PlainText
 };
+
+// Sets the mode of a box table's row (Custom, which needs its characters, is
+// left to the window): value is a Float or Count box's value variable.
+void SetEntryMode(NumericEntryBox* box, NumericEntryBox::Mode mode, float* value = nullptr);
 
 // Finds each row's box and successor in the window's controls and sets the
 // mode, value variable and successor. Returns the names it could not find

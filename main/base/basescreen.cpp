@@ -56,9 +56,12 @@ const BoxRow kBoxes[] = {
      .labelLeft = 195, .labelTop = 2295, .typingLimit = 9, .mode = BoxMode::Float15,
      .fill = &ProgramState::CabinetDepth, .altCaption = "Left Side Depth--------:"},
     {.name = "NUMOPENS", .labelName = "Label8", .caption = "Number of Openings-----:", .left = 3195,
-     .top = 2640, .labelLeft = 195, .labelTop = 2640, .typingLimit = 3, .fill = &ProgramState::OpeningCount,
-     .blankOnStart = true, .highlight = "LOPENING ROPENING", .altHighlight = "",
-     .altCaption = "Right Side Depth-------:", .tabFollowsEnter = true},
+     .top = 2640, .labelLeft = 195, .labelTop = 2640, .typingLimit = 3, .mode = BoxMode::Count,
+     .fill = &ProgramState::OpeningCount, .blankOnStart = true, .highlight = "LOPENING ROPENING",
+     .altHighlight = "", .altCaption = "Right Side Depth-------:",
+     // An outside corner's right side depth, as many keys as the left one
+     // in CABDPTH ("23.75").
+     .altMode = BoxMode::Float, .altTypingLimit = 9, .tabFollowsEnter = true},
     {.name = "SWIDTH", .labelName = "Label9", .caption = "Stile Width------------:", .left = 3195, .top = 3015,
      .labelLeft = 195, .labelTop = 3015, .typingLimit = 9, .fill = &ProgramState::StileWidth,
      .highlight = "LSTILE RSTILE"},
@@ -193,9 +196,6 @@ bool BaseScreen::alternateLayout() const { return state().CabinetType == Type::O
 void BaseScreen::updateEntryRules()
 {
     InputScreen::updateEntryRules();
-    // An outside corner's NUMOPENS holds the right side depth, which needs as
-    // many keys as the left side depth in CABDPTH ("23.75"); a count needs 3.
-    box(QStringLiteral("NUMOPENS"))->setTypingLimit(alternateLayout() ? 9 : 3);
     orbeny::NumericEntryBox* length = box(QStringLiteral("CABLGTH"));
     if (alternateLayout()) {
         // The length box holds the drawer side: the first L or R typed, upper-cased.

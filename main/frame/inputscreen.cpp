@@ -192,6 +192,17 @@ void InputScreen::applyEnterList(const EnterList* list, bool sourceDependentStay
 
 void InputScreen::updateEntryRules()
 {
+    // A box that holds another quantity in the alternate layout (a depth in
+    // place of a count) reads and takes it as that one does.
+    const bool alternate = alternateLayout();
+    for (int i = 0; i < ui_.boxes.size(); ++i) {
+        const BoxRow& row = layout_.boxes[std::size_t(i)];
+        if (!row.altMode && !row.altTypingLimit) continue;
+        orbeny::NumericEntryBox* b = ui_.boxes[i];
+        const auto mode = EntryMode(alternate && row.altMode ? *row.altMode : row.mode);
+        if (b->mode() != mode) orbeny::SetEntryMode(b, mode, row.keeps ? &(state_.*row.keeps) : nullptr);
+        b->setTypingLimit(alternate && row.altTypingLimit ? *row.altTypingLimit : row.typingLimit);
+    }
     using orbeny::DataSource;
     const DataSource source = state().DataSource;
     if (source == DataSource::Standards)

@@ -225,10 +225,7 @@ void Builder::buildBoxes()
         c_.boxes << box;
         c_.boxLabels << label;
 
-        const auto mode = id ? orbeny::NumericEntryBox::Mode::PlainText
-                          : row.mode == BoxMode::Float15 ? orbeny::NumericEntryBox::Mode::Float15
-                                                         : orbeny::NumericEntryBox::Mode::Float;
-        wiring.push_back({row.name, nullptr, row.keeps ? &(s.*row.keeps) : nullptr, mode});
+        wiring.push_back({row.name, nullptr, row.keeps ? &(s.*row.keeps) : nullptr, EntryMode(row.mode)});
 
         if (id) c_.cabinetId = box;
     }
@@ -346,6 +343,18 @@ void PlacementRow::tick(bool leftTicked, bool rightTicked) const
     if (rightTicked) right->setChecked(true);
     if (!leftTicked) left->setChecked(false);
     if (!rightTicked) right->setChecked(false);
+}
+
+orbeny::NumericEntryBox::Mode EntryMode(BoxMode mode)
+{
+    using Mode = orbeny::NumericEntryBox::Mode;
+    switch (mode) {
+    case BoxMode::CabinetId: return Mode::PlainText;
+    case BoxMode::Float: return Mode::Float;
+    case BoxMode::Float15: return Mode::Float15;
+    case BoxMode::Count: return Mode::Count;
+    }
+    return Mode::Float;
 }
 
 ScreenControls BuildInputScreen(QWidget* window, const InputScreenLayout& layout, ProgramState& state)

@@ -54,6 +54,9 @@ struct ScreenControls {
     QStringList unwiredBoxes; // the box table's rows the numeric entry could not wire
 };
 
+// The entry box's mode for a box row's mode (the cabinet ID: plain text).
+orbeny::NumericEntryBox::Mode EntryMode(BoxMode mode);
+
 // Builds the controls of `layout` on `window`; the boxes keep their values in
 // `state` and share its typing flag.
 ScreenControls BuildInputScreen(QWidget* window, const InputScreenLayout& layout, ProgramState& state);

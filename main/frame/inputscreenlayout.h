@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 
 #include "common/core/selectioncodes.h"
@@ -60,8 +61,9 @@ struct DecorationRow {
 // How a box reads and writes its text when it is left.
 enum class BoxMode {
     CabinetId, // the cabinet ID: text as typed; its focus serves the requests
-    Float,     // a number rounded to a 32-bit float (7 significant digits)
-    Float15,   // a number kept in double precision (15 significant digits)
+    Float,     // a size rounded to a 32-bit float (7 significant digits)
+    Float15,   // a size kept in double precision (15 significant digits)
+    Count,     // a count (no foot or inch mark) rounded to a 32-bit float
 };
 
 // An entry box with its label.
@@ -85,6 +87,9 @@ struct BoxRow {
     const char* highlight = "";
     const char* altHighlight = nullptr; // nullptr: as highlight
     const char* altCaption = nullptr;   // nullptr: as caption
+    // What the box holds in the alternate layout; none: as mode, typingLimit.
+    std::optional<BoxMode> altMode = std::nullopt;
+    std::optional<int> altTypingLimit = std::nullopt;
     bool tabFollowsEnter = false;       // Tab moves like Enter
     bool hiddenAsLaidOut = false;       // hidden and disabled until a start shows it
 };

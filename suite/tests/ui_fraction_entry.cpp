@@ -1,10 +1,14 @@
-// Sizes typed as a cabinet shop writes them, into every kind of box that takes
-// a number in vlwin325 and vevora, each reached as the user reaches it: typed
-// key by key and left with Enter or Tab, the box shows the size's decimal
-// text. A text that cannot be read (a slash that makes no fraction, a blank
-// between digits) is told and stays in the box, which keeps the focus, and is
-// selected: what the user types next replaces it. One size goes on through to
+// Sizes typed as a cabinet shop writes them, feet and inches among them, into
+// every kind of box that takes a number in vlwin325 and vevora, each reached
+// as the user reaches it: typed key by key and left with Enter or Tab, the box
+// shows the size's decimal text. A text that cannot be read (a slash that
+// makes no fraction, a blank between digits, a foot mark not after a whole
+// number) is told and stays in the box, which keeps the focus, and is
+// selected: what the user types next replaces it. A count box tells of a
+// number, and refuses a foot or inch mark; the openings box of an outside
+// corner holds a depth and reads it as a size. One size goes on through to
 // the cut list.
+#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -39,10 +43,11 @@ const BoxKind kBoxes[] = {
 };
 
 // What the user types, and what the box shows once left: as a size, as a
-// count (rounded, halves to the even neighbour), in a box of 3 characters
-// (a plain number stops at its third character: "+34", "34.\"", "1/23",
-// "12.", "  3 "). None: the text cannot be read; the box keeps what it took
-// of it, all of it but in a box of 3 (threeCharactersKeep).
+// count (rounded, halves to the even neighbour; a foot or inch mark cannot
+// be read), in a box of 3 characters (a plain number stops at its third
+// character: "+34", "34.\"", "1/23", "12.", "  3 "). None: the text cannot
+// be read; the box keeps what it took of it, all of it but in a box of 3
+// (threeCharactersKeep).
 struct TypedForm {
     const char* typed;
     const char* size;
@@ -51,17 +56,17 @@ struct TypedForm {
     const char* threeCharactersKeep = nullptr;
 };
 const TypedForm kForms[] = {
-    {"34 1/2\"", " 34.5", " 34", " 34.5"},
-    {"2 1/4in", " 2.25", " 2", " 2.25"},
-    {"2 1/4 in.", " 2.25", " 2", " 2.25"},
-    {"35-1/2\"", " 35.5", " 36", " 35.5"},
+    {"34 1/2\"", " 34.5", nullptr, " 34.5"},
+    {"2 1/4in", " 2.25", nullptr, " 2.25"},
+    {"2 1/4 in.", " 2.25", nullptr, " 2.25"},
+    {"35-1/2\"", " 35.5", nullptr, " 35.5"},
     {"3 /4", " .75", " 1", " .75"},
     {"3/ 4", " .75", " 1", " .75"},
     {"+1/2", " .5", " 0", " .5"},
     {"+34.5", " 34.5", " 34", " 34"},
-    {"34.5\"", " 34.5", " 34", " 34"},
-    {"34 1/2''", " 34.5", " 34", " 34.5"},
-    {"34 15/16\"", " 34.9375", " 35", " 34.9375"},
+    {"34.5\"", " 34.5", nullptr, " 34"},
+    {"34 1/2''", " 34.5", nullptr, " 34.5"},
+    {"34 15/16\"", " 34.9375", nullptr, " 34.9375"},
     {"7 1/2", " 7.5", " 8", " 7.5"},
     {"1,5", " 15", " 15", " 15"},
     {"12.5.3", " 12.5", " 12", " 12"},
@@ -77,9 +82,25 @@ const TypedForm kForms[] = {
     {"1 2 3", nullptr, nullptr, nullptr, "1 2 "},
     {"7 .5", nullptr, nullptr, " 7"},
     {"7 -1", nullptr, nullptr, " 7"},
+    // Feet and inches, the foot mark typed as a shop, a keyboard or a phone
+    // writes it.
+    {"3'", " 36", nullptr, " 36"},
+    {"2'6", " 30", nullptr, " 30"},
+    {"2' 6\"", " 30", nullptr, " 30"},
+    {"2'-6 1/2\"", " 30.5", nullptr, " 30.5"},
+    {"7' 1/2\"", " 84.5", nullptr, " 84.5"},
+    {"3 ft", " 36", nullptr, " 36"},
+    {"2 ft. 6 in.", " 30", nullptr, " 30"},
+    {"2\u2032 6", " 30", nullptr, " 30"},
+    {"2\u2019-6", " 30", nullptr, " 30"},
+    // A foot mark anywhere else.
+    {"3/4'", nullptr, nullptr, nullptr},
+    {"2'6'3", nullptr, nullptr, nullptr, "2'6'"},
+    {"'6", nullptr, nullptr, nullptr},
 };
 
 const char* const kNotReadAs = "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4.";
+const char* const kNotACount = "\" CANNOT BE READ AS A NUMBER.\nTYPE IT AS A WHOLE NUMBER, SUCH AS 2.";
 
 // Clicks into the box and types the keys ("\t" is Tab, "\r" Enter).
 void TypeAndLeave(QWidget* window, const char* box, const QString& keys)
@@ -92,7 +113,7 @@ void TypeAndLeave(QWidget* window, const char* box, const QString& keys)
         else if (c == QLatin1Char('\r'))
             QTest::keyClick(edit, Qt::Key_Return);
         else
-            QTest::keyClicks(edit, QString(c));
+            TypeText(edit, QString(c));
     }
 }
 
@@ -155,6 +176,7 @@ private slots:
         QTest::addColumn<QString>("shown");  // none: the text cannot be read
         QTest::addColumn<QString>("kept");   // what the box keeps of a text it cannot read
         QTest::addColumn<QString>("retyped");  // "3/4" typed over it, once left
+        QTest::addColumn<QString>("told");     // what the message says after the text
 
         int row = 0;
         for (const BoxKind& kind : kBoxes) {
@@ -166,10 +188,11 @@ private slots:
                                        ? form.threeCharactersKeep
                                        : form.typed;
                 // Left with Enter and with Tab by turns.
-                const QString keys = QString::fromLatin1(form.typed) + (row++ % 2 ? "\t" : "\r");
+                const QString keys = QString::fromUtf8(form.typed) + (row++ % 2 ? "\t" : "\r");
                 QTest::addRow("%s %s %s", kind.window, kind.box, form.typed)
-                    << kind.window << kind.box << keys << QString::fromLatin1(shown) << QString::fromLatin1(kept)
-                    << QString(kind.takes == Takes::Count ? " 1" : " .75");
+                    << kind.window << kind.box << keys << QString::fromLatin1(shown) << QString::fromUtf8(kept)
+                    << QString(kind.takes == Takes::Count ? " 1" : " .75")
+                    << QString(kind.takes == Takes::Count ? kNotACount : kNotReadAs);
             }
         }
     }
@@ -182,6 +205,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, kept);
         QFETCH(QString, retyped);
+        QFETCH(QString, told);
 
         orbeny::MessageRecorder messages;
         const QString leaveKey = keys.right(1);
@@ -196,7 +220,7 @@ private slots:
             }
             QTRY_COMPARE(messages.count(), 1);
             QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
-            QCOMPARE(messages.messages()[0].text, "\"" + kept + kNotReadAs);
+            QCOMPARE(messages.messages()[0].text, "\"" + kept + told);
             QCOMPARE(edit->text(), kept);
             QCOMPARE(holder->focusWidget(), edit);
             // The text is retyped, not added to, and left the same way.
@@ -234,6 +258,113 @@ private slots:
         }
         TypeAndLeave(holder, qPrintable(box), keys);
         check(holder);
+    }
+
+    // The count boxes of the three input screens and of vevora's additional
+    // doors: a number is read (vlwin325 keeps its decimals, vevora rounds
+    // it); a foot or an inch mark, and what no box can read, is told in
+    // words of a number, kept and selected.
+    void countBoxesTellOfANumber_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");  // none: told
+
+        const struct {
+            const char* window;
+            const char* box;
+            bool whole;  // rounded to a whole number
+        } boxes[] = {{"BASESCRN", "NUMOPENS", false},
+                     {"SDSCRN", "NUMOPENS", false},
+                     {"OVHDSCRN", "NUMOPENS", false},
+                     {"INDDOOR", "NUMFRONTS", true}};
+        const struct {
+            const char* typed;
+            const char* shown;
+            const char* rounded;
+        } forms[] = {
+            {"3", " 3", " 3"},          {"2.5", " 2.5", " 2"},  {"7 doors", " 7", " 7"},
+            {"2'", nullptr, nullptr},   {"2\u2032", nullptr, nullptr}, {"2\u2019", nullptr, nullptr},
+            {"3 ft", nullptr, nullptr}, {"3\"", nullptr, nullptr},      {"3in", nullptr, nullptr},
+            {"7 1", nullptr, nullptr},  {"3/0", nullptr, nullptr},
+        };
+        for (const auto& b : boxes)
+            for (const auto& f : forms)
+                QTest::addRow("%s %s %s", b.window, b.box, f.typed)
+                    << b.window << b.box << QString::fromUtf8(f.typed)
+                    << QString::fromLatin1(b.whole ? f.rounded : f.shown);
+    }
+
+    void countBoxesTellOfANumber()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+
+        orbeny::MessageRecorder messages;
+        const auto check = [&](QWidget* holder) {
+            TypeAndLeave(holder, qPrintable(box), typed + "\r");
+            auto* edit = Child<QLineEdit>(holder, qPrintable(box));
+            if (!shown.isEmpty()) {
+                QCOMPARE(edit->text(), shown);
+                QVERIFY(holder->focusWidget() != edit);
+                QCOMPARE(messages.count(), 0);
+                return;
+            }
+            QTRY_COMPARE(messages.count(), 1);
+            QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
+            QCOMPARE(messages.messages()[0].text, "\"" + typed + kNotACount);
+            QCOMPARE(holder->focusWidget(), edit);
+            QCOMPARE(edit->text(), typed);
+            QCOMPARE(edit->selectedText(), typed);
+            QTest::keyClicks(edit, "2");
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(edit->text(), QString(" 2"));
+            QCOMPARE(messages.count(), 1);
+        };
+
+        if (window == "INDDOOR") {
+            QWidget* selection = startVevora();
+            QVERIFY(selection);
+            bool checked = false;
+            const bool ran = WorkInModal("INDDOOR", [&] { Click(selection, "INDDORDF"); }, [&](QWidget* dialog) {
+                check(dialog);
+                checked = true;
+            });
+            QVERIFY(ran && checked);
+            return;
+        }
+        QWidget* screen = openInVlwin(window);
+        QVERIFY(screen);
+        check(screen);
+    }
+
+    // An outside corner's NUMOPENS holds the right side depth: a size, feet
+    // and all. The next cabinet's NUMOPENS is a count of openings again.
+    void openingsBoxHoldsADepthForTheOutsideCorner()
+    {
+        orbeny::MessageRecorder messages;
+        QVERIFY(vlwin325.start());
+        QWidget* screen = vlwinsteps::AcceptCabinet("BASE", "CUSTOM", "OCCAB");
+        QVERIFY(screen);
+        QCOMPARE(Child<QLabel>(screen, "Label8")->text(), QString("Right Side Depth-------:"));
+        TypeAndLeave(screen, "NUMOPENS", "1'-11 3/4\"\r");
+        QCOMPARE(Child<QLineEdit>(screen, "NUMOPENS")->text(), QString(" 23.75"));
+        QCOMPARE(messages.count(), 0);
+
+        Click(screen, "NEWCAB");
+        screen = vlwinsteps::AcceptCabinet("BASE", "CUSTOM", "SCAB");
+        QVERIFY(screen);
+        QCOMPARE(Child<QLabel>(screen, "Label8")->text(), QString("Number of Openings-----:"));
+        // A count again: a typing limit of 3 and a foot mark told.
+        TypeAndLeave(screen, "NUMOPENS", "1234\r");
+        QCOMPARE(Child<QLineEdit>(screen, "NUMOPENS")->text(), QString(" 123"));
+        TypeAndLeave(screen, "NUMOPENS", "2'\r");
+        QTRY_COMPARE(messages.count(), 1);
+        QCOMPARE(messages.messages()[0].text, "\"2'" + QString(kNotACount));
+        QCOMPARE(FocusName(screen), QString("NUMOPENS"));
     }
 
     // The bottom drawer height, typed as a mixed number into a box of three
