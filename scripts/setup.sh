@@ -80,5 +80,11 @@ elif ! print_queues "${as_root[@]}"; then
     echo "The print service could not be started; the printing tests will be skipped." >&2
 fi
 
+# The packing library of the cutting-layout comparison, at the version its
+# lock file names.
+if [ ! -d reporter/tests/packing/node_modules/maxrects-packer ]; then
+    (cd reporter/tests/packing && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$(nproc)"
