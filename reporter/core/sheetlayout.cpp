@@ -370,11 +370,190 @@ private:
 
 }  // namespace
 
-Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock)
+namespace {
+
+// A job's parts are laid out a chunk at a time, so that a sheet's search
+// looks at no more than this many parts however large the job: a kitchen is
+// laid out whole, a large job in time that grows with its parts.
+constexpr std::size_t kChunk = 600;
+constexpr std::size_t kCarried = 3;
+
+Layout LayOutWhole(std::span<const Piece> pieces, const SheetStock& stock)
 {
     Kinds kinds = GroupBySize(pieces, [&](const Piece& p) { return FitsSheet(p, stock); });
     return SheetPacker(kinds.kinds, stock).Run(std::move(kinds.unplaced));
 }
+
+}  // namespace
+
+Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock)
+{
+    if (pieces.size() <= kChunk)
+        return LayOutWhole(pieces, stock);
+    // Each chunk takes every so many of the parts by size, so that each holds
+    // the whole job's mix of large and small; the last sheets of a chunk, the
+    // least full, are laid out again with the next chunk.
+    const std::size_t chunks = (pieces.size() + kChunk - 1) / kChunk;
+    std::vector<std::size_t> bySize(pieces.size());
+    std::iota(bySize.begin(), bySize.end(), std::size_t{0});
+    std::stable_sort(bySize.begin(), bySize.end(), [&](std::size_t a, std::size_t b) {
+        return pieces[a].width * pieces[a].length > pieces[b].width * pieces[b].length;
+    });
+    std::vector<std::vector<std::size_t>> dealt(chunks);
+    for (std::size_t r = 0; r < bySize.size(); ++r)
+        dealt[r % chunks].push_back(bySize[r]);
+    Layout layout;
+    std::vector<std::size_t> carried;
+    for (std::size_t c = 0; c < chunks; ++c) {
+        std::vector<std::size_t> chunk = std::move(carried);
+        carried.clear();
+        chunk.insert(chunk.end(), dealt[c].begin(), dealt[c].end());
+        std::sort(chunk.begin(), chunk.end());
+        std::vector<Piece> chunkPieces;
+        chunkPieces.reserve(chunk.size());
+        for (std::size_t i : chunk)
+            chunkPieces.push_back(pieces[i]);
+        Layout part = LayOutWhole(chunkPieces, stock);
+        for (std::size_t i : part.unplaced)
+            layout.unplaced.push_back(chunk[i]);
+        const bool more = c + 1 < chunks;
+        for (std::size_t k = 0; more && k < kCarried && !part.plans.empty(); ++k) {
+            for (const Placed& p : part.plans.back().parts)
+                carried.push_back(chunk[p.piece]);
+            part.plans.pop_back();
+        }
+        std::sort(carried.begin(), carried.end());
+        for (Plan& plan : part.plans) {
+            for (Placed& p : plan.parts)
+                p.piece = chunk[p.piece];
+            layout.plans.push_back(std::move(plan));
+        }
+    }
+    std::sort(layout.unplaced.begin(), layout.unplaced.end());
+    return layout;
+}
+
+namespace {
+
+// ---- Boards -----------------------------------------------------------------
+
+// Each part takes its length and a kerf of a board as long as the stock and
+// a kerf (the last part's kerf may run off the end).
+using Boards = std::vector<std::vector<std::size_t>>;
+
+// Parts longest first, each onto the first board with room (first fit) or
+// the one it leaves shortest (best fit).
+Boards FitDecreasing(const std::vector<std::size_t>& order, const std::vector<double>& need, double capacity,
+                     bool bestFit)
+{
+    Boards boards;
+    std::vector<double> room;
+    for (std::size_t i : order) {
+        std::size_t chosen = boards.size();
+        for (std::size_t b = 0; b < boards.size(); ++b) {
+            if (need[i] > room[b] + kEps)
+                continue;
+            if (!bestFit) {
+                chosen = b;
+                break;
+            }
+            if (chosen == boards.size() || room[b] < room[chosen])
+                chosen = b;
+        }
+        if (chosen == boards.size()) {
+            boards.emplace_back();
+            room.push_back(capacity);
+        }
+        boards[chosen].push_back(i);
+        room[chosen] -= need[i];
+    }
+    return boards;
+}
+
+// A search for fewer boards than `best` holds, for a group small enough to
+// search: each part in turn onto every board with room, boards of equal room
+// tried once, within a bounded number of steps.
+class BoardSearch {
+public:
+    BoardSearch(const std::vector<std::size_t>& order, const std::vector<double>& need, double capacity)
+        : order_(order), need_(need), capacity_(capacity)
+    {
+    }
+
+    bool Fits(std::size_t boards, Boards& out)
+    {
+        target_ = boards;
+        steps_ = 0;
+        room_.clear();
+        content_.clear();
+        if (!Place(0))
+            return false;
+        out = content_;
+        return true;
+    }
+
+private:
+    bool Place(std::size_t k)
+    {
+        if (k == order_.size())
+            return true;
+        if (++steps_ > kMostSteps)
+            return false;
+        const std::size_t i = order_[k];
+        for (std::size_t b = 0; b < room_.size(); ++b) {
+            if (need_[i] > room_[b] + kEps)
+                continue;
+            bool tried = false;
+            for (std::size_t e = 0; e < b && !tried; ++e)
+                tried = std::abs(room_[e] - room_[b]) <= kEps;
+            if (tried)
+                continue;
+            room_[b] -= need_[i];
+            content_[b].push_back(i);
+            if (Place(k + 1))
+                return true;
+            room_[b] += need_[i];
+            content_[b].pop_back();
+        }
+        if (room_.size() < target_) {
+            room_.push_back(capacity_ - need_[i]);
+            content_.push_back({i});
+            if (Place(k + 1))
+                return true;
+            room_.pop_back();
+            content_.pop_back();
+        }
+        return false;
+    }
+
+    static constexpr std::size_t kMostSteps = 200000;
+    const std::vector<std::size_t>& order_;
+    const std::vector<double>& need_;
+    double capacity_;
+    std::size_t target_ = 0;
+    std::size_t steps_ = 0;
+    std::vector<double> room_;
+    Boards content_;
+};
+
+// The longest offcut the boards leave: of two packings of as many boards,
+// the one that keeps the most usable length.
+double LongestLeft(const Boards& boards, const std::vector<double>& need, double capacity)
+{
+    double longest = 0;
+    for (const std::vector<std::size_t>& board : boards) {
+        double used = 0;
+        for (std::size_t i : board)
+            used += need[i];
+        longest = std::max(longest, capacity - used);
+    }
+    return longest;
+}
+
+// Groups up to this many parts are searched for fewer boards.
+constexpr std::size_t kSearchedBoardParts = 40;
+
+}  // namespace
 
 Layout LayOutBoards(std::span<const Piece> pieces, const BoardStock& stock)
 {
@@ -386,27 +565,40 @@ Layout LayOutBoards(std::span<const Piece> pieces, const BoardStock& stock)
     });
     layout.unplaced = std::move(kinds.unplaced);
 
-    // First fit decreasing: the longest parts first, each on the first board
-    // with room for it.
     std::vector<std::size_t> order;
     for (const Kind& k : kinds.kinds)
         order.insert(order.end(), k.pieces.begin(), k.pieces.end());
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return pieces[a].length > pieces[b].length; });
-    std::vector<std::vector<std::size_t>> boards;
-    std::vector<double> used;  // length taken, with a kerf after every part but the last
+    std::vector<double> need(pieces.size(), 0);
+    double total = 0;
     for (std::size_t i : order) {
-        const double l = pieces[i].length;
-        std::size_t b = 0;
-        while (b < boards.size() && used[b] + kerf + l > stock.length + kEps)
-            ++b;
-        if (b == boards.size()) {
-            boards.emplace_back();
-            used.push_back(-kerf);
-        }
-        boards[b].push_back(i);
-        used[b] += kerf + l;
+        need[i] = pieces[i].length + kerf;
+        total += need[i];
     }
+    const double capacity = stock.length + kerf;
+
+    // First fit decreasing, bettered by best fit where it uses fewer boards
+    // or leaves a longer offcut, and for a small group by a search down to
+    // the boards the total length needs.
+    Boards boards = FitDecreasing(order, need, capacity, false);
+    const Boards bestFit = FitDecreasing(order, need, capacity, true);
+    if (bestFit.size() < boards.size() ||
+        (bestFit.size() == boards.size() &&
+         LongestLeft(bestFit, need, capacity) > LongestLeft(boards, need, capacity) + kEps))
+        boards = bestFit;
+    if (order.size() <= kSearchedBoardParts) {
+        const auto bound = static_cast<std::size_t>(std::ceil(total / capacity - kEps));
+        BoardSearch search(order, need, capacity);
+        for (std::size_t target = bound; target < boards.size(); ++target) {
+            Boards fewer;
+            if (search.Fits(target, fewer)) {
+                boards = std::move(fewer);
+                break;
+            }
+        }
+    }
+
     for (const std::vector<std::size_t>& board : boards) {
         Plan plan;
         double y = 0;
