@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ struct SheetCase {
     std::vector<Expected> at = {};
     int cuts = -1;  // -1: not checked
 };
+
+// A failing case is named by its name.
+void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
 
 const SheetStock kPlain{48, 96, 0.125, 0, false};
 
@@ -106,6 +110,8 @@ struct BoardCase {
     std::size_t boards;
     std::vector<std::size_t> unplaced;
 };
+
+void PrintTo(const BoardCase& c, std::ostream* os) { *os << c.name; }
 
 class BoardCases : public ::testing::TestWithParam<BoardCase> {};
 
