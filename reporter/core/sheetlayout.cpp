@@ -620,7 +620,8 @@ bool Better(const Layout& a, const Layout& b)
     return Cuts(a) < Cuts(b);
 }
 
-Layout LayOutWhole(std::span<const Piece> pieces, const SheetStock& stock)
+// The layout of each family of fills, the best kept.
+Layout BestOfFamilies(std::span<const Piece> pieces, const SheetStock& stock)
 {
     Kinds kinds = GroupBySize(pieces, [&](const Piece& p) { return FitsSheet(p, stock); });
     const SheetPacker packer(kinds.kinds, stock);
@@ -637,6 +638,36 @@ Layout LayOutWhole(std::span<const Piece> pieces, const SheetStock& stock)
         }
     }
     return best;
+}
+
+// How many of the last, least full sheets are laid out again on their own.
+constexpr std::size_t kRepacked = 4;
+
+Layout LayOutWhole(std::span<const Piece> pieces, const SheetStock& stock)
+{
+    Layout layout = BestOfFamilies(pieces, stock);
+    // The last sheets' parts alone may go on fewer sheets than the fills
+    // that left them there made of them.
+    for (std::size_t k = 2; k <= kRepacked && k <= layout.plans.size(); ++k) {
+        std::vector<std::size_t> ids;
+        std::vector<Piece> parts;
+        for (std::size_t n = layout.plans.size() - k; n < layout.plans.size(); ++n)
+            for (const Placed& p : layout.plans[n].parts) {
+                ids.push_back(p.piece);
+                parts.push_back(pieces[p.piece]);
+            }
+        Layout again = BestOfFamilies(parts, stock);
+        if (again.plans.size() >= k)
+            continue;
+        layout.plans.resize(layout.plans.size() - k);
+        for (Plan& plan : again.plans) {
+            for (Placed& p : plan.parts)
+                p.piece = ids[p.piece];
+            layout.plans.push_back(std::move(plan));
+        }
+        k = 1;  // the sheets are fewer: try again from the last two
+    }
+    return layout;
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ std::vector<std::size_t> LibrarySheets(const std::vector<const MaterialGroup*>& 
     unsigned long n = 0;
     while (out && std::fscanf(out, "%lu", &n) == 1)
         sheets.push_back(n);
-    EXPECT_EQ(out ? ::pclose(out) : -1, 0) << command;
+    EXPECT_EQ(out ? ::pclose(out) : -1, 0)
+        << command << "\n(scripts/setup.sh installs node and the library into reporter/tests/packing)";
     EXPECT_EQ(sheets.size(), groups.size());
     sheets.resize(groups.size());
     return sheets;
