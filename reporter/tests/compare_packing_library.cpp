@@ -108,7 +108,7 @@ std::size_t AreaBound(const MaterialGroup& group)
     return static_cast<std::size_t>(std::ceil(area / ((s.width - 2 * s.trim) * (s.length - 2 * s.trim)) - 1e-9));
 }
 
-TEST(ComparePackingLibrary, FewerSheetsThanLibnest2d)
+TEST(ComparePackingLibrary, FewerSheetsThanMaxrectsPacker)
 {
     const fs::path folder = fs::temp_directory_path() / ("tallycut-compare-" + std::to_string(::getpid()));
     fs::remove_all(folder);
