@@ -53,8 +53,8 @@ struct Cut {
 };
 
 // One sheet or board: its parts, its cuts, and its offcuts (what is left
-// between the cuts, each at least a hair wide; the trim margin and the kerfs
-// are not offcuts).
+// between the cuts, each at least a hair wide). The trim comes off before the
+// first cut and is neither a cut nor an offcut; nor are the kerfs offcuts.
 struct Plan {
     std::vector<Placed> parts;
     std::vector<Cut> cuts;
