@@ -40,11 +40,13 @@ public:
     }
 
     // Adds the quantity to the equal entry when there is one; otherwise the
-    // part is left out of the list.
-    void AddToEqual(float quantity, const Sizes& sizes)
+    // part is left out of the list. Whether it was counted.
+    bool AddToEqual(float quantity, const Sizes& sizes)
     {
-        if (Entry* equal = Find(sizes))
+        Entry* equal = Find(sizes);
+        if (equal)
             equal->quantity += quantity;
+        return equal != nullptr;
     }
 
     // A new last entry of quantity and sizes 0: the place that a seed cabinet

@@ -561,6 +561,20 @@ std::optional<CabinetParts> Overhead(const Values& v, Type type, Listing& l)
     return parts;
 }
 
+CabinetMaterials Materials(const orbeny::CabinetFileRecord& r, const Values& v, bool overhead)
+{
+    CabinetMaterials m;
+    m.box = Single(v.Bt);
+    m.back = Single(v.Bk);
+    m.nailer = r.NailerThickness > 0 && orbeny::Listable(r.NailerThickness) ? r.NailerThickness : m.box;
+    m.face = Single(overhead ? v.FtO : v.Ft);
+    if (!overhead) {
+        m.floor = Single(v.Ff);
+        m.drawer = Single(v.Dt);
+    }
+    return m;
+}
+
 }  // namespace
 
 std::optional<CabinetParts> DeriveCabinetParts(const orbeny::CabinetFileRecord& record)
@@ -585,6 +599,7 @@ std::optional<CabinetParts> DeriveCabinetParts(const orbeny::CabinetFileRecord& 
     if (!parts || !listing.AllListable())
         return std::nullopt;
     parts->kind = kind;
+    parts->materials = Materials(record, values, overhead && !stacked);
     return parts;
 }
 

@@ -135,9 +135,26 @@ struct DoorFrontPartRow {
     friend bool operator==(const DoorFrontPartRow&, const DoorFrontPartRow&) = default;
 };
 
+// The thicknesses a cabinet's parts are cut from, as its lists read the
+// record: an overhead cabinet's own box, back and face members. The nailers
+// are of the nailer thickness where the record holds one above 0 (vlwin325
+// saves 0), else of the box material. A part the cabinet cannot have (an
+// overhead floor or drawer) has 0.
+struct CabinetMaterials {
+    float box = 0;
+    float floor = 0;
+    float back = 0;
+    float nailer = 0;
+    float drawer = 0;
+    float face = 0;
+
+    friend bool operator==(const CabinetMaterials&, const CabinetMaterials&) = default;
+};
+
 // Everything one cabinet gives the four lists.
 struct CabinetParts {
     CabinetKind kind;
+    CabinetMaterials materials;
     BoxPartRow box;
     FaceFramePartRow frame;
     DrawerBoxPartRow drawerBoxes;

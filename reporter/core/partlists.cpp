@@ -71,28 +71,69 @@ bool IsStackedDrawer(const CabinetKind& k) { return k.Type == Type::StackedDrawe
 bool HasBlindEndStile(const CabinetKind& k) { return orbeny::IsBlindEnd(k.Type); }
 bool HasCornerStile(const CabinetKind& k) { return k.Type == Type::Corner || k.Type == Type::CornerBlindEnd; }
 
-// A cabinet's part for one list. The first cabinet of a section (its seed)
-// holds entry 0 of every list: a list it has no part for gets an empty
-// entry there, which never prints but keeps its place.
-void Offer(List& list, bool hasPart, bool seed, float quantity, const List::Sizes& sizes)
-{
-    if (hasPart)
-        list.MergeBySize(quantity, sizes);
-    else if (seed)
-        list.AppendEmpty();
-}
+// The lists of one section of a master list, in the order they are written,
+// which count the lines the section's cabinets give them. Each line that
+// enters a list (starts an entry or is counted with one) is handed to the
+// sink, with the row of its cabinet.
+template <std::size_t N>
+class Section {
+public:
+    Section(const std::array<ListInfo, N>& info, const PartLineSink& sink) : info_(info), sink_(sink) {}
+
+    void Merge(std::size_t list, float quantity, const List::Sizes& sizes)
+    {
+        lists_[list].MergeBySize(quantity, sizes);
+        Entered(list, quantity, sizes);
+    }
+
+    // A cabinet's part for one list. The first cabinet of a section (its
+    // seed) holds entry 0 of every list: a list it has no part for gets an
+    // empty entry there, which never prints but keeps its place.
+    void Offer(std::size_t list, bool hasPart, bool seed, float quantity, const List::Sizes& sizes)
+    {
+        if (hasPart)
+            Merge(list, quantity, sizes);
+        else if (seed)
+            lists_[list].AppendEmpty();
+    }
+
+    // A part that only joins an entry of the same sizes, never starts one.
+    void Join(std::size_t list, float quantity, const List::Sizes& sizes)
+    {
+        if (lists_[list].AddToEqual(quantity, sizes))
+            Entered(list, quantity, sizes);
+    }
+
+    const List& operator[](std::size_t list) const { return lists_[list]; }
+    std::string_view Name(std::size_t list) const { return info_[list].name; }
+
+    std::size_t row = 0;  // the cabinet whose lines come in
+    bool seeded = false;
+
+private:
+    void Entered(std::size_t list, float quantity, const List::Sizes& sizes)
+    {
+        if (sink_)
+            sink_(row, PartLine{info_[list].name, quantity, sizes[0], sizes[1], info_[list].material});
+    }
+
+    const std::array<ListInfo, N>& info_;
+    const PartLineSink& sink_;
+    std::array<List, N> lists_;
+};
 
 // A section of FFCUTLIST or MPARTSLIST: the first cabinet of its
 // orientation seeds it, every later one is merged; written only when seeded.
 template <class Lists, class Row, class Add>
-void FillSection(Lists& lists, bool& seeded, std::span<const CabinetKind> kinds, std::span<const Row> rows,
+void FillSection(Lists& lists, std::span<const CabinetKind> kinds, std::span<const Row> rows,
                  bool (*belongs)(const CabinetKind&, const Row&), Add add)
 {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (!belongs(kinds[r], rows[r]))
             continue;
-        add(lists, kinds[r], rows[r], !seeded);
-        seeded = true;
+        lists.row = r;
+        add(lists, kinds[r], rows[r], !lists.seeded);
+        lists.seeded = true;
     }
 }
 
@@ -101,56 +142,101 @@ void FillSection(Lists& lists, bool& seeded, std::span<const CabinetKind> kinds,
 // The width of the blind stile beside a base cabinet's blind-end stile.
 constexpr float kBlindStileWidth = 2;
 
-struct BaseFrameLists {
-    List stiles, centerStiles, blindEndStiles, cornerStiles, aprons, rails, bottomRails;
-};
+using M = PartMaterial;
 
-struct OverheadFrameLists {
-    List stiles, centerStiles, blindEndStiles, cornerStiles, topRails, bottomRails;
-};
+enum BaseFrame : std::size_t { Stiles, CenterStiles, BlindEndStiles, CornerStiles, Aprons, Rails, BottomRails };
+constexpr std::array<ListInfo, 7> kBaseFrame{{{"Stiles", M::Face},
+                                              {"Center Stiles", M::Face},
+                                              {"Blind-end Stiles", M::Face},
+                                              {"Corner Stiles", M::Face},
+                                              {"Aprons", M::Face},
+                                              {"Rails", M::Face},
+                                              {"Bottom Rails", M::Face}}};
+
+enum OverheadFrame : std::size_t { OStiles, OCenterStiles, OBlindEndStiles, OCornerStiles, OTopRails, OBottomRails };
+constexpr std::array<ListInfo, 6> kOverheadFrame{{{"Stiles", M::Face},
+                                                  {"Center Stiles", M::Face},
+                                                  {"Blind-end Stiles", M::Face},
+                                                  {"Corner Stiles", M::Face},
+                                                  {"Top Rails", M::Face},
+                                                  {"Bottom Rails", M::Face}}};
+
+using BaseFrameLists = Section<kBaseFrame.size()>;
+using OverheadFrameLists = Section<kOverheadFrame.size()>;
 
 void AddBaseFrame(BaseFrameLists& l, const CabinetKind& k, const FaceFramePartRow& r, bool seed)
 {
     const bool outsideCorner = IsOutsideCorner(k);
-    l.stiles.MergeBySize(r.FrameStileQty, {r.FrameStileWidth, r.FrameStileLength});
-    Offer(l.centerStiles, !outsideCorner && !IsStackedDrawer(k), seed, r.FrameCenterStileQty,
-          {r.FrameCenterStileWidth, r.FrameCenterStileLength});
-    Offer(l.blindEndStiles, HasBlindEndStile(k), seed, 1, {r.FrameBlindEndStileWidth, r.FrameBlindEndStileLength});
+    l.Merge(Stiles, r.FrameStileQty, {r.FrameStileWidth, r.FrameStileLength});
+    l.Offer(CenterStiles, !outsideCorner && !IsStackedDrawer(k), seed, r.FrameCenterStileQty,
+            {r.FrameCenterStileWidth, r.FrameCenterStileLength});
+    l.Offer(BlindEndStiles, HasBlindEndStile(k), seed, 1, {r.FrameBlindEndStileWidth, r.FrameBlindEndStileLength});
     // Beside it a blind stile of the same length, counted with the others.
     if (HasBlindEndStile(k))
-        l.blindEndStiles.MergeBySize(1, {kBlindStileWidth, r.FrameBlindEndStileLength});
-    Offer(l.cornerStiles, HasCornerStile(k), seed, 1, {r.FrameCornerStileWidth, r.FrameCornerStileLength});
+        l.Merge(BlindEndStiles, 1, {kBlindStileWidth, r.FrameBlindEndStileLength});
+    l.Offer(CornerStiles, HasCornerStile(k), seed, 1, {r.FrameCornerStileWidth, r.FrameCornerStileLength});
     // An outside corner has an apron, rails and a bottom rail on each face.
-    l.aprons.MergeBySize(1, {r.FrameApronWidth, r.FrameApronLength});
+    l.Merge(Aprons, 1, {r.FrameApronWidth, r.FrameApronLength});
     if (outsideCorner)
-        l.aprons.MergeBySize(1, {r.FrameApronWidth, r.FrameSecondApronLength});
-    l.rails.MergeBySize(r.FrameRailQty, {r.FrameRailWidth, r.FrameRailLength});
+        l.Merge(Aprons, 1, {r.FrameApronWidth, r.FrameSecondApronLength});
+    l.Merge(Rails, r.FrameRailQty, {r.FrameRailWidth, r.FrameRailLength});
     if (outsideCorner)
-        l.rails.MergeBySize(r.FrameRailQty, {r.FrameRailWidth, r.FrameSecondRailLength});
-    l.bottomRails.MergeBySize(1, {r.FrameBottomRailWidth, r.FrameBottomRailLength});
+        l.Merge(Rails, r.FrameRailQty, {r.FrameRailWidth, r.FrameSecondRailLength});
+    l.Merge(BottomRails, 1, {r.FrameBottomRailWidth, r.FrameBottomRailLength});
     if (outsideCorner)
-        l.bottomRails.MergeBySize(1, {r.FrameBottomRailWidth, r.FrameSecondBottomRailLength});
+        l.Merge(BottomRails, 1, {r.FrameBottomRailWidth, r.FrameSecondBottomRailLength});
 }
 
 void AddOverheadFrame(OverheadFrameLists& l, const CabinetKind& k, const FaceFramePartRow& r, bool seed)
 {
-    l.stiles.MergeBySize(r.FrameStileQty, {r.FrameStileWidth, r.FrameStileLength});
-    l.centerStiles.MergeBySize(r.FrameCenterStileQty, {r.FrameCenterStileWidth, r.FrameCenterStileLength});
-    Offer(l.blindEndStiles, HasBlindEndStile(k), seed, 1, {r.FrameBlindEndStileWidth, r.FrameBlindEndStileLength});
-    Offer(l.cornerStiles, HasCornerStile(k), seed, 1, {r.FrameCornerStileWidth, r.FrameCornerStileLength});
-    l.topRails.MergeBySize(1, {r.FrameApronWidth, r.FrameApronLength});
-    l.bottomRails.MergeBySize(1, {r.FrameRailWidth, r.FrameRailLength});
+    l.Merge(OStiles, r.FrameStileQty, {r.FrameStileWidth, r.FrameStileLength});
+    l.Merge(OCenterStiles, r.FrameCenterStileQty, {r.FrameCenterStileWidth, r.FrameCenterStileLength});
+    l.Offer(OBlindEndStiles, HasBlindEndStile(k), seed, 1, {r.FrameBlindEndStileWidth, r.FrameBlindEndStileLength});
+    l.Offer(OCornerStiles, HasCornerStile(k), seed, 1, {r.FrameCornerStileWidth, r.FrameCornerStileLength});
+    l.Merge(OTopRails, 1, {r.FrameApronWidth, r.FrameApronLength});
+    l.Merge(OBottomRails, 1, {r.FrameRailWidth, r.FrameRailLength});
 }
+
+// Both sections of the face-frame list, filled.
+struct FrameSections {
+    BaseFrameLists base;
+    OverheadFrameLists overhead;
+
+    FrameSections(std::span<const CabinetKind> kinds, std::span<const FaceFramePartRow> rows,
+                  const PartLineSink& sink)
+        : base(kBaseFrame, sink), overhead(kOverheadFrame, sink)
+    {
+        FillSection(base, kinds, rows, +[](const CabinetKind& k, const FaceFramePartRow&) { return IsBase(k); },
+                    AddBaseFrame);
+        FillSection(overhead, kinds, rows,
+                    +[](const CabinetKind& k, const FaceFramePartRow&) { return IsOverhead(k); }, AddOverheadFrame);
+    }
+};
 
 // ---- Cabinet boxes --------------------------------------------------------
 
-struct BaseBoxLists {
-    List ends, partitions, shortPartitions, floors, kicks, bottomBraces, nailers, topSupports, backs;
+enum BaseBox : std::size_t {
+    Ends, Partitions, ShortPartitions, Floors, Kicks, BottomBraces, Nailers, TopSupports, Backs
 };
+constexpr std::array<ListInfo, 9> kBaseBox{{{"Ends", M::Box},
+                                            {"Partitions", M::Box},
+                                            {"Short Partitions", M::Box},
+                                            {"Floors", M::Floor},
+                                            {"Kicks", M::Box},
+                                            {"Bottom Braces", M::Box},
+                                            {"Nailers", M::Nailer},
+                                            {"Top Supports", M::Box},
+                                            {"Backs", M::Back}}};
 
-struct OverheadBoxLists {
-    List ends, partitions, topsAndBottoms, nailers, backs;
-};
+enum OverheadBox : std::size_t { OEnds, OPartitions, OTopsAndBottoms, ONailers, OBacks };
+constexpr std::array<ListInfo, 5> kOverheadBox{{{"Ends", M::Box},
+                                                {"Partitions", M::Box},
+                                                {"Tops & Bottoms", M::Box},
+                                                {"Nailers", M::Nailer},
+                                                {"Backs", M::Back}}};
+
+using BaseBoxLists = Section<kBaseBox.size()>;
+using OverheadBoxLists = Section<kOverheadBox.size()>;
 
 // The constant width of every top support.
 constexpr float kTopSupportWidth = 3;
@@ -160,43 +246,59 @@ void AddBaseBox(BaseBoxLists& l, const CabinetKind& k, const BoxPartRow& r, bool
     const bool outsideCorner = IsOutsideCorner(k);
     const bool ordinary = !outsideCorner && !IsStackedDrawer(k);
     // An outside corner's two ends and two kicks each count 1.
-    l.ends.MergeBySize(outsideCorner ? 1 : 2, {r.BoxEndWidth, r.BoxEndHeight});
-    Offer(l.backs, !outsideCorner, seed, r.BoxBackQty, {r.BoxBackHeight, r.BoxBackWidth});
+    l.Merge(Ends, outsideCorner ? 1 : 2, {r.BoxEndWidth, r.BoxEndHeight});
+    l.Offer(Backs, !outsideCorner, seed, r.BoxBackQty, {r.BoxBackHeight, r.BoxBackWidth});
     if (outsideCorner)
-        l.ends.MergeBySize(1, {r.BoxSecondEndWidth, r.BoxEndHeight});
-    Offer(l.partitions, ordinary, seed, r.BoxPartitionQty, {r.BoxPartitionDepth, r.BoxPartitionHeight});
-    l.shortPartitions.MergeBySize(r.BoxShortPartitionQty, {r.BoxShortPartitionHeight, r.BoxShortPartitionLength});
+        l.Merge(Ends, 1, {r.BoxSecondEndWidth, r.BoxEndHeight});
+    l.Offer(Partitions, ordinary, seed, r.BoxPartitionQty, {r.BoxPartitionDepth, r.BoxPartitionHeight});
+    l.Merge(ShortPartitions, r.BoxShortPartitionQty, {r.BoxShortPartitionHeight, r.BoxShortPartitionLength});
     if (outsideCorner)
-        l.floors.MergeBySize(1, {r.BoxCornerFloorWidth, r.BoxCornerFloorLength});
+        l.Merge(Floors, 1, {r.BoxCornerFloorWidth, r.BoxCornerFloorLength});
     else if (ordinary || seed)  // a stacked-drawer seed holds its (empty) floor too
-        l.floors.MergeBySize(1, {r.BoxPartitionDepth, r.BoxFloorWidth});
-    l.kicks.MergeBySize(1, {r.BoxKickHeight, r.BoxKickLength});
+        l.Merge(Floors, 1, {r.BoxPartitionDepth, r.BoxFloorWidth});
+    l.Merge(Kicks, 1, {r.BoxKickHeight, r.BoxKickLength});
     if (outsideCorner)
-        l.kicks.MergeBySize(1, {r.BoxKickHeight, r.BoxSecondKickLength});
-    Offer(l.nailers, !outsideCorner, seed, r.BoxNailerQty, {r.BoxNailerHeight, r.BoxFloorWidth});
+        l.Merge(Kicks, 1, {r.BoxKickHeight, r.BoxSecondKickLength});
+    l.Offer(Nailers, !outsideCorner, seed, r.BoxNailerQty, {r.BoxNailerHeight, r.BoxFloorWidth});
     // A bottom brace without height, and top supports without length, only
     // join an entry of the same sizes; they never start one of their own.
     const List::Sizes brace{r.BoxKickHeight, r.BoxFloorWidth};
     if (!outsideCorner && !seed && r.BoxKickHeight == 0)
-        l.bottomBraces.AddToEqual(1, brace);
+        l.Join(BottomBraces, 1, brace);
     else
-        Offer(l.bottomBraces, !outsideCorner, seed, 1, brace);
+        l.Offer(BottomBraces, !outsideCorner, seed, 1, brace);
     const List::Sizes supports{kTopSupportWidth, r.BoxTopSupportLength};
     if (!seed && r.BoxTopSupportLength == 0)
-        l.topSupports.AddToEqual(r.BoxTopSupportQty, supports);
+        l.Join(TopSupports, r.BoxTopSupportQty, supports);
     else
-        l.topSupports.MergeBySize(r.BoxTopSupportQty, supports);
+        l.Merge(TopSupports, r.BoxTopSupportQty, supports);
 }
 
 void AddOverheadBox(OverheadBoxLists& l, const CabinetKind&, const BoxPartRow& r, bool)
 {
-    l.ends.MergeBySize(2, {r.BoxEndWidth, r.BoxEndHeight});
-    l.backs.MergeBySize(r.BoxBackQty, {r.BoxEndHeight, r.BoxBackWidth});
-    l.partitions.MergeBySize(r.BoxPartitionQty, {r.BoxPartitionDepth, r.BoxPartitionHeight});
-    l.topsAndBottoms.MergeBySize(2, {r.BoxPartitionDepth, r.BoxFloorWidth});
-    l.nailers.MergeBySize(1, {r.BoxNailerHeight, r.BoxFloorWidth});
-    l.nailers.MergeBySize(1, {r.BoxLowerNailerHeight, r.BoxFloorWidth});
+    l.Merge(OEnds, 2, {r.BoxEndWidth, r.BoxEndHeight});
+    l.Merge(OBacks, r.BoxBackQty, {r.BoxEndHeight, r.BoxBackWidth});
+    l.Merge(OPartitions, r.BoxPartitionQty, {r.BoxPartitionDepth, r.BoxPartitionHeight});
+    l.Merge(OTopsAndBottoms, 2, {r.BoxPartitionDepth, r.BoxFloorWidth});
+    l.Merge(ONailers, 1, {r.BoxNailerHeight, r.BoxFloorWidth});
+    l.Merge(ONailers, 1, {r.BoxLowerNailerHeight, r.BoxFloorWidth});
 }
+
+// Both sections of the cabinet-box list, filled.
+struct BoxSections {
+    BaseBoxLists base;
+    OverheadBoxLists overhead;
+
+    BoxSections(std::span<const CabinetKind> kinds, std::span<const BoxPartRow> rows, const PartLineSink& sink)
+        : base(kBaseBox, sink), overhead(kOverheadBox, sink)
+    {
+        FillSection(base, kinds, rows,
+                    +[](const CabinetKind& k, const BoxPartRow& r) { return IsBase(k) && r.HasBox; }, AddBaseBox);
+        FillSection(overhead, kinds, rows,
+                    +[](const CabinetKind& k, const BoxPartRow& r) { return IsOverhead(k) && r.HasBox; },
+                    AddOverheadBox);
+    }
+};
 
 // A list followed by an empty line only when its last entry was written.
 void RowsThenEmptyIfLast(ListLines& out, const List& list, std::string_view name)
@@ -205,116 +307,117 @@ void RowsThenEmptyIfLast(ListLines& out, const List& list, std::string_view name
         out.Empty();
 }
 
+// ---- Drawer boxes ---------------------------------------------------------
+
+enum DrawerPart : std::size_t { DrawerEnds, DrawerSides, DrawerBottoms };
+constexpr std::array<ListInfo, 3> kDrawerParts{
+    {{"Ends", M::Drawer}, {"Sides", M::Drawer}, {"Bottoms", M::DrawerBottom}}};
+
+using DrawerPartLists = Section<kDrawerParts.size()>;
+
+// The drawer boxes of the base cabinets: the boxes (height, width and side
+// length) and their parts.
+struct DrawerSections {
+    BoxList boxes;
+    DrawerPartLists parts;
+
+    DrawerSections(std::span<const CabinetKind> kinds, std::span<const DrawerBoxPartRow> rows,
+                   const PartLineSink& sink)
+        : parts(kDrawerParts, sink)
+    {
+        // Two sides and two ends a drawer; the count doubled as a 32-bit value.
+        const auto twice = [](float count) { return orbeny::Single(2.0 * count); };
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (!IsBase(kinds[r]))
+                continue;
+            parts.row = r;
+            const DrawerBoxPartRow& d = rows[r];
+            // Groups B and C are a stacked-drawer cabinet's remaining and bottom drawers.
+            const bool stacked = IsStackedDrawer(kinds[r]);
+            struct Group {
+                float count, height;
+            };
+            const std::array<Group, 3> all{{{d.DrawerBoxCountA, d.DrawerBoxHeightA},
+                                            {d.DrawerBoxCountB, d.DrawerBoxHeightB},
+                                            {d.DrawerBoxCountC, d.DrawerBoxHeightC}}};
+            const std::span<const Group> groups(all.data(), stacked ? 3 : 1);
+            for (const Group& g : groups)
+                boxes.MergeBySize(g.count, {g.height, d.DrawerBoxWidth, d.DrawerBoxSideLength});
+            for (const Group& g : groups)
+                parts.Merge(DrawerSides, twice(g.count), {g.height, d.DrawerBoxSideLength});
+            for (const Group& g : groups)
+                parts.Merge(DrawerEnds, twice(g.count), {g.height, d.DrawerBoxEndLength});
+            const double drawers = static_cast<double>(d.DrawerBoxCountA) + d.DrawerBoxCountB + d.DrawerBoxCountC;
+            parts.Merge(DrawerBottoms, orbeny::Single(drawers), {d.DrawerBoxBottomWidth, d.DrawerBoxBottomLength});
+        }
+    }
+};
+
 }  // namespace
 
 std::vector<std::string> FFCUTLIST(std::span<const CabinetKind> kinds, std::span<const FaceFramePartRow> rows)
 {
-    BaseFrameLists base;
-    OverheadFrameLists overhead;
-    bool baseSeeded = false, overheadSeeded = false;
-    FillSection(base, baseSeeded, kinds, rows,
-                +[](const CabinetKind& k, const FaceFramePartRow&) { return IsBase(k); }, AddBaseFrame);
-    FillSection(overhead, overheadSeeded, kinds, rows,
-                +[](const CabinetKind& k, const FaceFramePartRow&) { return IsOverhead(k); }, AddOverheadFrame);
+    const FrameSections sections(kinds, rows, {});
+    const BaseFrameLists& base = sections.base;
+    const OverheadFrameLists& overhead = sections.overhead;
 
     ListLines out;
-    if (baseSeeded) {
+    if (base.seeded) {
         out.Heading("MASTER CUTLIST FOR BASE CABINET FACE FRAMES");
-        for (const auto& [list, name] :
-             {std::pair{&base.stiles, "Stiles"}, {&base.centerStiles, "Center Stiles"},
-              {&base.blindEndStiles, "Blind-end Stiles"}, {&base.cornerStiles, "Corner Stiles"},
-              {&base.aprons, "Aprons"}, {&base.rails, "Rails"}, {&base.bottomRails, "Bottom Rails"}}) {
-            out.Rows(*list, name);
+        for (std::size_t list = 0; list < kBaseFrame.size(); ++list) {
+            out.Rows(base[list], base.Name(list));
             out.Empty();
         }
         out.Empty(2);
     }
-    if (overheadSeeded) {
+    if (overhead.seeded) {
         out.Heading("MASTER CUTLIST FOR OVERHEAD CABINET FACE FRAMES");
-        for (const auto& [list, name] :
-             {std::pair{&overhead.stiles, "Stiles"}, {&overhead.centerStiles, "Center Stiles"},
-              {&overhead.blindEndStiles, "Blind-end Stiles"}, {&overhead.cornerStiles, "Corner Stiles"},
-              {&overhead.topRails, "Top Rails"}}) {
-            out.Rows(*list, name);
+        for (std::size_t list = 0; list < OBottomRails; ++list) {
+            out.Rows(overhead[list], overhead.Name(list));
             out.Empty();
         }
-        out.Rows(overhead.bottomRails, "Bottom Rails");
+        out.Rows(overhead[OBottomRails], overhead.Name(OBottomRails));
     }
     return out.Take();
 }
 
 std::vector<std::string> MPARTSLIST(std::span<const CabinetKind> kinds, std::span<const BoxPartRow> rows)
 {
-    BaseBoxLists base;
-    OverheadBoxLists overhead;
-    bool baseSeeded = false, overheadSeeded = false;
-    FillSection(base, baseSeeded, kinds, rows,
-                +[](const CabinetKind& k, const BoxPartRow& r) { return IsBase(k) && r.HasBox; }, AddBaseBox);
-    FillSection(overhead, overheadSeeded, kinds, rows,
-                +[](const CabinetKind& k, const BoxPartRow& r) { return IsOverhead(k) && r.HasBox; },
-                AddOverheadBox);
+    const BoxSections sections(kinds, rows, {});
+    const BaseBoxLists& base = sections.base;
+    const OverheadBoxLists& overhead = sections.overhead;
 
     ListLines out;
-    if (baseSeeded) {
+    if (base.seeded) {
         out.Heading("MASTER CUTLIST FOR BASE CABINET BOXES");
-        for (const auto& [list, name] :
-             {std::pair{&base.ends, "Ends"}, {&base.partitions, "Partitions"},
-              {&base.shortPartitions, "Short Partitions"}, {&base.floors, "Floors"}, {&base.kicks, "Kicks"},
-              {&base.bottomBraces, "Bottom Braces"}, {&base.nailers, "Nailers"},
-              {&base.topSupports, "Top Supports"}})
-            RowsThenEmptyIfLast(out, *list, name);
-        out.Rows(base.backs, "Backs");
+        for (std::size_t list = 0; list < Backs; ++list)
+            RowsThenEmptyIfLast(out, base[list], base.Name(list));
+        out.Rows(base[Backs], base.Name(Backs));
         out.Empty(3);
     }
-    if (overheadSeeded) {
+    if (overhead.seeded) {
         out.Heading("MASTER CUTLIST FOR OVERHEAD CABINET BOXES");
-        for (const auto& [list, name] :
-             {std::pair{&overhead.ends, "Ends"}, {&overhead.partitions, "Partitions"},
-              {&overhead.topsAndBottoms, "Tops & Bottoms"}, {&overhead.nailers, "Nailers"}})
-            RowsThenEmptyIfLast(out, *list, name);
-        out.Rows(overhead.backs, "Backs");
+        for (std::size_t list = 0; list < OBacks; ++list)
+            RowsThenEmptyIfLast(out, overhead[list], overhead.Name(list));
+        out.Rows(overhead[OBacks], overhead.Name(OBacks));
     }
     return out.Take();
 }
 
 std::vector<std::string> DBCUTLIST(std::span<const CabinetKind> kinds, std::span<const DrawerBoxPartRow> rows)
 {
-    BoxList boxes;
-    List sides, ends, bottoms;
-    // Two sides and two ends a drawer; the count doubled as a 32-bit value.
-    const auto twice = [](float count) { return orbeny::Single(2.0 * count); };
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (!IsBase(kinds[r]))
-            continue;
-        const DrawerBoxPartRow& d = rows[r];
-        // Groups B and C are a stacked-drawer cabinet's remaining and bottom drawers.
-        const bool stacked = IsStackedDrawer(kinds[r]);
-        struct Group {
-            float count, height;
-        };
-        const std::array<Group, 3> all{{{d.DrawerBoxCountA, d.DrawerBoxHeightA},
-                                        {d.DrawerBoxCountB, d.DrawerBoxHeightB},
-                                        {d.DrawerBoxCountC, d.DrawerBoxHeightC}}};
-        const std::span<const Group> groups(all.data(), stacked ? 3 : 1);
-        for (const Group& g : groups)
-            boxes.MergeBySize(g.count, {g.height, d.DrawerBoxWidth, d.DrawerBoxSideLength});
-        for (const Group& g : groups)
-            sides.MergeBySize(twice(g.count), {g.height, d.DrawerBoxSideLength});
-        for (const Group& g : groups)
-            ends.MergeBySize(twice(g.count), {g.height, d.DrawerBoxEndLength});
-        const double drawers = static_cast<double>(d.DrawerBoxCountA) + d.DrawerBoxCountB + d.DrawerBoxCountC;
-        bottoms.MergeBySize(orbeny::Single(drawers), {d.DrawerBoxBottomWidth, d.DrawerBoxBottomLength});
-    }
+    const DrawerSections sections(kinds, rows, {});
+    const DrawerPartLists& parts = sections.parts;
 
     ListLines out;
     out.Heading("MASTER CUTLIST FOR DRAWER BOXES");
-    out.BoxRows(boxes);
+    out.BoxRows(sections.boxes);
     out.Empty(3);
-    out.Rows(ends, "Ends", PrintCondition::SizeOnly);
-    out.Empty();
-    out.Rows(sides, "Sides", PrintCondition::SizeOnly);
-    out.Empty();
-    out.Rows(bottoms, "Bottoms", PrintCondition::SizeOnly);
+    for (std::size_t list : {DrawerEnds, DrawerSides}) {
+        out.Rows(parts[list], parts.Name(list), PrintCondition::SizeOnly);
+        out.Empty();
+    }
+    out.Rows(parts[DrawerBottoms], parts.Name(DrawerBottoms), PrintCondition::SizeOnly);
     return out.Take();
 }
 
@@ -336,6 +439,23 @@ std::vector<std::string> DFCUTLIST(std::span<const DoorFrontPartRow> rows)
     out.Empty();
     out.Rows(fronts, "Drawer Fronts");
     return out.Take();
+}
+
+void FaceFrameLines(std::span<const CabinetKind> kinds, std::span<const FaceFramePartRow> rows,
+                    const PartLineSink& sink)
+{
+    const FrameSections sections(kinds, rows, sink);
+}
+
+void CabinetBoxLines(std::span<const CabinetKind> kinds, std::span<const BoxPartRow> rows, const PartLineSink& sink)
+{
+    const BoxSections sections(kinds, rows, sink);
+}
+
+void DrawerPartLines(std::span<const CabinetKind> kinds, std::span<const DrawerBoxPartRow> rows,
+                     const PartLineSink& sink)
+{
+    const DrawerSections sections(kinds, rows, sink);
 }
 
 }  // namespace tallycut

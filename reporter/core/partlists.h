@@ -5,8 +5,10 @@
 // in which sizes first appear, and returns the lines of the master list
 // window: section titles with their underlines, list rows and empty lines.
 
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reporter/core/cabinetparts.h"
@@ -29,5 +31,42 @@ std::vector<std::string> DBCUTLIST(std::span<const CabinetKind> kinds,
 
 // Doors and drawer fronts of every cabinet, whatever its orientation.
 std::vector<std::string> DFCUTLIST(std::span<const DoorFrontPartRow> rows);
+
+// ---- The parts each cabinet gives a list ----------------------------------
+
+// Which of its cabinet's thicknesses a part is cut from (CabinetMaterials).
+enum class PartMaterial { Box, Floor, Back, Nailer, Drawer, DrawerBottom, Face };
+
+// A list of parts within a master list: the name its rows carry and what
+// its parts are made of.
+struct ListInfo {
+    std::string_view name;
+    PartMaterial material;
+};
+
+// One line of parts that a cabinet gives a list, before the parts of equal
+// sizes of the job are counted together: the list's name, the quantity, the
+// first and the second size as the list writes them, and the material.
+struct PartLine {
+    std::string_view name;
+    float quantity = 0;
+    float first = 0;
+    float second = 0;
+    PartMaterial material = PartMaterial::Box;
+};
+
+// Receives each line with the row of the cabinet that gives it.
+using PartLineSink = std::function<void(std::size_t row, const PartLine&)>;
+
+// Every line that the builders above count into FFCUTLIST, MPARTSLIST and
+// the end, side and bottom lists of DBCUTLIST, in the order they count
+// them; the same lines, so the parts and their sizes are those the lists
+// show. A line is given whatever its quantity and sizes: the lists write
+// no row for a size 1 or (but for drawer parts) a quantity not above 0.
+void FaceFrameLines(std::span<const CabinetKind> kinds, std::span<const FaceFramePartRow> rows,
+                    const PartLineSink& sink);
+void CabinetBoxLines(std::span<const CabinetKind> kinds, std::span<const BoxPartRow> rows, const PartLineSink& sink);
+void DrawerPartLines(std::span<const CabinetKind> kinds, std::span<const DrawerBoxPartRow> rows,
+                     const PartLineSink& sink);
 
 }  // namespace tallycut

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/core/cp1252.h"
 #include "common/core/savedcabinet.h"
+#include "common/core/textrules.h"
 #include "reporter/core/cabinetparts.h"
 #include "reporter/core/partlists.h"
 
@@ -20,18 +22,19 @@ bool EndsInCabinetExtension(const std::string& path)
                                                   std::tolower(static_cast<unsigned char>(b)); });
 }
 
-// The parts of the cabinet a listed line names, or the line's refusal.
-std::variant<CabinetParts, Refusal> ReadCabinet(const std::string& line, std::size_t row)
+// The cabinet a listed line names, or the line's refusal.
+std::variant<ListedCabinet, Refusal> ReadCabinet(const std::string& line, std::size_t row)
 {
     if (!EndsInCabinetExtension(line))
         return orbeny::NotASavedCabinet(line, row);
     std::variant<orbeny::CabinetFileRecord, Refusal> read = orbeny::ReadListedCabinet(line, row);
     if (auto* refusal = std::get_if<Refusal>(&read))
         return std::move(*refusal);
-    std::optional<CabinetParts> parts = DeriveCabinetParts(std::get<orbeny::CabinetFileRecord>(read));
+    const auto& record = std::get<orbeny::CabinetFileRecord>(read);
+    std::optional<CabinetParts> parts = DeriveCabinetParts(record);
     if (!parts)
         return orbeny::NotASavedCabinet(line, row);
-    return std::move(*parts);
+    return ListedCabinet{orbeny::Cp1252ToUtf8(orbeny::Trimmed(record.CabinetId.Text())), std::move(*parts)};
 }
 
 // One row per listed cabinet; only the table of the chosen kind is kept.
@@ -67,6 +70,21 @@ struct PartTables {
 
 }  // namespace
 
+std::variant<std::vector<ListedCabinet>, Refusal> ReadListedCabinets(const std::vector<std::string>& listed)
+{
+    if (listed.empty())
+        return orbeny::NoCabinetToProcess();
+    std::vector<ListedCabinet> cabinets;
+    cabinets.reserve(listed.size());
+    for (std::size_t row = 0; row < listed.size(); ++row) {
+        std::variant<ListedCabinet, Refusal> read = ReadCabinet(listed[row], row);
+        if (auto* refusal = std::get_if<Refusal>(&read))
+            return std::move(*refusal);
+        cabinets.push_back(std::move(std::get<ListedCabinet>(read)));
+    }
+    return cabinets;
+}
+
 ProduceResult ProduceCutList(const std::vector<std::string>& listed, std::optional<ListKind> kind)
 {
     if (listed.empty())
@@ -74,14 +92,12 @@ ProduceResult ProduceCutList(const std::vector<std::string>& listed, std::option
     if (!kind)
         return orbeny::DataError("YOU MUST SELECT A CUTLIST TYPE.");
 
+    std::variant<std::vector<ListedCabinet>, Refusal> read = ReadListedCabinets(listed);
+    if (auto* refusal = std::get_if<Refusal>(&read))
+        return std::move(*refusal);
     PartTables tables;
-    tables.CabinetKindTable.reserve(listed.size());
-    for (std::size_t row = 0; row < listed.size(); ++row) {
-        std::variant<CabinetParts, Refusal> read = ReadCabinet(listed[row], row);
-        if (auto* refusal = std::get_if<Refusal>(&read))
-            return std::move(*refusal);
-        tables.Add(std::move(std::get<CabinetParts>(read)), *kind);
-    }
+    for (ListedCabinet& cabinet : std::get<std::vector<ListedCabinet>>(read))
+        tables.Add(std::move(cabinet.parts), *kind);
     return tables.Build(*kind);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/core/refusal.h"
+#include "reporter/core/cabinetparts.h"
 
 namespace tallycut {
 
@@ -37,5 +38,17 @@ using ProduceResult = std::variant<std::vector<std::string>, Refusal>;
 // NOT BE READ.") or holds no saved cabinet whose sizes can be worked out and
 // listed ("THE FILE <line> IS NOT A SAVED CABINET."). Title "DATA ERROR".
 ProduceResult ProduceCutList(const std::vector<std::string>& listed, std::optional<ListKind> kind);
+
+// A listed saved cabinet: its ID (UTF-8, without the blanks around it) and
+// its parts.
+struct ListedCabinet {
+    std::string id;
+    CabinetParts parts;
+};
+
+// The listed saved cabinets read as PRODUCE CUTLIST reads them, in order,
+// or its refusal: of an empty list, else of the first file that cannot be
+// read or holds no saved cabinet whose sizes can be listed.
+std::variant<std::vector<ListedCabinet>, Refusal> ReadListedCabinets(const std::vector<std::string>& listed);
 
 }  // namespace tallycut

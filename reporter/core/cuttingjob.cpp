@@ -1,0 +1,220 @@
+#include "reporter/core/cuttingjob.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "reporter/core/partlists.h"
+#include "reporter/core/producecutlist.h"
+
+namespace tallycut {
+
+namespace {
+
+double Thickness(PartMaterial material, const CabinetMaterials& m, const CuttingSettings& settings)
+{
+    switch (material) {
+    case PartMaterial::Box: return m.box;
+    case PartMaterial::Floor: return m.floor;
+    case PartMaterial::Back: return m.back;
+    case PartMaterial::Nailer: return m.nailer;
+    case PartMaterial::Drawer: return m.drawer;
+    case PartMaterial::DrawerBottom: return settings.drawerBottomThickness;
+    case PartMaterial::Face: return m.face;
+    }
+    return 0;
+}
+
+// The job's parts by material, before they are laid out.
+class Grouping {
+public:
+    Grouping(const std::vector<ListedCabinet>& cabinets, const CuttingSettings& settings)
+        : cabinets_(cabinets), settings_(settings)
+    {
+    }
+
+    PartLineSink Into(StockKind stock)
+    {
+        return [this, stock](std::size_t row, const PartLine& line) { Add(stock, row, line); };
+    }
+
+    // The row of the first cabinet with a line of too many parts.
+    std::optional<std::size_t> TooMany() const { return tooMany_; }
+
+    std::vector<MaterialGroup> Take()
+    {
+        std::vector<MaterialGroup> groups;
+        for (auto& [thickness, group] : sheets_)
+            groups.push_back(std::move(group));
+        for (auto& [key, group] : boards_)
+            groups.push_back(std::move(group));
+        return groups;
+    }
+
+private:
+    void Add(StockKind stock, std::size_t row, const PartLine& line)
+    {
+        // A line the lists write no row for gives no part.
+        if (!(line.quantity > 0) || !(line.first > 0))
+            return;
+        if (line.quantity > kMostPartsALine) {
+            if (!tooMany_ || row < *tooMany_)
+                tooMany_ = row;
+            return;
+        }
+        const ListedCabinet& cabinet = cabinets_[row];
+        const double thickness = Thickness(line.material, cabinet.parts.materials, settings_);
+        MaterialGroup& group = stock == StockKind::Sheet ? Sheets(thickness) : Boards(thickness, line.first);
+        // A count with a fraction (no whole number of parts) is cut whole.
+        const auto count = static_cast<std::size_t>(std::ceil(line.quantity));
+        for (std::size_t i = 0; i < count; ++i)
+            group.parts.push_back(CuttingPart{std::string(line.name), cabinet.id, line.first, line.second});
+    }
+
+    MaterialGroup& Sheets(double thickness)
+    {
+        auto [it, added] = sheets_.try_emplace(thickness);
+        if (added) {
+            it->second.stock = StockKind::Sheet;
+            it->second.thickness = thickness;
+            it->second.sheet = cutting::SheetStock{settings_.sheetWidth, settings_.sheetLength, settings_.kerf,
+                                                   settings_.trim, settings_.partsMayTurn};
+        }
+        return it->second;
+    }
+
+    MaterialGroup& Boards(double thickness, double width)
+    {
+        auto [it, added] = boards_.try_emplace({thickness, width});
+        if (added) {
+            it->second.stock = StockKind::Board;
+            it->second.thickness = thickness;
+            it->second.boardWidth = width;
+            it->second.board = cutting::BoardStock{width, settings_.boardLength, settings_.kerf};
+        }
+        return it->second;
+    }
+
+    const std::vector<ListedCabinet>& cabinets_;
+    const CuttingSettings& settings_;
+    std::map<double, MaterialGroup> sheets_;
+    std::map<std::pair<double, double>, MaterialGroup> boards_;
+    std::optional<std::size_t> tooMany_;
+};
+
+// Decimal inches to a millionth, without trailing zeros.
+std::string Decimal(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    std::string out = text;
+    while (out.back() == '0')
+        out.pop_back();
+    if (out.back() == '.')
+        out.pop_back();
+    if (out == "-0")
+        out = "0";
+    return out;
+}
+
+// A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a
+// line break, its quotes doubled.
+std::string Field(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+// A part's row; one that fits no stock has no number and no place.
+void Row(std::string& out, const MaterialGroup& group, std::optional<std::size_t> number, const CuttingPart& part,
+         const cutting::Rect& at)
+{
+    const char* stock = group.stock == StockKind::Sheet ? "sheet" : "board";
+    const auto placed = [&](double value) { return number ? Decimal(value) : std::string(); };
+    out += stock;
+    for (const std::string& field :
+         {Decimal(group.thickness), number ? std::to_string(*number) : std::string(), Field(part.name),
+          Field(part.cabinet), Decimal(part.width), Decimal(part.length), placed(at.x), placed(at.y),
+          placed(at.across), placed(at.along)}) {
+        out += ',';
+        out += field;
+    }
+    out += "\r\n";
+}
+
+}  // namespace
+
+double Yield(const MaterialGroup& group)
+{
+    double parts = 0;
+    for (const cutting::Plan& plan : group.layout.plans)
+        for (const cutting::Placed& placed : plan.parts)
+            parts += placed.at.across * placed.at.along;
+    const double each = group.stock == StockKind::Sheet ? group.sheet.width * group.sheet.length
+                                                        : group.board.width * group.board.length;
+    const double stock = each * static_cast<double>(group.layout.plans.size());
+    return stock > 0 ? parts / stock : 0;
+}
+
+std::variant<CuttingJob, orbeny::Refusal> LayOutCuttingJob(const std::vector<std::string>& listed,
+                                                            const CuttingSettings& settings)
+{
+    std::variant<std::vector<ListedCabinet>, orbeny::Refusal> read = ReadListedCabinets(listed);
+    if (auto* refusal = std::get_if<orbeny::Refusal>(&read))
+        return std::move(*refusal);
+    const auto& cabinets = std::get<std::vector<ListedCabinet>>(read);
+
+    std::vector<CabinetKind> kinds;
+    std::vector<BoxPartRow> boxes;
+    std::vector<DrawerBoxPartRow> drawers;
+    std::vector<FaceFramePartRow> frames;
+    for (const ListedCabinet& c : cabinets) {
+        kinds.push_back(c.parts.kind);
+        boxes.push_back(c.parts.box);
+        drawers.push_back(c.parts.drawerBoxes);
+        frames.push_back(c.parts.frame);
+    }
+    Grouping grouping(cabinets, settings);
+    CabinetBoxLines(kinds, boxes, grouping.Into(StockKind::Sheet));
+    DrawerPartLines(kinds, drawers, grouping.Into(StockKind::Sheet));
+    FaceFrameLines(kinds, frames, grouping.Into(StockKind::Board));
+    if (const auto row = grouping.TooMany())
+        return orbeny::NotASavedCabinet(listed[*row], *row);
+
+    CuttingJob job;
+    job.groups = grouping.Take();
+    for (MaterialGroup& group : job.groups) {
+        std::vector<cutting::Piece> pieces;
+        pieces.reserve(group.parts.size());
+        for (const CuttingPart& part : group.parts)
+            pieces.push_back(cutting::Piece{part.width, part.length});
+        group.layout = group.stock == StockKind::Sheet ? cutting::LayOutSheets(pieces, group.sheet)
+                                                       : cutting::LayOutBoards(pieces, group.board);
+    }
+    return job;
+}
+
+std::string CuttingCsv(const CuttingJob& job)
+{
+    std::string out = "stock,thickness,number,part,cabinet,width,length,x,y,across,along\r\n";
+    for (const MaterialGroup& group : job.groups) {
+        for (std::size_t n = 0; n < group.layout.plans.size(); ++n)
+            for (const cutting::Placed& placed : group.layout.plans[n].parts)
+                Row(out, group, n + 1, group.parts[placed.piece], placed.at);
+        for (std::size_t piece : group.layout.unplaced)
+            Row(out, group, std::nullopt, group.parts[piece], cutting::Rect{});
+    }
+    return out;
+}
+
+}  // namespace tallycut

@@ -1,0 +1,86 @@
+#pragma once
+// A job's sheet and board parts, grouped by material and laid out on the
+// stock a shop buys (sheetlayout.h), and the layout as CSV text.
+//
+// Sheets take every part of the cabinet-box list (base and overhead) and the
+// drawer ends, sides and bottoms of the drawer-box list; boards take every
+// part of the face-frame list. The parts are the lines those lists count
+// (partlists.h), each line of quantity n being n parts. A part is of its own
+// cabinet's material (CabinetMaterials): box parts of the box material,
+// floors of the floor thickness, backs of the back thickness, nailers of
+// the nailer thickness (else the box material), drawer ends and sides of the
+// drawer material, drawer bottoms of the bottom thickness set here, face
+// frames of the face material.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "common/core/refusal.h"
+#include "reporter/core/sheetlayout.h"
+
+namespace tallycut {
+
+enum class StockKind { Sheet, Board };
+
+// Inches.
+struct CuttingSettings {
+    double sheetWidth = 48;
+    double sheetLength = 96;
+    double kerf = 0.125;
+    double trim = 0;
+    double boardLength = 96;
+    double drawerBottomThickness = 0.25;
+    bool partsMayTurn = false;
+};
+
+// A part as the master lists give it: their name for it, its cabinet's ID,
+// and its first and second size (on a sheet, the width across and the length
+// along the grain; on a board, the board's width and the length).
+struct CuttingPart {
+    std::string name;
+    std::string cabinet;
+    float width = 0;
+    float length = 0;
+};
+
+struct MaterialGroup {
+    StockKind stock = StockKind::Sheet;
+    double thickness = 0;       // inches
+    double boardWidth = 0;      // boards only
+    cutting::SheetStock sheet;  // the stock as laid out: sheet for sheets,
+    cutting::BoardStock board;  // board for boards
+    std::vector<CuttingPart> parts;  // piece i of the layout is parts[i]
+    cutting::Layout layout;
+};
+
+// The parts' area over the area of the stock used (whole sheets and boards,
+// trim included); 0 when no stock is used.
+double Yield(const MaterialGroup& group);
+
+// Sheets by thickness, then boards by thickness and width, each ascending.
+struct CuttingJob {
+    std::vector<MaterialGroup> groups;
+};
+
+// The listed saved cabinets read as PRODUCE CUTLIST reads them (the same
+// files and refusals: ReadListedCabinets), their parts grouped and laid out.
+// A refusal lays out nothing. So does a cabinet with a line of more parts
+// than a shop could cut (kMostPartsALine), which is refused as no saved
+// cabinet.
+std::variant<CuttingJob, orbeny::Refusal> LayOutCuttingJob(const std::vector<std::string>& listed,
+                                                            const CuttingSettings& settings);
+
+inline constexpr float kMostPartsALine = 10000;
+
+// RFC 4180 text (CRLF line ends): the header line
+// "stock,thickness,number,part,cabinet,width,length,x,y,across,along", then a
+// row per part, group by group, sheet by sheet (board by board) in plan
+// order, then the group's parts that fit no stock with an empty number
+// and no place (x, y, across and along empty).
+// stock "sheet" or "board"; decimal inches to 1/1,000,000 without trailing
+// zeros; number from 1 within its group; x, y the part's corner nearest the
+// stock's origin, across and along its extent on the stock.
+std::string CuttingCsv(const CuttingJob& job);
+
+}  // namespace tallycut

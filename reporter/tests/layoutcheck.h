@@ -1,0 +1,118 @@
+#pragma once
+// Checks that a layout can be sawn as it says: every piece placed once or
+// unplaced, each part of its piece's size (turned only where allowed) inside
+// the stock less its trim, and the cuts, replayed in order, each going right
+// through one piece of stock without touching a part, until every piece left
+// holds at most one part. Parts a kerf apart follow from the last two.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "reporter/core/sheetlayout.h"
+
+namespace layoutcheck {
+
+inline constexpr double kEps = 1e-7;
+
+// The stock as the check needs it: its usable area and kerf.
+struct Stock {
+    cutting::Rect usable;
+    double kerf = 0;
+    bool mayTurn = false;
+};
+
+inline Stock SheetOf(const cutting::SheetStock& s)
+{
+    return {{s.trim, s.trim, s.width - 2 * s.trim, s.length - 2 * s.trim}, s.kerf, s.mayTurn};
+}
+
+inline Stock BoardOf(const cutting::BoardStock& b) { return {{0, 0, b.width, b.length}, b.kerf, false}; }
+
+inline bool Inside(const cutting::Rect& in, const cutting::Rect& r)
+{
+    return r.x >= in.x - kEps && r.y >= in.y - kEps && r.x + r.across <= in.x + in.across + kEps &&
+           r.y + r.along <= in.y + in.along + kEps;
+}
+
+inline bool Overlap(double a0, double a1, double b0, double b1) { return a0 < b1 - kEps && b0 < a1 - kEps; }
+
+// Failures are reported through gtest, each naming the plan.
+inline void CheckPlan(const cutting::Plan& plan, std::size_t number, std::span<const cutting::Piece> pieces,
+                      const Stock& stock)
+{
+    const std::string where = "plan " + std::to_string(number);
+    for (const cutting::Placed& p : plan.parts) {
+        const cutting::Piece& piece = pieces[p.piece];
+        EXPECT_TRUE(!p.turned || stock.mayTurn) << where << ": piece " << p.piece << " turned";
+        EXPECT_DOUBLE_EQ(p.at.across, p.turned ? piece.length : piece.width) << where;
+        EXPECT_DOUBLE_EQ(p.at.along, p.turned ? piece.width : piece.length) << where;
+        EXPECT_TRUE(Inside(stock.usable, p.at)) << where << ": piece " << p.piece << " outside the trimmed stock";
+    }
+    std::vector<cutting::Rect> regions{stock.usable};
+    for (const cutting::Cut& c : plan.cuts) {
+        const auto spans = [&](const cutting::Rect& r) {
+            const double lo = c.rip ? r.x : r.y, hi = c.rip ? r.x + r.across : r.y + r.along;
+            const double from = c.rip ? r.y : r.x, to = c.rip ? r.y + r.along : r.x + r.across;
+            return c.position > lo + kEps && c.position < hi - kEps && std::abs(c.from - from) < kEps &&
+                   std::abs(c.to - to) < kEps;
+        };
+        const auto it = std::find_if(regions.begin(), regions.end(), spans);
+        ASSERT_NE(it, regions.end()) << where << ": a cut at " << c.position << " goes through no whole piece";
+        const cutting::Rect r = *it;
+        regions.erase(it);
+        cutting::Rect nearPiece = r, farPiece = r;
+        if (c.rip) {
+            nearPiece.across = c.position - r.x;
+            farPiece.x = c.position + stock.kerf;
+            farPiece.across = r.x + r.across - farPiece.x;
+        } else {
+            nearPiece.along = c.position - r.y;
+            farPiece.y = c.position + stock.kerf;
+            farPiece.along = r.y + r.along - farPiece.y;
+        }
+        for (const cutting::Placed& p : plan.parts) {
+            if (!Inside(r, p.at))
+                continue;
+            const double a0 = c.rip ? p.at.x : p.at.y, a1 = a0 + (c.rip ? p.at.across : p.at.along);
+            EXPECT_FALSE(Overlap(a0, a1, c.position, c.position + stock.kerf))
+                << where << ": the cut at " << c.position << " runs through piece " << p.piece;
+        }
+        regions.push_back(nearPiece);
+        if (farPiece.across > kEps && farPiece.along > kEps)
+            regions.push_back(farPiece);
+    }
+    for (const cutting::Rect& r : regions) {
+        const auto in = std::count_if(plan.parts.begin(), plan.parts.end(),
+                                      [&](const cutting::Placed& p) { return Inside(r, p.at); });
+        EXPECT_LE(in, 1) << where << ": the cuts leave " << in << " parts in one piece";
+    }
+    for (const cutting::Placed& p : plan.parts) {
+        const bool inOne = std::any_of(regions.begin(), regions.end(),
+                                       [&](const cutting::Rect& r) { return Inside(r, p.at); });
+        EXPECT_TRUE(inOne) << where << ": piece " << p.piece << " is not cut free";
+    }
+}
+
+// Every piece exactly once, and every plan as CheckPlan wants it.
+inline void CheckLayout(const cutting::Layout& layout, std::span<const cutting::Piece> pieces, const Stock& stock)
+{
+    std::vector<int> seen(pieces.size(), 0);
+    for (const cutting::Plan& plan : layout.plans) {
+        EXPECT_FALSE(plan.parts.empty()) << "an empty plan";
+        for (const cutting::Placed& p : plan.parts)
+            ++seen.at(p.piece);
+    }
+    for (std::size_t i : layout.unplaced)
+        ++seen.at(i);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        EXPECT_EQ(seen[i], 1) << "piece " << i;
+    EXPECT_TRUE(std::is_sorted(layout.unplaced.begin(), layout.unplaced.end()));
+    for (std::size_t n = 0; n < layout.plans.size(); ++n)
+        CheckPlan(layout.plans[n], n + 1, pieces, stock);
+}
+
+}  // namespace layoutcheck
