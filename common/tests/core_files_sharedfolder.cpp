@@ -188,7 +188,9 @@ TEST_F(SharedJobsFolder, WhatAnotherUserPutOnTheWayIsRefusedAndNothingChanges)
         if (std::string(c.saved) == "MINE.cbd")
             EXPECT_CHILD_PASSED(
                 As(kSaver, [&] { return Did(::symlink("SMITH/B1.cbd", (jobs_ / "MINE.cbd").c_str()) == 0, "link"); }));
-        for (const auto& [name, write] : kWriters) {
+        for (const auto& writer : kWriters) {
+            const std::string& name = writer.first;
+            const filestest::Writer& write = writer.second;
             SCOPED_TRACE(name);
             const Tree before = Snapshot(dir_);
             EXPECT_CHILD_PASSED(As(kSaver, [&]() -> std::string {
@@ -214,7 +216,9 @@ TEST_F(SharedJobsFolder, WhatAnotherUserPutOnTheWayIsRefusedAndNothingChanges)
 TEST_F(SharedJobsFolder, AFileWithOtherNamesInASharedFolderIsNotTakenOver)
 {
     ASSERT_EQ(::link((mine_ / "B1.cbd").c_str(), (jobs_ / "B1.cbd").c_str()), 0);
-    for (const auto& [name, write] : kWriters) {
+    for (const auto& writer : kWriters) {
+        const std::string& name = writer.first;
+        const filestest::Writer& write = writer.second;
         SCOPED_TRACE(name);
         const Tree before = Snapshot(dir_);
         EXPECT_CHILD_PASSED(As(kSaver, [&]() -> std::string {
@@ -258,7 +262,9 @@ TEST_F(SharedJobsFolder, AFileAnotherUserPlantedDoesNotPassOnItsPermissions)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& [name, write] : kWriters) {
+        for (const auto& writer : kWriters) {
+            const std::string& name = writer.first;
+            const filestest::Writer& write = writer.second;
             const fs::path file = jobs_ / "B1.cbd";
             fs::remove(file);
             EXPECT_CHILD_PASSED(As(c.planter, [&] {
@@ -288,7 +294,9 @@ TEST_F(SharedJobsFolder, AFolderSwappedForALinkDuringTheSaveDoesNotTurnIt)
 {
     const fs::path smith = jobs_ / "SMITH";
     const fs::path moved = jobs_ / "SMITH.OLD";
-    for (const auto& [name, write] : kWriters) {
+    for (const auto& writer : kWriters) {
+        const std::string& name = writer.first;
+        const filestest::Writer& write = writer.second;
         SCOPED_TRACE(name);
         fs::remove_all(smith);
         fs::remove_all(moved);
