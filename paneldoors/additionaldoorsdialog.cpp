@@ -137,7 +137,7 @@ void AdditionalDoorsDialog::add()
     if (!added.written.ok) {
         orbeny::ShowMessage(this, orbeny::NotSavedText(
                                       orbeny::ProgramFolder::TempAddIfAny() / AdditionalDoorFileName(door_),
-                                      added.written.errorNumber));
+                                      added.written));
         return;
     }
     orbeny::GiveFocus(save_);

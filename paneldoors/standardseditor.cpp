@@ -221,7 +221,7 @@ void StandardsEditor::save()
     const std::filesystem::path path = PanelDoorStandardsPath();
     const orbeny::FileResult written = WritePanelDoorStandards(path, values_);
     orbeny::ShowMessage(this, written.ok ? QStringLiteral("VEVORA DOOR AND DRAWER FRONT STANDARDS HAVE BEEN SAVED.")
-                                         : orbeny::NotSavedText(path, written.errorNumber));
+                                         : orbeny::NotSavedText(path, written));
 }
 
 void StandardsEditor::closeEvent(QCloseEvent* event)

@@ -215,7 +215,7 @@ bool SaveAsTextDialog::write(const std::filesystem::path& path)
 {
     const FileResult written = write_(path);
     if (!written.ok) {
-        ShowMessage(this, NotSavedText(path, written.errorNumber));
+        ShowMessage(this, NotSavedText(path, written));
         folders_->refresh();  // away from a folder that is gone
         return false;
     }
@@ -245,7 +245,7 @@ void SaveAsTextDialog::newJobClicked()
             } else {
                 if (!made.ok)
                     ShowMessage(this, WithDiskTrouble(QString::fromLatin1(kJobFolderNotMade).arg(name),
-                                                      made.errorNumber, folders_->folder()));
+                                                      made, folders_->folder()));
                 folders_->refresh();
             }
         }

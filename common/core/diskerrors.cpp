@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "common/core/filenames.h"
 #include "common/core/safefile.h"
 
 namespace orbeny {
@@ -52,7 +53,7 @@ std::string DiskTrouble(int errorNumber)
 {
     if (errorNumber == 0) return {};
     if (errorNumber == kNotRegularFileError) return std::string(kNotAnOrdinaryFile);
-    if (errorNumber == kLinkOfAnotherUserError) return std::string(kLinkOfAnotherUser);
+    if (std::string refused = RefusedPartMessage(errorNumber, {}); !refused.empty()) return refused;
     const std::string_view message = DiskErrorMessage(errorNumber);
     return message.empty() ? SystemDescription(errorNumber) : std::string(message);
 }
@@ -83,6 +84,25 @@ std::string WriteErrorMessage(int errorNumber)
     case ENOTDIR:
     case EEXIST: return std::string(kFileInPlaceOfFolder);
     default: return DiskTrouble(errorNumber);
+    }
+}
+
+std::string WriteErrorMessage(const FileResult& failed)
+{
+    std::string refused = RefusedPartMessage(failed.errorNumber, failed.refusedName);
+    return refused.empty() ? WriteErrorMessage(failed.errorNumber) : refused;
+}
+
+std::string RefusedPartMessage(int errorNumber, std::string_view name)
+{
+    const std::string named = name.empty() ? std::string() : " " + ShownFileName(name);
+    switch (errorNumber) {
+    case kLinkOfAnotherUserError: return "THE FILE" + named + " IS A LINK THAT BELONGS TO ANOTHER USER.";
+    case kFolderLinkOfAnotherUserError:
+        return (named.empty() ? std::string("A FOLDER ON ITS PATH") : "THE FOLDER" + named) +
+               " IS A LINK THAT BELONGS TO ANOTHER USER.";
+    case kFileWithOtherNamesError: return "THE FILE" + named + " HAS OTHER NAMES IN A SHARED FOLDER.";
+    default: return {};
     }
 }
 
@@ -134,9 +154,9 @@ std::string_view DiskErrorMessage(int errorNumber, const ErrorPlace& place)
     return FolderGone(errorNumber, place) ? kFolderGone : DiskErrorMessage(errorNumber);
 }
 
-std::string WriteErrorMessage(int errorNumber, const ErrorPlace& place)
+std::string WriteErrorMessage(const FileResult& failed, const ErrorPlace& place)
 {
-    return FolderGone(errorNumber, place) ? std::string(kFolderGone) : WriteErrorMessage(errorNumber);
+    return FolderGone(failed.errorNumber, place) ? std::string(kFolderGone) : WriteErrorMessage(failed);
 }
 
 }  // namespace orbeny

@@ -11,6 +11,8 @@
 
 namespace orbeny {
 
+struct FileResult;
+
 inline constexpr std::string_view kDriveUnavailable = "THE DRIVE IS UNAVAILABLE.";
 inline constexpr std::string_view kDiskNotReady = "DISK NOT READY. CHECK DISK, THEN TRY AGAIN.";
 inline constexpr std::string_view kDiskFull = "THE DISK IS FULL.";
@@ -24,17 +26,20 @@ inline constexpr std::string_view kFileInPlaceOfFolder = "THERE IS A FILE WHERE 
 inline constexpr std::string_view kNotAnOrdinaryFile = "IT IS NOT AN ORDINARY FILE.";
 inline constexpr std::string_view kFileGone = "THE FILE NO LONGER EXISTS.";
 
-inline constexpr std::string_view kLinkOfAnotherUser = "THE FILE IS A LINK THAT BELONGS TO ANOTHER USER.";
-
 // The error numbers a file step gives (FileResult::errorNumber, safefile.h)
 // where no system error says what happened; below 0, so that none is ever
 // taken for a system error (they are all above 0).
 // What stands at the name is neither a file nor a folder (a pipe, a device,
 // a socket, or a link to one).
 inline constexpr int kNotRegularFileError = -1;
-// A save did not follow a symbolic link that another user put into a folder
-// others may write (WriteFileWhole).
+// A write did not follow a symbolic link of another user (WriteFileWhole):
+// at the file's own name, or where a link led it,
 inline constexpr int kLinkOfAnotherUserError = -2;
+// or in the place of a folder on its way.
+inline constexpr int kFolderLinkOfAnotherUserError = -3;
+// A write did not take over a file that has other names (hard links) in a
+// folder others may write.
+inline constexpr int kFileWithOtherNamesError = -4;
 
 // The message for a system error number (errno): a vanished mount (ENOENT,
 // ENODEV, ENXIO, ENOMEDIUM) is unavailable, EIO not ready, ENOSPC and EDQUOT
@@ -49,9 +54,17 @@ std::string_view DiskErrorMessage(int errorNumber);
 
 // Why a file or folder could not be written: no permission (EACCES, EPERM), a
 // folder in the file's place (EISDIR), a file in the place of a folder
-// (ENOTDIR, EEXIST), another user's link (kLinkOfAnotherUserError), else
-// DiskErrorMessage.
+// (ENOTDIR, EEXIST), a part of the path the write refused (RefusedPartMessage),
+// else DiskErrorMessage.
 std::string WriteErrorMessage(int errorNumber);
+// The same, with the part the write refused named.
+std::string WriteErrorMessage(const FileResult& failed);
+
+// Which part of its path a write refused, and why: "THE FOLDER SMITH IS A
+// LINK THAT BELONGS TO ANOTHER USER.", "THE FILE B1.cbd HAS OTHER NAMES IN A
+// SHARED FOLDER." (the name as it is shown, filenames.h); without a name, the
+// part as "THE FILE" or "A FOLDER ON ITS PATH". Empty for any other error.
+std::string RefusedPartMessage(int errorNumber, std::string_view name);
 
 // Why a file could not be read, or made where a missing one is made empty:
 // a folder in its place (EISDIR), a file in the place of one of its folders
@@ -86,6 +99,6 @@ std::optional<std::size_t> DriveOf(const std::filesystem::path& folder,
 // folder is not there (ENOENT) but its drive is (its root is a folder),
 // kFolderGone.
 std::string_view DiskErrorMessage(int errorNumber, const ErrorPlace& place);
-std::string WriteErrorMessage(int errorNumber, const ErrorPlace& place);
+std::string WriteErrorMessage(const FileResult& failed, const ErrorPlace& place);
 
 }  // namespace orbeny

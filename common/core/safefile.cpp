@@ -4,10 +4,13 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "common/core/diskerrors.h"
 
@@ -17,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 FileResult Failed(const std::string& what, const fs::path& path, int err) {
-    return {false, what + " " + path.string() + ": " + std::strerror(err), err};
+    return {false, what + " " + path.string() + ": " + std::strerror(err), err, {}};
 }
 
 WriteAccessAnswer& ReplacedAccess() {
@@ -25,10 +28,11 @@ WriteAccessAnswer& ReplacedAccess() {
     return answer;
 }
 
-// The effective ids decide, as they do for an open for writing.
-int WriteAccess(const fs::path& path) {
+// Whether the file name in folder may be written; path is where the links
+// led. The effective ids decide, as they do for an open for writing.
+int WriteAccess(int folder, const std::string& name, const fs::path& path) {
     if (const WriteAccessAnswer& answer = ReplacedAccess()) return answer(path);
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+    return ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
 }
 
 bool WriteAll(int fd, const char* p, std::size_t left, off_t at) {
@@ -84,6 +88,7 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
     void reset(int fd) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = fd;
@@ -102,129 +107,192 @@ private:
 // Opens a regular file for reading; a pipe or device of that name is refused
 // (opened non-blocking, so that it is not waited on, and told by what the
 // opened descriptor is, so that nothing can take the file's place between a
-// look and the open). flags are added to the open's.
-FileResult OpenRegular(const fs::path& path, Fd& fd, struct stat& st, int flags = 0) {
-    fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags));
+// look and the open).
+FileResult OpenRegular(const fs::path& path, Fd& fd, struct stat& st) {
+    fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return Failed("cannot open", path, errno);
     if (::fstat(fd.get(), &st) != 0) return Failed("cannot read", path, errno);
-    if (S_ISDIR(st.st_mode)) return {false, path.string() + " is a folder", EISDIR};
-    if (!S_ISREG(st.st_mode)) return {false, path.string() + " is not a regular file", kNotRegularFileError};
+    if (S_ISDIR(st.st_mode)) return {false, path.string() + " is a folder", EISDIR, {}};
+    if (!S_ISREG(st.st_mode)) return {false, path.string() + " is not a regular file", kNotRegularFileError, {}};
     return {};
 }
 
-// The hidden temporary file beside a file named name in dir, for mkostemp:
-// "." + name + ".tmpXXXXXX", with name cut short where the whole would pass
-// the longest name the folder takes, so that a file of a name that long can
-// still be written.
-std::string TemporaryNameTemplate(const fs::path& dir, const std::string& name) {
-    constexpr std::string_view suffix = ".tmpXXXXXX";
+// The name of a hidden temporary file beside a file named name in folder:
+// "." + name + ".tmp" + 6 random letters, with name cut short where the whole
+// would pass the longest name the folder takes, so that a file of a name that
+// long can still be written.
+std::string TemporaryName(int folder, const std::string& name) {
+    constexpr std::string_view suffix = ".tmp";
+    constexpr std::size_t kRandom = 6;
+    constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string taken = name;
-    const long longest = ::pathconf(dir.c_str(), _PC_NAME_MAX);  // -1: no limit, or unknown
+    const long longest = ::fpathconf(folder, _PC_NAME_MAX);  // -1: no limit, or unknown
     if (longest > 0) {
         const auto most = static_cast<std::size_t>(longest);
-        const std::size_t room = most > 1 + suffix.size() ? most - 1 - suffix.size() : 0;
+        const std::size_t room = most > 1 + suffix.size() + kRandom ? most - 1 - suffix.size() - kRandom : 0;
         if (taken.size() > room) taken.resize(room);
     }
-    return (dir / ("." + taken + std::string(suffix))).string();
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+    std::string tmp = "." + taken + std::string(suffix);
+    for (std::size_t i = 0; i < kRandom; ++i) tmp += letters[pick(random)];
+    return tmp;
 }
 
-// The kernel's rule for links in sticky folders (fs.protected_symlinks),
-// kept for every folder that others may write, sticky or not: a link there
-// is followed only when it is the saver's own or the folder owner's. So a
-// link another user planted in a shared jobs folder cannot make a save
-// replace a file of the saver's elsewhere.
-bool MayFollow(const struct stat& link, const struct stat& folder) {
-    if ((folder.st_mode & (S_IWGRP | S_IWOTH)) == 0) return true;
-    return link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+// What a walk of a path reached: the folder that holds its last part, by a
+// descriptor, and what stands there.
+struct Reached {
+    Fd folder;              // O_PATH descriptor of the folder
+    std::string name;       // the last part's name in it
+    fs::path path;          // the path as the links led, for the messages
+    bool exists = false;
+    bool folderOnly = false;  // the path ends in "/": only a folder can stand there
+    struct stat st {};        // what stands at name, not followed, when exists
+};
+
+// A link of another user on the way, which is not followed.
+FileResult RefusedLink(const std::string& name, const fs::path& at, bool last) {
+    return {false, "will not follow " + at.string() + ": the link belongs to another user",
+            last ? kLinkOfAnotherUserError : kFolderLinkOfAnotherUserError, name};
 }
 
-// The folder a path's last part lies in, for opening.
-fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
-
-// The file a save of path replaces: path itself, or the end of the chain of
-// links it starts. Each link is judged and read through one descriptor of
-// the link itself (O_PATH | O_NOFOLLOW), opened in a descriptor of the
-// folder whose owner and mode are judged, so the link followed is the link
-// judged even while others change the folder. The end is then replaced by a
-// rename, which never follows a link, so one put in its place after this
-// cannot lead the save elsewhere. exists and st tell what stands at the end;
-// where it cannot be looked at (no folder, no search permission), the steps
-// after tell why.
-FileResult ResolveLinks(const fs::path& path, fs::path& target, bool& exists, struct stat& st) {
+// Walks path part by part from "/" or the current folder, each part opened
+// without following it (O_PATH | O_NOFOLLOW) in the descriptor of the folder
+// before it, so that what is judged is what is walked through even while
+// others change the folders. A link is followed only when the user or root
+// owns it; the last part's link only when followLast. A last part that is
+// not there is reached (exists false); any other failure is returned.
+FileResult Walk(const fs::path& path, bool followLast, Reached& reached) {
     constexpr int kMostLinks = 40;  // the kernel's own limit
-    target = path;
-    Fd folder(::open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    for (int links = 0;; ++links) {
-        exists = false;
-        const fs::path name = target.filename();
-        if (folder.get() < 0 || name.empty() || name == "." || name == "..") return {};
-        const Fd entry(::openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (entry.get() < 0 || ::fstat(entry.get(), &st) != 0) return {};
-        exists = true;
-        if (!S_ISLNK(st.st_mode)) return {};
-        if (links == kMostLinks) return Failed("cannot follow", path, ELOOP);
-        struct stat folderStat {};
-        if (::fstat(folder.get(), &folderStat) != 0) return Failed("cannot look into", FolderOf(target), errno);
-        if (!MayFollow(st, folderStat))
-            return {false, "will not follow " + target.string() + ": the link belongs to another user",
-                    kLinkOfAnotherUserError};
-        char to[PATH_MAX];
-        const ssize_t n = ::readlinkat(entry.get(), "", to, sizeof to);
-        if (n < 0) return Failed("cannot read the link", target, errno);
-        if (static_cast<std::size_t>(n) == sizeof to) return Failed("cannot read the link", target, ENAMETOOLONG);
-        const fs::path next(std::string(to, static_cast<std::size_t>(n)));
-        folder.reset(::openat(folder.get(), FolderOf(next).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        target = next.is_absolute() ? next : target.parent_path() / next;
+    std::deque<std::string> parts;  // still to walk, the next in front
+    bool folderOnly = false;
+    // The parts of a path, or of a link's text, put before those left.
+    const auto walkNext = [&](const std::string& text) {
+        std::vector<std::string> split;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t slash = std::min(text.find('/', at), text.size());
+            if (slash > at) split.push_back(text.substr(at, slash - at));
+            at = slash + 1;
+        }
+        if (parts.empty() && !text.empty() && text.back() == '/') folderOnly = true;
+        parts.insert(parts.begin(), split.begin(), split.end());
+    };
+    const std::string& text = path.native();
+    if (text.empty()) return Failed("cannot open", path, ENOENT);
+    Fd folder(::open(text.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0) return Failed("cannot open", path, errno);
+    fs::path walked = text.front() == '/' ? fs::path("/") : fs::path();
+    walkNext(text);
+    if (parts.empty()) parts.push_back(".");  // "/" itself
+    for (int links = 0;;) {
+        const std::string part = parts.front();
+        parts.pop_front();
+        const bool last = parts.empty();
+        const fs::path here = walked / part;
+        const auto reach = [&](bool exists, const struct stat& st) {
+            reached.folder.reset(folder.release());
+            reached.name = part;
+            reached.path = here;
+            reached.exists = exists;
+            reached.folderOnly = folderOnly;
+            reached.st = st;
+        };
+        Fd entry(::openat(folder.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st {};
+        if (entry.get() < 0 || ::fstat(entry.get(), &st) != 0) {
+            const int err = errno;
+            if (!(last && err == ENOENT)) return Failed("cannot open", here, err);
+            reach(false, st);
+            return {};
+        }
+        if (S_ISLNK(st.st_mode) && (!last || followLast)) {
+            if (st.st_uid != ::geteuid() && st.st_uid != 0) return RefusedLink(part, here, last);
+            if (++links > kMostLinks) return Failed("cannot follow", path, ELOOP);
+            char to[PATH_MAX];
+            const ssize_t n = ::readlinkat(entry.get(), "", to, sizeof to);
+            if (n < 0) return Failed("cannot read the link", here, errno);
+            if (n == 0) return Failed("cannot follow", here, ENOENT);
+            if (static_cast<std::size_t>(n) == sizeof to) return Failed("cannot read the link", here, ENAMETOOLONG);
+            const std::string target(to, static_cast<std::size_t>(n));
+            if (target.front() == '/') {
+                folder.reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                if (folder.get() < 0) return Failed("cannot open", "/", errno);
+                walked = "/";
+            }
+            walkNext(target);
+            if (parts.empty()) parts.push_back(".");  // a link to "/"
+            continue;
+        }
+        if (last) {
+            reach(true, st);
+            return {};
+        }
+        if (!S_ISDIR(st.st_mode)) return Failed("cannot open", here, ENOTDIR);
+        folder.reset(entry.release());
+        walked = part == ".." ? walked.parent_path() : part == "." ? walked : here;
     }
+}
+
+// Whether others than the folder's owner may make and remove names in it.
+bool SharedFolder(int folder) {
+    struct stat st {};
+    return ::fstat(folder, &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
 FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
-    // Replace the file a link points to, not the link itself.
-    fs::path target;
-    bool exists = false;
-    struct stat st {};
-    if (const FileResult resolved = ResolveLinks(path, target, exists, st); !resolved.ok) return resolved;
-    if (exists) {
+    Reached at;
+    if (const FileResult walked = Walk(path, true, at); !walked.ok) return walked;
+    const int folder = at.folder.get();
+    if (at.folderOnly || at.name == "." || at.name == "..") return Failed("cannot replace", at.path, EISDIR);
+    struct stat st = at.st;
+    Fd old;
+    if (at.exists) {
         // Only a file is replaced: a pipe or a device in its place (a link
         // to /dev/null) is told and left, and so is a folder.
-        if (S_ISDIR(st.st_mode)) return Failed("cannot replace", target, EISDIR);
-        if (!S_ISREG(st.st_mode)) return {false, target.string() + " is not a regular file", kNotRegularFileError};
-        if (const int err = WriteAccess(target)) return Failed("may not write", target, err);
-    }
-    Fd old;
-    if (exists && keepTail) {
-        // Not through a link put there since it was looked at.
-        const FileResult opened = OpenRegular(target, old, st, O_NOFOLLOW);
-        if (!opened.ok) return opened;
+        if (S_ISDIR(st.st_mode)) return Failed("cannot replace", at.path, EISDIR);
+        if (!S_ISREG(st.st_mode)) return {false, at.path.string() + " is not a regular file", kNotRegularFileError, {}};
+        if (const int err = WriteAccess(folder, at.name, at.path)) return Failed("may not write", at.path, err);
+        if (keepTail) {
+            // What is read is judged below, whatever stands at the name now.
+            old.reset(::openat(folder, at.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            if (old.get() < 0) return Failed("cannot open", at.path, errno);
+            if (::fstat(old.get(), &st) != 0) return Failed("cannot read", at.path, errno);
+            if (!S_ISREG(st.st_mode)) return {false, at.path.string() + " is not a regular file", kNotRegularFileError, {}};
+        }
+        // Another name of the file in a shared folder may be another user's
+        // way to one of the user's own files: it is not taken over.
+        if (st.st_nlink > 1 && SharedFolder(folder))
+            return {false, "will not replace " + at.path.string() + ": the file has other names",
+                    kFileWithOtherNamesError, at.name};
     }
 
-    const fs::path dir = FolderOf(target);
-    std::string tmpl = TemporaryNameTemplate(dir, target.filename().string());
-    Fd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
-    if (fd.get() < 0) return Failed("cannot create a file in", dir, errno);
-    const fs::path tmp = tmpl;
+    const fs::path dir = at.path.parent_path();
+    std::string tmp;
+    Fd fd;
+    for (int tries = 0; fd.get() < 0; ++tries) {
+        tmp = TemporaryName(folder, at.name);
+        fd.reset(::openat(folder, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.get() < 0 && (errno != EEXIST || tries == 100)) return Failed("cannot create a file in", dir, errno);
+    }
     auto fail = [&](const std::string& what, int err) {
-        ::unlink(tmp.c_str());
-        return Failed(what, tmp, err);
+        ::unlinkat(folder, tmp.c_str(), 0);
+        return Failed(what, dir / tmp, err);
     };
 
-    // An existing file keeps its owner where the user may set it (the group
-    // alone, failing that), and its permissions; a new one gets the usual
-    // ones. The owner goes first: changing it may clear set-id bits.
-    mode_t mode = 0666;
-    if (exists) {
+    // A file of the user's keeps its owner where the user may set it (the
+    // group alone, failing that), and its permissions; root keeps every
+    // file's. Any other file is replaced by one made as a new file is made,
+    // so that a file another user planted with loose permissions does not
+    // pass them on. The owner goes first: changing it may clear set-id bits.
+    const uid_t saver = ::geteuid();
+    if (at.exists && (st.st_uid == saver || saver == 0)) {
         struct stat mine {};
         if (::fstat(fd.get(), &mine) == 0 && (mine.st_uid != st.st_uid || mine.st_gid != st.st_gid)) {
             if (::fchown(fd.get(), st.st_uid, st.st_gid) != 0 && mine.st_gid != st.st_gid)
                 (void)::fchown(fd.get(), static_cast<uid_t>(-1), st.st_gid);
         }
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
+        ::fchmod(fd.get(), st.st_mode & 07777);
     }
-    ::fchmod(fd.get(), mode);
 
     if (!WriteAll(fd.get(), head.data(), head.size(), 0)) return fail("cannot write", errno);
     const auto headEnd = static_cast<off_t>(head.size());
@@ -235,15 +303,15 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
     }
     if (::fsync(fd.get()) != 0) return fail("cannot flush", errno);
     if (!fd.close()) return fail("cannot close", errno);
-    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    if (::renameat(folder, tmp.c_str(), folder, at.name.c_str()) != 0) {
         const int err = errno;
-        ::unlink(tmp.c_str());
-        return Failed("cannot replace", target, err);
+        ::unlinkat(folder, tmp.c_str(), 0);
+        return Failed("cannot replace", at.path, err);
     }
 
     // Make the rename itself durable; a failure here loses nothing.
-    const Fd dfd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dfd.get() >= 0) ::fsync(dfd.get());
+    const Fd synced(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (synced.get() >= 0) ::fsync(synced.get());
     return {};
 }
 
@@ -280,12 +348,16 @@ FileResult ReadFileStart(const fs::path& path, std::size_t maxBytes, std::string
 
 
 FileResult CreateEmptyFile(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    Reached at;
+    if (const FileResult walked = Walk(path, false, at); !walked.ok) return walked;
+    if (at.exists) return {};
+    if (at.folderOnly) return Failed("cannot create", at.path, EISDIR);
+    const int fd = ::openat(at.folder.get(), at.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         if (errno == EEXIST) return {};
-        return Failed("cannot create", path, errno);
+        return Failed("cannot create", at.path, errno);
     }
-    if (::close(fd) != 0) return Failed("cannot close", path, errno);
+    if (::close(fd) != 0) return Failed("cannot close", at.path, errno);
     return {};
 }
 
@@ -293,13 +365,16 @@ FileResult EnsureFolderExists(const fs::path& dir) {
     std::error_code ec;
     if (fs::is_directory(dir, ec)) return {};
     fs::create_directories(dir, ec);
-    if (ec) return {false, "cannot create the folder " + dir.string() + ": " + ec.message(), ec.value()};
-    if (!fs::is_directory(dir, ec)) return {false, dir.string() + " is not a folder", ENOTDIR};
+    if (ec) return {false, "cannot create the folder " + dir.string() + ": " + ec.message(), ec.value(), {}};
+    if (!fs::is_directory(dir, ec)) return {false, dir.string() + " is not a folder", ENOTDIR, {}};
     return {};
 }
 
 FileResult CreateFolderIn(const fs::path& dir) {
-    if (::mkdir(dir.c_str(), 0777) != 0) return Failed("cannot create the folder", dir, errno);
+    Reached at;
+    if (const FileResult walked = Walk(dir, false, at); !walked.ok) return walked;
+    if (at.exists) return Failed("cannot create the folder", at.path, EEXIST);
+    if (::mkdirat(at.folder.get(), at.name.c_str(), 0777) != 0) return Failed("cannot create the folder", at.path, errno);
     return {};
 }
 

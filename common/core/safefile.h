@@ -12,29 +12,44 @@ struct FileResult {
     bool ok = true;
     std::string error;    // a short English description when !ok
     // When !ok: the system's error number (errno), or one of the suite's own
-    // below 0 (kNotRegularFileError, kLinkOfAnotherUserError, diskerrors.h);
+    // below 0 (kNotRegularFileError, kLinkOfAnotherUserError ..., diskerrors.h);
     // 0 when none applies.
     int errorNumber = 0;
+    // When a write refused a part of its path (kLinkOfAnotherUserError,
+    // kFolderLinkOfAnotherUserError, kFileWithOtherNamesError): that part's
+    // name, as bytes.
+    std::string refusedName;
 };
 
 // Writes bytes as the whole new content of path: a hidden temporary file in
-// the same folder (named after the file, less of its name where that is near
-// the longest name the folder takes) is written, flushed to disk and renamed
-// over the target, so the target holds either its old or its new content,
-// never a mixture. On any failure the temporary file is removed, the old file
-// is left as it was, and ok=false is returned with the reason. The parent
-// folder is not created. A symbolic link is followed (the file it points to
-// is replaced, through any further links), except where the kernel's rule
-// for sticky folders forbids it, applied to every folder that others (group
-// or world) may write: a link there that belongs neither to the user nor to
-// the folder's owner is refused with kLinkOfAnotherUserError and nothing is
-// written anywhere. Only a file is replaced: a pipe or a device at the end
-// (a link to /dev/null) is refused with kNotRegularFileError, a folder with
-// EISDIR. An existing file the user may not write (read-only, or another
-// user's) is refused: the rename would replace it even so. A
-// replaced file keeps its permission bits, and its owner and group where the
-// user may set them. The temporary file is closed on exec: a program started
-// meanwhile does not hold it open.
+// the file's folder (named after the file, less of its name where that is
+// near the longest name the folder takes, with random letters at the end) is
+// written, flushed to disk and renamed over the target, so the target holds
+// either its old or its new content, never a mixture. On any failure the
+// temporary file is removed, the old file is left as it was, and ok=false is
+// returned with the reason. The parent folder is not created.
+//
+// The path is walked one part at a time, each part looked at without
+// following it, and the temporary file is made and renamed in the folder the
+// walk reached, through its descriptor: a folder put in the place of one
+// walked through cannot lead the write elsewhere. A symbolic link on the way
+// (a folder or the file itself) is followed only when it belongs to the user
+// (the effective user id) or to root: relative from the folder that holds
+// it, absolute from "/", 40 at most (ELOOP). Another user's link is refused
+// with kFolderLinkOfAnotherUserError or kLinkOfAnotherUserError, and its name
+// in refusedName. In a folder that its group or others may write, a file
+// with other names (hard links) is refused with kFileWithOtherNamesError.
+// Only a file is replaced: a pipe or a device at the end (a link to
+// /dev/null) is refused with kNotRegularFileError, a folder with EISDIR. An
+// existing file the user may not write (read-only, or another user's) is
+// refused: the rename would replace it even so. Whatever is refused, nothing
+// is written anywhere.
+//
+// A replaced file that was the user's (or any file, for root) keeps its
+// permission bits, and its owner and group where the user may set them; any
+// other file is replaced by one with the permissions and owner a new file
+// gets. The temporary file is closed on exec: a program started meanwhile
+// does not hold it open.
 FileResult WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
 
 // The same, with head as the first bytes of the new content and the bytes of
@@ -44,7 +59,8 @@ FileResult WriteFileWhole(const std::filesystem::path& path, std::string_view by
 FileResult WriteFileKeepingTail(const std::filesystem::path& path, std::string_view head);
 
 // Whether the user may write an existing file: 0, or the errno that tells why
-// not. Asked by the writers above before they replace a file.
+// not. Asked by the writers above before they replace a file, with the path
+// the links led to.
 using WriteAccessAnswer = std::function<int(const std::filesystem::path&)>;
 // Puts answer in the place of the file system's (an empty one puts that
 // back) and gives back the one it replaces.
@@ -57,7 +73,9 @@ WriteAccessAnswer ReplaceWriteAccess(WriteAccessAnswer answer);
 FileResult ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);
 
 // Creates path as an empty file when nothing of that name exists; an existing
-// file is left exactly as it is (ok). The parent folder is not created.
+// file (or anything else of that name, a link too) is left exactly as it is
+// (ok). The parent folder is not created. Its folders are walked as the
+// writers above walk them.
 FileResult CreateEmptyFile(const std::filesystem::path& path);
 
 // Creates the folder (and its parents) when missing.
@@ -65,7 +83,8 @@ FileResult EnsureFolderExists(const std::filesystem::path& dir);
 
 // Creates the folder in its parent folder, which is not created: a parent
 // that is gone fails (ENOENT). Anything of that name already there, a folder
-// too, fails (EEXIST) and is left as it is.
+// or a link too, fails (EEXIST) and is left as it is. The folders above it are
+// walked as the writers above walk them.
 FileResult CreateFolderIn(const std::filesystem::path& dir);
 
 // Whether name makes exactly one folder inside another: not empty, no "/",

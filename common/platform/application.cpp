@@ -135,22 +135,21 @@ QByteArray ShippedHelpText(const QString& fileName)
 
 namespace {
 
-// Why the shipped help text `name` could not be put at path (a system error
-// number, or kNotRegularFileError), 0 when it is there: the user's own file,
-// never replaced, or the shipped one written now.
-int HelpTextTrouble(const std::filesystem::path& path, const QString& name)
+// Why the shipped help text `name` could not be put at path; ok when it is
+// there: the user's own file, never replaced, or the shipped one written now.
+FileResult HelpTextTrouble(const std::filesystem::path& path, const QString& name)
 {
     namespace fs = std::filesystem;
     std::error_code error;
     switch (fs::status(path, error).type()) {
-    case fs::file_type::regular: return 0;
+    case fs::file_type::regular: return {};
     case fs::file_type::not_found: break;
-    case fs::file_type::directory: return EISDIR;
-    case fs::file_type::none: return error.value();
-    default: return kNotRegularFileError;
+    case fs::file_type::directory: return {false, "", EISDIR, {}};
+    case fs::file_type::none: return {false, "", error.value(), {}};
+    default: return {false, "", kNotRegularFileError, {}};
     }
     const QByteArray text = ShippedHelpText(name);
-    return WriteFileWhole(path, std::string_view(text.constData(), size_t(text.size()))).errorNumber;
+    return WriteFileWhole(path, std::string_view(text.constData(), size_t(text.size())));
 }
 
 }  // namespace
@@ -161,7 +160,7 @@ QString InstallHelpTexts()
     const std::filesystem::path folder = ProgramFolder::Vlwin();
     for (const QString& name : ShippedHelpTexts()) {
         const std::filesystem::path path = ProgramFolder::FindFile(folder, name.toStdString());
-        if (const int trouble = HelpTextTrouble(path, name))
+        if (const FileResult trouble = HelpTextTrouble(path, name); !trouble.ok)
             troubles << WithDiskTrouble(QStringLiteral("THE HELP FILE %1 COULD NOT BE WRITTEN.").arg(ShownPath(path)),
                                         trouble, folder);
     }

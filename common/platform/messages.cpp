@@ -48,21 +48,21 @@ QString WithReason(const QString& what, std::string_view reason)
     return what + QString::fromStdString(ReasonLine(reason));
 }
 
-QString WithDiskTrouble(const QString& what, int errorNumber, const std::filesystem::path& folder)
+QString WithDiskTrouble(const QString& what, const FileResult& failed, const std::filesystem::path& folder)
 {
-    const std::string notMade = ProgramFolder::NotMadeTrouble(folder, errorNumber);
-    return WithReason(what, notMade.empty() ? WriteErrorMessage(errorNumber, OnMountedVolume(folder)) : notMade);
+    const std::string notMade = ProgramFolder::NotMadeTrouble(folder, failed.errorNumber);
+    return WithReason(what, notMade.empty() ? WriteErrorMessage(failed, OnMountedVolume(folder)) : notMade);
 }
 
-QString NotSavedText(const std::filesystem::path& file, int errorNumber)
+QString NotSavedText(const std::filesystem::path& file, const FileResult& failed)
 {
     return WithDiskTrouble(QStringLiteral("THE FILE %1 COULD NOT BE SAVED.").arg(ShownPath(file.filename())),
-                           errorNumber, file.parent_path());
+                           failed, file.parent_path());
 }
 
-QString PdfNotWrittenText(const std::filesystem::path& file, int errorNumber)
+QString PdfNotWrittenText(const std::filesystem::path& file, const FileResult& failed)
 {
-    return WithDiskTrouble(QStringLiteral("THE PDF FILE %1 COULD NOT BE WRITTEN.").arg(ShownPath(file)), errorNumber,
+    return WithDiskTrouble(QStringLiteral("THE PDF FILE %1 COULD NOT BE WRITTEN.").arg(ShownPath(file)), failed,
                            file.parent_path());
 }
 

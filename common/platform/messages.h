@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/core/refusal.h"
+#include "common/core/safefile.h"
 
 class QWidget;
 
@@ -26,19 +27,18 @@ void ShowPrinterError(QWidget* parent);
 // what, and on a line of its own the reason when there is one (ReasonLine,
 // common/core/diskerrors.h).
 QString WithReason(const QString& what, std::string_view reason);
-// what, and on a line of its own why a file could not be written into folder
-// (or read from it), by the system's error number (WriteErrorMessage,
-// common/core/diskerrors.h, on the mounted volumes): a folder that is gone, a
-// drive that is unavailable, a full disk ...; for a folder of the program
-// folder that is missing, that it cannot be made and why
-// (ProgramFolder::NotMadeTrouble).
-QString WithDiskTrouble(const QString& what, int errorNumber, const std::filesystem::path& folder);
+// what, and on a line of its own why a file step failed in folder
+// (WriteErrorMessage, common/core/diskerrors.h, on the mounted volumes): a
+// folder that is gone, a drive that is unavailable, a full disk, a link on
+// the way that the write refused ...; for a folder of the program folder that
+// is missing, that it cannot be made and why (ProgramFolder::NotMadeTrouble).
+QString WithDiskTrouble(const QString& what, const FileResult& failed, const std::filesystem::path& folder);
 // "THE FILE <file's name as shown> COULD NOT BE SAVED." with the disk's
 // trouble in the file's folder.
-QString NotSavedText(const std::filesystem::path& file, int errorNumber);
+QString NotSavedText(const std::filesystem::path& file, const FileResult& failed);
 // "THE PDF FILE <file as shown> COULD NOT BE WRITTEN." with the disk's
 // trouble: a printout that had no printer to go to and could not be saved either.
-QString PdfNotWrittenText(const std::filesystem::path& file, int errorNumber);
+QString PdfNotWrittenText(const std::filesystem::path& file, const FileResult& failed);
 
 // Where ShowMessage's messages go: modal message boxes, unless another
 // display has been put in their place.

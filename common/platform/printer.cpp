@@ -111,9 +111,9 @@ struct QtPrinter::Impl {
     bool inDoc = false;
     bool failed = false;
     PrintFailure failure;  // why, when failed
-    // The system's reason the prints folder could not be made; the PDF file's
-    // name is known when the document ends.
-    std::optional<int> printsFolderError;
+    // Why the prints folder could not be made; the PDF file's name is known
+    // when the document ends.
+    std::optional<FileResult> printsFolderError;
     bool docEnded = false;  // the next call starts a new printout and clears `failed`
 
     // Print position in device pixels from the printable area's top-left corner.
@@ -276,7 +276,7 @@ struct QtPrinter::Impl {
         if (destination == Destination::Pdf) {
             const FileResult folder = ProgramFolder::EnsureExists(ProgramFolder::Prints());
             if (!folder.ok) {
-                printsFolderError = folder.errorNumber;
+                printsFolderError = folder;
                 return false;
             }
         }
@@ -308,7 +308,7 @@ struct QtPrinter::Impl {
         const std::filesystem::path path = pdfPath(title);
         const FileResult written = WriteFileWhole(path, std::string_view(pdf.constData(), size_t(pdf.size())));
         if (!written.ok) {
-            failure = {path, written.errorNumber};
+            failure = {path, written};
             return false;
         }
         tellWhereThePdfWent(path);
@@ -564,7 +564,7 @@ void ShowPrintFailure(QWidget* parent, const Printer& printer)
     if (failure.pdfFile.empty())
         ShowPrinterError(parent);
     else
-        ShowMessage(parent, PdfNotWrittenText(failure.pdfFile, failure.errorNumber));
+        ShowMessage(parent, PdfNotWrittenText(failure.pdfFile, failure.written));
 }
 
 namespace {

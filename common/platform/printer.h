@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/core/safefile.h"
+
 class QWidget;
 
 namespace orbeny {
@@ -21,7 +23,7 @@ struct PrintFailure {
     // With no printer, the PDF file the printout could not be written to;
     // empty when the printer failed.
     std::filesystem::path pdfFile;
-    int errorNumber = 0;  // the system's reason (errno), 0 when it gave none
+    FileResult written;  // why the PDF file (or its folder) could not be written
 };
 
 // Units of coordinates and scaleWidth/Height: twips (the default)

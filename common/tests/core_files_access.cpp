@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
@@ -123,17 +124,16 @@ TEST_F(FilesTest, AnOrdinaryUserCannotReplaceAReadOnlyFile)
     }));
 }
 
-// Shared jobs folders: a link there leads a save only where the kernel's
-// rule for sticky folders would let it, in every folder others may write.
-// Root makes the folders and the links, each owned by whom the case says;
-// the save runs as an ordinary user, whose private file a planted link
-// points to.
+// A link leads a save only when it is the user's own or root's, whoever owns
+// the folder and whoever else may write it. Root makes the folders and the
+// links, each owned by whom the case says; the save runs as an ordinary
+// user, whose private file a planted link points to.
 TEST_F(FilesTest, ALinkOfAnotherUserInASharedFolderIsNotFollowed)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can make a link that another user owns";
     constexpr uid_t kSaver = childprocess::kUserId;
-    constexpr uid_t kOther = 4711;  // a third user, neither the saver nor root
+    constexpr uid_t kOther = childprocess::kOtherUserId;
     const fs::path privateFolder = dir_ / "private";
     fs::create_directory(privateFolder);
     ASSERT_EQ(::chown(privateFolder.c_str(), kSaver, childprocess::kGroupId), 0);
@@ -155,8 +155,10 @@ TEST_F(FilesTest, ALinkOfAnotherUserInASharedFolderIsNotFollowed)
         {"the user's own link to another user's link", 01777, 0, {kSaver, kOther}, "PRIVATE.cbd", false},
         {"the user's own link", 01777, 0, {kSaver}, "PRIVATE.cbd", true},
         {"the user's own link to a file not there yet", 0777, 0, {kSaver}, "NEW.cbd", true},
-        {"the folder owner's link", 0777, kOther, {kOther}, "PRIVATE.cbd", true},
-        {"another user's link in a folder only its owner writes", 0755, 0, {kOther}, "PRIVATE.cbd", true},
+        {"the folder owner's link", 0777, kOther, {kOther}, "PRIVATE.cbd", false},
+        {"the folder owner's link in a folder only its owner writes", 0755, kOther, {kOther}, "PRIVATE.cbd", false},
+        {"another user's link in a folder only root writes", 0755, 0, {kOther}, "PRIVATE.cbd", false},
+        {"root's link in a world-writable folder", 0777, kOther, {0}, "PRIVATE.cbd", true},
         {"the user's own links, one to the next", 01777, 0, {kSaver, kSaver}, "PRIVATE.cbd", true},
     };
     int number = 0;
@@ -190,8 +192,10 @@ TEST_F(FilesTest, ALinkOfAnotherUserInASharedFolderIsNotFollowed)
                 if (!c.followed) {
                     if (r.ok || r.errorNumber != kLinkOfAnotherUserError)
                         failures += name + ": not refused as another user's link (" + r.error + "); ";
-                    if (WriteErrorMessage(r.errorNumber) != "THE FILE IS A LINK THAT BELONGS TO ANOTHER USER.")
-                        failures += name + ": told " + WriteErrorMessage(r.errorNumber) + "; ";
+                    const std::string refused = linkNames[std::size_t(
+                        std::find(c.links.begin(), c.links.end(), kOther) - c.links.begin())];
+                    if (WriteErrorMessage(r) != "THE FILE " + refused + " IS A LINK THAT BELONGS TO ANOTHER USER.")
+                        failures += name + ": told " + WriteErrorMessage(r) + "; ";
                     if (Get(privateFile) != "OLD" || Names(privateFolder) != std::vector<std::string>{"PRIVATE.cbd"})
                         failures += name + ": the private folder changed; ";
                 }

@@ -50,6 +50,11 @@ TEST(DiskErrors, AFailedStepNamesWhatStandsInTheWayOrGivesTheSystemsWords)
     const std::string folderThere = "THERE IS A FOLDER WHERE THE FILE SHOULD BE.";
     const std::string fileThere = "THERE IS A FILE WHERE A FOLDER SHOULD BE.";
     const std::string notOrdinary = "IT IS NOT AN ORDINARY FILE.";
+    // A refused part of a path whose name the step did not keep (the making
+    // of a missing standards file, told as its read).
+    const std::string fileLink = "THE FILE IS A LINK THAT BELONGS TO ANOTHER USER.";
+    const std::string folderLink = "A FOLDER ON ITS PATH IS A LINK THAT BELONGS TO ANOTHER USER.";
+    const std::string otherNames = "THE FILE HAS OTHER NAMES IN A SHARED FOLDER.";
     const struct {
         int error;
         std::string write;
@@ -68,6 +73,9 @@ TEST(DiskErrors, AFailedStepNamesWhatStandsInTheWayOrGivesTheSystemsWords)
         {ENOTDIR, fileThere, fileThere, fileThere},
         {EEXIST, fileThere, "FILE EXISTS.", fileThere},
         {kNotRegularFileError, notOrdinary, notOrdinary, notOrdinary},
+        {kLinkOfAnotherUserError, fileLink, fileLink, fileLink},
+        {kFolderLinkOfAnotherUserError, folderLink, folderLink, folderLink},
+        {kFileWithOtherNamesError, otherNames, otherNames, otherNames},
         {EMFILE, "TOO MANY OPEN FILES.", "TOO MANY OPEN FILES.", "TOO MANY OPEN FILES."},
         {ENAMETOOLONG, "FILE NAME TOO LONG.", "FILE NAME TOO LONG.", "FILE NAME TOO LONG."},
         {ELOOP, "TOO MANY LEVELS OF SYMBOLIC LINKS.", "TOO MANY LEVELS OF SYMBOLIC LINKS.",
@@ -151,19 +159,20 @@ TEST(DiskErrors, AFolderThatIsGoneIsToldFromADriveThatIsGone)
     fs::create_directories(dir / "DISK" / "JOB");
     const std::vector<fs::path> drives{"/", dir / "DISK", dir / "STICK"};
     const auto at = [&](const fs::path& folder) { return ErrorPlace{folder, drives}; };
+    const auto failed = [](int error) { return FileResult{false, "", error, {}}; };
 
     for (const fs::path& gone : {dir / "DISK" / "OLDJOB", dir / "DISK" / "OLDJOB" / "SUB", dir / "ELSEWHERE"}) {
         EXPECT_EQ(DiskErrorMessage(ENOENT, at(gone)), "THE FOLDER NO LONGER EXISTS.") << gone;
-        EXPECT_EQ(WriteErrorMessage(ENOENT, at(gone)), "THE FOLDER NO LONGER EXISTS.") << gone;
+        EXPECT_EQ(WriteErrorMessage(failed(ENOENT), at(gone)), "THE FOLDER NO LONGER EXISTS.") << gone;
     }
     // A folder on a drive that is gone, and one on no drive known.
     EXPECT_EQ(DiskErrorMessage(ENOENT, at(dir / "STICK" / "JOB")), "THE DRIVE IS UNAVAILABLE.");
-    EXPECT_EQ(WriteErrorMessage(ENOENT, at(dir / "STICK")), "THE DRIVE IS UNAVAILABLE.");
+    EXPECT_EQ(WriteErrorMessage(failed(ENOENT), at(dir / "STICK")), "THE DRIVE IS UNAVAILABLE.");
     EXPECT_EQ(DiskErrorMessage(ENOENT, ErrorPlace{dir / "DISK" / "OLDJOB", {}}), "THE DRIVE IS UNAVAILABLE.");
     // Every other error keeps its message where the folder is gone too.
     for (const int error : {ENOSPC, EROFS, EIO, ENODEV, EACCES, EEXIST, 0}) {
         EXPECT_EQ(DiskErrorMessage(error, at(dir / "DISK" / "OLDJOB")), DiskErrorMessage(error)) << error;
-        EXPECT_EQ(WriteErrorMessage(error, at(dir / "DISK" / "OLDJOB")), WriteErrorMessage(error)) << error;
+        EXPECT_EQ(WriteErrorMessage(failed(error), at(dir / "DISK" / "OLDJOB")), WriteErrorMessage(error)) << error;
     }
     // A folder that is there was not the trouble.
     EXPECT_EQ(DiskErrorMessage(ENOENT, at(dir / "DISK" / "JOB")), "THE DRIVE IS UNAVAILABLE.");

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/core/diskerrors.h"
 #include "common/core/masterprintout.h"
 #include "common/core/programfolder.h"
 #include "common/testsupport/pdfpages.h"
@@ -445,20 +446,30 @@ void PrinterTest::pdfThatCannotBeWrittenIsAFailure()
 void PrinterTest::pdfNotWrittenGivesTheDisksReason_data()
 {
     QTest::addColumn<int>("error");
+    QTest::addColumn<QByteArray>("refusedName");
     QTest::addColumn<QString>("text");
     const QString first = "THE PDF FILE /home/shop/PRINTS/vlwin325 cutlist K1.pdf COULD NOT BE WRITTEN.";
-    QTest::newRow("full disk") << int(ENOSPC) << first + "\nTHE DISK IS FULL.";
-    QTest::newRow("read-only folder") << int(EACCES) << first + "\nYOU DO NOT HAVE PERMISSION TO WRITE THERE.";
-    QTest::newRow("a file where the folder should be") << int(EEXIST)
+    QTest::newRow("full disk") << int(ENOSPC) << QByteArray() << first + "\nTHE DISK IS FULL.";
+    QTest::newRow("read-only folder") << int(EACCES) << QByteArray()
+                                      << first + "\nYOU DO NOT HAVE PERMISSION TO WRITE THERE.";
+    QTest::newRow("a file where the folder should be") << int(EEXIST) << QByteArray()
                                                        << first + "\nTHERE IS A FILE WHERE A FOLDER SHOULD BE.";
-    QTest::newRow("no text of the suite's") << int(EMFILE) << first + "\nTOO MANY OPEN FILES.";
+    QTest::newRow("no text of the suite's") << int(EMFILE) << QByteArray() << first + "\nTOO MANY OPEN FILES.";
+    QTest::newRow("another user's link on the way")
+        << int(kFolderLinkOfAnotherUserError) << QByteArray("PRINTS")
+        << first + "\nTHE FOLDER PRINTS IS A LINK THAT BELONGS TO ANOTHER USER.";
+    QTest::newRow("another user's link at the name, not UTF-8")
+        << int(kLinkOfAnotherUserError) << QByteArray("K\xe9.pdf")
+        << first + "\nTHE FILE K\u00e9.pdf IS A LINK THAT BELONGS TO ANOTHER USER.";
 }
 
 void PrinterTest::pdfNotWrittenGivesTheDisksReason()
 {
     QFETCH(int, error);
+    QFETCH(QByteArray, refusedName);
     QFETCH(QString, text);
-    QCOMPARE(PdfNotWrittenText(std::filesystem::path("/home/shop/PRINTS/vlwin325 cutlist K1.pdf"), error), text);
+    const FileResult failed{false, "", error, refusedName.toStdString()};
+    QCOMPARE(PdfNotWrittenText(std::filesystem::path("/home/shop/PRINTS/vlwin325 cutlist K1.pdf"), failed), text);
 }
 
 namespace {

@@ -143,7 +143,7 @@ void CutListWindow::saveAsText()
     lastSaveFolder_ = chosen->parent_path();
     const orbeny::FileResult written = orbeny::WriteFileWhole(*chosen, contents);
     if (!written.ok)
-        orbeny::ShowMessage(this, orbeny::WithDiskTrouble(kCutListNotSaved, written.errorNumber, lastSaveFolder_));
+        orbeny::ShowMessage(this, orbeny::WithDiskTrouble(kCutListNotSaved, written, lastSaveFolder_));
 }
 
 void CutListWindow::printCutList()

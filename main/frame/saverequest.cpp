@@ -38,7 +38,7 @@ bool SaveRequest::serve(const SavedRecordFill& fill)
     const CabinetSaveResult saved = SaveCabinet(*file, state_, savedRecord_, askJobName_, fill);
     if (const auto* refused = std::get_if<CabinetNotSaved>(&saved))
         orbeny::ShowMessage(window, orbeny::WithDiskTrouble(QString::fromLatin1(kCabinetNotSavedText),
-                                                            refused->errorNumber, refused->folder));
+                                                            refused->written, refused->folder));
     else if (const auto* unread = std::get_if<TemplateNotRead>(&saved))
         orbeny::ShowMessage(window, orbeny::WithReason(QString::fromLatin1(kCabinetNotSavedText),
                                                        StandardsNotReadText(unread->file, unread->errorNumber)));

@@ -147,7 +147,7 @@ void StandardsEditor::writeStandards(const std::filesystem::path& path, const or
 {
     const orbeny::FileResult written = orbeny::WriteCabinetRecord(path, r);
     orbeny::ShowMessage(this, written.ok ? QString::fromLatin1(savedMessage)
-                                         : orbeny::WithDiskTrouble(kStandardsNotSaved, written.errorNumber,
+                                         : orbeny::WithDiskTrouble(kStandardsNotSaved, written,
                                                                   path.parent_path()));
     activateWindow();
 }

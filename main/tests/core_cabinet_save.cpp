@@ -134,7 +134,7 @@ TEST_F(CabinetSaveSteps, AFailedWriteKeepsTheRecordTheJobNameAndTheFile)
 {
     const fs::path missing = out() / "gone" / "K1.cbd";
     const CabinetNotSaved refused = std::get<CabinetNotSaved>(save(missing));
-    EXPECT_EQ(refused.errorNumber, ENOENT);
+    EXPECT_EQ(refused.written.errorNumber, ENOENT);
     EXPECT_EQ(refused.folder, out() / "gone");
     EXPECT_EQ(state.JobName, "RUN JOB");
     EXPECT_EQ(saved.CabinetDepth, 21.0f);

@@ -382,8 +382,9 @@ private slots:
 
     // A jobs folder shared between accounts (others may write it) where
     // another user put a link under the name saved, leading to a file of
-    // the user's own: the save is refused with why, and neither the link nor
-    // the file changes. The user's own link there is saved through.
+    // the user's own: the save is refused, naming the link and why, and
+    // neither the link nor the file changes. The user's own link there is
+    // saved through.
     void aLinkOfAnotherUserInASharedFolderIsNotSavedThrough()
     {
         if (::geteuid() != 0)
@@ -406,7 +407,7 @@ private slots:
             Click(dialog, "CANCEL");
         });
         QCOMPARE(messages.texts(), QStringList{"THE FILE JOB1A.TXT COULD NOT BE SAVED.\n"
-                                               "THE FILE IS A LINK THAT BELONGS TO ANOTHER USER."});
+                                               "THE FILE JOB1A.TXT IS A LINK THAT BELONGS TO ANOTHER USER."});
         QCOMPARE(ReadBytes(mine), std::string("MY PLANS"));
         QVERIFY(fs::is_symlink(link));
         QCOMPARE(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
@@ -419,6 +420,58 @@ private slots:
         QCOMPARE(messages.texts().size(), 2);
         QCOMPARE(messages.texts().last(), QStringLiteral("FILE SAVED"));
         QCOMPARE(ReadBytes(mine), ReadBytes(Fixture("JOB1A.TXT")));
+        QVERIFY(fs::is_symlink(link));
+    }
+
+    // Another user linked SMITH in the shared jobs folder to a folder of the
+    // user's own, which the dialog shows as a folder: a save into it, and a
+    // new job in it, are refused, naming the link and why, and nothing
+    // changes in the user's folder.
+    void aFolderLinkOfAnotherUserIsNotSavedThrough_data()
+    {
+        QTest::addColumn<bool>("newJob");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("save") << false
+                              << "THE FILE JOB1A.TXT COULD NOT BE SAVED.\n"
+                                 "THE FOLDER SMITH IS A LINK THAT BELONGS TO ANOTHER USER.";
+        QTest::newRow("new job") << true
+                                 << "THE JOB FOLDER JOB9 COULD NOT BE MADE.\n"
+                                    "THE FOLDER SMITH IS A LINK THAT BELONGS TO ANOTHER USER.";
+    }
+
+    void aFolderLinkOfAnotherUserIsNotSavedThrough()
+    {
+        QFETCH(bool, newJob);
+        QFETCH(QString, message);
+        if (::geteuid() != 0)
+            QSKIP("only root can make a link that another user owns");
+        const fs::path shared = ProgramDir() / "SHARED";
+        const fs::path mine = ProgramDir() / "MINE";
+        fs::create_directories(shared);
+        fs::create_directories(mine);
+        WriteBytes(mine / "JOB1A.TXT", "MY PLANS");
+        ::chmod(shared.c_str(), 02775);
+        const fs::path link = shared / "SMITH";
+        fs::create_symlink(mine, link);
+        QCOMPARE(::lchown(link.c_str(), childprocess::kUserId, childprocess::kGroupId), 0);
+        QWidget* list = produceDoorList();
+        orbeny::MessageRecorder messages;
+        inSaveDialog(list, [&](QWidget* dialog) {
+            DoubleClickItem(dialog, "Dir1", "SHARED");
+            DoubleClickItem(dialog, "Dir1", "SMITH");
+            QCOMPARE(Items(dialog, "File1"), QStringList{"JOB1A.TXT"});
+            if (newJob) {
+                OnNextModal([](QWidget* newJob) { TypeInto(newJob, "JOBNAME", "JOB9\r\r"); });
+                Click(dialog, "NEWJOBB");
+            } else {
+                save(dialog, "JOB1A", [](QWidget* exists) { Click(exists, "OVERWRIT"); });
+            }
+            QVERIFY(dialog->isVisible());
+            Click(dialog, "CANCEL");
+        });
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(ReadBytes(mine / "JOB1A.TXT"), std::string("MY PLANS"));
+        QCOMPARE(std::distance(fs::directory_iterator(mine), fs::directory_iterator()), 1);
         QVERIFY(fs::is_symlink(link));
     }
 

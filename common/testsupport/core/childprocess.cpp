@@ -12,7 +12,7 @@
 
 namespace childprocess {
 
-std::string DropRoot()
+std::string DropRoot(uid_t user)
 {
     if (::geteuid() != 0)
         return {};
@@ -21,7 +21,7 @@ std::string DropRoot()
         return failed("setgroups");
     if (::setgid(kGroupId) != 0)
         return failed("setgid");
-    if (::setuid(kUserId) != 0)
+    if (::setuid(user) != 0)
         return failed("setuid");
     if (::geteuid() == 0 || ::setuid(0) == 0)
         return "root could not be given up";

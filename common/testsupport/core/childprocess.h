@@ -15,15 +15,20 @@ namespace childprocess {
 // The ordinary user root turns into: "nobody" and its group.
 inline constexpr uid_t kUserId = 65534;
 inline constexpr gid_t kGroupId = 65534;
+// A second ordinary user, in the same group: another account of the shop
+// that shares its jobs folders. It has no entry in the password database,
+// and needs none.
+inline constexpr uid_t kOtherUserId = 4711;
 
 // A report that begins so means the steps could not run here: skip, with the
 // rest as the reason.
 inline const std::string kSkip = "SKIP: ";
 
-// Gives up root for good when the process has it: the extra groups, the
-// group, then the user, in that order (once the user is changed, the rest may
-// not be). Empty when the process now runs as an ordinary user, else why not.
-std::string DropRoot();
+// Gives up root for good when the process has it, becoming user (in the
+// group kGroupId): the extra groups, the group, then the user, in that order
+// (once the user is changed, the rest may not be). Empty when the process now
+// runs as an ordinary user, else why not.
+std::string DropRoot(uid_t user = kUserId);
 
 // For a test program whose tests must run as an ordinary user, first thing
 // in main(): as root, moves the program folder (ORBENY_ROOT), the home and

@@ -114,7 +114,7 @@ CabinetSaveResult SaveCabinet(const std::filesystem::path& file, ProgramState& s
 
     const orbeny::FileResult written = orbeny::WriteCabinetRecord(file, record);
     if (!written.ok)
-        return CabinetNotSaved{written.errorNumber, file.parent_path()};
+        return CabinetNotSaved{written, file.parent_path()};
     savedRecord = record;
     state.JobName = runJobName;
     return CabinetSaved::Written;

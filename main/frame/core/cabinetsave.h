@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "common/core/cabinetrecord.h"
+#include "common/core/safefile.h"
 #include "common/core/selectioncodes.h"
 #include "main/frame/core/programstate.h"
 #include "main/frame/core/screenrefusals.h"
@@ -104,10 +105,10 @@ void WriteOverheadMembers(orbeny::CabinetFileRecord& record, const OverheadMembe
 
 inline constexpr const char* kCabinetNotSavedText = "THE CABINET COULD NOT BE SAVED.";
 
-// A save the disk refused: kCabinetNotSavedText with the trouble (the
-// system's error number) met writing the file into `folder`.
+// A save the disk refused: kCabinetNotSavedText with the trouble met
+// writing the file into `folder`.
 struct CabinetNotSaved {
-    int errorNumber = 0;
+    orbeny::FileResult written;
     std::filesystem::path folder;
 };
 // A save whose template, the base standards file, could not be read (or,
