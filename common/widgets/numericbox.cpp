@@ -115,9 +115,17 @@ NumericEntryBox::NumericEntryBox(TypingFlagRef typingFlag, QWidget* parent)
     OnFocusGained(this, [this] { gainFocus(); });
     OnFocusLeft(this, [this] { leaveBox(); });
     OnLeaving(this, [this]() -> KeepFocus {
-        if (!takesNumber() || TypedNumber(cpText()))
+        if (!takesNumber())
             return {};
-        return [this, refusal = SizeNotRead(text().toStdString())] {
+        const std::optional<double> number = TypedNumber(cpText());
+        std::optional<Refusal> refused;
+        if (!number)
+            refused = SizeNotRead(text().toStdString());
+        else if (m_valueRule)
+            refused = m_valueRule(*number);
+        if (!refused)
+            return {};
+        return [this, refusal = std::move(*refused)] {
             const QPointer<NumericEntryBox> box(this);
             ShowRefusal(window(), refusal);
             // Retyped, not added to: the next character replaces the text,
@@ -175,6 +183,8 @@ void NumericEntryBox::setCustomMode(std::string allowed, std::string* value, Tex
     m_textValue = value;
     m_rule = std::move(rule);
 }
+
+void NumericEntryBox::setValueRule(ValueRule rule) { m_valueRule = std::move(rule); }
 
 void NumericEntryBox::setSuccessor(QWidget* successor)
 {
