@@ -91,15 +91,9 @@ struct Box {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
-struct Label {
-    std::vector<std::string> lines;
-    double size = 0;
-    bool turned = false;
-};
-
 // The lines at the largest size, up to kLargestLabel, at which they fit the
 // box, turned to read up it where that makes them larger.
-Label Fit(std::vector<std::string> lines, const Box& box)
+PartLabel Fit(std::vector<std::string> lines, const Box& box)
 {
     const double pad = std::min(kLabelPad, 0.1 * std::min(box.width, box.height));
     std::size_t longest = 0;
@@ -111,7 +105,7 @@ Label Fit(std::vector<std::string> lines, const Box& box)
     };
     const double flat = sizeIn(box.width, box.height);
     const double turned = sizeIn(box.height, box.width);
-    Label label{std::move(lines), flat, false};
+    PartLabel label{std::move(lines), flat, false};
     if (turned > flat) {
         label.size = turned;
         label.turned = true;
@@ -127,12 +121,12 @@ struct Tier {
 };
 
 // The largest label of the first tier that fits at its smallest size.
-std::optional<Label> FirstFitting(const std::vector<Tier>& tiers, const Box& box)
+std::optional<PartLabel> FirstFitting(const std::vector<Tier>& tiers, const Box& box)
 {
     for (const Tier& tier : tiers) {
-        std::optional<Label> best;
+        std::optional<PartLabel> best;
         for (const std::vector<std::string>& lines : tier.labels) {
-            Label label = Fit(lines, box);
+            PartLabel label = Fit(lines, box);
             if (label.size >= tier.smallest && (!best || label.size > best->size))
                 best = std::move(label);
         }
@@ -143,7 +137,7 @@ std::optional<Label> FirstFitting(const std::vector<Tier>& tiers, const Box& box
 }
 
 // The part's label, or none when it is to be marked with a number.
-std::optional<Label> PartLabel(const CuttingPart& part, const Box& box)
+std::optional<PartLabel> LabelIn(const CuttingPart& part, const Box& box)
 {
     const std::string name = Trim(part.name);
     const std::string size = PartSize(part);
@@ -160,7 +154,7 @@ std::optional<Label> PartLabel(const CuttingPart& part, const Box& box)
 }
 
 // The label's lines centred in the box, one text each.
-void DrawLabel(Picture& picture, const Label& label, const Box& box)
+void DrawLabel(Picture& picture, const PartLabel& label, const Box& box)
 {
     const double line = LineHeight(label.size);
     const double block = line * double(label.lines.size());
@@ -268,12 +262,12 @@ Drawn DrawStock(const MaterialGroup& group, std::size_t planIndex, double width,
         const Box b = boxOf(placed.at);
         picture.rect(b.x, b.y, b.width, b.height, Fill::White, kPartPen);
         const CuttingPart& part = group.parts.at(placed.piece);
-        if (std::optional<Label> label = PartLabel(part, b)) {
+        if (std::optional<PartLabel> label = LabelIn(part, b)) {
             DrawLabel(picture, *label, b);
             continue;
         }
         const std::string number = std::to_string(legend.size() + 1);
-        const Label mark = Fit({number}, b);
+        const PartLabel mark = Fit({number}, b);
         if (mark.size >= kNumber)
             DrawLabel(picture, mark, b);
         std::string entry = number + "  " + Trim(part.name) + " " + PartSize(part);
@@ -360,6 +354,11 @@ std::string StockHeading(const MaterialGroup& group, std::size_t plan)
 std::string PartSize(const CuttingPart& part)
 {
     return Trim(orbeny::FormatPositiveInches(part.width)) + " x " + Trim(orbeny::FormatPositiveInches(part.length));
+}
+
+std::optional<PartLabel> LabelOf(const CuttingPart& part, double width, double height)
+{
+    return LabelIn(part, Box{0, 0, width, height});
 }
 
 std::string UnplacedPart(const MaterialGroup& group, std::size_t piece)

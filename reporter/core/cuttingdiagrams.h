@@ -15,6 +15,7 @@
 // with its name, size and cabinet. No text ever leaves its part.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,21 @@ std::string StockHeading(const MaterialGroup& group, std::size_t plan);
 
 // A part's size as the master lists write it: "23 1/4 x 30".
 std::string PartSize(const CuttingPart& part);
+
+// A part's label as its picture shows it: the lines, their size in points,
+// and whether they read up the part (turned a quarter to the left).
+struct PartLabel {
+    std::vector<std::string> lines;  // UTF-8
+    double size = 0;
+    bool turned = false;
+
+    friend bool operator==(const PartLabel&, const PartLabel&) = default;
+};
+
+// The label of a part drawn `width` points along the stock's length and
+// `height` across it, as above; none when the part is to be marked with a
+// number.
+std::optional<PartLabel> LabelOf(const CuttingPart& part, double width, double height);
 
 // A part that fits no stock, named with its size and cabinet: "Ends 24 x 100
 // (B36) FITS NO 3/4\" SHEET 48 x 96".

@@ -18,7 +18,6 @@
 #include "common/core/filenames.h"
 #include "common/core/safefile.h"
 #include "common/platform/foldercontent.h"
-#include "common/platform/messages.h"
 #include "common/platform/picturepainter.h"
 #include "common/platform/systempaper.h"
 #include "reporter/core/cuttingdiagrams.h"
@@ -112,7 +111,8 @@ std::optional<std::string> WriteOutput(const std::string& file, const std::strin
     const orbeny::FileResult written = orbeny::WriteFileWhole(file, bytes);
     if (written.ok)
         return std::nullopt;
-    return orbeny::NotSavedText(file, written.errorNumber).toStdString();
+    return "THE FILE " + orbeny::ShownFileName(file) + " COULD NOT BE SAVED." +
+           orbeny::ReasonLine(orbeny::WriteErrorMessage(written.errorNumber));
 }
 
 std::string DiagramsPdf(const tallycut::CuttingJob& job, const tallycut::CuttingSettings& settings)
