@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -95,6 +96,25 @@ private:
     orbeny::Picture picture_;
 };
 
+// The list of pictures: the arrows and the page keys scroll it, Home and
+// End go to its top and its end.
+class PictureList : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QScrollBar* bar = verticalScrollBar();
+        if (event->key() == Qt::Key_Home && event->modifiers() == Qt::NoModifier)
+            bar->setValue(bar->minimum());
+        else if (event->key() == Qt::Key_End && event->modifiers() == Qt::NoModifier)
+            bar->setValue(bar->maximum());
+        else
+            QScrollArea::keyPressEvent(event);
+    }
+};
+
 // The wait cursor while a job is laid out.
 class Waiting {
 public:
@@ -136,7 +156,7 @@ SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
         rows.push_back({Kind::Placed, kSizeBoxes[i].name, nullptr, kSizeBoxes[i].boxPlace, box, sizes_[i]});
     }
     turn_ = new QCheckBox(QStringLiteral("SHEET PARTS MAY &TURN"), this);
-    QWidget* diagramList = new QScrollArea(this);
+    QWidget* diagramList = new PictureList(this);
     rows.insert(rows.end(), {
         {Kind::Placed, "TURN", nullptr, {120, 1860, 4500, 300},
          {"Courier New", 9, true, BgrColor{0x00E0E0E0}}, turn_},
@@ -307,10 +327,11 @@ void SheetLayoutWindow::print()
          pages(printer.scaleWidth() / kTwipsPerPoint, printer.scaleHeight() / kTwipsPerPoint))
         ok = printer.drawPicture(page) && ok;
     ok = printer.endDoc() && ok;
-    // The next printout of the program is upright again.
-    printer.setOrientation(orbeny::PageOrientation::Portrait);
     if (!ok)
         orbeny::ShowPrintFailure(this, printer);
+    // The next printout of the program is upright again (which begins its
+    // document: the failure is told first).
+    printer.setOrientation(orbeny::PageOrientation::Portrait);
 }
 
 void SheetLayoutWindow::saveAsPdf()
