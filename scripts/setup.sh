@@ -8,10 +8,14 @@ cd "$here"
 # cups, cups-client and printer-driver-cups-pdf: the print service and a PDF
 # printer for the printing tests; libpaper-dev: the system's paper table, whose
 # sizes libpaper-utils' paperconf shows to the tests; poppler-utils: reading
-# printed PDFs back in the tests; libxcb1-dev and xvfb: the start-up benchmark.
+# printed PDFs back in the tests; libxcb1-dev and xvfb: the start-up benchmark;
+# nodejs and npm: the packing library the cutting layouts are compared with
+# (npm only where node came without one: a node that brings its own conflicts
+# with Debian's).
 packages=(build-essential cmake qt6-base-dev libgtest-dev googletest fonts-liberation libgl-dev
           libcups2-dev cups cups-client printer-driver-cups-pdf libpaper-dev libpaper-utils poppler-utils
-          libxcb1-dev xvfb)
+          libxcb1-dev xvfb nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -78,6 +82,12 @@ if [ "${as_root[*]}" = none ]; then
     echo "No sudo: the print service is not started; the printing tests will be skipped." >&2
 elif ! print_queues "${as_root[@]}"; then
     echo "The print service could not be started; the printing tests will be skipped." >&2
+fi
+
+# The packing library of the cutting-layout comparison, at the version its
+# lock file names.
+if [ ! -d reporter/tests/packing/node_modules/maxrects-packer ]; then
+    (cd reporter/tests/packing && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -11,40 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "main/testsupport/savedcabinets.h"
+#include "reporter/bench/benchjob.h"
 #include "reporter/core/producecutlist.h"
 
 namespace fs = std::filesystem;
 using tallycut::ListKind;
 
 namespace {
-
-// A job of every cabinet kind, most of them of sizes of their own, so that
-// every list grows with the job; every fifth cabinet repeats an earlier one.
-std::vector<std::string> WriteJob(const fs::path& folder, int count)
-{
-    using namespace savedcabinets;
-    std::vector<std::string> listed;
-    for (int i = 0; i < count; ++i) {
-        const int shape = (i % 5 == 4) ? i / 5 : i;
-        const float length = 12 + 0.125f * static_cast<float>(shape);
-        orbeny::CabinetFileRecord r;
-        switch (shape % 8) {
-        case 0: r = BaseCabinet("S", length, 2); break;
-        case 1: r = BaseCabinet("C", length, 3); break;
-        case 2: r = BaseCabinet("BE", length, 2, 24); break;
-        case 3: r = BaseCabinet("CBE", length, 2, 24); break;
-        case 4: r = OutsideCornerCabinet(length, 24, "L"); break;
-        case 5: r = StackedDrawerCabinet(length, 3, 5.5f, 10); break;
-        case 6: r = OverheadCabinet("S", length, 2, 30); break;
-        default: r = OverheadCabinet("BE", length, 2, 30, 12); break;
-        }
-        const fs::path file = folder / ("CAB" + std::to_string(i) + ".cbd");
-        WriteCabinet(file, r);
-        listed.push_back(file.string());
-    }
-    return listed;
-}
 
 // The best of a few runs, in milliseconds.
 double TimeMs(const std::vector<std::string>& listed, ListKind kind)
@@ -67,12 +40,7 @@ double TimeMs(const std::vector<std::string>& listed, ListKind kind)
 
 int main()
 {
-    std::string pattern = (fs::temp_directory_path() / "tallycut-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    const fs::path folder = pattern;
+    const fs::path folder = benchjob::TemporaryFolder("tallycut-bench");
 
     const std::vector<std::pair<ListKind, const char*>> kinds{{ListKind::FaceFrames, "face frames"},
                                                               {ListKind::DoorsAndFronts, "doors/fronts"},
@@ -87,7 +55,7 @@ int main()
     for (int count : {10, 100, 1000}) {
         const fs::path job = folder / std::to_string(count);
         fs::create_directory(job);
-        const std::vector<std::string> listed = WriteJob(job, count);
+        const std::vector<std::string> listed = benchjob::WriteJob(job, count);
         std::vector<double> times;
         for (const auto& [kind, name] : kinds)
             times.push_back(TimeMs(listed, kind));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <numeric>
 
 namespace cutting {
@@ -106,6 +107,25 @@ struct SheetFill {
         return nearIndex;
     }
 
+    // Takes node n off the free list (where it is), to be divided or filled.
+    void Claim(int n)
+    {
+        const auto it = std::find(free.begin(), free.end(), n);
+        if (it != free.end())
+            free.erase(it);
+    }
+
+    // Makes node n (taken) a part of the kind, the whole of it.
+    void MakePart(int n, int kind, bool turned)
+    {
+        Node& part = nodes[static_cast<std::size_t>(n)];
+        part.what = Node::What::Part;
+        part.kind = kind;
+        part.turned = turned;
+        area += part.r.across * part.r.along;
+        ++used[static_cast<std::size_t>(kind)];
+    }
+
     // Puts a part of `across` x `along` in the free node at free[slot], in
     // its origin corner; `crosscutFirst` leaves the piece beyond it along the
     // length whole across the node's width, otherwise the piece beside it
@@ -201,6 +221,10 @@ bool FitsSheet(const Piece& p, const SheetStock& stock)
     return straight || turned;
 }
 
+// Which fills a sheet chooses from: part by part into the free pieces, in
+// strips as a panel saw cuts, or both.
+enum class Fills { Pieces, Strips, Both };
+
 class SheetPacker {
 public:
     SheetPacker(const std::vector<Kind>& kinds, const SheetStock& stock) : kinds_(kinds), stock_(stock)
@@ -211,7 +235,7 @@ public:
             orders_.push_back(Sorted(order));
     }
 
-    Layout Run(std::vector<std::size_t> unplaced) const
+    Layout Run(std::vector<std::size_t> unplaced, Fills fills) const
     {
         Layout layout;
         layout.unplaced = std::move(unplaced);
@@ -222,8 +246,12 @@ public:
             remaining += kinds_[k].pieces.size();
         }
         std::vector<std::size_t> next(kinds_.size(), 0);
+        std::vector<std::vector<int>> orders = orders_;
         while (remaining > 0) {
-            const SheetFill fill = BestFill(left);
+            // Kinds all laid out drop out of the orders.
+            for (std::vector<int>& order : orders)
+                std::erase_if(order, [&](int k) { return left[static_cast<std::size_t>(k)] == 0; });
+            const SheetFill fill = BestFill(left, fills, orders);
             std::size_t placed = 0;
             for (std::size_t k = 0; k < kinds_.size(); ++k) {
                 left[k] -= fill.used[k];
@@ -272,9 +300,18 @@ private:
     SheetFill FillInOrder(const std::vector<int>& order, const std::vector<int>& left, Rule rule) const
     {
         SheetFill fill = Empty();
+        FillFree(fill, order, left, rule);
+        return fill;
+    }
+
+    // Fills the free pieces of a sheet with what is left of each kind.
+    void FillFree(SheetFill& fill, const std::vector<int>& order, const std::vector<int>& left, Rule rule) const
+    {
         for (int k : order) {
+            if (fill.free.empty())
+                return;
             const Kind& kind = kinds_[static_cast<std::size_t>(k)];
-            for (int n = left[static_cast<std::size_t>(k)]; n > 0; --n) {
+            for (int n = left[static_cast<std::size_t>(k)] - fill.used[static_cast<std::size_t>(k)]; n > 0; --n) {
                 std::size_t bestSlot = SIZE_MAX;
                 bool bestTurned = false;
                 std::array<double, 2> best{};
@@ -304,25 +341,200 @@ private:
                            kerf_);
             }
         }
+    }
+
+    // ---- Strips, as a panel saw cuts a sheet ----
+    //
+    // The first cuts divide the sheet into strips right across it (rips, or
+    // crosscuts when `ripsFirst` is false); each strip as wide as its widest
+    // part. The second divide a strip into slots along it, each as long as
+    // its part; the third set parts side by side in a slot, and a fourth
+    // trims each to its length. Each strip is chosen to waste the least of
+    // itself; then the free pieces left are filled as above.
+
+    // How many strip widths a sheet's strip is chosen from (the widest parts'
+    // widths), and how many kinds a slot looks at to set beside its part.
+    static constexpr std::size_t kStripWidths = 16;
+    static constexpr std::size_t kBesideLooked = 48;
+
+    // A kind's extent along the strips' first cuts (a) and along the strips (b).
+    struct Oriented {
+        int kind;
+        bool turned;
+        double a, b;
+    };
+
+    std::vector<Oriented> Orientations(const std::vector<int>& left, const SheetFill& fill, bool ripsFirst) const
+    {
+        std::vector<Oriented> out;
+        for (std::size_t k = 0; k < kinds_.size(); ++k) {
+            if (left[k] - fill.used[k] <= 0)
+                continue;
+            for (bool turned : {false, true}) {
+                if (turned && !stock_.mayTurn)
+                    break;
+                const double across = turned ? kinds_[k].length : kinds_[k].width;
+                const double along = turned ? kinds_[k].width : kinds_[k].length;
+                out.push_back({static_cast<int>(k), turned, ripsFirst ? across : along, ripsFirst ? along : across});
+            }
+        }
+        // Widest first, then longest: a strip starts with the part that sets its width.
+        std::stable_sort(out.begin(), out.end(), [](const Oriented& x, const Oriented& y) {
+            return x.a != y.a ? x.a > y.a : x.b > y.b;
+        });
+        return out;
+    }
+
+    // A strip `t` wide and `length` long: slots of parts side by side, the
+    // widest that fit first. Returns the parts per slot and the area used.
+    struct Slot {
+        std::vector<const Oriented*> parts;
+        double b = 0;
+    };
+
+    double PlanStrip(double t, double length, const std::vector<Oriented>& kinds, std::vector<int> avail,
+                     std::vector<Slot>& slots) const
+    {
+        double area = 0, along = 0;
+        for (const Oriented& o : kinds) {
+            if (o.a > t + kEps)
+                continue;
+            while (avail[static_cast<std::size_t>(o.kind)] > 0 && along + o.b <= length + kEps) {
+                Slot slot;
+                slot.b = o.b;
+                double across = 0;
+                const auto add = [&](const Oriented& q) {
+                    while (avail[static_cast<std::size_t>(q.kind)] > 0 &&
+                           across + (slot.parts.empty() ? 0 : kerf_) + q.a <= t + kEps) {
+                        across += (slot.parts.empty() ? 0 : kerf_) + q.a;
+                        --avail[static_cast<std::size_t>(q.kind)];
+                        slot.parts.push_back(&q);
+                        area += q.a * q.b;
+                    }
+                };
+                // This kind, then shorter ones beside it: of those, only the
+                // first few that are left, so a slot's search stays short.
+                add(o);
+                std::size_t looked = 0;
+                for (const Oriented& q : kinds) {
+                    if (&q == &o || q.b > o.b + kEps || avail[static_cast<std::size_t>(q.kind)] == 0)
+                        continue;
+                    if (++looked > kBesideLooked || across + kerf_ + kinds.back().a > t + kEps)
+                        break;
+                    add(q);
+                }
+                if (slot.parts.empty())
+                    break;
+                along += o.b + kerf_;
+                slots.push_back(std::move(slot));
+            }
+        }
+        return area;
+    }
+
+    SheetFill FillInStrips(const std::vector<int>& left, bool ripsFirst, Rule rule, const std::vector<int>& order) const
+    {
+        SheetFill fill = Empty();
+        int rest = 0;  // the free piece beyond the strips cut so far
+        const auto extentA = [&](int n) {
+            const Rect& r = fill.nodes[static_cast<std::size_t>(n)].r;
+            return ripsFirst ? r.across : r.along;
+        };
+        const auto extentB = [&](int n) {
+            const Rect& r = fill.nodes[static_cast<std::size_t>(n)].r;
+            return ripsFirst ? r.along : r.across;
+        };
+        while (rest >= 0) {
+            const std::vector<Oriented> kinds = Orientations(left, fill, ripsFirst);
+            std::vector<int> avail(kinds_.size());
+            for (std::size_t k = 0; k < kinds_.size(); ++k)
+                avail[k] = left[k] - fill.used[k];
+            // The strip that wastes the least of itself.
+            double bestRatio = -1, bestT = 0;
+            std::vector<Slot> bestSlots;
+            double lastT = -1;
+            std::size_t widths = 0;
+            for (const Oriented& o : kinds) {
+                if (o.a > extentA(rest) + kEps || o.a == lastT)
+                    continue;
+                if (++widths > kStripWidths)
+                    break;
+                lastT = o.a;
+                std::vector<Slot> slots;
+                const double area = PlanStrip(o.a, extentB(rest), kinds, avail, slots);
+                const double ratio = area / (o.a * extentB(rest));
+                if (ratio > bestRatio + kEps) {
+                    bestRatio = ratio;
+                    bestT = o.a;
+                    bestSlots = std::move(slots);
+                }
+            }
+            if (bestSlots.empty())
+                break;
+            // Cut the strip off and its slots out of it; what each cut leaves
+            // beyond it stays free.
+            fill.Claim(rest);
+            int strip = rest;
+            rest = -1;
+            if (extentA(strip) - bestT > kEps) {
+                const int sheet = strip;
+                strip = fill.Divide(sheet, ripsFirst, bestT, kerf_);
+                rest = fill.nodes[static_cast<std::size_t>(sheet)].farChild;
+            }
+            int region = strip;
+            for (const Slot& slot : bestSlots) {
+                fill.Claim(region);
+                int slotNode = region;
+                region = -1;
+                if (extentB(slotNode) - slot.b > kEps) {
+                    const int parent = slotNode;
+                    slotNode = fill.Divide(parent, !ripsFirst, slot.b, kerf_);
+                    region = fill.nodes[static_cast<std::size_t>(parent)].farChild;
+                }
+                int beside = slotNode;
+                for (const Oriented* q : slot.parts) {
+                    fill.Claim(beside);
+                    int piece = beside;
+                    beside = -1;
+                    if (extentA(piece) - q->a > kEps) {
+                        const int parent = piece;
+                        piece = fill.Divide(parent, ripsFirst, q->a, kerf_);
+                        beside = fill.nodes[static_cast<std::size_t>(parent)].farChild;
+                    }
+                    if (extentB(piece) - q->b > kEps)
+                        piece = fill.Divide(piece, !ripsFirst, q->b, kerf_);
+                    fill.MakePart(piece, q->kind, q->turned);
+                }
+                if (region < 0)
+                    break;
+            }
+        }
+        FillFree(fill, order, left, rule);
         return fill;
     }
 
     // The fill that puts the most area on the sheet, then makes the fewest
     // cuts; the first of equals, so the choice never depends on chance.
-    SheetFill BestFill(const std::vector<int>& left) const
+    SheetFill BestFill(const std::vector<int>& left, Fills fills, const std::vector<std::vector<int>>& orders) const
     {
         SheetFill best;
         bool have = false;
-        for (const std::vector<int>& order : orders_)
-            for (Fit fit : kFits)
-                for (Split split : kSplits) {
-                    SheetFill fill = FillInOrder(order, left, Rule{fit, split});
-                    if (!have || fill.area > best.area + kEps ||
-                        (std::abs(fill.area - best.area) <= kEps && fill.cuts < best.cuts)) {
-                        best = std::move(fill);
-                        have = true;
-                    }
-                }
+        const auto consider = [&](SheetFill&& fill) {
+            if (!have || fill.area > best.area + kEps ||
+                (std::abs(fill.area - best.area) <= kEps && fill.cuts < best.cuts)) {
+                best = std::move(fill);
+                have = true;
+            }
+        };
+        if (fills != Fills::Strips)
+            for (const std::vector<int>& order : orders)
+                for (Fit fit : kFits)
+                    for (Split split : kSplits)
+                        consider(FillInOrder(order, left, Rule{fit, split}));
+        if (fills != Fills::Pieces)
+            for (bool ripsFirst : {true, false})
+                for (Fit fit : kFits)
+                    consider(FillInStrips(left, ripsFirst, Rule{fit, Split::ShorterLeftover}, orders[0]));
         return best;
     }
 
@@ -370,11 +582,237 @@ private:
 
 }  // namespace
 
-Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock)
+namespace {
+
+// A job's parts are laid out a chunk at a time, so that a sheet's search
+// looks at no more than this many parts, and of so many sizes, however large
+// the job: a kitchen is laid out whole, a large job in time that grows with
+// its parts.
+constexpr std::size_t kChunk = 600;
+constexpr std::size_t kChunkSizes = 150;
+constexpr std::size_t kCarried = 3;
+
+double PartsArea(const Plan& plan)
+{
+    double area = 0;
+    for (const Placed& p : plan.parts)
+        area += p.at.across * p.at.along;
+    return area;
+}
+
+std::size_t Cuts(const Layout& layout)
+{
+    std::size_t cuts = 0;
+    for (const Plan& plan : layout.plans)
+        cuts += plan.cuts.size();
+    return cuts;
+}
+
+bool Better(const Layout& a, const Layout& b)
+{
+    if (a.plans.size() != b.plans.size())
+        return a.plans.size() < b.plans.size();
+    if (a.plans.empty())
+        return false;
+    const double lastA = PartsArea(a.plans.back()), lastB = PartsArea(b.plans.back());
+    if (std::abs(lastA - lastB) > kEps)
+        return lastA < lastB;
+    return Cuts(a) < Cuts(b);
+}
+
+Layout LayOutWhole(std::span<const Piece> pieces, const SheetStock& stock)
 {
     Kinds kinds = GroupBySize(pieces, [&](const Piece& p) { return FitsSheet(p, stock); });
-    return SheetPacker(kinds.kinds, stock).Run(std::move(kinds.unplaced));
+    const SheetPacker packer(kinds.kinds, stock);
+    // Filling each sheet as full as it will go is not always the fewest
+    // sheets in all: of the layouts each family of fills makes, the one with
+    // the fewest sheets, then the emptiest last sheet, then the fewest cuts.
+    Layout best;
+    bool have = false;
+    for (Fills fills : {Fills::Pieces, Fills::Both, Fills::Strips}) {
+        Layout layout = packer.Run(kinds.unplaced, fills);
+        if (!have || Better(layout, best)) {
+            best = std::move(layout);
+            have = true;
+        }
+    }
+    return best;
 }
+
+}  // namespace
+
+Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock)
+{
+    std::set<std::pair<double, double>> sizes;
+    for (const Piece& p : pieces)
+        sizes.emplace(p.width, p.length);
+    const std::size_t chunks =
+        std::max((pieces.size() + kChunk - 1) / kChunk, (sizes.size() + kChunkSizes - 1) / kChunkSizes);
+    if (chunks <= 1)
+        return LayOutWhole(pieces, stock);
+    // Each chunk takes every so many of the parts by size, so that each holds
+    // the whole job's mix of large and small; the last sheets of a chunk, the
+    // least full, are laid out again with the next chunk.
+    std::vector<std::size_t> bySize(pieces.size());
+    std::iota(bySize.begin(), bySize.end(), std::size_t{0});
+    std::stable_sort(bySize.begin(), bySize.end(), [&](std::size_t a, std::size_t b) {
+        return pieces[a].width * pieces[a].length > pieces[b].width * pieces[b].length;
+    });
+    std::vector<std::vector<std::size_t>> dealt(chunks);
+    for (std::size_t r = 0; r < bySize.size(); ++r)
+        dealt[r % chunks].push_back(bySize[r]);
+    Layout layout;
+    std::vector<std::size_t> carried;
+    for (std::size_t c = 0; c < chunks; ++c) {
+        std::vector<std::size_t> chunk = std::move(carried);
+        carried.clear();
+        chunk.insert(chunk.end(), dealt[c].begin(), dealt[c].end());
+        std::sort(chunk.begin(), chunk.end());
+        std::vector<Piece> chunkPieces;
+        chunkPieces.reserve(chunk.size());
+        for (std::size_t i : chunk)
+            chunkPieces.push_back(pieces[i]);
+        Layout part = LayOutWhole(chunkPieces, stock);
+        for (std::size_t i : part.unplaced)
+            layout.unplaced.push_back(chunk[i]);
+        const bool more = c + 1 < chunks;
+        for (std::size_t k = 0; more && k < kCarried && !part.plans.empty(); ++k) {
+            for (const Placed& p : part.plans.back().parts)
+                carried.push_back(chunk[p.piece]);
+            part.plans.pop_back();
+        }
+        std::sort(carried.begin(), carried.end());
+        for (Plan& plan : part.plans) {
+            for (Placed& p : plan.parts)
+                p.piece = chunk[p.piece];
+            layout.plans.push_back(std::move(plan));
+        }
+    }
+    std::sort(layout.unplaced.begin(), layout.unplaced.end());
+    return layout;
+}
+
+namespace {
+
+// ---- Boards -----------------------------------------------------------------
+
+// Each part takes its length and a kerf of a board as long as the stock and
+// a kerf (the last part's kerf may run off the end).
+using Boards = std::vector<std::vector<std::size_t>>;
+
+// Parts longest first, each onto the first board with room (first fit) or
+// the one it leaves shortest (best fit).
+Boards FitDecreasing(const std::vector<std::size_t>& order, const std::vector<double>& need, double capacity,
+                     bool bestFit)
+{
+    Boards boards;
+    std::vector<double> room;
+    for (std::size_t i : order) {
+        std::size_t chosen = boards.size();
+        for (std::size_t b = 0; b < boards.size(); ++b) {
+            if (need[i] > room[b] + kEps)
+                continue;
+            if (!bestFit) {
+                chosen = b;
+                break;
+            }
+            if (chosen == boards.size() || room[b] < room[chosen])
+                chosen = b;
+        }
+        if (chosen == boards.size()) {
+            boards.emplace_back();
+            room.push_back(capacity);
+        }
+        boards[chosen].push_back(i);
+        room[chosen] -= need[i];
+    }
+    return boards;
+}
+
+// A search for fewer boards than `best` holds, for a group small enough to
+// search: each part in turn onto every board with room, boards of equal room
+// tried once, within a bounded number of steps.
+class BoardSearch {
+public:
+    BoardSearch(const std::vector<std::size_t>& order, const std::vector<double>& need, double capacity)
+        : order_(order), need_(need), capacity_(capacity)
+    {
+    }
+
+    bool Fits(std::size_t boards, Boards& out)
+    {
+        target_ = boards;
+        steps_ = 0;
+        room_.clear();
+        content_.clear();
+        if (!Place(0))
+            return false;
+        out = content_;
+        return true;
+    }
+
+private:
+    bool Place(std::size_t k)
+    {
+        if (k == order_.size())
+            return true;
+        if (++steps_ > kMostSteps)
+            return false;
+        const std::size_t i = order_[k];
+        for (std::size_t b = 0; b < room_.size(); ++b) {
+            if (need_[i] > room_[b] + kEps)
+                continue;
+            bool tried = false;
+            for (std::size_t e = 0; e < b && !tried; ++e)
+                tried = std::abs(room_[e] - room_[b]) <= kEps;
+            if (tried)
+                continue;
+            room_[b] -= need_[i];
+            content_[b].push_back(i);
+            if (Place(k + 1))
+                return true;
+            room_[b] += need_[i];
+            content_[b].pop_back();
+        }
+        if (room_.size() < target_) {
+            room_.push_back(capacity_ - need_[i]);
+            content_.push_back({i});
+            if (Place(k + 1))
+                return true;
+            room_.pop_back();
+            content_.pop_back();
+        }
+        return false;
+    }
+
+    static constexpr std::size_t kMostSteps = 200000;
+    const std::vector<std::size_t>& order_;
+    const std::vector<double>& need_;
+    double capacity_;
+    std::size_t target_ = 0;
+    std::size_t steps_ = 0;
+    std::vector<double> room_;
+    Boards content_;
+};
+
+// The longest offcut the boards leave: of two packings of as many boards,
+// the one that keeps the most usable length.
+double LongestLeft(const Boards& boards, const std::vector<double>& need, double capacity)
+{
+    double longest = 0;
+    for (const std::vector<std::size_t>& board : boards) {
+        double used = 0;
+        for (std::size_t i : board)
+            used += need[i];
+        longest = std::max(longest, capacity - used);
+    }
+    return longest;
+}
+
+// Groups up to this many parts are searched for fewer boards.
+constexpr std::size_t kSearchedBoardParts = 40;
+
+}  // namespace
 
 Layout LayOutBoards(std::span<const Piece> pieces, const BoardStock& stock)
 {
@@ -386,27 +824,40 @@ Layout LayOutBoards(std::span<const Piece> pieces, const BoardStock& stock)
     });
     layout.unplaced = std::move(kinds.unplaced);
 
-    // First fit decreasing: the longest parts first, each on the first board
-    // with room for it.
     std::vector<std::size_t> order;
     for (const Kind& k : kinds.kinds)
         order.insert(order.end(), k.pieces.begin(), k.pieces.end());
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return pieces[a].length > pieces[b].length; });
-    std::vector<std::vector<std::size_t>> boards;
-    std::vector<double> used;  // length taken, with a kerf after every part but the last
+    std::vector<double> need(pieces.size(), 0);
+    double total = 0;
     for (std::size_t i : order) {
-        const double l = pieces[i].length;
-        std::size_t b = 0;
-        while (b < boards.size() && used[b] + kerf + l > stock.length + kEps)
-            ++b;
-        if (b == boards.size()) {
-            boards.emplace_back();
-            used.push_back(-kerf);
-        }
-        boards[b].push_back(i);
-        used[b] += kerf + l;
+        need[i] = pieces[i].length + kerf;
+        total += need[i];
     }
+    const double capacity = stock.length + kerf;
+
+    // First fit decreasing, bettered by best fit where it uses fewer boards
+    // or leaves a longer offcut, and for a small group by a search down to
+    // the boards the total length needs.
+    Boards boards = FitDecreasing(order, need, capacity, false);
+    const Boards bestFit = FitDecreasing(order, need, capacity, true);
+    if (bestFit.size() < boards.size() ||
+        (bestFit.size() == boards.size() &&
+         LongestLeft(bestFit, need, capacity) > LongestLeft(boards, need, capacity) + kEps))
+        boards = bestFit;
+    if (order.size() <= kSearchedBoardParts) {
+        const auto bound = static_cast<std::size_t>(std::ceil(total / capacity - kEps));
+        BoardSearch search(order, need, capacity);
+        for (std::size_t target = bound; target < boards.size(); ++target) {
+            Boards fewer;
+            if (search.Fits(target, fewer)) {
+                boards = std::move(fewer);
+                break;
+            }
+        }
+    }
+
     for (const std::vector<std::size_t>& board : boards) {
         Plan plan;
         double y = 0;

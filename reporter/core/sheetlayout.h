@@ -7,8 +7,8 @@
 // inside the sheet less its trim (on every edge; a part may touch the trimmed
 // edge), and a sheet part keeps its length along the sheet's length unless the
 // stock lets parts turn. It uses as few sheets as it can find, then leaves the
-// most usable offcut, then makes the fewest cuts. The same input always gives
-// the same layout.
+// last sheet as empty as it can (the most left to use), then makes the fewest
+// cuts. The same input always gives the same layout.
 
 #include <cstddef>
 #include <span>

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ struct SheetCase {
     std::vector<Expected> at = {};
     int cuts = -1;  // -1: not checked
 };
+
+// A failing case is named by its name.
+void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
 
 const SheetStock kPlain{48, 96, 0.125, 0, false};
 
@@ -107,6 +111,8 @@ struct BoardCase {
     std::vector<std::size_t> unplaced;
 };
 
+void PrintTo(const BoardCase& c, std::ostream* os) { *os << c.name; }
+
 class BoardCases : public ::testing::TestWithParam<BoardCase> {};
 
 TEST_P(BoardCases, LaidOutAsWorkedByHand)
@@ -131,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         {"TooLongOrTooWide", {1.5, 96, 0.125}, {{1.5, 96.0625}, {2, 10}, {1.5, 10}}, 1, {0, 1}},
         // Three of 31 7/8 and kerfs fill one board; the fourth starts another.
         {"ThreeToABoard", {2, 96, 0.125}, {{2, 31.875}, {2, 31.875}, {2, 31.875}, {2, 31.875}}, 2, {}},
+        // First fit decreasing takes three boards (48 + 38 1/4, 3 x 28 7/8,
+        // 19 1/8); 48 + 28 7/8 + 19 1/8 and 38 1/4 + 2 x 28 7/8 fill two.
+        {"FewerThanFirstFit", {2, 96, 0},
+         {{2, 48}, {2, 38.25}, {2, 28.875}, {2, 28.875}, {2, 28.875}, {2, 19.125}}, 2, {}},
     }),
     [](const auto& info) { return info.param.name; });
 
@@ -152,6 +162,23 @@ std::vector<Piece> RandomPieces(std::mt19937& random, std::size_t count, double 
     return pieces;
 }
 
+// The boards first fit decreasing uses for the pieces that fit.
+std::size_t FirstFitDecreasing(std::vector<Piece> pieces, const BoardStock& board)
+{
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.length > b.length; });
+    std::vector<double> room;
+    for (const Piece& p : pieces) {
+        if (p.length > board.length)
+            continue;
+        const auto it = std::find_if(room.begin(), room.end(), [&](double r) { return p.length + board.kerf <= r; });
+        if (it == room.end())
+            room.push_back(board.length + board.kerf - (p.length + board.kerf));
+        else
+            *it -= p.length + board.kerf;
+    }
+    return room.size();
+}
+
 TEST(RandomJobs, EveryLayoutCanBeSawn)
 {
     std::mt19937 random(20260417);
@@ -167,10 +194,22 @@ TEST(RandomJobs, EveryLayoutCanBeSawn)
 
         const BoardStock board{3, 96, stock.kerf};
         std::vector<Piece> strips;
-        for (const Piece& p : pieces)
-            strips.push_back({3, p.length * 2});
-        layoutcheck::CheckLayout(LayOutBoards(strips, board), strips, layoutcheck::BoardOf(board));
+        for (std::size_t i = 0; i < pieces.size() / (job % 4 == 0 ? 4 : 1); ++i)
+            strips.push_back({3, pieces[i].length * 2});
+        const Layout boards = LayOutBoards(strips, board);
+        layoutcheck::CheckLayout(boards, strips, layoutcheck::BoardOf(board));
+        EXPECT_LE(boards.plans.size(), FirstFitDecreasing(strips, board));
     }
+}
+
+TEST(RandomJobs, ALargeJobCanBeSawnToo)
+{
+    // More parts than a kitchen: laid out a share at a time.
+    std::mt19937 random(1000);
+    const std::vector<Piece> pieces = RandomPieces(random, 2000, 40);
+    SheetStock stock = kPlain;
+    stock.trim = 0.25;
+    layoutcheck::CheckLayout(LayOutSheets(pieces, stock), pieces, layoutcheck::SheetOf(stock));
 }
 
 TEST(RandomJobs, SameJobSameLayout)
