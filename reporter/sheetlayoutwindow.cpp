@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>

@@ -11,6 +11,7 @@
 
 #include "common/core/picture.h"
 #include "common/platform/focus.h"
+#include "common/platform/scaling.h"
 #include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/pdfpages.h"
@@ -168,6 +169,27 @@ private slots:
     {
         program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void theButtonSitsBesideProduceCutlist()
+    {
+        auto* sheets = Child<QPushButton>(selection, "SHEETS");
+        QCOMPARE(sheets->text(), QStringLiteral("CUTTING &DIAGRAMS"));
+        QCOMPARE(sheets->geometry(), orbeny::TwipsRect(120, 5970, 2910, 480));
+        // The window's other controls where they always were.
+        QCOMPARE(Child<QWidget>(selection, "PROCESS")->geometry(), orbeny::TwipsRect(3150, 5970, 3305, 480));
+        QCOMPARE(Child<QWidget>(selection, "Picture1")->geometry(), orbeny::TwipsRect(120, 3960, 3945, 1920));
+        // Tab goes from PRODUCE CUTLIST to it and on to EXIT; Alt+D presses it.
+        QVERIFY(MakeActive(selection));
+        Child<QWidget>(selection, "PROCESS")->setFocus();
+        QTest::keyClick(selection->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(selection), QStringLiteral("SHEETS"));
+        QTest::keyClick(selection->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(selection), QStringLiteral("CANCEL"));
+        ClickItem(selection, "File1", "W30.cbd");
+        Click(selection, "ADDALL");
+        QTest::keyClick(selection->focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(Shown("SHEETLAYOUT"));
     }
 
     void showsEverySheetAndBoardOfTheJob()
