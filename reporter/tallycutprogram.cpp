@@ -12,6 +12,11 @@ TallycutProgram::TallycutProgram()
           auto* window = new SelectionWindow(typingStarted_);
           connectSelection(window);
           connect(window, &SelectionWindow::listProduced, this, &TallycutProgram::showList);
+          connect(window, &SelectionWindow::diagramsProduced, this,
+                  [this](const std::string& jobName, const std::vector<std::string>& listed,
+                         const CuttingSettings& settings, const CuttingJob& job) {
+                      sheetLayout_->open(jobName, orbeny::ShortDateText(), listed, settings, job);
+                  });
           return window;
       }),
       masterList_([this] {
@@ -21,7 +26,12 @@ TallycutProgram::TallycutProgram()
                   [this](const std::string& text) { saveDialog_->saveText(text); });
           return window;
       }),
-      saveDialog_([this] { return new orbeny::SaveAsTextDialog(typingStarted_); })
+      saveDialog_([this] { return new orbeny::SaveAsTextDialog(typingStarted_); }),
+      sheetLayout_([this] {
+          auto* window = new SheetLayoutWindow(typingStarted_);
+          connect(window, &SheetLayoutWindow::returned, this, &TallycutProgram::showSelection);
+          return window;
+      })
 {
 }
 

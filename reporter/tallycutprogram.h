@@ -10,6 +10,7 @@
 #include "common/accessories/accessoryprogram.h"
 #include "common/accessories/listwindow.h"
 #include "common/platform/windows.h"
+#include "reporter/sheetlayoutwindow.h"
 #include "reporter/tallycutselection.h"
 
 namespace tallycut {
@@ -32,6 +33,7 @@ private:
     orbeny::WindowSlot<SelectionWindow> selection_;
     orbeny::WindowSlot<orbeny::ListWindow> masterList_;
     orbeny::WindowSlot<orbeny::SaveAsTextDialog> saveDialog_;
+    orbeny::WindowSlot<SheetLayoutWindow> sheetLayout_;
 };
 
 }  // namespace tallycut

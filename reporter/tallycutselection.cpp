@@ -1,9 +1,11 @@
 #include "reporter/tallycutselection.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include "common/widgets/formbuilder.h"
 #include "common/widgets/optionbuttons.h"
+#include "reporter/core/stocksettings.h"
 
 namespace tallycut {
 
@@ -21,6 +23,7 @@ SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
     QWidget* picture3 = nullptr;
     QPushButton* help = nullptr;
     QPushButton* process = nullptr;
+    QPushButton* sheets = nullptr;
     QPushButton* cancel = nullptr;
     const BgrColor grey{0x00808080};
     const ControlLook panel{"MS Sans Serif", 8.25, false, {}, BgrColor{0x00C0C0C0}, false, true};
@@ -29,6 +32,7 @@ SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
         {Kind::Panel, "Picture1", nullptr, {120, 3960, 3945, 1920}, panel, &picture1},
         {Kind::Label, "Label2", "JOB NAME ---:", {4680, 4935, 1680, 315}, {"Courier New", 9.75, false, {}, grey, false, true}},
         {Kind::Button, "PROCESS", "PRODUCE CUTLIST", {3150, 5970, 3305, 480}, {"Times New Roman", 14.25}, &process},
+        {Kind::Button, "SHEETS", "CUTTING &DIAGRAMS", {120, 5970, 2910, 480}, {"Times New Roman", 12}, &sheets},
         {Kind::Button, "CANCEL", "&EXIT", {7410, 5940, 1965, 300}, {}, &cancel},
     };
     orbeny::BuildForm(this, outer);
@@ -60,7 +64,7 @@ SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
     kinds_ = new orbeny::OptionGroup({boxes_, frames_, drawers_, doors_}, this);
     boxes_->setChecked(true);
 
-    setTabOrderAfterFiles({process, cancel, drawersCaption, drawers_, framesCaption, frames_, boxes_, boxesCaption,
+    setTabOrderAfterFiles({process, sheets, cancel, drawersCaption, drawers_, framesCaption, frames_, boxes_, boxesCaption,
                            doorsCaption, doors_, help},
                           cancel);
 
@@ -71,6 +75,7 @@ SelectionWindow::SelectionWindow(orbeny::TypingFlagRef typingFlag)
     connect(doorsCaption, &QPushButton::clicked, this, [this] { doors_->invert(); });
 
     connect(process, &QPushButton::clicked, this, &SelectionWindow::produceCutList);
+    connect(sheets, &QPushButton::clicked, this, &SelectionWindow::produceDiagrams);
     connectExitAndHelp(cancel, help);
 }
 
@@ -96,6 +101,20 @@ void SelectionWindow::produceCutList()
         return;
     }
     emit listProduced(jobName(), std::get<std::vector<std::string>>(result));
+}
+
+void SelectionWindow::produceDiagrams()
+{
+    const std::vector<std::string> listed = picker_->paths();
+    const CuttingSettings settings = LoadStockSettings();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::variant<CuttingJob, Refusal> laidOut = LayOutCuttingJob(listed, settings);
+    QApplication::restoreOverrideCursor();
+    if (const Refusal* refusal = std::get_if<Refusal>(&laidOut)) {
+        showRefusal(*refusal);
+        return;
+    }
+    emit diagramsProduced(jobName(), listed, settings, std::get<CuttingJob>(laidOut));
 }
 
 }  // namespace tallycut

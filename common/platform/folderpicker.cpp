@@ -1,7 +1,6 @@
 #include "common/platform/folderpicker.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -9,12 +8,12 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <utility>
 
 #include "common/core/diskerrors.h"
+#include "common/platform/foldercontent.h"
 #include "common/platform/messages.h"
 #include "common/platform/text.h"
 #include "common/platform/volumes.h"
@@ -106,38 +105,6 @@ bool Gone(const fs::path& folder)
     return fs::status(folder, error).type() == fs::file_type::not_found;
 }
 
-// An entry of a folder: the bytes of its name, and how it shows.
-struct Entry {
-    std::string name;
-    QString shown;
-};
-
-struct FolderContent {
-    std::vector<Entry> folders;
-    std::vector<Entry> files;
-};
-
-std::error_code ReadFolder(const fs::path& folder, const QStringList& patterns, FolderContent& content)
-{
-    std::error_code error;
-    fs::directory_iterator it(folder, error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        std::string name = it->path().filename().native();
-        if (name.starts_with('.'))
-            continue;
-        QString shown = ShownPath(name);
-        std::error_code typeError;  // an entry that vanished meanwhile is left out
-        if (it->is_directory(typeError))
-            content.folders.push_back({std::move(name), std::move(shown)});
-        else if (it->is_regular_file(typeError) && QDir::match(patterns, shown))
-            content.files.push_back({std::move(name), std::move(shown)});
-    }
-    const auto byName = [](const Entry& a, const Entry& b) { return NameOrder(a.shown, b.shown); };
-    std::sort(content.folders.begin(), content.folders.end(), byName);
-    std::sort(content.files.begin(), content.files.end(), byName);
-    return error;
-}
-
 // folder made absolute, without "." and ".." and with no "/" at its end but the root's.
 fs::path Cleaned(const fs::path& folder)
 {
@@ -211,12 +178,12 @@ std::error_code FolderPicker::showFolder(const fs::path& folder)
         path /= part;
         current = addFolder(ShownPath(part), path, ++level, openFolder_);
     }
-    for (const Entry& entry : content.folders)
+    for (const FolderEntry& entry : content.folders)
         addFolder(entry.shown, shown / entry.name, level + 1, closedFolder_);
     folders_->setCurrentItem(current);
 
     files_->clear();
-    for (const Entry& entry : content.files)
+    for (const FolderEntry& entry : content.files)
         (new QListWidgetItem(entry.shown, files_))->setData(kPathRole, QByteArray::fromStdString(entry.name));
     pathLabel_->setText(pathText());
     pathLabel_->setToolTip(pathText());

@@ -21,6 +21,7 @@
 #include "common/core/safefile.h"
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
+#include "common/platform/picturepainter.h"
 #include "common/platform/printservice.h"
 #include "common/platform/systempaper.h"
 #include "common/platform/text.h"
@@ -42,7 +43,6 @@ QStringList Printer::ItemLines(const QString& item)
 
 namespace {
 
-constexpr double kPrintDpi = 1200.0;
 // Real printers clip what lies closer to the edge than about this.
 constexpr double kMinimumMarginPoints = 18.0;  // a quarter inch
 // Every character a list line is made of: their ink, from the highest to the
@@ -63,10 +63,9 @@ QString NamePart(const QString& text, qsizetype maxLength)
     return part.simplified().left(maxLength).trimmed();
 }
 
-// The page of a document: the printer's paper, turned, with margins that keep
-// every line where the printer can print it. Each axis gets the larger margin
-// of its two sides on both, so the page stays centred on the paper.
-QPageLayout PageLayoutFor(const QSizeF& paperPoints, const QMarginsF& printerMargins, PageOrientation orientation)
+}  // namespace
+
+QPageLayout PrintedPageLayout(const QSizeF& paperPoints, const QMarginsF& printerMargins, PageOrientation orientation)
 {
     const double across = qMax(kMinimumMarginPoints, qMax(printerMargins.left(), printerMargins.right()));
     const double down = qMax(kMinimumMarginPoints, qMax(printerMargins.top(), printerMargins.bottom()));
@@ -77,8 +76,6 @@ QPageLayout PageLayoutFor(const QSizeF& paperPoints, const QMarginsF& printerMar
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(h, v, h, v),
                        QPageLayout::Point);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // QtPrinter
@@ -174,7 +171,7 @@ struct QtPrinter::Impl {
     QPageLayout pageLayout()
     {
         askDestination();
-        return PageLayoutFor(printer.paperPoints, printer.marginsPoints, orientation);
+        return PrintedPageLayout(printer.paperPoints, printer.marginsPoints, orientation);
     }
 
     // The device for the page size and metrics, made when first needed.
@@ -548,6 +545,23 @@ bool QtPrinter::drawLine(double x1, double y1, double x2, double y2)
     d->x = d->fromUnits(x2);
     d->y = d->fromUnits(y2);
     d->column = int(std::floor(d->x / d->charWidth())) + 1;
+    return ok ? true : d->fail();
+}
+
+bool QtPrinter::drawPicture(const Picture& picture)
+{
+    d->beginCall();
+    if (!d->ensureDoc()) return d->fail();
+    const bool ok = d->beginDrawing();
+    d->painter.save();
+    const double pixelsPerPoint = d->dpi() / kPointsPerInch;
+    d->painter.scale(pixelsPerPoint, pixelsPerPoint);
+    PaintPicture(d->painter, picture);
+    d->painter.restore();
+    // The picture has the sheet to itself.
+    d->x = d->y = 0;
+    d->column = 1;
+    d->pageFull = true;
     return ok ? true : d->fail();
 }
 

@@ -4,6 +4,9 @@
 // ends explicitly. Every call returns false when it failed; failed() tells
 // whether any call has failed since the current document began, so a caller can
 // report one printer error per printout or one per step as it needs.
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -16,6 +19,7 @@ class QWidget;
 namespace orbeny {
 
 class PrintService;
+struct Picture;
 
 enum class PageOrientation { Portrait, Landscape };
 // Why a printout failed, as the user is told.
@@ -30,6 +34,16 @@ struct PrintFailure {
 // or the printer's device pixels (drawings).
 enum class PrinterScale { Twips, Pixels };
 inline constexpr double kTwipsPerInch = 1440.0;
+inline constexpr double kPointsPerInch = 72.0;
+// The resolution printouts are rendered at, as PDF.
+inline constexpr double kPrintDpi = 1200.0;
+
+// The page of a printout: the paper (portrait, in points), turned, with
+// margins that keep everything where the printer can print it (the printer's
+// own, none for a PDF file) and never closer to the edge than a quarter inch.
+// Each axis gets the larger margin of its two sides on both, so the page
+// stays centred on the paper.
+QPageLayout PrintedPageLayout(const QSizeF& paperPoints, const QMarginsF& printerMargins, PageOrientation orientation);
 
 class Printer {
 public:
@@ -78,6 +92,11 @@ public:
     // A straight line in current units, in the current foreground colour
     // (black). The print position moves to its end.
     virtual bool drawLine(double x1, double y1, double x2, double y2) = 0;
+    // A picture (common/core/picture.h) on a sheet of its own, its top-left
+    // corner at the printable area's, a point of it a point of paper
+    // whatever the units: whatever is printed after it begins the next
+    // sheet. It is made for the printable area (scaleWidth, scaleHeight).
+    virtual bool drawPicture(const Picture& picture) = 0;
 
     // The printable area of the page in current units.
     virtual double scaleWidth() const = 0;
@@ -123,6 +142,7 @@ public:
     bool newPage() override;
     bool endDoc() override;
     bool drawLine(double x1, double y1, double x2, double y2) override;
+    bool drawPicture(const Picture& picture) override;
     double scaleWidth() const override;
     double scaleHeight() const override;
     bool failed() const override;

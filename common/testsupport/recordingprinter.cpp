@@ -6,6 +6,7 @@ namespace orbeny {
 
 struct RecordingPrinter::Impl {
     QStringList calls;
+    std::vector<Picture> pictures;
     QStringList lines;    // finished lines and markers
     QString current;      // the line being printed
     bool lineOpen = false;
@@ -158,6 +159,14 @@ bool RecordingPrinter::drawLine(double x1, double y1, double x2, double y2)
     return d->step(QStringLiteral("line %1,%2 %3,%4").arg(Impl::num(x1), Impl::num(y1), Impl::num(x2), Impl::num(y2)));
 }
 
+bool RecordingPrinter::drawPicture(const Picture& picture)
+{
+    if (!d->step(QStringLiteral("picture %1x%2").arg(Impl::num(picture.width), Impl::num(picture.height))))
+        return false;
+    d->pictures.push_back(picture);
+    return true;
+}
+
 double RecordingPrinter::scaleWidth() const { return d->toUnits(d->width()); }
 double RecordingPrinter::scaleHeight() const { return d->toUnits(d->height()); }
 bool RecordingPrinter::failed() const { return d->failed; }
@@ -172,6 +181,7 @@ QStringList RecordingPrinter::printedLines() const
 }
 
 int RecordingPrinter::endDocCount() const { return d->endDocs; }
+const std::vector<Picture>& RecordingPrinter::pictures() const { return d->pictures; }
 QString RecordingPrinter::documentName() const { return d->documentName; }
 QString RecordingPrinter::fontName() const { return d->fontName; }
 double RecordingPrinter::fontSize() const { return d->fontSize; }

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
+#include "common/core/picture.h"
 #include "common/testsupport/installed.h"
 #include "common/platform/printer.h"
 
@@ -13,7 +15,8 @@ namespace orbeny {
 //   "font COURIER NEW 10", "orientation portrait", "scale pixels", "pagelines 66",
 //   "text 3:8 Quanity" (line:column where the item begins; lines count from 1 on
 //   each page; the item as given, line ends included), "tab 8", "endline", "newpage", "enddoc",
-//   "line 10,20 30,40".
+//   "line 10,20 30,40", "picture 756x576" (its size in points; the pictures
+//   themselves are kept, pictures()).
 // Can be told to fail at a given step, or at every step (no printer).
 // The document's name is kept apart from the calls (documentName()).
 class RecordingPrinter : public Printer {
@@ -32,6 +35,7 @@ public:
     bool newPage() override;
     bool endDoc() override;
     bool drawLine(double x1, double y1, double x2, double y2) override;
+    bool drawPicture(const Picture& picture) override;
     double scaleWidth() const override;
     double scaleHeight() const override;
     bool failed() const override;
@@ -45,6 +49,8 @@ public:
     // mark page and document ends.
     QStringList printedLines() const;
     int endDocCount() const;
+    // The pictures printed, failed ones left out, across all documents.
+    const std::vector<Picture>& pictures() const;
     // The kind and subject last named, joined by a blank ("cutlist K1").
     QString documentName() const;
     QString fontName() const;

@@ -121,10 +121,18 @@ NumericEntryBox::NumericEntryBox(TypingFlagRef typingFlag, QWidget* parent)
     OnFocusGained(this, [this] { gainFocus(); });
     OnFocusLeft(this, [this] { leaveBox(); });
     OnLeaving(this, [this]() -> KeepFocus {
-        if (!takesNumber() || typedNumber())
+        if (!takesNumber())
             return {};
         const std::string typed = text().toStdString();
-        return [this, refusal = IsCountMode(m_mode) ? CountNotRead(typed) : SizeNotRead(typed)] {
+        const std::optional<double> number = typedNumber();
+        std::optional<Refusal> refused;
+        if (!number)
+            refused = IsCountMode(m_mode) ? CountNotRead(typed) : SizeNotRead(typed);
+        else if (m_valueRule)
+            refused = m_valueRule(*number);
+        if (!refused)
+            return {};
+        return [this, refusal = std::move(*refused)] {
             const QPointer<NumericEntryBox> box(this);
             ShowRefusal(window(), refusal);
             // Retyped, not added to: the next character replaces the text,
@@ -188,6 +196,8 @@ void NumericEntryBox::setCustomMode(std::string allowed, std::string* value, Tex
     m_textValue = value;
     m_rule = std::move(rule);
 }
+
+void NumericEntryBox::setValueRule(ValueRule rule) { m_valueRule = std::move(rule); }
 
 void NumericEntryBox::setSuccessor(QWidget* successor)
 {

@@ -70,6 +70,9 @@
 //             (2.5 stays 2.5).
 //   PlainText the text stays exactly as typed, or becomes rule(text) when a rule is given.
 //   Custom    keep only the given characters; text := rule(kept) or kept.
+// A box may have a rule its value keeps (setValueRule): a number it
+// refuses is kept out as an unreadable text is, the user told the rule's
+// refusal.
 // A value variable, when bound, receives the value (text modes: the final
 // text, windows-1252). All work runs on the UI thread.
 
@@ -77,6 +80,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
+
+#include "common/core/refusal.h"
 
 #include <cstdint>
 #include <functional>
@@ -122,6 +127,14 @@ public:
     void setPlainTextMode(std::string* value = nullptr, TextRule rule = {});
     void setCustomMode(std::string allowed, std::string* value = nullptr, TextRule rule = {});
     Mode mode() const { return m_mode; }
+
+    // The rule a number typed into the box keeps (number modes): why the
+    // number read (at double precision, before the mode's rounding) is
+    // refused, or nothing. A refused number is kept out as a text that cannot
+    // be read is: the box keeps the focus, its text and its variable's old
+    // value, and the user is told the refusal once.
+    using ValueRule = std::function<std::optional<Refusal>(double)>;
+    void setValueRule(ValueRule rule);
 
     // Where Enter moves the focus; changeable at run time. nullptr: Enter
     // does not move (and reaches QLineEdit: returnPressed, a dialog's default button).
@@ -176,6 +189,7 @@ private:
     double* m_doubleValue = nullptr;
     std::int16_t* m_intValue = nullptr;
     std::string* m_textValue = nullptr;
+    ValueRule m_valueRule;
     QPointer<QWidget> m_successor;
     bool m_tabFollowsSuccessor = false;
     int m_typingLimit = 0;

@@ -34,6 +34,7 @@
 #include "paneldoors/vevoraprogram.h"
 #include "paneldoors/vevoraselection.h"
 #include "reporter/masterlistwindow.h"
+#include "reporter/sheetlayoutwindow.h"
 #include "reporter/tallycutprogram.h"
 #include "reporter/tallycutselection.h"
 
@@ -133,6 +134,8 @@ private:
         [this] { return new tallycut::SelectionWindow(typing); }};
     orbeny::WindowSlot<orbeny::ListWindow> masterList{
         [] { return new orbeny::ListWindow(tallycut::MasterListSettings()); }};
+    orbeny::WindowSlot<tallycut::SheetLayoutWindow> sheetLayout{
+        [this] { return new tallycut::SheetLayoutWindow(typing); }};
     orbeny::WindowSlot<vevora::SelectionWindow> vevoraSelection{[this] { return new vevora::SelectionWindow(typing); }};
     orbeny::WindowSlot<orbeny::ListWindow> parts{[] { return new orbeny::ListWindow(vevora::PartsWindowSettings()); }};
     orbeny::WindowSlot<vevora::StandardsEditor> doorStandards{[this] { return new vevora::StandardsEditor(typing); }};
@@ -228,6 +231,7 @@ private:
             {"vlwin325 OVHDSCRN", {9495, 6810}, Reached([this] { return vlwin325Screen("OVERHEAD", "SCAB"); })},
             {"tallycut REPSELECT", {9495, 6540}, Loaded([this]() -> QWidget* { return tallycutSelection.get(); })},
             {"tallycut CUTLIST", {9495, 7020}, Loaded([this]() -> QWidget* { return masterList.get(); })},
+            {"tallycut SHEETLAYOUT", {9495, 9060}, Loaded([this]() -> QWidget* { return sheetLayout.get(); })},
             {"tallycut CABLOAD", {6720, 3585}, Loaded([this]() -> QWidget* { return saveDialog.get(); })},
             {"tallycut REPTEXT", {9495, 6810}, Loaded([this]() -> QWidget* { return accessoryHelp.get(); })},
             {"vevora PDSELECT", {9495, 6540}, Loaded([this]() -> QWidget* { return vevoraSelection.get(); })},

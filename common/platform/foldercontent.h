@@ -1,0 +1,30 @@
+#pragma once
+// What a folder holds as the folder and file lists show it: its folders and
+// the files whose names match a pattern regardless of case ("*.CBD" takes
+// K01.cbd and k02.CBD), each by the bytes of its name and as it shows
+// (ShownPath, text.h), in name order regardless of case (NameOrder). Names
+// starting with "." are left out, as hidden.
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace orbeny {
+
+struct FolderEntry {
+    std::string name;  // the bytes of the name
+    QString shown;
+};
+
+struct FolderContent {
+    std::vector<FolderEntry> folders;
+    std::vector<FolderEntry> files;  // regular files, or links to them
+};
+
+// Reads folder into content; the error that stopped the reading, if any.
+std::error_code ReadFolder(const std::filesystem::path& folder, const QStringList& patterns, FolderContent& content);
+
+}  // namespace orbeny

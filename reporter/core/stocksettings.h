@@ -1,0 +1,70 @@
+#pragma once
+// The stock the cutting diagrams are laid out on, as the user sets it: the
+// rule each setting keeps (the window's boxes and the command line's options
+// both refuse a value that breaks it), and the small file in the program
+// folder where Tallycut keeps the settings from one run to the next
+// ("VLWIN/CUTSHEET.DAT", lines of "name=value", inches as decimals):
+//
+//   sheet width=48
+//   sheet length=96
+//   kerf=0.125
+//   trim=0
+//   board length=96
+//   drawer bottom thickness=0.25
+//   parts may turn=no
+//
+// A missing file gives the defaults (CuttingSettings); so does each line of
+// a damaged one that cannot be read or breaks its setting's rule, the other
+// lines keeping what they hold. Names are read without regard to case and
+// blanks round names and values are passed over. The standards files are
+// not touched.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/core/safefile.h"
+#include "reporter/core/cuttingjob.h"
+
+namespace tallycut {
+
+// A size of the stock.
+struct StockSize {
+    double CuttingSettings::*member;
+    const char* key;      // its name in the settings file
+    const char* name;     // as messages name it: "THE KERF ..."
+    bool mayBeZero;       // a kerf and a trim may be 0; the other sizes must be above it
+};
+
+inline constexpr std::array<StockSize, 6> kStockSizes{{
+    {&CuttingSettings::sheetWidth, "sheet width", "SHEET WIDTH", false},
+    {&CuttingSettings::sheetLength, "sheet length", "SHEET LENGTH", false},
+    {&CuttingSettings::kerf, "kerf", "KERF", true},
+    {&CuttingSettings::trim, "trim", "TRIM", true},
+    {&CuttingSettings::boardLength, "board length", "BOARD LENGTH", false},
+    {&CuttingSettings::drawerBottomThickness, "drawer bottom thickness", "DRAWER BOTTOM THICKNESS", false},
+}};
+
+// The settings file's name for whether parts may turn ("yes" or "no").
+inline constexpr std::string_view kPartsMayTurnKey = "parts may turn";
+
+// Why the size cannot be taken: "THE KERF CANNOT BE LESS THAN 0.", "THE SHEET
+// WIDTH MUST BE MORE THAN 0.", or for a size no list could show (Listable)
+// "THE SHEET WIDTH IS TOO LARGE."; empty when it can.
+std::string StockSizeFault(const StockSize& size, double value);
+
+// The settings a file's text holds, as above.
+CuttingSettings ReadStockSettings(std::string_view text);
+// The text of a settings file holding these settings.
+std::string StockSettingsText(const CuttingSettings& settings);
+
+// "CUTSHEET.DAT" in the program folder's VLWIN, found there in any letter case.
+std::filesystem::path StockSettingsFile();
+// The settings of the program folder's file: the defaults when it is
+// missing or cannot be read.
+CuttingSettings LoadStockSettings();
+// Writes the settings into the program folder's file, whole and safely.
+orbeny::FileResult SaveStockSettings(const CuttingSettings& settings);
+
+}  // namespace tallycut

@@ -1,0 +1,145 @@
+// The stock settings: the rule each size keeps, the settings file's text
+// read and written, and the file in the program folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/core/programfolder.h"
+#include "reporter/core/stocksettings.h"
+
+namespace {
+
+using tallycut::CuttingSettings;
+
+CuttingSettings With(double CuttingSettings::*member, double value)
+{
+    CuttingSettings settings;
+    settings.*member = value;
+    return settings;
+}
+
+CuttingSettings Turning()
+{
+    CuttingSettings settings;
+    settings.partsMayTurn = true;
+    return settings;
+}
+
+bool Same(const CuttingSettings& a, const CuttingSettings& b)
+{
+    return a.sheetWidth == b.sheetWidth && a.sheetLength == b.sheetLength && a.kerf == b.kerf && a.trim == b.trim &&
+           a.boardLength == b.boardLength && a.drawerBottomThickness == b.drawerBottomThickness &&
+           a.partsMayTurn == b.partsMayTurn;
+}
+
+struct ReadCase {
+    const char* what;
+    std::string text;
+    CuttingSettings settings;
+};
+
+TEST(StockSettingsFile, ReadsWhatItCanAndTakesTheDefaultsForTheRest)
+{
+    const CuttingSettings defaults;
+    const ReadCase cases[] = {
+        {"empty", "", defaults},
+        {"one setting", "sheet width=60\n", With(&CuttingSettings::sheetWidth, 60)},
+        {"names in any case, blanks and CR LF", "  SHEET Width = 60 \r\n", With(&CuttingSettings::sheetWidth, 60)},
+        {"a kerf of 0", "kerf=0\n", With(&CuttingSettings::kerf, 0)},
+        {"a trim", "trim=0.5", With(&CuttingSettings::trim, 0.5)},
+        {"drawer bottoms", "drawer bottom thickness=0.1875\n", With(&CuttingSettings::drawerBottomThickness, 0.1875)},
+        {"turning", "parts may turn=YES\n", Turning()},
+        {"turning as no one knows", "parts may turn=maybe\n", defaults},
+        {"a negative kerf", "kerf=-0.125\n", defaults},
+        {"a sheet of no width", "sheet width=0\n", defaults},
+        {"a fraction is no decimal", "board length=96 1/2\n", defaults},
+        {"text", "sheet length=long\n", defaults},
+        {"no value", "sheet length\n", defaults},
+        {"a size too large for a list", "board length=1e30\n", defaults},
+        {"a name no setting has", "colour=red\nkerf=0.1\n", With(&CuttingSettings::kerf, 0.1)},
+        {"bytes of no text", std::string("\0\xff\x01=\x02\n", 6), defaults},
+    };
+    for (const ReadCase& c : cases)
+        EXPECT_TRUE(Same(tallycut::ReadStockSettings(c.text), c.settings)) << c.what;
+}
+
+TEST(StockSettingsFile, WritesEverySettingAsADecimal)
+{
+    CuttingSettings settings;
+    settings.sheetWidth = 60.5;
+    settings.kerf = 0.09375;
+    settings.partsMayTurn = true;
+    const std::string text = "sheet width=60.5\n"
+                             "sheet length=96\n"
+                             "kerf=0.09375\n"
+                             "trim=0\n"
+                             "board length=96\n"
+                             "drawer bottom thickness=0.25\n"
+                             "parts may turn=yes\n";
+    EXPECT_EQ(tallycut::StockSettingsText(settings), text);
+    EXPECT_TRUE(Same(tallycut::ReadStockSettings(text), settings));
+    // What any double holds comes back as it was.
+    settings.trim = 0.1 + 0.2;
+    EXPECT_TRUE(Same(tallycut::ReadStockSettings(tallycut::StockSettingsText(settings)), settings));
+}
+
+TEST(StockSizes, RefuseWhatNoSawCanCut)
+{
+    const auto& sizes = tallycut::kStockSizes;
+    const auto fault = [&](std::size_t i, double value) { return tallycut::StockSizeFault(sizes[i], value); };
+    EXPECT_EQ(fault(0, 48), "");
+    EXPECT_EQ(fault(0, 0), "THE SHEET WIDTH MUST BE MORE THAN 0.");
+    EXPECT_EQ(fault(1, -96), "THE SHEET LENGTH MUST BE MORE THAN 0.");
+    EXPECT_EQ(fault(2, 0), "");
+    EXPECT_EQ(fault(2, -0.125), "THE KERF CANNOT BE LESS THAN 0.");
+    EXPECT_EQ(fault(3, -1), "THE TRIM CANNOT BE LESS THAN 0.");
+    EXPECT_EQ(fault(4, 1e19), "THE BOARD LENGTH IS TOO LARGE.");
+    EXPECT_EQ(fault(5, 0), "THE DRAWER BOTTOM THICKNESS MUST BE MORE THAN 0.");
+}
+
+// The program folder is the test's own (ORBENY_ROOT), emptied before each run.
+class ProgramFolderSettings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(orbeny::ProgramFolder::Vlwin()))
+            std::filesystem::remove_all(entry.path());
+    }
+    static std::string Read(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_F(ProgramFolderSettings, AMissingFileGivesTheDefaultsAndASaveMakesIt)
+{
+    EXPECT_TRUE(Same(tallycut::LoadStockSettings(), CuttingSettings{}));
+    const CuttingSettings narrow = With(&CuttingSettings::sheetWidth, 30);
+    ASSERT_TRUE(tallycut::SaveStockSettings(narrow).ok);
+    EXPECT_EQ(Read(orbeny::ProgramFolder::Vlwin() / "CUTSHEET.DAT"), tallycut::StockSettingsText(narrow));
+    EXPECT_TRUE(Same(tallycut::LoadStockSettings(), narrow));
+}
+
+TEST_F(ProgramFolderSettings, TheFileIsFoundInAnyLetterCase)
+{
+    const std::filesystem::path lower = orbeny::ProgramFolder::Vlwin() / "cutsheet.dat";
+    std::ofstream(lower) << "trim=0.25\n";
+    EXPECT_TRUE(Same(tallycut::LoadStockSettings(), With(&CuttingSettings::trim, 0.25)));
+    ASSERT_TRUE(tallycut::SaveStockSettings(Turning()).ok);
+    EXPECT_EQ(Read(lower), tallycut::StockSettingsText(Turning()));
+    EXPECT_FALSE(std::filesystem::exists(orbeny::ProgramFolder::Vlwin() / "CUTSHEET.DAT"));
+}
+
+TEST_F(ProgramFolderSettings, AFolderInPlaceOfTheFileGivesTheDefaultsAndRefusesTheSave)
+{
+    std::filesystem::create_directory(orbeny::ProgramFolder::Vlwin() / "CUTSHEET.DAT");
+    EXPECT_TRUE(Same(tallycut::LoadStockSettings(), CuttingSettings{}));
+    const orbeny::FileResult saved = tallycut::SaveStockSettings(Turning());
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.errorNumber, EISDIR);
+}
+
+}  // namespace
