@@ -22,6 +22,7 @@ programs=(
     vevora:desktop
     vlcalc:desktop
     access:desktop
+    cutsheets
 )
 
 cmake=$1
