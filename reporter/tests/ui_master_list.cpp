@@ -146,6 +146,27 @@ private slots:
         QCOMPARE(FocusName(selection), QStringLiteral("NEWJOBNAME"));
     }
 
+    // The cabinet-box list scrolled to its end with the scroll bar, RETURN,
+    // PRODUCE CUTLIST again: the list opens at its title.
+    void aNewListShowsItsFirstRow()
+    {
+        TypeInto(selection, "NEWJOBNAME", "SMITH KITCHEN");
+        ClickItem(selection, "File1", "B1.cbd");
+        Click(selection, "ADDALL");
+        QCOMPARE(CheckedOptions(selection, std::array{"DOOROPT"}), QStringLiteral("DOOROPT"));
+        Click(selection, "PROCESS");
+        QWidget* list = Shown("CUTLIST");
+        QVERIFY(list);
+        DragScrollBarsToEnd(list, "MCUTLIST");
+        QVERIFY(ShownStart(list, "MCUTLIST") != "row 0 from the left");  // the list is longer than its box
+        Click(list, "RETURN");
+        Click(selection, "PROCESS");
+        list = Shown("CUTLIST");
+        QVERIFY(list);
+        QCOMPARE(ShownStart(list, "MCUTLIST"), QStringLiteral("row 0 from the left"));
+        QCOMPARE(Items(list, "MCUTLIST").first(), QString::fromStdString(listlines::Title("MASTER CUTLIST FOR BASE CABINET BOXES")));
+    }
+
     void tabGoesRoundTheButtonsAndTheList()
     {
         QWidget* list = produceDoorList();
