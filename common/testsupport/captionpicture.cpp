@@ -22,7 +22,75 @@ double Distance(QRgb a, QRgb b)
     return std::sqrt(double(r * r + g * g + bl * bl));
 }
 
+// The pixels of a picture's ink, as InkOf finds it, within the smallest
+// rectangle that holds them all: white ink, black none.
+QImage InkMask(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    QRgb back = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            back = it.key();
+        }
+    double farthest = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) farthest = std::max(farthest, Distance(it.key(), back));
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (farthest > 0 && Distance(image.pixel(x, y), back) > farthest / 2) inked |= QRect(x, y, 1, 1);
+    QImage mask(inked.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < inked.height(); ++y) {
+        uchar* row = mask.scanLine(y);
+        for (int x = 0; x < inked.width(); ++x)
+            row[x] = Distance(image.pixel(inked.x() + x, inked.y() + y), back) > farthest / 2 ? 255 : 0;
+    }
+    return mask;
+}
+
+// Whether every ink pixel of one mask has ink of the other beside it (within
+// a pixel), and the reverse: the same text, drawn from another fraction of a
+// pixel.
+bool SameInk(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return false;
+    const auto inkNear = [](const QImage& mask, int x, int y) {
+        for (int ny = std::max(0, y - 1); ny <= std::min(mask.height() - 1, y + 1); ++ny)
+            for (int nx = std::max(0, x - 1); nx <= std::min(mask.width() - 1, x + 1); ++nx)
+                if (mask.constScanLine(ny)[nx]) return true;
+        return false;
+    };
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.constScanLine(y)[x] && !inkNear(b, x, y)) || (b.constScanLine(y)[x] && !inkNear(a, x, y)))
+                return false;
+    return true;
+}
+
 }  // namespace
+
+QString ShownOf(const QWidget* caption, const QStringList& texts)
+{
+    // Inside the frame by a pixel: on a screen of a fractional scale the
+    // frame's edge is drawn into the contents' first screen pixels.
+    QWidget* window = caption->window();
+    const QRect inside = caption->contentsRect().adjusted(1, 1, -1, -1);
+    const QImage shown = InkMask(window->grab(QRect(caption->mapTo(window, inside.topLeft()), inside.size())).toImage());
+    for (const QString& text : texts)
+        if (SameInk(InkMask(DrawnText(text, caption->font(), caption->devicePixelRatioF())), shown)) return text;
+    return QStringLiteral("<none of them>");
+}
+
+QString ShownOfPath(const QWidget* label, const QString& path)
+{
+    QStringList texts{path};
+    for (qsizetype end = path.size() - 1; end > 0; --end) texts << QChar(0x2026) + path.right(end);
+    return ShownOf(label, texts);
+}
 
 int CaptionInk::words() const
 {
@@ -109,10 +177,12 @@ QImage ShownCaption(const QWidget* caption)
     return window->grab(QRect(caption->mapTo(window, inside.topLeft()), inside.size())).toImage();
 }
 
-QImage DrawnText(const QString& text, const QFont& font)
+QImage DrawnText(const QString& text, const QFont& font, qreal pixelRatio)
 {
     const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 2 * metrics.height(), 3 * metrics.height(), QImage::Format_RGB32);
+    QImage image(QSize(metrics.horizontalAdvance(text) + 2 * metrics.height(), 3 * metrics.height()) * pixelRatio,
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <filesystem>
@@ -120,6 +121,8 @@ inline void ClickItem(QWidget* window, const char* list, const QString& text)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
 }
 
+// A double click on an item: a click, then the press the window system
+// reports as a double click, and its release.
 inline void DoubleClickItem(QWidget* window, const char* list, const QString& text)
 {
     auto* view = Child<QListWidget>(window, list);
@@ -128,6 +131,7 @@ inline void DoubleClickItem(QWidget* window, const char* list, const QString& te
     const QPoint at = view->visualItemRect(item).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
 }
 
 // The user scrolls a list to its end with the keyboard: a click on its first
@@ -180,6 +184,7 @@ inline QString ShownStart(QWidget* window, const char* list)
 }
 
 inline QString Caption(QWidget* window, const char* label) { return Child<QLabel>(window, label)->text(); }
+
 
 // Those of the option buttons that are checked, in the order named, with a
 // blank between ("DOOROPT AUTOOPT").
@@ -251,6 +256,32 @@ inline bool MakeActive(QWidget* window)
     if (QApplication::activeWindow() != window)
         QApplication::setActiveWindow(window);
     return QApplication::activeWindow() == window;
+}
+
+// The tool tip that shows when the user works in window and rests the mouse
+// on one of its controls; empty when none comes within five seconds.
+inline QString ToolTipOf(QWidget* window, const char* control)
+{
+    QToolTip::hideText();
+    if (!MakeActive(window))
+        qWarning("%s did not become active", qPrintable(window->objectName()));
+    QWidget* target = Child(window, control);
+    // Into this window, whatever windows lie under it: from its corner to
+    // the control.
+    QWindow* handle = window->windowHandle();
+    QTest::mouseMove(handle, QPoint(0, 0));
+    QTest::mouseMove(handle, target->mapTo(window, target->rect().center()));
+    QLabel* tip = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&tip] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->inherits("QTipLabel") && w->isVisible()) tip = qobject_cast<QLabel*>(w);
+            return tip != nullptr;
+        },
+        5000);
+    const QString text = shown ? tip->text() : QString();
+    QToolTip::hideText();
+    return text;
 }
 
 // The user's close box: the close request the window system sends to a shown

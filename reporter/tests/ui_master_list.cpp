@@ -401,6 +401,24 @@ private slots:
         QCOMPARE(ReadBytes(ProgramDir() / "JOB7" / "J7.TXT"), ReadBytes(Fixture("JOB1A.TXT")));
     }
 
+    // The path box DIRPATH shows "…" and the end of a path too long for it,
+    // and the whole path as its tool tip. Its text has 133 pixels (139 less
+    // its frame and, in a frame, half an "x" before it) and its 13-pixel
+    // fixed-pitch letters take 7.8 pixels each: 17 letters fit, "…" and 16
+    // of the end.
+    void aLongPathShowsItsEndInTheSaveDialog()
+    {
+        const fs::path deep = ProgramDir() / "CUSTOMER ORDERS 2027" / "KITCHENS";
+        fs::create_directories(deep);
+        QWidget* list = produceDoorList();
+        inSaveDialog(list, [&deep](QWidget* dialog) {
+            DoubleClickItem(dialog, "Dir1", "CUSTOMER ORDERS 2027");
+            DoubleClickItem(dialog, "Dir1", "KITCHENS");
+            QCOMPARE(ShownOfPath(Child(dialog, "DIRPATH"), Q(deep)), QString::fromUtf8("…RS 2027/KITCHENS"));
+            QCOMPARE(ToolTipOf(dialog, "DIRPATH"), Q(deep));
+        });
+    }
+
     // A jobs folder shared between accounts (others may write it) where
     // another user put a link under the name saved, leading to a file of
     // the user's own: the save is refused with why, and neither the link nor
