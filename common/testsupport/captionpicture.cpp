@@ -22,14 +22,15 @@ double Distance(QRgb a, QRgb b)
     return std::sqrt(double(r * r + g * g + bl * bl));
 }
 
-// The pixels of a picture's ink, as InkOf finds it, within the smallest
-// rectangle that holds them all: white ink, black none.
-QImage InkMask(const QImage& picture)
+// A picture's ink, pixel by pixel: far from its commonest colour (the back
+// colour), more than halfway to the farthest one (the text's).
+std::vector<std::vector<bool>> InkPixels(const QImage& picture)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const int width = image.width(), height = image.height();
     QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) ++counts[image.pixel(x, y)];
     QRgb back = 0;
     int most = -1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -39,15 +40,25 @@ QImage InkMask(const QImage& picture)
         }
     double farthest = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) farthest = std::max(farthest, Distance(it.key(), back));
+    std::vector<std::vector<bool>> ink(height, std::vector<bool>(width, false));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) ink[y][x] = farthest > 0 && Distance(image.pixel(x, y), back) > farthest / 2;
+    return ink;
+}
+
+// A picture's ink within the smallest rectangle that holds it all: white
+// ink, black none.
+QImage InkMask(const QImage& picture)
+{
+    const std::vector<std::vector<bool>> ink = InkPixels(picture);
     QRect inked;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (farthest > 0 && Distance(image.pixel(x, y), back) > farthest / 2) inked |= QRect(x, y, 1, 1);
+    for (int y = 0; y < int(ink.size()); ++y)
+        for (int x = 0; x < int(ink[y].size()); ++x)
+            if (ink[y][x]) inked |= QRect(x, y, 1, 1);
     QImage mask(inked.size(), QImage::Format_Grayscale8);
     for (int y = 0; y < inked.height(); ++y) {
         uchar* row = mask.scanLine(y);
-        for (int x = 0; x < inked.width(); ++x)
-            row[x] = Distance(image.pixel(inked.x() + x, inked.y() + y), back) > farthest / 2 ? 255 : 0;
+        for (int x = 0; x < inked.width(); ++x) row[x] = ink[inked.y() + y][inked.x() + x] ? 255 : 0;
     }
     return mask;
 }
@@ -75,11 +86,9 @@ bool SameInk(const QImage& a, const QImage& b)
 
 QString ShownOf(const QWidget* caption, const QStringList& texts)
 {
-    // Inside the frame by a pixel: on a screen of a fractional scale the
-    // frame's edge is drawn into the contents' first screen pixels.
-    QWidget* window = caption->window();
-    const QRect inside = caption->contentsRect().adjusted(1, 1, -1, -1);
-    const QImage shown = InkMask(window->grab(QRect(caption->mapTo(window, inside.topLeft()), inside.size())).toImage());
+    // A pixel further in: on a screen of a fractional scale the frame's edge
+    // is drawn into the first screen pixels inside it.
+    const QImage shown = InkMask(ShownCaption(caption, 1));
     for (const QString& text : texts)
         if (SameInk(InkMask(DrawnText(text, caption->font(), caption->devicePixelRatioF())), shown)) return text;
     return QStringLiteral("<none of them>");
@@ -115,30 +124,12 @@ QString CaptionInk::wordsPerLine() const
 
 CaptionInk InkOf(const QImage& picture)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    const int width = image.width(), height = image.height();
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) ++counts[image.pixel(x, y)];
-    QRgb back = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            back = it.key();
-        }
-    double farthest = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) farthest = std::max(farthest, Distance(it.key(), back));
-
-    // Ink: more than halfway from the back colour to the text's.
-    std::vector<std::vector<bool>> ink(height, std::vector<bool>(width, false));
+    const int width = picture.width(), height = picture.height();
+    const std::vector<std::vector<bool>> ink = InkPixels(picture);
     CaptionInk found;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            if (farthest > 0 && Distance(image.pixel(x, y), back) > farthest / 2) {
-                ink[y][x] = true;
-                if (x == 0 || y == 0 || x == width - 1 || y == height - 1) found.touchesEdge = true;
-            }
+            if (ink[y][x] && (x == 0 || y == 0 || x == width - 1 || y == height - 1)) found.touchesEdge = true;
 
     const auto rowHasInk = [&](int y) { return std::find(ink[y].begin(), ink[y].end(), true) != ink[y].end(); };
     for (int y = 0; y < height;) {
@@ -170,10 +161,10 @@ CaptionInk InkOf(const QImage& picture)
     return found;
 }
 
-QImage ShownCaption(const QWidget* caption)
+QImage ShownCaption(const QWidget* caption, int inset)
 {
     QWidget* window = caption->window();
-    const QRect inside = caption->contentsRect();
+    const QRect inside = caption->contentsRect().adjusted(inset, inset, -inset, -inset);
     return window->grab(QRect(caption->mapTo(window, inside.topLeft()), inside.size())).toImage();
 }
 

@@ -32,9 +32,9 @@ struct CaptionInk {
 // The ink of a picture: the pixels far from its commonest colour (the back colour).
 CaptionInk InkOf(const QImage& picture);
 
-// The caption as its window shows it, inside its frame (siblings drawn over
-// it included).
-QImage ShownCaption(const QWidget* caption);
+// The caption as its window shows it, inside its frame and `inset` pixels
+// further in (siblings drawn over it included).
+QImage ShownCaption(const QWidget* caption, int inset = 0);
 
 // `text` drawn on one line in `font`, dark on white, with room round it, in
 // the pixels of a screen of that pixel ratio.

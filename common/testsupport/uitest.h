@@ -185,7 +185,6 @@ inline QString ShownStart(QWidget* window, const char* list)
 
 inline QString Caption(QWidget* window, const char* label) { return Child<QLabel>(window, label)->text(); }
 
-
 // Those of the option buttons that are checked, in the order named, with a
 // blank between ("DOOROPT AUTOOPT").
 inline QString CheckedOptions(QWidget* window, std::span<const char* const> options)
