@@ -120,9 +120,7 @@ void ListWindow::fill(ShownList list)
     QListWidget* shown = view(list.box);
     if (!shown)
         qFatal("%s: no second list box", qPrintable(objectName()));
-    shown->clear();
-    for (const std::string& row : list.rows)
-        shown->addItem(FromCp1252(row));
+    FillList(shown, list.rows);
     shown->show();
     if (QListWidget* other = view(list.box == ListBox::First ? ListBox::Second : ListBox::First)) {
         other->hide();

@@ -7,7 +7,8 @@
 // (ShownList); the owner wires the signals.
 //
 // - One list box shows at a time; the other is hidden and empty. As loaded
-//   and after RETURN the first shows, empty.
+//   and after RETURN the first shows, empty. A list handed over shows from
+//   its first row, however the user scrolled the box before.
 // - The switch button's caption names the list it asks for; its click says
 //   listRequested(), which the owner answers with showList() or open().
 // - PRINT CUTLIST prints the shown list (a failed printout shows the printer

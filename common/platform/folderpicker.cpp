@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <cerrno>
@@ -45,7 +46,9 @@ public:
     }
 };
 
-// The folder label: a path too long for it shows its end, the shown folder's own name.
+// The folder label: a path too long for it gives up its start to "…", so
+// that its end, the shown folder's own name, shows whole. Shortened as it is
+// drawn, it fits the label at whatever size the window is scaled to.
 class PathLabel final : public QLabel {
 public:
     using QLabel::QLabel;
@@ -53,14 +56,33 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        if (fontMetrics().horizontalAdvance(text()) <= contentsRect().width()) {
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        const QRect room = textRoom(align);
+        if (fontMetrics().horizontalAdvance(text()) <= room.width()) {
             QLabel::paintEvent(event);
             return;
         }
         QFrame::paintEvent(event);  // the border
         QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(contentsRect(), Qt::AlignRight | Qt::AlignVCenter, text());
+        style()->drawItemText(&painter, room, int(align), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideLeft, room.width()), foregroundRole());
+    }
+
+private:
+    // Where a label draws its text: inside its frame and margin, and, in a
+    // frame, half an "x" in from the side it is aligned to.
+    QRect textRoom(Qt::Alignment align) const
+    {
+        QRect room = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+        const int in = indent() < 0 && frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin()
+                                                         : indent();
+        if (in > 0) {
+            if (align & Qt::AlignLeft)
+                room.setLeft(room.left() + in);
+            if (align & Qt::AlignRight)
+                room.setRight(room.right() - in);
+        }
+        return room;
     }
 };
 
@@ -186,7 +208,7 @@ std::error_code FolderPicker::showFolder(const fs::path& folder)
     for (const FolderEntry& entry : content.files)
         (new QListWidgetItem(entry.shown, files_))->setData(kPathRole, QByteArray::fromStdString(entry.name));
     pathLabel_->setText(pathText());
-    pathLabel_->setToolTip(pathText());
+    pathLabel_->setToolTip(pathText());  // the whole path, however the label shortens it
     showDriveOf(shown);
     return {};
 }

@@ -10,7 +10,9 @@
 // - File1, the file list: the shown folder's files whose names match the
 //   pattern regardless of case ("*.CBD" lists K01.cbd and k02.CBD), each by
 //   its bare name, in name order regardless of case.
-// - DIRPATH, the folder label: the shown folder followed by the label's end.
+// - DIRPATH, the folder label: the shown folder followed by the label's end;
+//   a path too long for the label shows "…" and as much of its end as fits,
+//   the whole path as the label's tool tip.
 // Names starting with "." are left out, as hidden.
 //
 // Folders and files are known by the bytes of their names, which need not be

@@ -22,7 +22,84 @@ double Distance(QRgb a, QRgb b)
     return std::sqrt(double(r * r + g * g + bl * bl));
 }
 
+// A picture's ink, pixel by pixel: far from its commonest colour (the back
+// colour), more than halfway to the farthest one (the text's).
+std::vector<std::vector<bool>> InkPixels(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const int width = image.width(), height = image.height();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) ++counts[image.pixel(x, y)];
+    QRgb back = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            back = it.key();
+        }
+    double farthest = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) farthest = std::max(farthest, Distance(it.key(), back));
+    std::vector<std::vector<bool>> ink(height, std::vector<bool>(width, false));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) ink[y][x] = farthest > 0 && Distance(image.pixel(x, y), back) > farthest / 2;
+    return ink;
+}
+
+// A picture's ink within the smallest rectangle that holds it all: white
+// ink, black none.
+QImage InkMask(const QImage& picture)
+{
+    const std::vector<std::vector<bool>> ink = InkPixels(picture);
+    QRect inked;
+    for (int y = 0; y < int(ink.size()); ++y)
+        for (int x = 0; x < int(ink[y].size()); ++x)
+            if (ink[y][x]) inked |= QRect(x, y, 1, 1);
+    QImage mask(inked.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < inked.height(); ++y) {
+        uchar* row = mask.scanLine(y);
+        for (int x = 0; x < inked.width(); ++x) row[x] = ink[inked.y() + y][inked.x() + x] ? 255 : 0;
+    }
+    return mask;
+}
+
+// Whether every ink pixel of one mask has ink of the other beside it (within
+// a pixel), and the reverse: the same text, drawn from another fraction of a
+// pixel.
+bool SameInk(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return false;
+    const auto inkNear = [](const QImage& mask, int x, int y) {
+        for (int ny = std::max(0, y - 1); ny <= std::min(mask.height() - 1, y + 1); ++ny)
+            for (int nx = std::max(0, x - 1); nx <= std::min(mask.width() - 1, x + 1); ++nx)
+                if (mask.constScanLine(ny)[nx]) return true;
+        return false;
+    };
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.constScanLine(y)[x] && !inkNear(b, x, y)) || (b.constScanLine(y)[x] && !inkNear(a, x, y)))
+                return false;
+    return true;
+}
+
 }  // namespace
+
+QString ShownOf(const QWidget* caption, const QStringList& texts)
+{
+    // A pixel further in: on a screen of a fractional scale the frame's edge
+    // is drawn into the first screen pixels inside it.
+    const QImage shown = InkMask(ShownCaption(caption, 1));
+    for (const QString& text : texts)
+        if (SameInk(InkMask(DrawnText(text, caption->font(), caption->devicePixelRatioF())), shown)) return text;
+    return QStringLiteral("<none of them>");
+}
+
+QString ShownOfPath(const QWidget* label, const QString& path)
+{
+    QStringList texts{path};
+    for (qsizetype end = path.size() - 1; end > 0; --end) texts << QChar(0x2026) + path.right(end);
+    return ShownOf(label, texts);
+}
 
 int CaptionInk::words() const
 {
@@ -47,30 +124,12 @@ QString CaptionInk::wordsPerLine() const
 
 CaptionInk InkOf(const QImage& picture)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    const int width = image.width(), height = image.height();
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) ++counts[image.pixel(x, y)];
-    QRgb back = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            back = it.key();
-        }
-    double farthest = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) farthest = std::max(farthest, Distance(it.key(), back));
-
-    // Ink: more than halfway from the back colour to the text's.
-    std::vector<std::vector<bool>> ink(height, std::vector<bool>(width, false));
+    const int width = picture.width(), height = picture.height();
+    const std::vector<std::vector<bool>> ink = InkPixels(picture);
     CaptionInk found;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            if (farthest > 0 && Distance(image.pixel(x, y), back) > farthest / 2) {
-                ink[y][x] = true;
-                if (x == 0 || y == 0 || x == width - 1 || y == height - 1) found.touchesEdge = true;
-            }
+            if (ink[y][x] && (x == 0 || y == 0 || x == width - 1 || y == height - 1)) found.touchesEdge = true;
 
     const auto rowHasInk = [&](int y) { return std::find(ink[y].begin(), ink[y].end(), true) != ink[y].end(); };
     for (int y = 0; y < height;) {
@@ -102,17 +161,19 @@ CaptionInk InkOf(const QImage& picture)
     return found;
 }
 
-QImage ShownCaption(const QWidget* caption)
+QImage ShownCaption(const QWidget* caption, int inset)
 {
     QWidget* window = caption->window();
-    const QRect inside = caption->contentsRect();
+    const QRect inside = caption->contentsRect().adjusted(inset, inset, -inset, -inset);
     return window->grab(QRect(caption->mapTo(window, inside.topLeft()), inside.size())).toImage();
 }
 
-QImage DrawnText(const QString& text, const QFont& font)
+QImage DrawnText(const QString& text, const QFont& font, qreal pixelRatio)
 {
     const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 2 * metrics.height(), 3 * metrics.height(), QImage::Format_RGB32);
+    QImage image(QSize(metrics.horizontalAdvance(text) + 2 * metrics.height(), 3 * metrics.height()) * pixelRatio,
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);

@@ -32,15 +32,26 @@ struct CaptionInk {
 // The ink of a picture: the pixels far from its commonest colour (the back colour).
 CaptionInk InkOf(const QImage& picture);
 
-// The caption as its window shows it, inside its frame (siblings drawn over
-// it included).
-QImage ShownCaption(const QWidget* caption);
+// The caption as its window shows it, inside its frame and `inset` pixels
+// further in (siblings drawn over it included).
+QImage ShownCaption(const QWidget* caption, int inset = 0);
 
-// `text` drawn on one line in `font`, dark on white, with room round it.
-QImage DrawnText(const QString& text, const QFont& font);
+// `text` drawn on one line in `font`, dark on white, with room round it, in
+// the pixels of a screen of that pixel ratio.
+QImage DrawnText(const QString& text, const QFont& font, qreal pixelRatio = 1);
 
 // How high `font`'s capitals are drawn.
 int CapitalsHeight(const QFont& font);
+
+// Which of `texts` the caption shows, read from its pixels: the first whose
+// ink, drawn on one line in the caption's font on its screen, is the
+// caption's ink (each pixel of either within a pixel of the other's).
+// "<none of them>" when no one is.
+QString ShownOf(const QWidget* caption, const QStringList& texts);
+
+// What a folder label shows of `path`, read from its pixels (ShownOf): the
+// whole path, or "…" and an end of it.
+QString ShownOfPath(const QWidget* label, const QString& path);
 
 // What keeps a caption of `words` words in capitals from showing whole
 // (nothing cut at an edge, every word there) at 0.7 of the height `font`

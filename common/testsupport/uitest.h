@@ -15,10 +15,14 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSize>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <filesystem>
@@ -117,6 +121,8 @@ inline void ClickItem(QWidget* window, const char* list, const QString& text)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
 }
 
+// A double click on an item: a click, then the press the window system
+// reports as a double click, and its release.
 inline void DoubleClickItem(QWidget* window, const char* list, const QString& text)
 {
     auto* view = Child<QListWidget>(window, list);
@@ -125,6 +131,56 @@ inline void DoubleClickItem(QWidget* window, const char* list, const QString& te
     const QPoint at = view->visualItemRect(item).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The user scrolls a list to its end with the keyboard: a click on its first
+// shown row, then End.
+inline void ScrollToEndByKeys(QWidget* window, const char* list)
+{
+    auto* view = Child<QListWidget>(window, list);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(view, Qt::Key_End);
+}
+
+// The user drags the slider of each of the list's scroll bars that shows to
+// the bar's far end: down, and right.
+inline void DragScrollBarsToEnd(QWidget* window, const char* list)
+{
+    auto* view = Child<QListWidget>(window, list);
+    for (QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()}) {
+        if (bar->isHidden())
+            continue;
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        const QRect slider = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        const QPoint end = bar->orientation() == Qt::Vertical ? QPoint(slider.center().x(), bar->height() - 1)
+                                                              : QPoint(bar->width() - 1, slider.center().y());
+        QTest::mousePress(bar, Qt::LeftButton, {}, slider.center());
+        QTest::mouseMove(bar, end);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
+    }
+}
+
+// The row the list shows at the top of its viewport (-1 when it shows none)
+// and how far the list is scrolled sideways, as the user sees them:
+// "row 0 from the left" when the list shows its start.
+inline QString ShownStart(QWidget* window, const char* list)
+{
+    auto* view = Child<QListWidget>(window, list);
+    if (view->count() > 0)
+        view->visualItemRect(view->item(0));  // lays out what changed since the list was last shown
+    const QModelIndex top = view->indexAt(QPoint(1, 1));
+    const int row = top.isValid() ? top.row() : -1;
+    const int aside = top.isValid() ? -view->visualRect(top).left() : 0;
+    return aside == 0 ? QStringLiteral("row %1 from the left").arg(row)
+                      : QStringLiteral("row %1, %2 pixels aside").arg(row).arg(aside);
 }
 
 inline QString Caption(QWidget* window, const char* label) { return Child<QLabel>(window, label)->text(); }
@@ -199,6 +255,32 @@ inline bool MakeActive(QWidget* window)
     if (QApplication::activeWindow() != window)
         QApplication::setActiveWindow(window);
     return QApplication::activeWindow() == window;
+}
+
+// The tool tip that shows when the user works in window and rests the mouse
+// on one of its controls; empty when none comes within five seconds.
+inline QString ToolTipOf(QWidget* window, const char* control)
+{
+    QToolTip::hideText();
+    if (!MakeActive(window))
+        qWarning("%s did not become active", qPrintable(window->objectName()));
+    QWidget* target = Child(window, control);
+    // Into this window, whatever windows lie under it: from its corner to
+    // the control.
+    QWindow* handle = window->windowHandle();
+    QTest::mouseMove(handle, QPoint(0, 0));
+    QTest::mouseMove(handle, target->mapTo(window, target->rect().center()));
+    QLabel* tip = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&tip] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->inherits("QTipLabel") && w->isVisible()) tip = qobject_cast<QLabel*>(w);
+            return tip != nullptr;
+        },
+        5000);
+    const QString text = shown ? tip->text() : QString();
+    QToolTip::hideText();
+    return text;
 }
 
 // The user's close box: the close request the window system sends to a shown

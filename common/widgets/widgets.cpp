@@ -3,11 +3,15 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QTextOption>
+
+#include "common/platform/text.h"
 
 namespace orbeny {
 
@@ -351,6 +355,15 @@ void Shape::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         drawShape();
     }
+}
+
+void FillList(QListWidget* list, const std::vector<std::string>& rows)
+{
+    list->clear();
+    for (const std::string& row : rows)
+        list->addItem(FromCp1252(row));
+    list->scrollToTop();
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->minimum());
 }
 
 }  // namespace orbeny

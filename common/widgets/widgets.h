@@ -1,7 +1,7 @@
 #pragma once
 // Controls the windows share: a 3-D command button with a picture, a caption
-// that shows its whole text, and a shape (rectangle, oval, line) whose border
-// width can also serve as a mark.
+// that shows its whole text, a shape (rectangle, oval, line) whose border
+// width can also serve as a mark, and the filling of a parts list.
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -11,8 +11,12 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/platform/scaling.h"
+
+class QListWidget;
 
 namespace orbeny {
 
@@ -109,5 +113,11 @@ private:
     Qt::BrushStyle fillStyle_ = Qt::NoBrush;
     QColor fillColor_ = Qt::black;
 };
+
+// Fills a list anew: rows (windows-1252) in place of what it held, shown from
+// the first row at the left edge, however far the user had scrolled the list
+// before. (A list emptied while hidden keeps its old scroll position until it
+// is laid out again, and would open the new rows there.)
+void FillList(QListWidget* list, const std::vector<std::string>& rows);
 
 }  // namespace orbeny

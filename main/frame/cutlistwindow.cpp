@@ -87,12 +87,7 @@ CutListWindow::CutListWindow()
     temp->hide();
 }
 
-void CutListWindow::setList(const std::vector<std::string>& lines)
-{
-    list_->clear();
-    for (const std::string& line : lines)
-        list_->addItem(orbeny::FromCp1252(line));
-}
+void CutListWindow::setList(const std::vector<std::string>& lines) { orbeny::FillList(list_, lines); }
 
 std::vector<std::string> CutListWindow::lines() const
 {

@@ -28,7 +28,8 @@ class CutListWindow : public OwnedWindow {
 public:
     CutListWindow();
 
-    // The list CUTLIST2: lines in windows-1252 bytes, replacing what it held.
+    // The list CUTLIST2: lines in windows-1252 bytes, replacing what it held,
+    // shown from the first.
     void setList(const std::vector<std::string>& lines);
     std::vector<std::string> lines() const;
     void clearList();

@@ -131,6 +131,31 @@ private slots:
         QVERIFY(messages.texts().isEmpty());
     }
 
+    // A list scrolled to its end, RETURN, another cabinet loaded and listed:
+    // its list shows from its first row, "Ends" on top.
+    void aNewListShowsItsFirstRow()
+    {
+        const fs::path saved = ProgramDir() / "sd1.cbd";
+        WriteBytes(saved, SavedSD1().bytes);
+        QWidget* screen = AcceptStackedDrawer(true);
+        QVERIFY(screen);
+        QVERIFY(TypeAndEnter(screen, "SD2") == "CABLGTH" && TypeAndEnter(screen, "24") == "NUMOPENS" &&
+                TypeAndEnter(screen, "4") == "BDH" && TypeAndEnter(screen, "8") == "PRDCLIST");
+        QWidget* cut = CutListOf(screen);
+        QVERIFY(cut);
+        ScrollToEndByKeys(cut, "CUTLIST2");
+        QVERIFY(ShownStart(cut, "CUTLIST2") != "row 0 from the left");  // the list is longer than its box
+        Click(cut, "RETURN");
+        Click(screen, "NEWCAB");
+        screen = vlwinsteps::LoadSavedCabinet(dialogs, saved);
+        QVERIFY(screen);
+        cut = CutListOf(screen);
+        QVERIFY(cut);
+        QCOMPARE(Caption(cut, "CABINETID"), QString("SD1"));
+        QCOMPARE(ShownStart(cut, "CUTLIST2"), QString("row 0 from the left"));
+        QCOMPARE(ListOf(cut).first(), SD1List().first());
+    }
+
     void customStartRefusesAnEmptyBox()
     {
         QWidget* screen = AcceptStackedDrawer(false);

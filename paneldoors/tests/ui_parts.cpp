@@ -156,6 +156,28 @@ private slots:
         QCOMPARE(uitest::ListJobNameFault(parts, orbeny::TwipsRect(3120, 660, 3255, 300), words, words == 2), QString());
     }
 
+    // The per-cabinet list of the job's files twice over, scrolled to its end
+    // with the keys; MASTER CUTLIST and DOOR CUTLIST: it shows from its first
+    // row again.
+    void aListSwitchedBackShowsItsFirstRow()
+    {
+        DoubleClickItem(selection, "Dir1", "SMITH");
+        ClickItem(selection, "File1", "B1.CBD");
+        Click(selection, "ADDALL");
+        Click(selection, "ADDALL");
+        Click(selection, "PROCESS");
+        QWidget* parts = Shown("CUTLIST");
+        QVERIFY(parts);
+        ScrollToEndByKeys(parts, "ICUTLIST");
+        QVERIFY(ShownStart(parts, "ICUTLIST") != "row 0 from the left");  // the list is longer than its box
+        Click(parts, "Command1");
+        QCOMPARE(ShownStart(parts, "MCUTLIST"), QStringLiteral("row 0 from the left"));
+        Click(parts, "Command1");
+        QCOMPARE(Child<QPushButton>(parts, "Command1")->text(), QStringLiteral("MASTER CUTLIST"));
+        QCOMPARE(ShownStart(parts, "ICUTLIST"), QStringLiteral("row 0 from the left"));
+        QCOMPARE(Items(parts, "ICUTLIST").first(), FixtureRows("SMITHI.TXT").first());
+    }
+
     void processAgainRebuildsTheOpenWindow()
     {
         QWidget* parts = process();

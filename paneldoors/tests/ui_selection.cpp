@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/core/programfolder.h"
+#include "common/testsupport/captionpicture.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/uitest.h"
 #include "paneldoors/vevoraprogram.h"
@@ -135,6 +136,20 @@ private slots:
         QCOMPARE(Items(window, "TOPROCESS"), QStringList());
         QCOMPARE(Caption(window, "DIRPATH"), Q(job) + "/");
         QCOMPARE(Items(window, "File1"), (QStringList{"B1.CBD", "b2.cbd", "K12.CDD", "k13.cdd"}));
+    }
+
+    // A folder path too long for DIRPATH shows "…" and the end that fits
+    // (16 of the letters of its font, 7.2 pixels each, in its 122 pixels),
+    // the folder's own name whole, and the whole path as its tool tip.
+    void aLongFolderPathShowsItsEnd()
+    {
+        const fs::path deep = job / "CUSTOMER ORDERS 2027" / "KITCHENS";
+        fs::create_directories(deep);
+        DoubleClickItem(window, "Dir1", "SMITH");  // reads the folder again
+        DoubleClickItem(window, "Dir1", "CUSTOMER ORDERS 2027");
+        DoubleClickItem(window, "Dir1", "KITCHENS");
+        QCOMPARE(ShownOfPath(Child(window, "DIRPATH"), Q(deep) + "/"), QString::fromUtf8("… 2027/KITCHENS/"));
+        QCOMPARE(ToolTipOf(window, "DIRPATH"), Q(deep) + "/");
     }
 
     void jobNameBoxComesAfterTheCentringOptionInTheTabOrder()

@@ -146,6 +146,27 @@ private slots:
         QCOMPARE(FocusName(selection), QStringLiteral("NEWJOBNAME"));
     }
 
+    // The cabinet-box list scrolled to its end with the scroll bar, RETURN,
+    // PRODUCE CUTLIST again: the list opens at its title.
+    void aNewListShowsItsFirstRow()
+    {
+        TypeInto(selection, "NEWJOBNAME", "SMITH KITCHEN");
+        ClickItem(selection, "File1", "B1.cbd");
+        Click(selection, "ADDALL");
+        QCOMPARE(CheckedOptions(selection, std::array{"DOOROPT"}), QStringLiteral("DOOROPT"));
+        Click(selection, "PROCESS");
+        QWidget* list = Shown("CUTLIST");
+        QVERIFY(list);
+        DragScrollBarsToEnd(list, "MCUTLIST");
+        QVERIFY(ShownStart(list, "MCUTLIST") != "row 0 from the left");  // the list is longer than its box
+        Click(list, "RETURN");
+        Click(selection, "PROCESS");
+        list = Shown("CUTLIST");
+        QVERIFY(list);
+        QCOMPARE(ShownStart(list, "MCUTLIST"), QStringLiteral("row 0 from the left"));
+        QCOMPARE(Items(list, "MCUTLIST").first(), QString::fromStdString(listlines::Title("MASTER CUTLIST FOR BASE CABINET BOXES")));
+    }
+
     void tabGoesRoundTheButtonsAndTheList()
     {
         QWidget* list = produceDoorList();
@@ -378,6 +399,24 @@ private slots:
         });
         QCOMPARE(messages.texts(), QStringList{"FILE SAVED"});
         QCOMPARE(ReadBytes(ProgramDir() / "JOB7" / "J7.TXT"), ReadBytes(Fixture("JOB1A.TXT")));
+    }
+
+    // The path box DIRPATH shows "…" and the end of a path too long for it,
+    // and the whole path as its tool tip. Its text has 133 pixels (139 less
+    // its frame and, in a frame, half an "x" before it) and its 13-pixel
+    // fixed-pitch letters take 7.8 pixels each: 17 letters fit, "…" and 16
+    // of the end.
+    void aLongPathShowsItsEndInTheSaveDialog()
+    {
+        const fs::path deep = ProgramDir() / "CUSTOMER ORDERS 2027" / "KITCHENS";
+        fs::create_directories(deep);
+        QWidget* list = produceDoorList();
+        inSaveDialog(list, [&deep](QWidget* dialog) {
+            DoubleClickItem(dialog, "Dir1", "CUSTOMER ORDERS 2027");
+            DoubleClickItem(dialog, "Dir1", "KITCHENS");
+            QCOMPARE(ShownOfPath(Child(dialog, "DIRPATH"), Q(deep)), QString::fromUtf8("…RS 2027/KITCHENS"));
+            QCOMPARE(ToolTipOf(dialog, "DIRPATH"), Q(deep));
+        });
     }
 
     // A jobs folder shared between accounts (others may write it) where

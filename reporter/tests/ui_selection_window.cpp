@@ -10,6 +10,7 @@
 #include "common/core/programfolder.h"
 #include "common/platform/folderpicker.h"
 #include "common/platform/scaling.h"
+#include "common/testsupport/captionpicture.h"
 #include "common/testsupport/messagerecorder.h"
 #include "reporter/tallycutprogram.h"
 #include "reporter/tests/listlines.h"
@@ -224,6 +225,27 @@ private slots:
         QVERIFY(list->fontMetrics().horizontalAdvance(lines[0]) > list->viewport()->width());
         for (int row = 0; row < 2; ++row)
             QCOMPARE(list->item(row)->toolTip(), lines[row]);
+    }
+
+    // A folder path too long for DIRPATH shows "…" and the end that fits,
+    // the folder's own name whole; resting the mouse on it shows the whole
+    // path. DIRPATH's text has 122 pixels (127 less its frame and, in a
+    // frame, half an "x" before it) and its 12-pixel fixed-pitch letters take
+    // 7.2 pixels each: 16 letters fit, "…" and 15 of the end.
+    void aLongFolderPathShowsItsEnd()
+    {
+        const fs::path deep = job / "CUSTOMER ORDERS 2027" / "KITCHENS";
+        fs::create_directories(deep);
+        DoubleClickItem(window, "Dir1", "SMITH");  // reads the folder again
+        DoubleClickItem(window, "Dir1", "CUSTOMER ORDERS 2027");
+        DoubleClickItem(window, "Dir1", "KITCHENS");
+        auto* label = Child<QLabel>(window, "DIRPATH");
+        QCOMPARE(ShownOfPath(label, Q(deep) + "/"), QString::fromUtf8("… 2027/KITCHENS/"));
+        QCOMPARE(ToolTipOf(window, "DIRPATH"), Q(deep) + "/");
+        // The root's path, and the "/" before a file's name, fit: they show whole.
+        DoubleClickItem(window, "Dir1", "/");
+        QCOMPARE(ShownOfPath(label, "//"), QStringLiteral("//"));
+        QCOMPARE(ToolTipOf(window, "DIRPATH"), QStringLiteral("//"));
     }
 
     void jobNameTakesTheFirstKeyRule()
