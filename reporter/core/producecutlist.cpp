@@ -24,14 +24,14 @@ bool EndsInCabinetExtension(const std::string& path)
 std::variant<CabinetParts, Refusal> ReadCabinet(const std::string& line, std::size_t row)
 {
     if (!EndsInCabinetExtension(line))
-        return orbeny::NotASavedCabinet(line, row);
+        return orbeny::NotASavedCabinet(line, row, "ITS NAME DOES NOT END IN .CBD.");
     std::variant<orbeny::CabinetFileRecord, Refusal> read = orbeny::ReadListedCabinet(line, row);
     if (auto* refusal = std::get_if<Refusal>(&read))
         return std::move(*refusal);
-    std::optional<CabinetParts> parts = DeriveCabinetParts(std::get<orbeny::CabinetFileRecord>(read));
-    if (!parts)
-        return orbeny::NotASavedCabinet(line, row);
-    return std::move(*parts);
+    std::variant<CabinetParts, std::string> parts = DeriveCabinetParts(std::get<orbeny::CabinetFileRecord>(read));
+    if (const auto* why = std::get_if<std::string>(&parts))
+        return orbeny::NotASavedCabinet(line, row, *why);
+    return std::get<CabinetParts>(std::move(parts));
 }
 
 // One row per listed cabinet; only the table of the chosen kind is kept.
