@@ -1,7 +1,8 @@
 // A saved cabinet listed in Tallycut's To Be Processed list: any bytes of any
 // length as a ".cbd" file, read by PRODUCE CUTLIST for each of the four list
 // kinds, once and listed twice. A cabinet whose sizes can be worked out gives
-// every list and its printout; any other file is refused as no saved cabinet.
+// every list and its printout; any other file is refused as no saved cabinet,
+// with what makes it none.
 #include <optional>
 #include <string>
 #include <variant>
@@ -9,6 +10,7 @@
 
 #include "common/core/cabinetrecord.h"
 #include "common/core/masterprintout.h"
+#include "common/core/recordfile.h"
 #include "common/core/savedcabinet.h"
 #include "fuzz/fuzzcheck.h"
 #include "reporter/core/cabinetparts.h"
@@ -35,10 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzzcheck::ListedFile file(bytes, "K1.cbd");
 
     // What the file holds, as the lists should take it: only a whole record
-    // of a saved cabinet whose parts can be worked out.
+    // of a saved cabinet whose parts can be worked out; any other file is
+    // refused with what makes it none.
     const orbeny::CabinetFileRecord record = orbeny::DecodeCabinetRecord(bytes);
-    const bool listable = bytes.size() >= orbeny::kCabinetRecordSize && orbeny::IsSavedCabinet(record) &&
-                          DeriveCabinetParts(record).has_value();
+    const std::variant<CabinetParts, std::string> parts =
+        bytes.size() < orbeny::kCabinetRecordSize
+            ? orbeny::CutShortReason(bytes.size(), orbeny::kCabinetRecordSize, "A CABINET")
+            : DeriveCabinetParts(record);
+    const bool listable = std::holds_alternative<CabinetParts>(parts);
 
     for (const ListKind kind :
          {ListKind::CabinetBoxes, ListKind::FaceFrames, ListKind::DrawerBoxes, ListKind::DoorsAndFronts}) {
@@ -46,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ProduceResult twice = ProduceCutList({file.path(), file.path()}, kind);
         if (const auto* refusal = std::get_if<Refusal>(&once)) {
             Require(!listable, "a listable cabinet is listed");
-            Require(*refusal == orbeny::NotASavedCabinet(file.path(), 0), "any other file is no saved cabinet");
+            Require(*refusal == orbeny::NotASavedCabinet(file.path(), 0, std::get<std::string>(parts)),
+                    "any other file is no saved cabinet, and says why");
             Require(std::holds_alternative<Refusal>(twice), "a file refused once is refused twice");
             continue;
         }

@@ -2,7 +2,8 @@
 // length as a ".CBD" file, run through PROCESS with the worked door standards
 // for panel and slab doors and fronts, once and listed twice. A saved cabinet
 // whose sizes a list can show gives its entry, both parts lists and their
-// printouts; any other file is refused as no saved cabinet.
+// printouts; any other file is refused as no saved cabinet, with what makes
+// it none.
 #include <optional>
 #include <string>
 #include <variant>
@@ -10,6 +11,7 @@
 
 #include "common/core/cabinetrecord.h"
 #include "common/core/masterprintout.h"
+#include "common/core/recordfile.h"
 #include "common/core/savedcabinet.h"
 #include "fuzz/fuzzcheck.h"
 #include "paneldoors/core/cabinetlist.h"
@@ -38,6 +40,16 @@ void RequireBlocks(const CabinetPartsList& list, std::size_t entries)
     Require(list.firstRow.front() == 0 && list.endRow.back() == list.rows.size(), "the blocks fill the list");
 }
 
+// What makes a file no saved cabinet vevora can list: cut short, no saved
+// cabinet, or else a size no list can show.
+std::string WhyNone(std::string_view bytes, const orbeny::CabinetFileRecord& record)
+{
+    if (bytes.size() < orbeny::kCabinetRecordSize)
+        return orbeny::CutShortReason(bytes.size(), orbeny::kCabinetRecordSize, "A CABINET");
+    const std::string why = orbeny::WhyNoSavedCabinet(record);
+    return why.empty() ? std::string(orbeny::kSizeNotListable) : why;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -56,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!accepted || *accepted == !refused, "the door options never decide what is a saved cabinet");
         accepted = !refused;
         if (refused) {
-            Require(std::get<Refusal>(once) == orbeny::NotASavedCabinet(file.path(), 0),
-                    "any other file is no saved cabinet");
+            Require(std::get<Refusal>(once) == orbeny::NotASavedCabinet(file.path(), 0, WhyNone(bytes, record)),
+                    "any other file is no saved cabinet, and says why");
             Require(std::holds_alternative<Refusal>(twice), "a file refused once is refused twice");
             continue;
         }

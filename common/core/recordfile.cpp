@@ -28,4 +28,10 @@ std::int16_t GetInteger(const std::uint8_t* in) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(in[0] | (in[1] << 8)));
 }
 
+std::string CutShortReason(std::size_t held, std::size_t size, std::string_view record) {
+    if (held == 0) return "THE FILE IS EMPTY.";
+    return "IT HOLDS " + std::to_string(held) + " OF THE " + std::to_string(size) + " BYTES OF " +
+           std::string(record) + ".";
+}
+
 }  // namespace orbeny

@@ -2,7 +2,10 @@
 // Fixed-record files: fields packed little-endian at any offset (no
 // alignment). Record 1 is written with WriteFileKeepingTail (safefile.h).
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace orbeny {
 
@@ -12,5 +15,10 @@ void PutSingle(std::uint8_t* out, float value);
 float GetSingle(const std::uint8_t* in);
 void PutInteger(std::uint8_t* out, std::int16_t value);
 std::int16_t GetInteger(const std::uint8_t* in);
+
+// Why a file shorter than its record holds none, as the second line of the
+// reader's message says it: "THE FILE IS EMPTY.", or "IT HOLDS <held> OF THE
+// <size> BYTES OF <record>." (record: "A CABINET", "AN ADDITIONAL DOOR").
+std::string CutShortReason(std::size_t held, std::size_t size, std::string_view record);
 
 }  // namespace orbeny

@@ -46,14 +46,14 @@ Refusal FileNotRead(std::string_view listedLine, std::size_t row, int errorNumbe
     return AboutFile(listedLine, row, "COULD NOT BE READ." + ReasonLine(why));
 }
 
-Refusal NotASavedCabinet(std::string_view listedLine, std::size_t row)
+Refusal NotASavedCabinet(std::string_view listedLine, std::size_t row, std::string_view reason)
 {
-    return AboutFile(listedLine, row, "IS NOT A SAVED CABINET.");
+    return AboutFile(listedLine, row, "IS NOT A SAVED CABINET." + ReasonLine(reason));
 }
 
-Refusal NotAnAdditionalDoorFile(std::string_view listedLine, std::size_t row)
+Refusal NotAnAdditionalDoorFile(std::string_view listedLine, std::size_t row, std::string_view reason)
 {
-    return AboutFile(listedLine, row, "IS NOT AN ADDITIONAL DOOR FILE.");
+    return AboutFile(listedLine, row, "IS NOT AN ADDITIONAL DOOR FILE." + ReasonLine(reason));
 }
 
 }  // namespace orbeny

@@ -50,10 +50,17 @@ Refusal NoCabinetToProcess();
 // line why (ReadErrorMessage of the file and errorNumber, diskerrors.h).
 Refusal FileNotRead(std::string_view listedLine, std::size_t row, int errorNumber);
 // It holds no saved cabinet, or one with a size no list can show:
-// "THE FILE <line> IS NOT A SAVED CABINET."
-Refusal NotASavedCabinet(std::string_view listedLine, std::size_t row);
+// "THE FILE <line> IS NOT A SAVED CABINET." and on a second line what makes
+// it none (NoSavedCabinet::reason, savedcabinet.h, or the program's own
+// rule).
+Refusal NotASavedCabinet(std::string_view listedLine, std::size_t row, std::string_view reason);
 // A listed ".CDD" that holds no additional door:
-// "THE FILE <line> IS NOT AN ADDITIONAL DOOR FILE."
-Refusal NotAnAdditionalDoorFile(std::string_view listedLine, std::size_t row);
+// "THE FILE <line> IS NOT AN ADDITIONAL DOOR FILE." and on a second line
+// what makes it none.
+Refusal NotAnAdditionalDoorFile(std::string_view listedLine, std::size_t row, std::string_view reason);
+
+// The reason of either for a value read from the file, or worked out of it,
+// that no list can show (Listable, formatinches.h).
+inline constexpr std::string_view kSizeNotListable = "ONE OF ITS SIZES IS NOT A NUMBER, OR TOO LARGE FOR A LIST.";
 
 }  // namespace orbeny

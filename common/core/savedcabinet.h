@@ -16,6 +16,11 @@ namespace orbeny {
 // A record is a saved cabinet when its orientation and type are codes of the
 // system and a cabinet of that orientation can be of that type (HasType).
 bool IsSavedCabinet(const CabinetFileRecord& r);
+// What makes a record no saved cabinet, as the second line of the message
+// says it: the first of those rules it breaks, in that order (an orientation
+// that is neither base nor overhead, a type the system does not have, a type
+// only base cabinets have in an overhead cabinet); empty when it is one.
+std::string WhyNoSavedCabinet(const CabinetFileRecord& r);
 
 // Why a file gives no saved cabinet: it cannot be opened or read (it is no
 // regular file, or the system refused: the read's error number, as
@@ -25,6 +30,10 @@ struct NoSavedCabinet {
     enum class Why { Unreadable, NotACabinet };
     Why why = Why::Unreadable;
     int errorNumber = 0;  // Unreadable: FileResult::errorNumber (safefile.h)
+    // NotACabinet: what makes it none, the message's second line: the file
+    // is empty or cut short (CutShortReason, recordfile.h), or its record
+    // breaks a rule (WhyNoSavedCabinet).
+    std::string reason = {};
 };
 
 // Record 1 of a saved cabinet's file: only the first 336 bytes are read and
@@ -35,7 +44,7 @@ std::variant<CabinetFileRecord, NoSavedCabinet> ReadSavedCabinet(const std::file
 
 // ReadSavedCabinet of the file a To Be Processed line names, opened as the
 // line stands, or the line's refusal (row from 0): FileNotRead with why when
-// it is Unreadable, NotASavedCabinet when it is NotACabinet.
+// it is Unreadable, NotASavedCabinet with the reason when it is NotACabinet.
 std::variant<CabinetFileRecord, Refusal> ReadListedCabinet(const std::string& line, std::size_t row);
 
 // Whether a saved cabinet has doors, as every list of it says: a base cabinet

@@ -2,9 +2,13 @@
 
 #include <paper.h>
 
+#include <cctype>
 #include <cstdlib>
-#include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
+
+#include "common/core/safefile.h"
 
 namespace orbeny {
 
@@ -12,13 +16,65 @@ namespace {
 
 QSizeF g_replacement;
 
-QSizeF PaperNamed(const char* name)
+// More than any paper-size file holds, comments and all.
+constexpr std::size_t kMostRead = 64 * 1024;
+
+QSizeF Portrait(const struct paper* paper)
 {
-    const struct paper* paper = paperinfo(name);
     if (!paper) return kLetterPoints;
     const QSizeF points(paperpswidth(paper), paperpsheight(paper));
     // A few are given wider than long (ledger): paper is kept portrait.
     return points.width() > points.height() ? points.transposed() : points;
+}
+
+bool Blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// The first word of a paper-size file, as the library reads one: blanks, and
+// comments from a '#' to the end of their line, passed over. Empty when the
+// file names no paper or cannot be read.
+std::string FirstWord(const char* file)
+{
+    std::string text;
+    if (!ReadFileStart(file, kMostRead, text).ok) return {};
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (Blank(text[at])) {
+            ++at;
+        } else if (text[at] == '#') {
+            at = text.find('\n', at);
+        } else {
+            std::size_t end = at;
+            while (end < text.size() && !Blank(text[end])) ++end;
+            return text.substr(at, end - at);
+        }
+    }
+    return {};
+}
+
+// A variable that is set and not empty.
+const char* Set(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+// The paper the library chooses, as paperconf shows it: $PAPERSIZE, else
+// the first word of the file $PAPERCONF or, without it, /etc/papersize, else
+// the library's default when that file names none. Only an empty variable
+// counts as unset here, and a name the table does not know gives way to the
+// next of these: $PAPERSIZE to the file, $PAPERCONF's file to /etc/papersize
+// and that to none (Letter).
+const struct paper* ChosenPaper()
+{
+    if (const char* size = Set("PAPERSIZE"))
+        if (const struct paper* paper = paperinfo(size)) return paper;
+    for (const char* file : {Set("PAPERCONF"), defaultpapersizefile()}) {
+        if (!file) continue;
+        const std::string name = FirstWord(file);
+        if (name.empty()) return paperinfo(defaultpapername());
+        if (const struct paper* paper = paperinfo(name.c_str())) return paper;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -29,10 +85,7 @@ QSizeF SystemPaper()
     // The library is set up before its first use.
     static const bool tableReady = paperinit() == 0;
     if (!tableReady) return kLetterPoints;
-    // The library's own choice, as paperconf makes it: the environment
-    // first, then the paper-size file, else the library's default.
-    const std::unique_ptr<char, decltype(&std::free)> name(systempapername(), &std::free);
-    return PaperNamed(name ? name.get() : defaultpapername());
+    return Portrait(ChosenPaper());
 }
 
 QSizeF ReplaceSystemPaper(QSizeF paper) { return std::exchange(g_replacement, paper); }

@@ -244,8 +244,11 @@ TEST_F(FilesTest, ReadListedCabinetTakesRecordOneOfASavedCabinetOnly) {
     r.CabinetOrientation = "B";
     r.CabinetType = "CB";
     r.CabinetLength = 36;
-    const auto bytes = EncodeCabinetRecord(r);
-    const std::string record(bytes.begin(), bytes.end());
+    const auto bytesOf = [](const CabinetFileRecord& c) {
+        const auto bytes = EncodeCabinetRecord(c);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string record = bytesOf(r);
     const auto read = [&](const char* name) { return ReadListedCabinet((dir_ / name).string(), 3); };
     // The refusal names the line and its row.
     const auto refused = [&](const char* name, const std::string& what) {
@@ -260,12 +263,33 @@ TEST_F(FilesTest, ReadListedCabinetTakesRecordOneOfASavedCabinetOnly) {
     ASSERT_TRUE(std::holds_alternative<CabinetFileRecord>(got));
     EXPECT_EQ(std::get<CabinetFileRecord>(got), r);
 
+    // What makes a file none is said on the second line: the file is empty
+    // or cut short, whatever its first bytes hold, or its record breaks a
+    // rule of a saved cabinet (the first it breaks: the codes' table is in
+    // OrientationAndTypeCodes).
+    const std::string notACabinet = " IS NOT A SAVED CABINET.\n";
+    Put(dir_ / "EMPTY.cbd", "");
+    refused("EMPTY.cbd", notACabinet + "THE FILE IS EMPTY.");
+    Put(dir_ / "CUT.cbd", record.substr(0, 100));
+    refused("CUT.cbd", notACabinet + "IT HOLDS 100 OF THE 336 BYTES OF A CABINET.");
     Put(dir_ / "SHORT.cbd", record.substr(0, 335));
-    refused("SHORT.cbd", " IS NOT A SAVED CABINET.");
+    refused("SHORT.cbd", notACabinet + "IT HOLDS 335 OF THE 336 BYTES OF A CABINET.");
+    Put(dir_ / "TEXT.cbd", std::string(336, 'x'));
+    refused("TEXT.cbd", notACabinet + "ITS ORIENTATION IS NEITHER BASE NOR OVERHEAD.");
     CabinetFileRecord standards = r;
     standards.CabinetOrientation.SetRaw({});
-    Put(dir_ / "BSSTNDRD.DAT", [&] { const auto b = EncodeCabinetRecord(standards); return std::string(b.begin(), b.end()); }());
-    refused("BSSTNDRD.DAT", " IS NOT A SAVED CABINET.");
+    Put(dir_ / "BSSTNDRD.DAT", bytesOf(standards));
+    refused("BSSTNDRD.DAT", notACabinet + "ITS ORIENTATION IS NEITHER BASE NOR OVERHEAD.");
+    CabinetFileRecord wallStack = r;
+    wallStack.CabinetOrientation = "O";
+    wallStack.CabinetType = "SD";
+    Put(dir_ / "WALL.cbd", bytesOf(wallStack));
+    refused("WALL.cbd", notACabinet + "IT IS AN OVERHEAD CABINET OF A TYPE ONLY BASE CABINETS HAVE.");
+    // vlwin325's load is told the same.
+    const auto loaded = ReadSavedCabinet(dir_ / "CUT.cbd");
+    ASSERT_TRUE(std::holds_alternative<NoSavedCabinet>(loaded));
+    EXPECT_EQ(std::get<NoSavedCabinet>(loaded).why, NoSavedCabinet::Why::NotACabinet);
+    EXPECT_EQ(std::get<NoSavedCabinet>(loaded).reason, "IT HOLDS 100 OF THE 336 BYTES OF A CABINET.");
 
     // Missing files are not created; pipes and folders are not waited on.
     // Each says why on its second line.

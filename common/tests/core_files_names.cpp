@@ -56,7 +56,8 @@ TEST(FileNames, ARefusalNamesTheLineAsItShows)
 {
     EXPECT_EQ(FileNotRead("/jobs/K\xe9.cbd", 2, EACCES).text,
               "THE FILE /jobs/K\xc3\xa9.cbd COULD NOT BE READ.\nYOU DO NOT HAVE PERMISSION TO OPEN IT.");
-    EXPECT_EQ(NotASavedCabinet("/jobs/K\xe9.cbd", 0).text, "THE FILE /jobs/K\xc3\xa9.cbd IS NOT A SAVED CABINET.");
-    EXPECT_EQ(NotAnAdditionalDoorFile("/T/D\xe9.CDD", 1).text,
-              "THE FILE /T/D\xc3\xa9.CDD IS NOT AN ADDITIONAL DOOR FILE.");
+    EXPECT_EQ(NotASavedCabinet("/jobs/K\xe9.cbd", 0, "THE FILE IS EMPTY.").text,
+              "THE FILE /jobs/K\xc3\xa9.cbd IS NOT A SAVED CABINET.\nTHE FILE IS EMPTY.");
+    EXPECT_EQ(NotAnAdditionalDoorFile("/T/D\xe9.CDD", 1, "THE FILE IS EMPTY.").text,
+              "THE FILE /T/D\xc3\xa9.CDD IS NOT AN ADDITIONAL DOOR FILE.\nTHE FILE IS EMPTY.");
 }

@@ -55,16 +55,23 @@ TEST(Trimmed, OnlyBlanksGo)
 
 TEST(SavedCabinet, OrientationAndTypeCodes)
 {
+    // Why a record is none, the first rule it breaks; empty: a saved cabinet.
+    const std::string orientation = "ITS ORIENTATION IS NEITHER BASE NOR OVERHEAD.";
+    const std::string type = "ITS CABINET TYPE IS UNKNOWN.";
+    const std::string baseOnly = "IT IS AN OVERHEAD CABINET OF A TYPE ONLY BASE CABINETS HAVE.";
     struct Case {
         const char* orientation;
         const char* type;
-        bool saved;
+        std::string why;
     };
     const Case cases[] = {
-        {"B", "S", true},  {"B", "SC", true}, {"B", "SS", true}, {"B", "C", true},   {"B", "BE", true},
-        {"B", "OC", true}, {"B", "CB", true}, {"B", "SD", true}, {"O", "S ", true},  {"O", "BE", true},
-        {"O", "OC", false}, {"O", "CB", false}, {"O", "SD", false}, {"X", "S", false},
-        {"", "S", false},  {"B", "", false},  {"b", "S", false}, {"B", "s", false},
+        {"B", "S", ""},  {"B", "SC", ""}, {"B", "SS", ""}, {"B", "C", ""},   {"B", "BE", ""},
+        {"B", "OC", ""}, {"B", "CB", ""}, {"B", "SD", ""}, {"O", "S ", ""},  {"O", "BE", ""},
+        {"O", "OC", baseOnly}, {"O", "CB", baseOnly}, {"O", "SD", baseOnly}, {"X", "S", orientation},
+        {"", "S", orientation},  {"B", "", type},  {"b", "S", orientation}, {"B", "s", type},
+        {"O", "XY", type},
+        // The orientation is looked at first.
+        {"X", "SD", orientation}, {"", "", orientation},
     };
     for (const Case& c : cases) {
         CabinetFileRecord r;
@@ -72,7 +79,8 @@ TEST(SavedCabinet, OrientationAndTypeCodes)
             r.CabinetOrientation = c.orientation;
         if (*c.type)
             r.CabinetType = c.type;
-        EXPECT_EQ(IsSavedCabinet(r), c.saved) << c.orientation << "/" << c.type;
+        EXPECT_EQ(IsSavedCabinet(r), c.why.empty()) << c.orientation << "/" << c.type;
+        EXPECT_EQ(WhyNoSavedCabinet(r), c.why) << c.orientation << "/" << c.type;
     }
 }
 

@@ -109,6 +109,8 @@ private slots:
     void everyPaperOfTheSystemsTable();
     void paperFollowsTheEnvironmentAsPaperconfDoes_data();
     void paperFollowsTheEnvironmentAsPaperconfDoes();
+    void anEmptyOrUnknownNameGivesWayToTheNextSource_data();
+    void anEmptyOrUnknownNameGivesWayToTheNextSource();
     void withoutPrinterPdfsAreOnTheSystemsPaper_data();
     void withoutPrinterPdfsAreOnTheSystemsPaper();
     void aListLineFitsAcrossThePaper_data();
@@ -570,7 +572,6 @@ void PrinterTest::paperOfAPapersizeFile_data()
     QTest::newRow("DL envelope") << QByteArray("dl\n") << mm(110, 220);
     QTest::newRow("No. 10 envelope, as the table writes it") << QByteArray("Comm10\n") << QSizeF(297, 684);
     QTest::newRow("No. 10 envelope, in capitals") << QByteArray("COMM10\n") << QSizeF(297, 684);
-    QTest::newRow("a paper not known: Letter") << QByteArray("a4x\n") << letter;
     QTest::newRow("only comments: Letter") << QByteArray("# a4\n") << letter;
     QTest::newRow("empty: Letter") << QByteArray() << letter;
 }
@@ -585,6 +586,49 @@ void PrinterTest::paperOfAPapersizeFile()
     QVERIFY2(SamePaper(named, paper), qPrintable(PointsText(named)));
     qputenv("PAPERCONF", "/nonexistent/papersize");
     QCOMPARE(SystemPaper(), kLetterPoints);
+}
+
+// A variable set empty counts as unset, and a name the paper table does not
+// know gives way to the next source: PAPERSIZE to the file PAPERCONF names,
+// or without it to /etc/papersize, and PAPERCONF's file to /etc/papersize.
+// Where that is the source, the paper is the one paperconf shows without
+// either variable (/etc/papersize as it is, or the library's default).
+void PrinterTest::anEmptyOrUnknownNameGivesWayToTheNextSource_data()
+{
+    QTest::addColumn<QByteArray>("paperSize");  // PAPERSIZE; null: unset
+    QTest::addColumn<QByteArray>("paperConf");  // what the file PAPERCONF names holds; null: unset, empty: PAPERCONF=
+    QTest::addColumn<QSizeF>("paper");          // points; empty: the paper of /etc/papersize
+    const QSizeF legal(612, 1008);
+    const QSizeF systems;
+    QTest::newRow("PAPERSIZE empty") << QByteArray("") << QByteArray() << systems;
+    QTest::newRow("PAPERSIZE empty, PAPERCONF naming legal") << QByteArray("") << QByteArray("legal\n") << legal;
+    QTest::newRow("PAPERSIZE unknown") << QByteArray("bogus") << QByteArray() << systems;
+    QTest::newRow("PAPERSIZE unknown, PAPERCONF naming legal") << QByteArray("bogus") << QByteArray("legal\n") << legal;
+    QTest::newRow("PAPERCONF naming a paper not known") << QByteArray() << QByteArray("a4x\n") << systems;
+    QTest::newRow("both unknown") << QByteArray("bogus") << QByteArray("a4x\n") << systems;
+    QTest::newRow("PAPERCONF empty") << QByteArray() << QByteArray("") << systems;
+    QTest::newRow("PAPERSIZE unknown, PAPERCONF empty") << QByteArray("letterx") << QByteArray("") << systems;
+}
+
+void PrinterTest::anEmptyOrUnknownNameGivesWayToTheNextSource()
+{
+    QFETCH(QByteArray, paperSize);
+    QFETCH(QByteArray, paperConf);
+    QFETCH(QSizeF, paper);
+    SystemsOwnPaper own;
+    if (paper.isEmpty()) {
+        paper = PaperconfSize({});
+        if (paper.isEmpty()) QSKIP("paperconf (libpaper-utils) is not installed or shows no paper");
+    }
+    if (!paperSize.isNull()) qputenv("PAPERSIZE", paperSize);
+    if (!paperConf.isNull()) {
+        if (paperConf.isEmpty())
+            qputenv("PAPERCONF", "");
+        else
+            QVERIFY(own.setPaperConf(paperConf));
+    }
+    const QSizeF named = SystemPaper();
+    QVERIFY2(SamePaper(named, paper), qPrintable(PointsText(named) + ", not " + PointsText(paper)));
 }
 
 // Every paper the system's paper table names, as paperconf shows it, turned

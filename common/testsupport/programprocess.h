@@ -4,7 +4,9 @@
 // put into it (common/testsupport/robot.cpp) to work its windows at the
 // test's word. The test's CMake names the folder of the programs
 // (ORBENY_PROGRAMS) and the robot (ORBENY_ROBOT). A program still running when
-// its RunningProgram goes is killed.
+// its RunningProgram goes is killed. In a build with AddressSanitizer, whose
+// runtime must be the first library of every program, the runtime the test
+// runs with goes before the robot.
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
@@ -14,7 +16,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include <link.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -52,6 +56,24 @@ struct StartAs {
     std::function<void()> inChild;
 };
 
+// The AddressSanitizer runtime among the libraries this process has loaded
+// (gcc's libasan, clang's shared runtime); empty when it has none.
+inline QString AddressSanitizerRuntime()
+{
+    std::string runtime;
+    ::dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            const std::string_view path = library->dlpi_name ? library->dlpi_name : "";
+            const std::string_view name = path.substr(path.rfind('/') + 1);
+            if (!name.starts_with("libasan.so") && !name.starts_with("libclang_rt.asan"))
+                return 0;
+            *static_cast<std::string*>(found) = path;
+            return 1;
+        },
+        &runtime);
+    return QString::fromStdString(runtime);
+}
+
 class RunningProgram {
 public:
     // Starts the program ("vevora", "vlwin325" ...) and waits until its first
@@ -60,7 +82,10 @@ public:
     explicit RunningProgram(const QString& name, StartAs how = {})
     {
         QProcessEnvironment& environment = how.environment;
-        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORBENY_ROBOT));
+        const QString sanitizer = AddressSanitizerRuntime();
+        environment.insert(QStringLiteral("LD_PRELOAD"), sanitizer.isEmpty()
+                                                             ? QStringLiteral(ORBENY_ROBOT)
+                                                             : sanitizer + QStringLiteral(":" ORBENY_ROBOT));
         if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process_.setProcessEnvironment(environment);

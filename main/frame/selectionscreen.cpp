@@ -326,7 +326,7 @@ void SelectionScreen::loadSavedCabinetClicked()
             orbeny::ShowMessage(this, orbeny::WithReason(kCabinetUnreadable,
                                                          orbeny::ReadErrorMessage(none->errorNumber, *chosen)));
         else
-            orbeny::ShowMessage(this, kNotACabinet);
+            orbeny::ShowMessage(this, orbeny::WithReason(kNotACabinet, none->reason));
         return;
     }
     state_.LoadedFromFile = true;

@@ -165,21 +165,24 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("directory");
         QTest::addColumn<QString>("message");
-        const QString notCabinet = "THIS FILE IS NOT A SAVED CABINET.";
-        QTest::newRow("empty file") << QByteArray() << false << notCabinet;
-        QTest::newRow("text file") << QByteArray(400, 'x') << false << notCabinet;
+        // What makes the file none is said on the second line.
+        const QString notCabinet = "THIS FILE IS NOT A SAVED CABINET.\n";
+        const QString noOrientation = notCabinet + "ITS ORIENTATION IS NEITHER BASE NOR OVERHEAD.";
+        QTest::newRow("empty file") << QByteArray() << false << notCabinet + "THE FILE IS EMPTY.";
+        QTest::newRow("text file") << QByteArray(400, 'x') << false << noOrientation;
         QTest::newRow("standards file")
-            << QByteArray::fromStdString(RecordBytes().t(20, 20, "SHOP").f(115, 34.5f).bytes) << false << notCabinet;
-        QTest::newRow("unknown type")
-            << QByteArray::fromStdString(SavedBaseCabinet("ZZ", 'L', 'L')) << false << notCabinet;
+            << QByteArray::fromStdString(RecordBytes().t(20, 20, "SHOP").f(115, 34.5f).bytes) << false
+            << noOrientation;
+        QTest::newRow("unknown type") << QByteArray::fromStdString(SavedBaseCabinet("ZZ", 'L', 'L')) << false
+                                      << notCabinet + "ITS CABINET TYPE IS UNKNOWN.";
         QTest::newRow("overhead with a base-only type")
             << QByteArray::fromStdString(RecordBytes().raw(90, "O").t(91, 2, "SD").raw(93, "S").bytes) << false
-            << notCabinet;
+            << notCabinet + "IT IS AN OVERHEAD CABINET OF A TYPE ONLY BASE CABINETS HAVE.";
         // A saved cabinet cut short: its first bytes are a cabinet's.
-        QTest::newRow("cut short")
-            << QByteArray::fromStdString(SavedBaseCabinet("S", ' ', 'L').substr(0, 100)) << false << notCabinet;
-        QTest::newRow("one byte short")
-            << QByteArray::fromStdString(SavedBaseCabinet("S", ' ', 'L').substr(0, 335)) << false << notCabinet;
+        QTest::newRow("cut short") << QByteArray::fromStdString(SavedBaseCabinet("S", ' ', 'L').substr(0, 100))
+                                   << false << notCabinet + "IT HOLDS 100 OF THE 336 BYTES OF A CABINET.";
+        QTest::newRow("one byte short") << QByteArray::fromStdString(SavedBaseCabinet("S", ' ', 'L').substr(0, 335))
+                                        << false << notCabinet + "IT HOLDS 335 OF THE 336 BYTES OF A CABINET.";
         QTest::newRow("a folder") << QByteArray() << true
                                   << "THE CABINET FILE COULD NOT BE READ.\nTHERE IS A FOLDER WHERE THE FILE SHOULD BE.";
     }

@@ -5,6 +5,7 @@
 #include "common/core/diskerrors.h"
 #include "common/core/formatinches.h"
 #include "common/core/programfolder.h"
+#include "common/core/recordfile.h"
 #include "common/core/savedcabinet.h"
 #include "common/core/textrules.h"
 
@@ -43,15 +44,19 @@ std::variant<JobEntry, Refusal> ReadListedCabinet(const std::string& line, std::
     std::variant<orbeny::CabinetFileRecord, Refusal> read = orbeny::ReadListedCabinet(line, row);
     if (auto* refusal = std::get_if<Refusal>(&read)) return std::move(*refusal);
     const auto& record = std::get<orbeny::CabinetFileRecord>(read);
-    if (!ListableSizes(record)) return orbeny::NotASavedCabinet(line, row);
+    if (!ListableSizes(record)) return orbeny::NotASavedCabinet(line, row, orbeny::kSizeNotListable);
     return EntryFromCabinet(record);
 }
 
 std::variant<JobEntry, Refusal> ReadListedAdditionalDoor(const std::string& line, std::size_t row) {
     const AdditionalDoorReadResult read = ReadAdditionalDoor(line);
     if (!read.ok) return orbeny::FileNotRead(line, row, read.errorNumber);
-    if (!read.whole || !IsAdditionalDoor(read.record) || !ListableSizes(read.record))
-        return orbeny::NotAnAdditionalDoorFile(line, row);
+    if (read.held < kAdditionalDoorRecordSize)
+        return orbeny::NotAnAdditionalDoorFile(
+            line, row, orbeny::CutShortReason(read.held, kAdditionalDoorRecordSize, "AN ADDITIONAL DOOR"));
+    if (const std::string why = WhyNoAdditionalDoor(read.record); !why.empty())
+        return orbeny::NotAnAdditionalDoorFile(line, row, why);
+    if (!ListableSizes(read.record)) return orbeny::NotAnAdditionalDoorFile(line, row, orbeny::kSizeNotListable);
     return EntryFromAdditionalDoor(read.record);
 }
 
@@ -133,7 +138,7 @@ std::variant<JobEntry, Refusal> ReadListedFile(const std::string& line, std::siz
     const std::string ext = Extension(line);
     if (ext == kAdditionalDoorExtension) return ReadListedAdditionalDoor(line, row);
     if (ext == ".CBD") return ReadListedCabinet(line, row);
-    return orbeny::NotASavedCabinet(line, row);
+    return orbeny::NotASavedCabinet(line, row, "ITS NAME ENDS IN NEITHER .CBD NOR .CDD.");
 }
 
 ProcessedJob SizeJob(std::vector<JobEntry> entries, const PanelDoorStandards& st, const JobOptions& options) {

@@ -107,6 +107,7 @@ JobEntry EntryFromAdditionalDoor(const AdditionalDoorRecord& r);
 // without an additional door, or with a size no list can show
 // (orbeny::NotAnAdditionalDoorFile); any other file that is no saved
 // cabinet, or one with a size no list can show (orbeny::NotASavedCabinet).
+// Each refusal says on its second line the first of these that made it.
 std::variant<JobEntry, Refusal> ReadListedFile(const std::string& line, std::size_t row);
 
 // Kinds, centring and the part sizes of every entry.

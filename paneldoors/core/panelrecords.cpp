@@ -94,15 +94,15 @@ void ForEachField(Door& r, F& f) {
 }
 
 // Record 1 of a file, its bytes only; the failure when it cannot be read.
-// `whole`, when given, tells whether the file held the whole record.
+// `held`, when given, takes how many bytes of the record the file held.
 template <class Record>
 orbeny::FileResult ReadRecord(const fs::path& path, std::size_t size, Record (*decode)(std::string_view),
-                              Record& record, bool* whole = nullptr) {
+                              Record& record, std::size_t* held = nullptr) {
     std::string bytes;
     orbeny::FileResult read = orbeny::ReadFileStart(path, size, bytes);
     if (!read.ok) return read;
     record = decode(bytes);
-    if (whole) *whole = bytes.size() == size;
+    if (held) *held = bytes.size();
     return read;
 }
 
@@ -175,7 +175,7 @@ orbeny::FileResult WritePanelDoorStandards(const fs::path& path, const PanelDoor
 AdditionalDoorReadResult ReadAdditionalDoor(const fs::path& path) {
     AdditionalDoorReadResult result;
     const orbeny::FileResult read =
-        ReadRecord(path, kAdditionalDoorRecordSize, DecodeAdditionalDoor, result.record, &result.whole);
+        ReadRecord(path, kAdditionalDoorRecordSize, DecodeAdditionalDoor, result.record, &result.held);
     result.ok = read.ok;
     result.error = read.error;
     result.errorNumber = read.errorNumber;
@@ -192,6 +192,11 @@ bool IsAdditionalDoor(const AdditionalDoorRecord& r) {
     if (idLength == 0) return false;
     if (idLength == std::string::npos) return true;
     return raw.find_first_not_of(' ', idLength) == std::string::npos;
+}
+
+std::string WhyNoAdditionalDoor(const AdditionalDoorRecord& r) {
+    if (!IsAdditionalDoor(r)) return "ITS ID IS NOT ONE TO EIGHT LETTERS AND DIGITS.";
+    return {};
 }
 
 std::string UpperAscii(std::string_view text) {

@@ -88,7 +88,7 @@ struct AdditionalDoorReadResult {
     std::string error;
     int errorNumber = 0;  // when !ok: orbeny::FileResult::errorNumber
     AdditionalDoorRecord record;
-    bool whole = false;  // the file holds the whole record, not only its start
+    std::size_t held = 0;  // the bytes of the record the file holds (all 28 of a whole one)
 };
 // A missing or unreadable file is an error and nothing is created; a short
 // one reads its bytes and zeros for the rest.
@@ -98,6 +98,9 @@ orbeny::FileResult WriteAdditionalDoor(const std::filesystem::path& path, const 
 // Whether a record read from a ".CDD" file holds an additional door: an ID of
 // one to eight letters and digits followed only by padding blanks.
 bool IsAdditionalDoor(const AdditionalDoorRecord& r);
+// What makes a record no additional door, as the second line of the message
+// says it; empty when IsAdditionalDoor.
+std::string WhyNoAdditionalDoor(const AdditionalDoorRecord& r);
 
 // text with a-z in upper case: file names and extensions are compared so.
 std::string UpperAscii(std::string_view text);

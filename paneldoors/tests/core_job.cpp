@@ -175,9 +175,11 @@ TEST_F(ListedFiles, FilesThatAreNoSavedCabinetStopTheRun) {
     huge.DoorWidth = 1e38f;
     orbeny::CabinetFileRecord noDrawerNumber = saved;
     noDrawerNumber.DrawerOpeningHeight = std::nanf("");
-    AdditionalDoorRecord noId = AdditionalDoor("", 2, 15, 30, 0, 0, 0);
-    noId.AdditionalDoorId.SetRaw({});
+    AdditionalDoorRecord noIdDoor = AdditionalDoor("", 2, 15, 30, 0, 0, 0);
+    noIdDoor.AdditionalDoorId.SetRaw({});
+    const AdditionalDoorRecord noIdHugeDoor = AdditionalDoor("K-1", 2, 15, 1e38f, 0, 0, 0);
     std::ofstream(dir_ / "EMPTY.CBD");
+    std::ofstream(dir_ / "EMPTY.CDD");
     std::ofstream(dir_ / "NOTES.TXT") << "text";
     fs::create_directory(dir_ / "FOLDER.CBD");
     fs::create_directory(dir_ / "FOLDER.CDD");
@@ -186,8 +188,11 @@ TEST_F(ListedFiles, FilesThatAreNoSavedCabinetStopTheRun) {
     const std::string notRead = " COULD NOT BE READ.\n";
     const std::string gone = notRead + "THE FILE NO LONGER EXISTS.";
     const std::string folder = notRead + "THERE IS A FOLDER WHERE THE FILE SHOULD BE.";
-    const std::string notACabinet = " IS NOT A SAVED CABINET.";
-    const std::string notADoor = " IS NOT AN ADDITIONAL DOOR FILE.";
+    // What makes the file none is said on the second line.
+    const std::string notACabinet = " IS NOT A SAVED CABINET.\n";
+    const std::string notADoor = " IS NOT AN ADDITIONAL DOOR FILE.\n";
+    const std::string notListable = "ONE OF ITS SIZES IS NOT A NUMBER, OR TOO LARGE FOR A LIST.";
+    const std::string noId = "ITS ID IS NOT ONE TO EIGHT LETTERS AND DIGITS.";
     // The refusal names the line as the list shows it, folder and all, and
     // says why it could not be read.
     const std::pair<std::string, std::string> lines[] = {
@@ -198,27 +203,37 @@ TEST_F(ListedFiles, FilesThatAreNoSavedCabinetStopTheRun) {
         {(dir_ / "FOLDER.CDD").string(), folder},
         {(dir_ / "PIPE.CBD").string(), notRead + "IT IS NOT AN ORDINARY FILE."},
         {(dir_ / "PIPE.CDD").string(), notRead + "IT IS NOT AN ORDINARY FILE."},
-        {(dir_ / "EMPTY.CBD").string(), notACabinet},
-        {Save("ODD.CBD", lowerType), notACabinet},
+        {(dir_ / "EMPTY.CBD").string(), notACabinet + "THE FILE IS EMPTY."},
+        {(dir_ / "EMPTY.CDD").string(), notADoor + "THE FILE IS EMPTY."},
+        {Save("ODD.CBD", lowerType), notACabinet + "ITS CABINET TYPE IS UNKNOWN."},
         // Sizes no list can show, also where they would only drop the fronts.
-        {Save("NAN.CBD", noNumber), notACabinet},
-        {Save("HUGE.CBD", huge), notACabinet},
-        {Save("NODRAWER.CBD", noDrawerNumber), notACabinet},
-        {Save("NOID.CDD", noId), notADoor},
-        {Save("HUGE.CDD", AdditionalDoor("K1", 1, 15, 1e38f, 0, 0, 0)), notADoor},
-        // A saved cabinet listed under the other extension is read as that one.
-        {(dir_ / "GOOD.CDD").string(), notADoor},
+        {Save("NAN.CBD", noNumber), notACabinet + notListable},
+        {Save("HUGE.CBD", huge), notACabinet + notListable},
+        {Save("NODRAWER.CBD", noDrawerNumber), notACabinet + notListable},
+        {Save("NOID.CDD", noIdDoor), notADoor + noId},
+        {Save("HUGE.CDD", AdditionalDoor("K1", 1, 15, 1e38f, 0, 0, 0)), notADoor + notListable},
+        // The ID is looked at before the sizes.
+        {Save("NOIDHUGE.CDD", noIdHugeDoor), notADoor + noId},
+        // A saved cabinet listed under the other extension is read as that
+        // one: its first bytes, zeros, are no ID.
+        {(dir_ / "GOOD.CDD").string(), notADoor + noId},
         // An additional door cut short is no additional door.
-        {(dir_ / "SHORT.CDD").string(), notADoor},
-        {(dir_ / "NOTES.TXT").string(), notACabinet},
+        {(dir_ / "SHORT.CDD").string(), notADoor + "IT HOLDS 27 OF THE 28 BYTES OF AN ADDITIONAL DOOR."},
+        {(dir_ / "CUT.CDD").string(), notADoor + "IT HOLDS 10 OF THE 28 BYTES OF AN ADDITIONAL DOOR."},
+        {(dir_ / "NOTES.TXT").string(), notACabinet + "ITS NAME ENDS IN NEITHER .CBD NOR .CDD."},
         // A saved cabinet cut short is no saved cabinet.
-        {(dir_ / "SHORT.CBD").string(), notACabinet},
+        {(dir_ / "SHORT.CBD").string(), notACabinet + "IT HOLDS 335 OF THE 336 BYTES OF A CABINET."},
+        {(dir_ / "CUT.CBD").string(), notACabinet + "IT HOLDS 100 OF THE 336 BYTES OF A CABINET."},
     };
     fs::copy_file(good, dir_ / "GOOD.CDD");
     fs::copy_file(good, dir_ / "SHORT.CBD");
     fs::resize_file(dir_ / "SHORT.CBD", 335);
+    fs::copy_file(good, dir_ / "CUT.CBD");
+    fs::resize_file(dir_ / "CUT.CBD", 100);
     Save("SHORT.CDD", AdditionalDoor("K1", 1, 15, 30, 0, 0, 0));
     fs::resize_file(dir_ / "SHORT.CDD", 27);
+    fs::copy_file(dir_ / "SHORT.CDD", dir_ / "CUT.CDD");
+    fs::resize_file(dir_ / "CUT.CDD", 10);
     for (const auto& [line, what] : lines) {
         const auto read = ProcessJob({good, line}, WorkedStandards(), {});
         ASSERT_TRUE(std::holds_alternative<Refusal>(read)) << line;

@@ -161,5 +161,6 @@ TEST(PanelRecords, WhatCountsAsAnAdditionalDoor) {
         AdditionalDoorRecord d;
         d.AdditionalDoorId.SetRaw(c.id);
         EXPECT_EQ(IsAdditionalDoor(d), c.isDoor) << "[" << c.id << "]";
+        EXPECT_EQ(WhyNoAdditionalDoor(d), c.isDoor ? "" : "ITS ID IS NOT ONE TO EIGHT LETTERS AND DIGITS.");
     }
 }

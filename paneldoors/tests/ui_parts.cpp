@@ -222,7 +222,9 @@ private slots:
         QTest::newRow("no file") << QStringList() << QStringLiteral("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.") << -1;
         // The line of the list, folder and all; that row is selected.
         QTest::newRow("not a cabinet") << QStringList{"B1.CBD", "NOTES.CBD", "B1.CBD"}
-                                       << QStringLiteral("THE FILE %1/NOTES.CBD IS NOT A SAVED CABINET.") << 1;
+                                       << QStringLiteral("THE FILE %1/NOTES.CBD IS NOT A SAVED CABINET.\n"
+                                                         "ITS ORIENTATION IS NEITHER BASE NOR OVERHEAD.")
+                                       << 1;
         QTest::newRow("standards unreadable") << QStringList{"B1.CBD"}
                                               << QStringLiteral("THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ.\n"
                                                                 "THERE IS A FOLDER WHERE THE FILE SHOULD BE.")
@@ -232,10 +234,15 @@ private slots:
                                               << QStringLiteral("THE FILE %1/GONE.CBD COULD NOT BE READ.\n"
                                                                 "THE FILE NO LONGER EXISTS.")
                                               << 1;
-        QTest::newRow("a size no list can show") << QStringList{"HUGE.CBD"}
-                                                 << QStringLiteral("THE FILE %1/HUGE.CBD IS NOT A SAVED CABINET.") << 0;
+        QTest::newRow("a size no list can show")
+            << QStringList{"HUGE.CBD"}
+            << QStringLiteral("THE FILE %1/HUGE.CBD IS NOT A SAVED CABINET.\n"
+                              "ONE OF ITS SIZES IS NOT A NUMBER, OR TOO LARGE FOR A LIST.")
+            << 0;
         QTest::newRow("not an additional door") << QStringList{"K12.CDD", "NOTES.CDD"}
-                                                << QStringLiteral("THE FILE %1/NOTES.CDD IS NOT AN ADDITIONAL DOOR FILE.") << 1;
+                                                << QStringLiteral("THE FILE %1/NOTES.CDD IS NOT AN ADDITIONAL DOOR FILE.\n"
+                                                                  "ITS ID IS NOT ONE TO EIGHT LETTERS AND DIGITS.")
+                                                << 1;
     }
 
     void refusalsShowNoList()

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "common/core/formatinches.h"
+#include "common/core/refusal.h"
 #include "common/core/savedcabinet.h"
 #include "common/core/single.h"
 
@@ -577,30 +580,36 @@ CabinetMaterials Materials(const orbeny::CabinetFileRecord& r, const Values& v, 
 
 }  // namespace
 
-std::optional<CabinetParts> DeriveCabinetParts(const orbeny::CabinetFileRecord& record)
+std::variant<CabinetParts, std::string> DeriveCabinetParts(const orbeny::CabinetFileRecord& record)
 {
+    if (std::string why = orbeny::WhyNoSavedCabinet(record); !why.empty())
+        return why;
     const CabinetKind kind{orbeny::ParseOrientation(record.CabinetOrientation.Raw()),
                            orbeny::ParseCabinetType(record.CabinetType.Raw())};
     const bool base = kind.Orientation == orbeny::Orientation::Base;
-    const bool overhead = kind.Orientation == orbeny::Orientation::Overhead;
     const bool stacked = kind.Type == Type::StackedDrawer;
     const bool outsideCorner = kind.Type == Type::OutsideCorner;
     Listing listing;
-    const Values values = ReadValues(record, overhead && !stacked, outsideCorner, listing);
+    const Values values = ReadValues(record, !base && !stacked, outsideCorner, listing);
+    if (!listing.AllListable())
+        return std::string(orbeny::kSizeNotListable);
     std::optional<CabinetParts> parts;
     if (stacked)
         parts = StackedDrawer(values, listing);
-    else if (base && outsideCorner)
+    else if (outsideCorner)
         parts = OutsideCorner(values, listing);
     else if (base)
         parts = OtherBase(values, kind.Type, listing);
-    else if (overhead)
+    else
         parts = Overhead(values, kind.Type, listing);
-    if (!parts || !listing.AllListable())
-        return std::nullopt;
+    if (!parts)
+        return stacked ? "ITS NUMBER OF REMAINING DRAWERS IS 0 AND IT HAS NO BOTTOM DRAWER."
+                       : "ITS NUMBER OF OPENINGS IS 0.";
+    if (!listing.AllListable())
+        return std::string(orbeny::kSizeNotListable);
     parts->kind = kind;
-    parts->materials = Materials(record, values, overhead && !stacked);
-    return parts;
+    parts->materials = Materials(record, values, !base && !stacked);
+    return std::move(*parts);
 }
 
 }  // namespace tallycut

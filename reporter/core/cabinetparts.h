@@ -16,7 +16,8 @@
 // material (overhead: above 0; outside corners and stacked drawers always
 // have theirs).
 
-#include <optional>
+#include <string>
+#include <variant>
 
 #include "common/core/cabinetrecord.h"
 #include "common/core/selectioncodes.h"
@@ -161,11 +162,14 @@ struct CabinetParts {
     DoorFrontPartRow doorsAndFronts;
 };
 
-// The parts of a saved cabinet (orbeny::IsSavedCabinet holds for it). Empty
-// when its sizes cannot be worked out: a number of openings (of remaining
-// drawers) of 0 where the opening width (drawer height) divides by it, or a
-// value read from the record or a part's size or count that no list can
-// show (orbeny::Listable).
-std::optional<CabinetParts> DeriveCabinetParts(const orbeny::CabinetFileRecord& record);
+// The parts of a saved cabinet, or what makes the record none whose parts
+// can be listed, as the second line of the message says it: the first rule
+// it breaks, in this order: it is no saved cabinet
+// (orbeny::WhyNoSavedCabinet); a value read from the record that no list can
+// show (orbeny::Listable, orbeny::kSizeNotListable); a number of openings (of
+// remaining drawers, without a bottom drawer) of 0, which the opening width
+// (drawer height) would be divided by; a part's size or count that no list
+// can show.
+std::variant<CabinetParts, std::string> DeriveCabinetParts(const orbeny::CabinetFileRecord& record);
 
 }  // namespace tallycut

@@ -189,7 +189,7 @@ std::variant<CuttingJob, orbeny::Refusal> LayOutCuttingJob(const std::vector<std
     DrawerPartLines(kinds, drawers, grouping.Into(StockKind::Sheet));
     FaceFrameLines(kinds, frames, grouping.Into(StockKind::Board));
     if (const auto row = grouping.TooMany())
-        return orbeny::NotASavedCabinet(listed[*row], *row);
+        return orbeny::NotASavedCabinet(listed[*row], *row, kTooManyPartsReason);
 
     CuttingJob job;
     job.groups = grouping.Take();

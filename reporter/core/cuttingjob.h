@@ -67,11 +67,12 @@ struct CuttingJob {
 // files and refusals: ReadListedCabinets), their parts grouped and laid out.
 // A refusal lays out nothing. So does a cabinet with a line of more parts
 // than a shop could cut (kMostPartsALine), which is refused as no saved
-// cabinet.
+// cabinet, kTooManyPartsReason saying why.
 std::variant<CuttingJob, orbeny::Refusal> LayOutCuttingJob(const std::vector<std::string>& listed,
                                                             const CuttingSettings& settings);
 
 inline constexpr float kMostPartsALine = 10000;
+inline constexpr std::string_view kTooManyPartsReason = "IT HAS MORE THAN 10000 OF ONE PART.";
 
 // RFC 4180 text (CRLF line ends): the header line
 // "stock,thickness,number,part,cabinet,width,length,x,y,across,along", then a

@@ -26,15 +26,16 @@ bool EndsInCabinetExtension(const std::string& path)
 std::variant<ListedCabinet, Refusal> ReadCabinet(const std::string& line, std::size_t row)
 {
     if (!EndsInCabinetExtension(line))
-        return orbeny::NotASavedCabinet(line, row);
+        return orbeny::NotASavedCabinet(line, row, "ITS NAME DOES NOT END IN .CBD.");
     std::variant<orbeny::CabinetFileRecord, Refusal> read = orbeny::ReadListedCabinet(line, row);
     if (auto* refusal = std::get_if<Refusal>(&read))
         return std::move(*refusal);
     const auto& record = std::get<orbeny::CabinetFileRecord>(read);
-    std::optional<CabinetParts> parts = DeriveCabinetParts(record);
-    if (!parts)
-        return orbeny::NotASavedCabinet(line, row);
-    return ListedCabinet{orbeny::Cp1252ToUtf8(orbeny::Trimmed(record.CabinetId.Text())), std::move(*parts)};
+    std::variant<CabinetParts, std::string> parts = DeriveCabinetParts(record);
+    if (const auto* why = std::get_if<std::string>(&parts))
+        return orbeny::NotASavedCabinet(line, row, *why);
+    return ListedCabinet{orbeny::Cp1252ToUtf8(orbeny::Trimmed(record.CabinetId.Text())),
+                         std::get<CabinetParts>(std::move(parts))};
 }
 
 // One row per listed cabinet; only the table of the chosen kind is kept.

@@ -36,7 +36,9 @@ using ProduceResult = std::variant<std::vector<std::string>, Refusal>;
 // ("YOU MUST SELECT A CUTLIST TYPE."); then, before building anything, the
 // first listed file that cannot be opened or read ("THE FILE <line> COULD
 // NOT BE READ.") or holds no saved cabinet whose sizes can be worked out and
-// listed ("THE FILE <line> IS NOT A SAVED CABINET."). Title "DATA ERROR".
+// listed ("THE FILE <line> IS NOT A SAVED CABINET.", and why on a second
+// line: its name, the file cut short, or DeriveCabinetParts' reason). Title
+// "DATA ERROR".
 ProduceResult ProduceCutList(const std::vector<std::string>& listed, std::optional<ListKind> kind);
 
 // A listed saved cabinet: its ID (UTF-8, without the blanks around it) and

@@ -25,6 +25,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "main/testsupport/savedcabinets.h"
 
@@ -92,8 +93,9 @@ struct Expected {
 
 void ExpectParts(const CabinetFileRecord& record, const Expected& want)
 {
-    const std::optional<CabinetParts> got = DeriveCabinetParts(record);
-    ASSERT_TRUE(got.has_value());
+    const std::variant<CabinetParts, std::string> derived = DeriveCabinetParts(record);
+    ASSERT_TRUE(std::holds_alternative<CabinetParts>(derived)) << std::get<std::string>(derived);
+    const CabinetParts* got = &std::get<CabinetParts>(derived);
     EXPECT_EQ(got->kind, want.kind);
     {
         SCOPED_TRACE("box");
@@ -132,9 +134,20 @@ CabinetFileRecord Changed(CabinetFileRecord r, float CabinetFileRecord::*member,
 CabinetParts Parts(const CabinetFileRecord& r)
 {
     const auto parts = DeriveCabinetParts(r);
-    EXPECT_TRUE(parts.has_value());
-    return parts.value_or(CabinetParts{});
+    EXPECT_TRUE(std::holds_alternative<CabinetParts>(parts));
+    const CabinetParts* got = std::get_if<CabinetParts>(&parts);
+    return got ? *got : CabinetParts{};
 }
+
+// What makes a record none whose parts can be listed; empty when it is one.
+std::string WhyNoParts(const CabinetFileRecord& r)
+{
+    const auto parts = DeriveCabinetParts(r);
+    const std::string* why = std::get_if<std::string>(&parts);
+    return why ? *why : std::string();
+}
+
+const std::string kNotListable = "ONE OF ITS SIZES IS NOT A NUMBER, OR TOO LARGE FOR A LIST.";
 
 TEST(CabinetParts, StandardBase)
 {
@@ -642,7 +655,7 @@ TEST(CabinetParts, SizesNoListCanShowGiveNoParts)
     for (const Case& c : cases) {
         CabinetFileRecord r = c.record;
         r.*c.member = c.value;
-        EXPECT_EQ(DeriveCabinetParts(r).has_value(), c.listed) << c.name;
+        EXPECT_EQ(WhyNoParts(r), c.listed ? "" : kNotListable) << c.name;
     }
 }
 
@@ -655,14 +668,16 @@ TEST(CabinetParts, CountsThatWouldDivideByZeroHaveNoSizes)
             r.RemainingDrawerCount = 0;
         return r;
     };
-    EXPECT_FALSE(DeriveCabinetParts(none(savedcabinets::BaseCabinet("S", 36, 2))));
-    EXPECT_FALSE(DeriveCabinetParts(none(savedcabinets::BaseCabinet("BE", 42, 2, 24))));
-    EXPECT_FALSE(DeriveCabinetParts(none(savedcabinets::OverheadCabinet("C", 30, 2, 30))));
-    EXPECT_FALSE(DeriveCabinetParts(none(savedcabinets::StackedDrawerCabinet(18, 3, 6.5f, 0))));
+    const std::string noOpenings = "ITS NUMBER OF OPENINGS IS 0.";
+    EXPECT_EQ(WhyNoParts(none(savedcabinets::BaseCabinet("S", 36, 2))), noOpenings);
+    EXPECT_EQ(WhyNoParts(none(savedcabinets::BaseCabinet("BE", 42, 2, 24))), noOpenings);
+    EXPECT_EQ(WhyNoParts(none(savedcabinets::OverheadCabinet("C", 30, 2, 30))), noOpenings);
+    EXPECT_EQ(WhyNoParts(none(savedcabinets::StackedDrawerCabinet(18, 3, 6.5f, 0))),
+              "ITS NUMBER OF REMAINING DRAWERS IS 0 AND IT HAS NO BOTTOM DRAWER.");
     // Neither divides: the outside corner's count is a depth, and a bottom
     // drawer leaves no remaining drawers to share the stack.
-    EXPECT_TRUE(DeriveCabinetParts(savedcabinets::OutsideCornerCabinet(24, 0, "L")));
-    EXPECT_TRUE(DeriveCabinetParts(none(savedcabinets::StackedDrawerCabinet(18, 1, 0, 10))));
+    EXPECT_EQ(WhyNoParts(savedcabinets::OutsideCornerCabinet(24, 0, "L")), "");
+    EXPECT_EQ(WhyNoParts(none(savedcabinets::StackedDrawerCabinet(18, 1, 0, 10))), "");
 }
 
 }  // namespace

@@ -161,12 +161,12 @@ TEST_F(CuttingJobTest, RefusesAsProduceCutlistAndLaysOutNothing)
               "THE FILE " + missing);
     std::filesystem::copy_file(folder_ / "B36.cbd", folder_ / "NOTES.txt");
     EXPECT_EQ(refusal(LayOutCuttingJob({good, Listed("NOTES.txt")}, {})),
-              "THE FILE " + Listed("NOTES.txt") + " IS NOT A SAVED CABINET.");
+              "THE FILE " + Listed("NOTES.txt") + " IS NOT A SAVED CABINET.\nITS NAME DOES NOT END IN .CBD.");
     // A count no shop cuts: ten thousand and one openings.
     orbeny::CabinetFileRecord huge = savedcabinets::BaseCabinet("S", 36, 2);
     huge.OpeningCount = 10001;
     EXPECT_EQ(refusal(LayOutCuttingJob({good, Add("HUGE.cbd", huge)}, {})),
-              "THE FILE " + Listed("HUGE.cbd") + " IS NOT A SAVED CABINET.");
+              "THE FILE " + Listed("HUGE.cbd") + " IS NOT A SAVED CABINET.\nIT HAS MORE THAN 10000 OF ONE PART.");
 }
 
 // ---- CSV ------------------------------------------------------------------------

@@ -69,8 +69,15 @@ TEST_F(ProduceCutListTest, AnyFileThatIsNoSavedCabinetStopsTheRun)
     ASSERT_EQ(::mkfifo((folder_ / "PIPE.cbd").c_str(), 0600), 0);
     Add("lower.cbd", BaseCabinet("S", 36, 2));
 
+    orbeny::CabinetFileRecord noDrawers = savedcabinets::StackedDrawerCabinet(18, 3, 6.5f, 0);
+    noDrawers.OpeningCount = 0;
+    orbeny::CabinetFileRecord nothingListable = changed(&orbeny::CabinetFileRecord::OpeningCount, 0);
+    nothingListable.KickHeight = std::nanf("");
+
     const std::string notRead = " COULD NOT BE READ.\n";
-    const std::string notACabinet = " IS NOT A SAVED CABINET.";
+    // What makes the file none is said on the second line.
+    const std::string notACabinet = " IS NOT A SAVED CABINET.\n";
+    const std::string notListable = notACabinet + "ONE OF ITS SIZES IS NOT A NUMBER, OR TOO LARGE FOR A LIST.";
     const std::pair<std::string, std::string> bad[] = {
         // Deleted since it was listed, not a regular file, or opened as
         // listed: on this system "lower.cbd" is another name.
@@ -78,17 +85,25 @@ TEST_F(ProduceCutListTest, AnyFileThatIsNoSavedCabinetStopsTheRun)
         {Listed("FOLDER.cbd"), notRead + "THERE IS A FOLDER WHERE THE FILE SHOULD BE."},
         {Listed("PIPE.cbd"), notRead + "IT IS NOT AN ORDINARY FILE."},
         {Listed("LOWER.cbd"), notRead + "THE FILE NO LONGER EXISTS."},
-        {put("SHORT.cbd", record.substr(0, 335)), notACabinet},
-        {Add("SIDEWAYS.cbd", sideways), notACabinet},
-        {Add("OVERSTACK.cbd", overheadStack), notACabinet},
-        {Add("UNKNOWN.cbd", unknownType), notACabinet},
+        {put("EMPTY.cbd", ""), notACabinet + "THE FILE IS EMPTY."},
+        {put("CUT.cbd", record.substr(0, 100)), notACabinet + "IT HOLDS 100 OF THE 336 BYTES OF A CABINET."},
+        {put("SHORT.cbd", record.substr(0, 335)), notACabinet + "IT HOLDS 335 OF THE 336 BYTES OF A CABINET."},
+        {Add("SIDEWAYS.cbd", sideways), notACabinet + "ITS ORIENTATION IS NEITHER BASE NOR OVERHEAD."},
+        {Add("OVERSTACK.cbd", overheadStack),
+         notACabinet + "IT IS AN OVERHEAD CABINET OF A TYPE ONLY BASE CABINETS HAVE."},
+        {Add("UNKNOWN.cbd", unknownType), notACabinet + "ITS CABINET TYPE IS UNKNOWN."},
         // No opening, which vlwin325 refuses to save.
-        {Add("NOOPENINGS.cbd", changed(&orbeny::CabinetFileRecord::OpeningCount, 0)), notACabinet},
-        {put("RECORD.txt", record), notACabinet},
+        {Add("NOOPENINGS.cbd", changed(&orbeny::CabinetFileRecord::OpeningCount, 0)),
+         notACabinet + "ITS NUMBER OF OPENINGS IS 0."},
+        {Add("NODRAWERS.cbd", noDrawers),
+         notACabinet + "ITS NUMBER OF REMAINING DRAWERS IS 0 AND IT HAS NO BOTTOM DRAWER."},
+        {put("RECORD.txt", record), notACabinet + "ITS NAME DOES NOT END IN .CBD."},
         // Sizes no list can show: a NaN would give an empty list without a
-        // title, 1e38 a size of 39 digits running past the list.
-        {Add("NAN.cbd", changed(&orbeny::CabinetFileRecord::CabinetLength, std::nanf(""))), notACabinet},
-        {Add("HUGE.cbd", changed(&orbeny::CabinetFileRecord::CabinetDepth, 1e38f)), notACabinet},
+        // title, 1e38 a size of 39 digits running past the list. The values
+        // read are looked at before the number of openings.
+        {Add("NAN.cbd", changed(&orbeny::CabinetFileRecord::CabinetLength, std::nanf(""))), notListable},
+        {Add("HUGE.cbd", changed(&orbeny::CabinetFileRecord::CabinetDepth, 1e38f)), notListable},
+        {Add("NOTHING.cbd", nothingListable), notListable},
     };
     for (const auto& [line, what] : bad) {
         SCOPED_TRACE(line);

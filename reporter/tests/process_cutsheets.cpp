@@ -285,9 +285,11 @@ private slots:
         QTest::addColumn<QStringList>("paths");
         QTest::addColumn<QString>("told");
         QTest::newRow("no saved cabinet") << QStringList{"W30", "BAD/ZERO.cbd"}
-                                          << "THE FILE BAD/ZERO.cbd IS NOT A SAVED CABINET.";
+                                          << "THE FILE BAD/ZERO.cbd IS NOT A SAVED CABINET. "
+                                             "ITS ORIENTATION IS NEITHER BASE NOR OVERHEAD.";
         QTest::newRow("no cabinet file") << QStringList{"W30", "BAD/notes.txt"}
-                                         << "THE FILE BAD/notes.txt IS NOT A SAVED CABINET.";
+                                         << "THE FILE BAD/notes.txt IS NOT A SAVED CABINET. "
+                                            "ITS NAME DOES NOT END IN .CBD.";
         QTest::newRow("a pipe") << QStringList{"BAD/PIPE.cbd", "W30"}
                                 << "THE FILE BAD/PIPE.cbd COULD NOT BE READ. IT IS NOT AN ORDINARY FILE.";
         QTest::newRow("missing") << QStringList{"W30", "BAD/GONE.cbd"} << "THE FILE BAD/GONE.cbd DOES NOT EXIST.";

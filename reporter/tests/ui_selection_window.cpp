@@ -315,12 +315,15 @@ private slots:
                                       << QStringLiteral("YOU MUST SELECT A CUTLIST TYPE.");
         // K01.cbd holds zero bytes: no orientation, no type.
         QTest::newRow("not a cabinet") << QStringList{"K01.cbd"} << false << QString()
-                                       << QStringLiteral("THE FILE %1/K01.cbd IS NOT A SAVED CABINET.");
+                                       << QStringLiteral("THE FILE %1/K01.cbd IS NOT A SAVED CABINET.\n"
+                                                         "ITS ORIENTATION IS NEITHER BASE NOR OVERHEAD.");
         QTest::newRow("deleted since listed") << QStringList{"K01.cbd"} << false << QStringLiteral("delete")
                                               << QStringLiteral("THE FILE %1/K01.cbd COULD NOT BE READ.\n"
                                                                 "THE FILE NO LONGER EXISTS.");
-        QTest::newRow("a size no list can show") << QStringList{"K01.cbd"} << false << QStringLiteral("huge")
-                                                 << QStringLiteral("THE FILE %1/K01.cbd IS NOT A SAVED CABINET.");
+        QTest::newRow("a size no list can show")
+            << QStringList{"K01.cbd"} << false << QStringLiteral("huge")
+            << QStringLiteral("THE FILE %1/K01.cbd IS NOT A SAVED CABINET.\n"
+                              "ONE OF ITS SIZES IS NOT A NUMBER, OR TOO LARGE FOR A LIST.");
     }
 
     void produceCutListRefusals()
@@ -402,7 +405,8 @@ private slots:
         Click(window, "ADDSINGLE");
         Click(window, "PROCESS");
         QCOMPARE(messages.texts().value(0),
-                 "THE FILE " + shownFolder + QString::fromUtf8("N\u00e9.cbd IS NOT A SAVED CABINET."));
+                 "THE FILE " + shownFolder + QString::fromUtf8("N\u00e9.cbd IS NOT A SAVED CABINET.\n") +
+                     "IT HOLDS 9 OF THE 336 BYTES OF A CABINET.");
     }
 
     // The shown folder deleted under the window: opening it, ADD and ADD ALL

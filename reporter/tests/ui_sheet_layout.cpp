@@ -437,7 +437,9 @@ private slots:
         QTest::addColumn<QString>("told");
         QTest::addColumn<int>("row");
         QTest::newRow("nothing listed") << "none" << "YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS." << -1;
-        QTest::newRow("no saved cabinet") << "zeros" << "THE FILE %1/ZERO.cbd IS NOT A SAVED CABINET." << 1;
+        QTest::newRow("no saved cabinet")
+            << "zeros" << "THE FILE %1/ZERO.cbd IS NOT A SAVED CABINET.\nITS ORIENTATION IS NEITHER BASE NOR OVERHEAD."
+            << 1;
         QTest::newRow("gone since it was listed")
             << "gone" << "THE FILE %1/ZERO.cbd COULD NOT BE READ.\nTHE FILE NO LONGER EXISTS." << 1;
     }

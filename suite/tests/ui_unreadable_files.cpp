@@ -6,6 +6,10 @@
 // pipe no program writes into is never waited on. Root reads every file, so
 // the test program gives up root before it starts (see main); where it
 // cannot, the file the user may not read is skipped with the reason.
+// Files that can be read but hold nothing the program can take (empty, cut
+// short, or a whole record of something else) are told the same way: the
+// file is not what the program reads and, on a second line, what makes it
+// none.
 #include <QTest>
 
 #include <chrono>
@@ -13,12 +17,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/core/cabinetrecord.h"
 #include "common/platform/focus.h"
 #include "main/testsupport/savedcabinets.h"
 #include "common/testsupport/messagerecorder.h"
@@ -95,6 +101,31 @@ void AddKinds()
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
+// Files that hold no record: one empty, one cut short (the start of a good
+// record of `size` bytes) and one as long as the record, but of a text file
+// given the record's name.
+const char* const kEmpty = "empty";
+const char* const kCutShort = "cut short";
+const char* const kText = "text";
+
+std::string Damaged(const QString& how, const std::string& good)
+{
+    if (how == QLatin1String(kEmpty))
+        return {};
+    if (how == QLatin1String(kCutShort))
+        return good.substr(0, good.size() == 28 ? 10 : 100);
+    std::string text;
+    while (text.size() < good.size())
+        text += "NOTES FOR THE SMITH JOB.\n";
+    return text.substr(0, good.size());
+}
+
+std::string CabinetBytes()
+{
+    const auto bytes = orbeny::EncodeCabinetRecord(savedcabinets::BaseCabinet("S", 36, 2));
+    return {bytes.begin(), bytes.end()};
+}
+
 }  // namespace
 
 class UnreadableFilesTest : public ProgramTest {
@@ -135,6 +166,94 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{"THE CABINET FILE COULD NOT BE READ.\n" + Reason(kind)});
         QCOMPARE(Shown("SELSCRN"), selection);
         QVERIFY(!LoadedWindow("BASESCRN"));
+    }
+
+    // A cabinet file cut short on its way (a USB stick pulled too soon)
+    // is told apart from an empty one and from a file of something else.
+    void vlwinLoadNoSavedCabinet_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow(kEmpty) << kEmpty << "THE FILE IS EMPTY.";
+        QTest::newRow(kCutShort) << kCutShort << "IT HOLDS 100 OF THE 336 BYTES OF A CABINET.";
+        // Byte 90, the orientation, is the M of SMITH.
+        QTest::newRow(kText) << kText << "ITS ORIENTATION IS NEITHER BASE NOR OVERHEAD.";
+    }
+
+    void vlwinLoadNoSavedCabinet()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        QWidget* selection = startProgram();
+        QVERIFY(selection);
+        const fs::path file = ProgramDir() / "K1.cbd";
+        WriteBytes(file, Damaged(how, CabinetBytes()));
+
+        orbeny::MessageRecorder messages;
+        dialogs.answer(file);
+        Click(selection, "LOADCAB");
+        QCOMPARE(messages.texts(), QStringList{"THIS FILE IS NOT A SAVED CABINET.\n" + reason});
+        QCOMPARE(Shown("SELSCRN"), selection);
+        QVERIFY(!LoadedWindow("BASESCRN"));
+    }
+
+    void accessoryListedNoRecord_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        const QString cabinet = " IS NOT A SAVED CABINET.\n";
+        const QString door = " IS NOT AN ADDITIONAL DOOR FILE.\n";
+        const char* const files[][2] = {{"tallycut", "K1.cbd"}, {"vevora", "K1.CBD"}};
+        for (const auto& [program, file] : files) {
+            QTest::addRow("%s, %s", program, kEmpty) << program << file << kEmpty << cabinet + "THE FILE IS EMPTY.";
+            QTest::addRow("%s, %s", program, kCutShort)
+                << program << file << kCutShort << cabinet + "IT HOLDS 100 OF THE 336 BYTES OF A CABINET.";
+            QTest::addRow("%s, %s", program, kText)
+                << program << file << kText << cabinet + "ITS ORIENTATION IS NEITHER BASE NOR OVERHEAD.";
+        }
+        QTest::addRow("vevora, door, %s", kEmpty) << "vevora" << "K12.CDD" << kEmpty << door + "THE FILE IS EMPTY.";
+        QTest::addRow("vevora, door, %s", kCutShort)
+            << "vevora" << "K12.CDD" << kCutShort << door + "IT HOLDS 10 OF THE 28 BYTES OF AN ADDITIONAL DOOR.";
+        // The ID "NOTES FO" holds a blank between its letters.
+        QTest::addRow("vevora, door, %s", kText)
+            << "vevora" << "K12.CDD" << kText << door + "ITS ID IS NOT ONE TO EIGHT LETTERS AND DIGITS.";
+    }
+
+    void accessoryListedNoRecord()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, file);
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        const fs::path listed = FreshJobFolder() / file.toStdString();
+        if (file.endsWith(QLatin1String(".CDD"))) {
+            const auto door = vevora::EncodeAdditionalDoor(vevoratest::AdditionalDoor("K12", 1, 18, 30, 0, 0, 0));
+            WriteBytes(listed, Damaged(how, std::string(door.begin(), door.end())));
+        } else {
+            WriteBytes(listed, Damaged(how, CabinetBytes()));
+        }
+        const bool tallycut = program == QLatin1String("tallycut");
+        std::unique_ptr<orbeny::AccessoryProgram> accessory;
+        if (tallycut)
+            accessory = std::make_unique<tallycut::TallycutProgram>();
+        else
+            accessory = std::make_unique<vevora::VevoraProgram>();
+        accessory->start();
+        const char* const selectionName = tallycut ? "REPSELECT" : "PDSELECT";
+        QWidget* selection = Shown(selectionName);
+        QVERIFY(selection);
+        QVERIFY(QTest::qWaitForWindowExposed(selection));
+
+        ClickItem(selection, "File1", file);
+        Click(selection, "ADDSINGLE");
+        orbeny::MessageRecorder messages;
+        Click(selection, "PROCESS");
+        QCOMPARE(messages.texts(), QStringList{"THE FILE " + Q(listed) + text});
+        QCOMPARE(messages.messages()[0].title, QStringLiteral("DATA ERROR"));
+        QCOMPARE(Shown("CUTLIST"), nullptr);
+        QCOMPARE(Shown(selectionName), selection);
     }
 
     void accessoryListedFile_data()
