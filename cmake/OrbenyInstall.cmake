@@ -1,15 +1,16 @@
 # orbeny_install_program(TARGET [DESKTOP]): `cmake --install` puts the program
-# TARGET into bin/. With DESKTOP it is a program the desktop starts from its
-# menu, named there org.orbeny.TARGET: its entry packaging/applications/
-# org.orbeny.TARGET.desktop goes into share/applications, and its icon
-# packaging/icons/org.orbeny.TARGET.svg into the hicolor theme, as drawn and
-# as PNGs drawn from it here at each of ORBENY_ICON_SIZES. Those up to 128
-# pixels are built into the program (resources :/orbeny/desktop/
-# org.orbeny.TARGET/SIZE.png), whose start-up (InitApplication) gives them to
-# its windows and tells the desktop the entry they belong to; the X window
-# system takes every size a window has at its start, and a desktop finds
-# larger ones in the theme. Call it where TARGET is made.
-# Manual pages and the suite's AppStream data are packaging/'s own.
+# TARGET into bin/ and its manual page packaging/man/TARGET.1 into man1/.
+# With DESKTOP it is a program the desktop starts from its menu, named there
+# org.orbeny.TARGET: its entry packaging/applications/org.orbeny.TARGET.desktop
+# goes into share/applications, and its icon packaging/icons/org.orbeny.TARGET.svg
+# into the hicolor theme, as drawn and as PNGs drawn from it here at each of
+# ORBENY_ICON_SIZES. Those up to 128 pixels are built into the program
+# (resources :/orbeny/desktop/org.orbeny.TARGET/SIZE.png) for its windows
+# (InitApplication); the X window system takes every size a window has at its
+# start, and a desktop finds larger ones in the theme. Call it where TARGET is
+# made. The global property ORBENY_PROGRAMS names every program so installed
+# (TARGET, or TARGET:desktop): the install test and the AppStream data are
+# checked against it.
 include(GNUInstallDirs)
 
 # Every directory an install makes can be read by all, whatever the umask.
@@ -19,12 +20,40 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(ORBENY_DESKTOP_DOMAIN org.orbeny)
 set(ORBENY_ICON_SIZES 16 24 32 48 64 128 256)
 
+# orbeny_install_compressed(SOURCE DESTINATION): installs the file gzipped, as
+# Debian's tools compress manual pages and changelogs (no name or time in the
+# gzip header).
+function(orbeny_install_compressed source destination)
+    get_filename_component(name ${source} NAME)
+    set(gz ${CMAKE_BINARY_DIR}/compressed/${name}.gz)
+    add_custom_command(OUTPUT ${gz}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/compressed
+        COMMAND gzip -9n --stdout ${source} > ${gz}
+        DEPENDS ${source})
+    add_custom_target(compressed_${name} ALL DEPENDS ${gz})
+    install(FILES ${gz} DESTINATION ${destination})
+endfunction()
+
+# orbeny_install_manual(PAGE): the manual page PAGE (NAME.SECTION), whose
+# heading must name the version being built.
+function(orbeny_install_manual page)
+    file(STRINGS ${page} heading LIMIT_COUNT 1)
+    if(NOT heading MATCHES "\"${PROJECT_NAME} ${PROJECT_VERSION}\"")
+        message(FATAL_ERROR "${page} is headed \"${heading}\", not for ${PROJECT_NAME} ${PROJECT_VERSION}")
+    endif()
+    string(REGEX MATCH "[0-9]+$" section ${page})
+    orbeny_install_compressed(${page} ${CMAKE_INSTALL_MANDIR}/man${section})
+endfunction()
+
 function(orbeny_install_program target)
     cmake_parse_arguments(P "DESKTOP" "" "" ${ARGN})
     install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    orbeny_install_manual(${PROJECT_SOURCE_DIR}/packaging/man/${target}.1)
     if(NOT P_DESKTOP)
+        set_property(GLOBAL APPEND PROPERTY ORBENY_PROGRAMS ${target})
         return()
     endif()
+    set_property(GLOBAL APPEND PROPERTY ORBENY_PROGRAMS ${target}:desktop)
     set(id ${ORBENY_DESKTOP_DOMAIN}.${target})
     set(svg ${PROJECT_SOURCE_DIR}/packaging/icons/${id}.svg)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/applications/${id}.desktop

@@ -4,9 +4,12 @@
 # each windowed program's desktop entry, valid, starting the program and
 # naming its icon, which lies in the hicolor theme drawn and at 48 and 256
 # pixels; every program's manual page; the suite's AppStream data, valid and
-# naming the entries.
+# naming every program and desktop entry, and no other.
 #
-#   installed.sh CMAKE BUILD_DIR
+#   installed.sh CMAKE BUILD_DIR PROGRAM...
+#
+# Each PROGRAM is the name of a program the build installs, with ":desktop"
+# for one the desktop starts from its menu (orbeny_install_program).
 #
 # scripts/setup.sh installs the validators (desktop-file-validate,
 # appstreamcli, man). Where one is missing, the checks that need it are
@@ -14,19 +17,10 @@
 # ends with 77, which ctest shows as skipped.
 set -uo pipefail
 
-# Every program installed: its name, with ":desktop" for one the desktop
-# starts from its menu.
-programs=(
-    vlwin325:desktop
-    tallycut:desktop
-    vevora:desktop
-    vlcalc:desktop
-    access:desktop
-    cutsheets
-)
-
 cmake=$1
 build=$2
+programs=("${@:3}")
+[ ${#programs[@]} -gt 0 ] || { echo "FAIL: no program named: installed.sh CMAKE BUILD_DIR PROGRAM..."; exit 1; }
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -126,18 +120,24 @@ if have man; then
     done
 fi
 
-# The suite's AppStream data: valid, each desktop entry it names installed.
+# The suite's AppStream data: valid, naming each program it provides and
+# each desktop entry it launches, and nothing else.
 metainfo=(share/metainfo/*.metainfo.xml)
 [ -f "${metainfo[0]}" ] || fail "no AppStream data in share/metainfo"
-for file in "${metainfo[@]}"; do
-    [ -f "$file" ] || continue
-    if have appstreamcli; then
+named() {
+    sed -n "s|.*<$1>\\(.*\\)</${1%% *}>.*|\\1|p" "${metainfo[@]}" | sort
+}
+[ "$(named binary)" = "$expected" ] ||
+    fail "the AppStream data provides $(echo $(named binary)), not the programs $(echo $expected)"
+launched=$(printf '%s\n' "${entries[@]##*/}" | sort)
+[ "$(named 'launchable type="desktop-id"')" = "$launched" ] ||
+    fail "the AppStream data launches $(echo $(named 'launchable type="desktop-id"')), not the entries $(echo $launched)"
+if have appstreamcli; then
+    for file in "${metainfo[@]}"; do
+        [ -f "$file" ] || continue
         said=$(appstreamcli validate --no-net --no-color "$file" 2>&1) || fail "$file is not valid: $said"
-    fi
-    while IFS= read -r launchable; do
-        [ -f "share/applications/$launchable" ] || fail "$file names $launchable, which is not installed"
-    done < <(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$file")
-done
+    done
+fi
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures checks failed"
