@@ -17,29 +17,43 @@ using fuzzcheck::Require;
 
 namespace {
 
-bool Is(char c, char lower) { return c == lower || c == lower - 'a' + 'A'; }
+// Whether the word (lower case) stands at text's start, in any case.
+bool StartsWith(std::string_view text, std::string_view word)
+{
+    if (text.size() < word.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (text[i] != word[i] && text[i] != word[i] - 'a' + 'A')
+            return false;
+    return true;
+}
 
-// Where the first foot mark stands: "'" not paired into "''", 0x92 or "ft" in
-// any case; npos when there is none.
+// Whether a foot word stands at text's start: "ft", "foot" or "feet".
+bool FootWord(std::string_view text)
+{
+    return StartsWith(text, "ft") || StartsWith(text, "foot") || StartsWith(text, "feet");
+}
+
+// Where the first foot mark stands: "'" not paired into "''", 0x92 or a foot
+// word; npos when there is none.
 std::size_t FirstFootMark(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text.substr(i, 2) == "''")
             ++i;
-        else if (text[i] == '\'' || text[i] == '\x92'
-                 || (Is(text[i], 'f') && i + 1 < text.size() && Is(text[i + 1], 't')))
+        else if (text[i] == '\'' || text[i] == '\x92' || FootWord(text.substr(i)))
             return i;
     }
     return std::string_view::npos;
 }
 
-// Any foot or inch mark: a quote, 0x92, "ft" or "in" in any case.
+// Any foot or inch mark: a quote, 0x92, 0x94, a foot word or "in" (which
+// "inch" begins) in any case.
 bool HasMark(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (text[i] == '\'' || text[i] == '"' || text[i] == '\x92' || (Is(text[i], 'f') && Is(next, 't'))
-            || (Is(text[i], 'i') && Is(next, 'n')))
+        if (text[i] == '\'' || text[i] == '"' || text[i] == '\x92' || text[i] == '\x94'
+            || FootWord(text.substr(i)) || StartsWith(text.substr(i), "in"))
             return true;
     }
     return false;
@@ -91,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(typed && *typed == *fraction, "a box reads a fraction as its value");
     Require(beingTyped, "a fraction is a size being typed");
     const std::string trimmed = Trimmed(text);
-    Require(trimmed.find_first_not_of("0123456789 -+/\"'inIN.") == std::string::npos
+    Require(trimmed.find_first_not_of("0123456789 -+/\"'\x94inchesINCHES.") == std::string::npos
                 && trimmed.find('/') != std::string::npos,
             "a fraction is digits, blanks, a sign, one slash and an inch mark");
     // Outer blanks and the sign change nothing else.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "common/core/cp1252.h"
 #include "common/core/textrules.h"
@@ -16,8 +17,27 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsLetter(char c, char lower) { return c == lower || c == lower - 'a' + 'A'; }
 
-// U+2019 in windows-1252.
+// U+2019 and U+201D in windows-1252: the foot and inch marks phones type.
 constexpr char kRightQuote = '\x92';
+constexpr char kRightDoubleQuote = '\x94';
+
+// The length of word (lower case) at the start of text, in any case; 0 when
+// it does not stand there.
+std::size_t WordLength(std::string_view text, std::string_view word)
+{
+    if (text.size() < word.size())
+        return 0;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (!IsLetter(text[i], word[i]))
+            return 0;
+    return word.size();
+}
+
+// Whether text, all of it, is word cut short ("fe" of "feet"), in any case.
+bool StartsWord(std::string_view text, std::string_view word)
+{
+    return !text.empty() && text.size() < word.size() && WordLength(text, word.substr(0, text.size())) > 0;
+}
 
 // The length of the foot mark at the start of text; 0 when none stands there.
 std::size_t FootMarkLength(std::string_view text)
@@ -28,13 +48,39 @@ std::size_t FootMarkLength(std::string_view text)
         return text.size() > 1 && text[1] == '\'' ? 0 : 1;  // "''" is the inch mark
     if (text[0] == kRightQuote)
         return 1;
-    if (text.size() < 2 || !IsLetter(text[0], 'f') || !IsLetter(text[1], 't'))
+    for (const std::string_view word : {"feet", "foot"})
+        if (const std::size_t length = WordLength(text, word))
+            return length;
+    if (WordLength(text, "ft") == 0)
         return 0;
     return text.size() > 2 && text[2] == '.' && !(text.size() > 3 && IsDigit(text[3])) ? 3 : 2;
 }
 
-// Whether text could become a foot mark by typing on at its end ("f").
-bool StartsFootMark(std::string_view text) { return text.size() == 1 && IsLetter(text[0], 'f'); }
+// Whether text could become a foot mark by typing on at its end ("f", "fee").
+bool StartsFootMark(std::string_view text)
+{
+    return StartsWord(text, "ft") || StartsWord(text, "feet") || StartsWord(text, "foot");
+}
+
+// The length of the inch mark at the start of text; 0 when none stands there.
+std::size_t InchMarkLength(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    if (text[0] == '"' || text[0] == kRightDoubleQuote)
+        return 1;
+    if (text.substr(0, 2) == "''")
+        return 2;
+    for (const std::string_view word : {"inches", "inch"})
+        if (const std::size_t length = WordLength(text, word))
+            return length;
+    if (WordLength(text, "in") == 0)
+        return 0;
+    return text.size() > 2 && text[2] == '.' ? 3 : 2;
+}
+
+// Whether text could become an inch mark by typing on at its end ("'", "inc").
+bool StartsInchMark(std::string_view text) { return text == "'" || StartsWord(text, "inches"); }
 
 bool HasFootMark(std::string_view text)
 {
@@ -265,26 +311,18 @@ private:
         return reached(SizeScanner(rest()).scan().reach);
     }
 
-    // "\"", "''", "in" or "in." in any case, then only blanks.
+    // An inch mark (InchMarkLength), then only blanks.
     SizeScan inchMark()
     {
         m_scan.beyondPlain = true;
-        const char c = peek();
-        ++m_at;
-        if (c == '\'' || c == 'i' || c == 'I') {
+        const std::string_view mark = rest();
+        if (const std::size_t length = InchMarkLength(mark)) {
+            m_at += length;
+            skipBlanks();
             if (atEnd())
-                return reached(Reach::Start);
-            const char second = peek();
-            if (c == '\'' ? second != '\'' : second != 'n' && second != 'N')
-                return reached(Reach::None);
-            ++m_at;
-            if (c != '\'' && !atEnd() && peek() == '.')
-                ++m_at;
-        } else if (c != '"') {
-            return reached(Reach::None);
+                return reached(Reach::Whole);
         }
-        skipBlanks();
-        return reached(atEnd() ? Reach::Whole : Reach::None);
+        return reached(StartsInchMark(mark) ? Reach::Start : Reach::None);
     }
 
     std::string_view m_text;
@@ -366,11 +404,15 @@ std::optional<double> InchesTyped(std::string_view typed)
 
 std::string TypedNumberBytes(std::string_view utf8)
 {
-    // U+2032 and U+2019 in UTF-8: the prime becomes the right quote.
-    constexpr std::string_view prime = "\xE2\x80\xB2", rightQuote = "\xE2\x80\x99";
+    // In UTF-8: each prime becomes the quote windows-1252 has, of the same length.
+    constexpr std::pair<std::string_view, std::string_view> primes[] = {
+        {"\xE2\x80\xB2", "\xE2\x80\x99"},  // U+2032 as U+2019
+        {"\xE2\x80\xB3", "\xE2\x80\x9D"},  // U+2033 as U+201D
+    };
     std::string text(utf8);
-    for (std::size_t at = text.find(prime); at != std::string::npos; at = text.find(prime, at))
-        text.replace(at, prime.size(), rightQuote);
+    for (const auto& [prime, quote] : primes)
+        for (std::size_t at = text.find(prime); at != std::string::npos; at = text.find(prime, at))
+            text.replace(at, prime.size(), quote);
     return Utf8ToCp1252(text);
 }
 
@@ -396,13 +438,9 @@ std::optional<double> TypedNumber(std::string_view typed)
 
 std::optional<double> TypedCount(std::string_view typed)
 {
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        const char c = typed[i];
-        const char next = i + 1 < typed.size() ? typed[i + 1] : '\0';
-        if (c == '\'' || c == '"' || c == kRightQuote || (IsLetter(c, 'f') && IsLetter(next, 't'))
-            || (IsLetter(c, 'i') && IsLetter(next, 'n')))
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (FootMarkLength(typed.substr(i)) > 0 || InchMarkLength(typed.substr(i)) > 0)
             return std::nullopt;
-    }
     return TypedNumber(typed);
 }
 

@@ -8,8 +8,12 @@
 //
 // A foot mark is "'" on its own (two of them, "''", are the inch mark), the
 // right quote U+2019 (byte 0x92) as phones type it, the prime U+2032 (which
-// TypedNumberBytes writes as 0x92) and "ft" in any case, with a "." after it
-// unless a digit follows ("2 ft. 6" and "2ft.5", 2 feet and .5 inch).
+// TypedNumberBytes writes as 0x92), "foot", "feet" and "ft" in any case, the
+// last with a "." after it unless a digit follows ("2 ft. 6" and "2ft.5", 2
+// feet and .5 inch). An inch mark is "\"", "''", the right double quote
+// U+201D (byte 0x94) as phones type it, the double prime U+2033 (which
+// TypedNumberBytes writes as 0x94), "inches", "inch", "in" and "in." in any
+// case.
 
 #include <optional>
 #include <string>
@@ -17,11 +21,13 @@
 
 namespace orbeny {
 
-// The prime, a foot mark that windows-1252 has no byte for.
-inline constexpr char32_t kPrime = U'\u2032';
+// The prime U+2032 and the double prime U+2033, the foot and the inch mark
+// that windows-1252 has no byte for.
+inline constexpr bool IsPrimeMark(char32_t c) { return c == U'\u2032' || c == U'\u2033'; }
 
 // A box's text (UTF-8) as the readers below take it: windows-1252, the
-// prime written as U+2019, the foot mark that has a byte there.
+// prime written as U+2019 and the double prime as U+201D, the marks that
+// have a byte there.
 std::string TypedNumberBytes(std::string_view utf8);
 
 // Reads one part of a fraction text (the whole number, the numerator or the
@@ -49,11 +55,11 @@ double MixedNumberValue(std::string_view text, NumberReader read);
 //   one "-";
 // - digits, "/" and digits that are not all zeros, with any blanks on either
 //   side of the "/";
-// - optionally an inch mark: "\"", "''", "in" or "in." (in any case), with
-//   or without blanks before it.
+// - optionally an inch mark (see above), with or without blanks before it.
 // "3/4", "2 1/4", "35-1/2", "-2 1/4", "+1/2", "3 /4", "1 / 2", "34 1/2\"",
-// "2 1/4in", "2 1/4 IN.", "34 1/2''" are; "1/0", "1/", "/4", "1/2/3",
-// "2 1/4x", "2.5 1/4", "- 2 1/4", "2 - 1/4", "34 1/2'" (a foot mark) are not.
+// "2 1/4in", "2 1/4 IN.", "34 1/2''", "34 1/2\x94", "7/8 inch" are; "1/0",
+// "1/", "/4", "1/2/3", "2 1/4x", "2.5 1/4", "- 2 1/4", "2 - 1/4", "34 1/2'"
+// (a foot mark) are not.
 // The value is always finite and never a negative zero: a sum beyond the
 // range of a double is the largest double of its sign.
 std::optional<double> FractionValue(std::string_view text);
@@ -64,7 +70,8 @@ std::optional<double> FractionValue(std::string_view text);
 //   blanks, optionally a "-" and blanks, and the inches: nothing, or a text
 //   that starts with a digit or "." and holds no foot mark, read as below.
 //   The value is 12 times the feet plus the inches: "3'" -> 36, "2'6" -> 30,
-//   "2' 6\"" -> 30, "2'-6 1/2\"" -> 30.5, "7' 1/2\"" -> 84.5, "3 ft" -> 36.
+//   "2' 6\"" -> 30, "2'-6 1/2\"" -> 30.5, "7' 1/2\"" -> 84.5, "3 ft" -> 36,
+//   "2 feet" -> 24, "2 feet 6 inches" -> 30.
 //   A "-" with no inches after it ("2'-") cannot be read;
 // - any other text with a foot mark cannot be read (nullopt): "3/4'",
 //   "2'6'3", "'6", "2.5'", "2' x";
@@ -83,9 +90,10 @@ std::optional<double> FractionValue(std::string_view text);
 std::optional<double> TypedNumber(std::string_view typed);
 
 // What a box that takes a count reads from its typed text: TypedNumber's
-// value, but a text with a foot or an inch mark anywhere ("'", U+2019, "\"",
-// "ft" or "in" in any case) is no count and cannot be read: "2'", "2\"",
-// "2 in", "1/2in". "2.5", "1/2" and "7 doors" read as TypedNumber has them.
+// value, but a text with a foot or an inch mark anywhere (see above; "in"
+// also begins "inch") is no count and cannot be read: "2'", "2\"", "2 in",
+// "1/2in", "2 feet", "2\x94". "2.5", "1/2" and "7 doors" read as TypedNumber
+// has them.
 std::optional<double> TypedCount(std::string_view typed);
 
 // Whether text, as typed so far, goes beyond a plain number (a blank after its
@@ -93,8 +101,8 @@ std::optional<double> TypedCount(std::string_view typed);
 // the way to a fraction, a mixed number, a number with an inch mark or feet
 // and inches: it is one already, or typing on at its end can make it one.
 // "7 ", "7 1", "7 1/", "7 1/2", "35-", "3/ ", "9.5\"", "34 15/16''",
-// "2 1/4 i", "2'", "2 f", "2'-", "2' 6 1/" and "2'6'" are; "", "7", "-7.5",
-// "7x", "1/2/", "7 1/2'x", "2'x" and "2'6'3" are not.
+// "2 1/4 i", "2 inc", "2'", "2 f", "2 fee", "2'-", "2' 6 1/" and "2'6'"
+// are; "", "7", "-7.5", "7x", "1/2/", "7 1/2'x", "2'x" and "2'6'3" are not.
 bool IsSizeBeingTyped(std::string_view text);
 
 }  // namespace orbeny

@@ -33,6 +33,9 @@ TEST(FractionValue, ReadsFractionsAndMixedNumbers)
         {"34 1/2''", 34.5},   {"2 1/4in", 2.25},   {"2 1/4 in", 2.25}, {"2 1/4 in.", 2.25},
         {"2 1/4IN", 2.25},    {"2 1/4 In.", 2.25}, {"35-1/2\"", 35.5}, {"3/4\"", 0.75},
         {"-3/4in", -0.75},    {"34 15/16\"", 34.9375}, {" 7 1/2 \"  ", 7.5},
+        // The inch mark as phones type it (0x94 is U+201D), and in words.
+        {"34 1/2\x94", 34.5}, {"3/4 \x94", 0.75},  {"7/8 inch", 0.875}, {"34 1/2 inches", 34.5},
+        {"2 1/4 INCH", 2.25}, {"1 1/2Inches ", 1.5},
     };
     for (const auto& c : cases) {
         const std::optional<double> value = FractionValue(c.text);
@@ -46,8 +49,9 @@ TEST(FractionValue, OtherTextsAreNoFraction)
     for (const char* text : {"", " ", "12", "2.25", "-", "/", "1/0", "2 3/00", "1/", "/4", "1/2/3", "2 1/4x",
                              "x2 1/4", "2.5 1/4", "2 1.5/4", "1/2.5", "- 2 1/4", "--2 1/4", "2 - 1/4", "2- 1/4",
                              "2 -1/4", "+-1/2", "+ 1/2", "2 1 1/4", "2 1/4 1", "1/-2", "2\t1/4", "34.5\"", "34\"",
-                             "34 1/2'", "34 1/2'''", "34 1/2\"\"", "34 1/2 i", "34 1/2 inch", "34 1/2 in..",
-                             "34 1/2\" x", "2 1/4 mm", "3 / 0\"", "1/2 /3"})
+                             "34 1/2'", "34 1/2'''", "34 1/2\"\"", "34 1/2 i", "34 1/2 inc", "34 1/2 in..",
+                             "34 1/2\" x", "2 1/4 mm", "3 / 0\"", "1/2 /3", "34 1/2\x94\x94", "34 1/2\x93",
+                             "34 1/2 inchs", "34 1/2 in ches", "34 1/2 inches x", "34 1/2 feet"})
         EXPECT_FALSE(FractionValue(text).has_value()) << '"' << text << '"';
 }
 
@@ -75,6 +79,7 @@ TEST(TypedNumber, AFractionElseTheKeptCharactersLeadingNumber)
         {".75\"", 0.75},   {"34.5in", 34.5},  {"34.5 in.", 34.5}, {"34in", 34},    {"1.2.3", 1.2},
         {"12-3", 12},      {"", 0},           {"abc", 0},         {"1,5", 15},     {"7 doors", 7},
         {" 24", 24},       {"-.5", -0.5},     {"34 1/2", 34.5},   {"34  1/2", 34.5}, {"35-1/2\"", 35.5},
+        {"34 1/2\x94", 34.5}, {"34.5\x94", 34.5}, {"34 1/2 inch", 34.5}, {"2 inches", 2},
     };
     for (const auto& c : cases) {
         const std::optional<double> value = TypedNumber(c.typed);
@@ -130,6 +135,11 @@ TEST(TypedNumber, FeetAndInchesAsAShopWritesThem)
         {"1'11 15/16\"", 23.9375}, {"10'", 120},     {"2'0", 24},            {"3' 0 3/4", 36.75},
         {"0'", 0},            {"-2'6", -30},         {"+2'6", 30},           {"002'06", 30},
         {"2' 35-1/2", 59.5},  {"2' 6 in", 30},
+        // As a phone types it, and in words.
+        {"2\x92 6 1/2\x94", 30.5}, {"2\x92" "6\x94", 30}, {"2 ft 6\x94", 30},     {"2 feet", 24},
+        {"2 feet 6 inches", 30},  {"2 Feet 6 Inches", 30},  {"3 FOOT", 36},         {"1 foot 6 inch", 18},
+        {"2feet6", 30},           {"2 feet 6 1/2 inches", 30.5}, {"2' 6 1/2 inches", 30.5},
+        {"-2 feet 6", -30},
     };
     for (const auto& c : cases) {
         const std::optional<double> value = TypedNumber(c.typed);
@@ -147,7 +157,8 @@ TEST(TypedNumber, AFootMarkAnywhereElseIsUnreadable)
     // Not after a whole number, twice, or with inches that cannot be read.
     for (const char* typed : {"3/4'", "2'6'3", "'6", "'", "ft", "2.5'", ".5'", "2' x", "2'-", "2' -", "2'--6",
                               "2'6'", "2'6 ft", "1 2'", "2 6'", "- 2'", "2'6 1", "2'6/0", "2' 1/2/3", "3 1/2 ft",
-                              "2\x92" "6\x92", "2'''", "34 1/2'", "2' '", "x2'", "2'+6"})
+                              "2\x92" "6\x92", "2'''", "34 1/2'", "2' '", "x2'", "2'+6", "feet", "2.5 feet",
+                              "1/2 foot", "2 feet 6 feet", "2 inches 6 feet", "2 feets", "2 feet x", "2 foot-"})
         EXPECT_FALSE(TypedNumber(typed).has_value()) << '"' << typed << '"';
 }
 
@@ -159,6 +170,11 @@ TEST(TypedNumberBytes, TheBoxTextAsTheReaderTakesIt)
     EXPECT_EQ(TypedNumberBytes("34 1/2\""), "34 1/2\"");
     EXPECT_EQ(TypedNumberBytes("\u00e9\u2260"), "\xe9?");  // no byte for the second
     EXPECT_EQ(TypedNumber(TypedNumberBytes("2\u2032 6\"")), 30);
+    // The double prime as U+201D, the inch mark phones type.
+    EXPECT_EQ(TypedNumberBytes("2\u2032 6\u2033"), "2\x92 6\x94");
+    EXPECT_EQ(TypedNumberBytes("6\u201D\u2033\u2034"), "6\x94\x94?");
+    EXPECT_EQ(TypedNumber(TypedNumberBytes("2\u2019 6 1/2\u201D")), 30.5);
+    EXPECT_EQ(TypedNumber(TypedNumberBytes("34 1/2\u2033")), 34.5);
 }
 
 TEST(TypedCount, ANumberWithoutAFootOrAnInchMark)
@@ -173,7 +189,7 @@ TEST(TypedCount, ANumberWithoutAFootOrAnInchMark)
         EXPECT_DOUBLE_EQ(*value, c.value) << '"' << c.typed << '"';
     }
     for (const char* typed : {"2'", "2\"", "2''", "2 in", "2in", "2IN.", "1/2in", "3ft", "2 FT", "2\x92", "2'6",
-                              "'2", "7 1", "1/2/3", "3/0"})
+                              "'2", "7 1", "1/2/3", "3/0", "2\x94", "2 feet", "2 FOOT", "3 inches", "1/2 Inch"})
         EXPECT_FALSE(TypedCount(typed).has_value()) << '"' << typed << '"';
 }
 
@@ -181,19 +197,21 @@ TEST(IsSizeBeingTyped, TextsOnTheirWayToAFractionOrAnInchMark)
 {
     for (const char* text : {"7 ", "7 1", "7 1 ", "7 1/", "7 1/2", "35-", "35-1", "3/", "3/ ", "3 /", "3/0",
                              "9.5\"", "9.5 ", "34 15/16''", "34 15/16'", "2 1/4 i", "2 1/4in.", "+1/", "-3/4",
-                             "34\"", ".5 in"})
+                             "34\"", ".5 in", "34 1/2\x94", "2 inc", "2 inch", "2 inche", "9.5 INCHES"})
         EXPECT_TRUE(IsSizeBeingTyped(text)) << '"' << text << '"';
     for (const char* text : {"", "7", "-7.5", "+", "-", "7x", "1/2/", "7 1/2'x", "3/0 ", "3/0\"", "1.2.3",
-                             "7 doors", "2.5 1/4", "12-3-", "1,5"})
+                             "7 doors", "2.5 1/4", "12-3-", "1,5", "7 1/2 inchx", "2 ix", "34\x94 x"})
         EXPECT_FALSE(IsSizeBeingTyped(text)) << '"' << text << '"';
 }
 
 TEST(IsSizeBeingTyped, TextsOnTheirWayToFeetAndInches)
 {
     for (const char* text : {"2'", "2 '", "-2'", "2\x92", "2f", "2 f", "2 ft", "2FT.", "2'-", "2' - ", "2'6",
-                             "2' 6 1/", "2' 6 1/2\"", "2'-6 1/2 in", "2'6'", "2'.5"})
+                             "2' 6 1/", "2' 6 1/2\"", "2'-6 1/2 in", "2'6'", "2'.5", "2 fe", "2 fee", "2 FEET",
+                             "2 fo", "2 foo", "2 foot", "2 feet 6 i", "2 feet 6 inc", "2\x92 6 1/2\x94"})
         EXPECT_TRUE(IsSizeBeingTyped(text)) << '"' << text << '"';
-    for (const char* text : {"'", "'6", "2'x", "2'6'3", "2'--", "2 fx", "2'-x", "2' 6 1/2\"x", "2'6 1 2"})
+    for (const char* text : {"'", "'6", "2'x", "2'6'3", "2'--", "2 fx", "2'-x", "2' 6 1/2\"x", "2'6 1 2", "2 fex",
+                             "2 feetx", "2 fot", "2 feet 6 inchx"})
         EXPECT_FALSE(IsSizeBeingTyped(text)) << '"' << text << '"';
 }
 

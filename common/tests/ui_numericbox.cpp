@@ -120,7 +120,8 @@ private slots:
     void typingLimitNeverCutsAFraction_data();
     void typingLimitNeverCutsAFraction();
     void typingLimitHoldsInTextBoxes();
-    void primeIsAFootMarkInANumberBox();
+    void primesAreMarksInANumberBox_data();
+    void primesAreMarksInANumberBox();
     void plainTextBoxKeepsTextAsTyped();
     void charactersTheFilesCannotHoldAreNotTaken();
     void customCharacterSet();
@@ -472,6 +473,12 @@ void NumericBoxTest::leavingRule_data()
     QTest::newRow("feet and inches") << f << "2'-6 1/2\"" << " 30.5" << 30.5;
     QTest::newRow("feet and a fraction in 15 digits") << f15 << "7' 1/3\"" << " 84.3333333333333" << 84 + 1.0 / 3.0;
     QTest::newRow("feet in letters") << f << "2 ft 6" << " 30" << 30.0;
+    QTest::newRow("feet in words") << f << "2 feet" << " 24" << 24.0;
+    QTest::newRow("feet and inches in words") << f15 << "1 Foot 6 1/2 inches" << " 18.5" << 18.5;
+    QTest::newRow("inches in a word") << f << "34 1/2 inch" << " 34.5" << 34.5;
+    // As a phone types the marks.
+    QTest::newRow("phone's marks") << f << "2\u2019 6 1/2\u201D" << " 30.5" << 30.5;
+    QTest::newRow("phone's inch mark") << f15 << "34 1/2\u201D" << " 34.5" << 34.5;
     // Any other text without a slash keeps its digits, points and minus signs.
     QTest::newRow("comma marks thousands") << f << "1,5" << " 15" << 15.0;
     QTest::newRow("plus sign") << f15 << "+34.5" << " 34.5" << 34.5;
@@ -534,7 +541,7 @@ void NumericBoxTest::leavingRule()
     if (typed.isEmpty())
         QTest::keyClick(s.cablgth, Qt::Key_Delete);
     else
-        QTest::keyClicks(s.cablgth, typed);
+        uitest::TypeText(s.cablgth, typed);
     QCOMPARE(s.cablgth->text(), typed);
     QTest::keyClick(s.cablgth, Qt::Key_Tab);
     QVERIFY(!s.cablgth->hasFocus());
@@ -598,6 +605,9 @@ void NumericBoxTest::typingLimitNeverCutsAFraction_data()
     QTest::newRow("sixteenths with inch word") << 9 << "34 15/16 in." << "34 15/16 in." << " 34.9375" << 34.9375;
     QTest::newRow("feet and inches") << 3 << "2'-6 1/2\"" << "2'-6 1/2\"" << " 30.5" << 30.5;
     QTest::newRow("feet in letters") << 3 << "2 ft. 6 in." << "2 ft. 6 in." << " 30" << 30.0;
+    QTest::newRow("feet in words") << 3 << "2 feet 6 inches" << "2 feet 6 inches" << " 30" << 30.0;
+    QTest::newRow("inches in a word") << 3 << "7 1/2 inches" << "7 1/2 inches" << " 7.5" << 7.5;
+    QTest::newRow("phone's marks") << 3 << "2\u2019 6 1/2\u201D" << "2\u2019 6 1/2\u201D" << " 30.5" << 30.5;
     // Past its fraction a text is plain again: the limit holds.
     QTest::newRow("after the fraction") << 3 << "7 1/2x" << "7 1/2" << " 7.5" << 7.5;
     QTest::newRow("after the inches") << 3 << "12'6x" << "12'6" << " 150" << 150.0;
@@ -617,7 +627,7 @@ void NumericBoxTest::typingLimitNeverCutsAFraction()
     s.cablgth->setTypingLimit(limit);
     QVERIFY(s.showActive());
     GiveFocus(s.cablgth);
-    QTest::keyClicks(s.cablgth, keys);
+    uitest::TypeText(s.cablgth, keys);
     QCOMPARE(s.cablgth->text(), typed);
     QTest::keyClick(s.cablgth, Qt::Key_Tab);
     QVERIFY(s.cabhgt->hasFocus());
@@ -636,24 +646,40 @@ void NumericBoxTest::typingLimitHoldsInTextBoxes()
     QCOMPARE(s.editjob->text(), QString("7 1"));
 }
 
-void NumericBoxTest::primeIsAFootMarkInANumberBox()
+void NumericBoxTest::primesAreMarksInANumberBox_data()
 {
-    // The prime has no byte in the files: a box that takes a number takes it
-    // as a foot mark, a text box does not take it.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("textBoxTakes");
+    QTest::newRow("prime") << QString::fromUtf8("2\u2032 6 1/2\"") << " 30.5" << 30.5f << "2 6 1/2\"";
+    QTest::newRow("double prime") << QString::fromUtf8("34 1/2\u2033") << " 34.5" << 34.5f << "34 1/2";
+    QTest::newRow("both") << QString::fromUtf8("2\u2032 6\u2033") << " 30" << 30.0f << "2 6";
+}
+
+void NumericBoxTest::primesAreMarksInANumberBox()
+{
+    // The primes have no byte in the files: a box that takes a number takes
+    // them as a foot and an inch mark, a text box does not take them.
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(float, value);
+    QFETCH(QString, textBoxTakes);
+
     Screen s;
     s.cablgth->setTypingLimit(3);
     QVERIFY(s.showActive());
     GiveFocus(s.cablgth);
-    uitest::TypeText(s.cablgth, QString::fromUtf8("2\u2032 6 1/2\""));
-    QCOMPARE(s.cablgth->text(), QString::fromUtf8("2\u2032 6 1/2\""));
+    uitest::TypeText(s.cablgth, typed);
+    QCOMPARE(s.cablgth->text(), typed);
     QTest::keyClick(s.cablgth, Qt::Key_Return);
     QVERIFY(s.cabhgt->hasFocus());
-    QCOMPARE(s.cablgth->text(), QString(" 30.5"));
-    QCOMPARE(s.length, 30.5f);
+    QCOMPARE(s.cablgth->text(), shown);
+    QCOMPARE(s.length, value);
 
     GiveFocus(s.editjob);
-    uitest::TypeText(s.editjob, QString::fromUtf8("2\u2032 6"));
-    QCOMPARE(s.editjob->text(), QString("2 6"));
+    uitest::TypeText(s.editjob, typed);
+    QCOMPARE(s.editjob->text(), textBoxTakes);
 }
 
 void NumericBoxTest::plainTextBoxKeepsTextAsTyped()
@@ -1019,6 +1045,10 @@ void NumericBoxTest::countBoxTellsOfANumber_data()
             QTest::addRow("%s %s", kind, typed) << mode << QString(typed);
         QTest::addRow("%s prime", kind) << mode << QString::fromUtf8("2\u2032");
         QTest::addRow("%s right quote", kind) << mode << QString::fromUtf8("2\u2019");
+        QTest::addRow("%s right double quote", kind) << mode << QString::fromUtf8("2\u201D");
+        QTest::addRow("%s double prime", kind) << mode << QString::fromUtf8("2\u2033");
+        for (const char* typed : {"2 feet", "1 Foot", "3 inches", "1/2 inch"})
+            QTest::addRow("%s %s", kind, typed) << mode << QString(typed);
     }
 }
 

@@ -36,11 +36,11 @@ bool IsCountMode(NumericEntryBox::Mode mode)
 }
 
 // What the user types or pastes: characters the files cannot hold are not
-// taken (rather than turning into "?" on leaving), save the prime, a foot
-// mark, in a box that takes a number; and the text stays within the typing
-// limit (0: none), save a size on its way to a fraction, an inch mark or feet
-// and inches in a box that takes a number. QLineEdit never refuses the text of
-// setText, so the program's own text is never cut.
+// taken (rather than turning into "?" on leaving), save the primes, a foot
+// and an inch mark, in a box that takes a number; and the text stays within
+// the typing limit (0: none), save a size on its way to a fraction, an inch
+// mark or feet and inches in a box that takes a number. QLineEdit never
+// refuses the text of setText, so the program's own text is never cut.
 class TypedText final : public QValidator {
 public:
     TypedText(int limit, NumericEntryBox* box) : QValidator(box), m_limit(limit), m_box(box) {}
@@ -53,7 +53,7 @@ public:
         qsizetype at = 0;
         for (const char32_t c : input.toUcs4()) {
             const qsizetype units = QChar::requiresSurrogates(c) ? 2 : 1;
-            if (HasCp1252Byte(c) || (number && c == kPrime)) {
+            if (HasCp1252Byte(c) || (number && IsPrimeMark(c))) {
                 kept += QString::fromUcs4(&c, 1);
                 if (at < cursor)
                     ++keptBeforeCursor;

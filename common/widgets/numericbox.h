@@ -20,8 +20,9 @@
 //   limit) changes nothing and raises no flag.
 // - Characters the files cannot hold (no windows-1252 byte) are not taken
 //   when typed or pasted, so the box always shows what its value will be;
-//   only the number modes take the prime U+2032, a foot mark, which the box
-//   never keeps: it is read, or told as a text that cannot be read.
+//   only the number modes take the primes U+2032 and U+2033, a foot and an
+//   inch mark, which the box never keeps: they are read, or told as a text
+//   that cannot be read.
 // - The typing limit (setTypingLimit) counts the characters of a plain
 //   number: a box of 3 takes "9.5" and "123", never a fourth digit. A text on
 //   its way to a fraction, a mixed number, a number with an inch mark or feet

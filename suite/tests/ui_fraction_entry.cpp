@@ -93,6 +93,13 @@ const TypedForm kForms[] = {
     {"2 ft. 6 in.", " 30", nullptr, " 30"},
     {"2\u2032 6", " 30", nullptr, " 30"},
     {"2\u2019-6", " 30", nullptr, " 30"},
+    // The inch mark as a phone (U+201D) and a typographic text (U+2033)
+    // write it, and feet and inches in words.
+    {"2\u2019 6 1/2\u201D", " 30.5", nullptr, " 30.5"},
+    {"34 1/2\u2033", " 34.5", nullptr, " 34.5"},
+    {"2 feet", " 24", nullptr, " 24"},
+    {"2 feet 6 inches", " 30", nullptr, " 30"},
+    {"1 Foot 3/4 Inch", " 12.75", nullptr, " 12.75"},
     // A foot mark anywhere else.
     {"3/4'", nullptr, nullptr, nullptr},
     {"2'6'3", nullptr, nullptr, nullptr, "2'6'"},
@@ -287,6 +294,7 @@ private slots:
             {"3", " 3", " 3"},          {"2.5", " 2.5", " 2"},  {"7 doors", " 7", " 7"},
             {"2'", nullptr, nullptr},   {"2\u2032", nullptr, nullptr}, {"2\u2019", nullptr, nullptr},
             {"3 ft", nullptr, nullptr}, {"3\"", nullptr, nullptr},      {"3in", nullptr, nullptr},
+            {"3\u201D", nullptr, nullptr}, {"3\u2033", nullptr, nullptr}, {"2 feet", nullptr, nullptr},
             {"7 1", nullptr, nullptr},  {"3/0", nullptr, nullptr},
         };
         for (const auto& b : boxes)
