@@ -1,9 +1,12 @@
 // Tallycut on a small laptop: a screen of 1024 x 600 pixels at a scale of 1.5
 // (683 x 400 logical pixels), too low for the selection window, which is made
 // smaller as a whole as it loads. Its folder label still shows the end of a
-// long path whole after "…", in its smaller font and place.
+// long path whole after "…", in its smaller font and place, and the job-name
+// box, made as the window is first shown, is made smaller with it.
 #include <QScreen>
 #include <QtTest>
+
+#include <cstdlib>
 
 #include "common/platform/scaling.h"
 #include "common/testsupport/captionpicture.h"
@@ -34,6 +37,28 @@ private slots:
         // as many letters as laid out: "…" and 15 of the end.
         QCOMPARE(ShownOfPath(Child(window, "DIRPATH"), Q(deep) + "/"), QString::fromUtf8("… 2027/KITCHENS/"));
         QCOMPARE(ToolTipOf(window, "DIRPATH"), Q(deep) + "/");
+    }
+
+    // NEWJOBNAME beside its label JOB NAME (Label2), as laid out, to a pixel
+    // (the box is placed once the window is shown), in the label's smaller
+    // font, clear of EXIT and inside the window.
+    void theJobNameBoxIsMadeSmallerWithTheWindow()
+    {
+        FreshJobFolder();
+        tallycut::TallycutProgram program;
+        program.start();
+        QWidget* window = Shown("REPSELECT");
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect box = Child(window, "NEWJOBNAME")->geometry();
+        const QRect label = Child(window, "Label2")->geometry();
+        QVERIFY2(std::abs(box.left() - (label.right() + 1)) <= 1, qPrintable(QStringLiteral("%1 after %2").arg(box.left()).arg(label.right())));
+        QVERIFY(std::abs(box.top() - label.top()) <= 1);
+        QVERIFY(std::abs(box.height() - label.height()) <= 1);
+        QVERIFY(!box.intersects(Child(window, "CANCEL")->geometry()));
+        QVERIFY(window->rect().contains(box));
+        const double points = Child(window, "NEWJOBNAME")->font().pointSizeF();
+        QVERIFY2(points > 0 && points < 8.25, qPrintable(QString::number(points)));
     }
 };
 
