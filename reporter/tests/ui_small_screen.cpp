@@ -3,7 +3,10 @@
 // smaller as a whole as it loads. Its folder label still shows the end of a
 // long path whole after "…", in its smaller font and place, and the job-name
 // box, made as the window is first shown, is made smaller with it.
+// CUTTING DIAGRAMS' window SHEETLAYOUT, too high as well, is made smaller and
+// draws its pictures for its smaller list.
 #include <QScreen>
+#include <QScrollArea>
 #include <QtTest>
 
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include "common/platform/scaling.h"
 #include "common/testsupport/captionpicture.h"
 #include "common/testsupport/uitest.h"
+#include "main/testsupport/savedcabinets.h"
 #include "reporter/tallycutprogram.h"
 
 using namespace uitest;
@@ -59,6 +63,34 @@ private slots:
         QVERIFY(window->rect().contains(box));
         const double points = Child(window, "NEWJOBNAME")->font().pointSizeF();
         QVERIFY2(points > 0 && points < 8.25, qPrintable(QString::number(points)));
+    }
+
+    void theCuttingDiagramsFitTheScreen()
+    {
+        const fs::path job = FreshJobFolder();
+        savedcabinets::WriteCabinet(job / "W30.cbd", savedcabinets::OverheadCabinet("S", 30, 2, 30));
+        tallycut::TallycutProgram program;
+        program.start();
+        QWidget* selection = Shown("REPSELECT");
+        QVERIFY(selection);
+        QVERIFY(QTest::qWaitForWindowExposed(selection));
+        ClickItem(selection, "File1", "W30.cbd");
+        Click(selection, "ADDALL");
+        Click(selection, "SHEETS");
+        QWidget* window = Shown("SHEETLAYOUT");
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+        QVERIFY(window->height() < orbeny::Twips(9060));  // made smaller
+        // Its two sheets and three boards, each within the list's width and a
+        // sheet within its height.
+        const QWidget* list = Child<QScrollArea>(window, "DIAGRAMS")->viewport();
+        for (int n = 1; n <= 5; ++n) {
+            const QWidget* picture = Child(window, qPrintable(QStringLiteral("DIAGRAM%1").arg(n)));
+            QVERIFY2(picture->width() <= list->width(), qPrintable(QStringLiteral("DIAGRAM%1").arg(n)));
+            QVERIFY(picture->height() <= list->height());
+        }
+        QVERIFY(!window->findChild<QWidget*>(QStringLiteral("DIAGRAM6")));
     }
 };
 
