@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -263,15 +264,12 @@ void SheetLayoutWindow::settingsChanged()
     showJob();
     if (told.isEmpty() && !refused)
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, told, refused] {
-            for (const QString& text : told)
-                orbeny::ShowMessage(this, text);
-            if (refused)
-                orbeny::ShowRefusal(this, *refused);
-        },
-        Qt::QueuedConnection);
+    QTimer::singleShot(0, this, [this, told, refused] {
+        for (const QString& text : told)
+            orbeny::ShowMessage(this, text);
+        if (refused)
+            orbeny::ShowRefusal(this, *refused);
+    });
 }
 
 void SheetLayoutWindow::showJob()
