@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -324,13 +323,7 @@ std::string StockInches(double inches)
     const double sixtyFourths = inches * 64;
     if (std::isfinite(sixtyFourths) && sixtyFourths == std::floor(sixtyFourths) && orbeny::Listable(inches))
         return Trim(orbeny::FormatInches(inches, orbeny::InchPrecision::Double));
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6f", inches);
-    std::string out = text;
-    while (out.back() == '0')
-        out.pop_back();
-    if (out.back() == '.')
-        out.pop_back();
+    std::string out = DecimalInches(inches);
     if (out.starts_with("0."))
         out.erase(0, 1);
     return out;

@@ -104,21 +104,6 @@ private:
     std::optional<std::size_t> tooMany_;
 };
 
-// Decimal inches to a millionth, without trailing zeros.
-std::string Decimal(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    std::string out = text;
-    while (out.back() == '0')
-        out.pop_back();
-    if (out.back() == '.')
-        out.pop_back();
-    if (out == "-0")
-        out = "0";
-    return out;
-}
-
 // A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a
 // line break, its quotes doubled.
 std::string Field(const std::string& text)
@@ -140,11 +125,11 @@ void Row(std::string& out, const MaterialGroup& group, std::optional<std::size_t
          const cutting::Rect& at)
 {
     const char* stock = group.stock == StockKind::Sheet ? "sheet" : "board";
-    const auto placed = [&](double value) { return number ? Decimal(value) : std::string(); };
+    const auto placed = [&](double value) { return number ? DecimalInches(value) : std::string(); };
     out += stock;
     for (const std::string& field :
-         {Decimal(group.thickness), number ? std::to_string(*number) : std::string(), Field(part.name),
-          Field(part.cabinet), Decimal(part.width), Decimal(part.length), placed(at.x), placed(at.y),
+         {DecimalInches(group.thickness), number ? std::to_string(*number) : std::string(), Field(part.name),
+          Field(part.cabinet), DecimalInches(part.width), DecimalInches(part.length), placed(at.x), placed(at.y),
           placed(at.across), placed(at.along)}) {
         out += ',';
         out += field;
@@ -153,6 +138,20 @@ void Row(std::string& out, const MaterialGroup& group, std::optional<std::size_t
 }
 
 }  // namespace
+
+std::string DecimalInches(double inches)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", inches);
+    std::string out = text;
+    while (out.back() == '0')
+        out.pop_back();
+    if (out.back() == '.')
+        out.pop_back();
+    if (out == "-0")
+        out = "0";
+    return out;
+}
 
 double Yield(const MaterialGroup& group)
 {

@@ -74,6 +74,10 @@ std::variant<CuttingJob, orbeny::Refusal> LayOutCuttingJob(const std::vector<std
 inline constexpr float kMostPartsALine = 10000;
 inline constexpr std::string_view kTooManyPartsReason = "IT HAS MORE THAN 10000 OF ONE PART.";
 
+// Decimal inches to a millionth, without trailing zeros: "48", "0.125",
+// "23.299999" (never "-0").
+std::string DecimalInches(double inches);
+
 // RFC 4180 text (CRLF line ends): the header line
 // "stock,thickness,number,part,cabinet,width,length,x,y,across,along", then a
 // row per part, group by group, sheet by sheet (board by board) in plan
