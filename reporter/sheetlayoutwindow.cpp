@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -69,12 +68,6 @@ constexpr std::array<SizeBox, 6> kSizeBoxes{{
     {&CuttingSettings::drawerBottomThickness, "BOTTOMS", "DRAWER B&OTTOMS", "Label10", {6270, 1485, 1800, 300},
      {8085, 1485, 900, 300}},
 }};
-
-const StockSize& RuleOf(double CuttingSettings::*member)
-{
-    return *std::find_if(kStockSizes.begin(), kStockSizes.end(),
-                         [member](const StockSize& size) { return size.member == member; });
-}
 
 // One sheet or board as the list shows it.
 class PictureView : public QWidget {
@@ -178,7 +171,7 @@ SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
     QList<QWidget*> order;
     for (std::size_t i = 0; i < kSizeBoxes.size(); ++i) {
         labels[i]->setBuddy(sizes_[i]);
-        const StockSize& rule = RuleOf(kSizeBoxes[i].member);
+        const StockSize& rule = StockSizeOf(kSizeBoxes[i].member);
         sizes_[i]->setFloat15Mode(&typed_[i]);
         sizes_[i]->setValueRule([&rule](double value) -> std::optional<orbeny::Refusal> {
             const std::string fault = StockSizeFault(rule, value);
