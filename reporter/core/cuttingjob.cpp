@@ -153,15 +153,23 @@ std::string DecimalInches(double inches)
     return out;
 }
 
+double StockWidth(const MaterialGroup& group)
+{
+    return group.stock == StockKind::Sheet ? group.sheet.width : group.board.width;
+}
+
+double StockLength(const MaterialGroup& group)
+{
+    return group.stock == StockKind::Sheet ? group.sheet.length : group.board.length;
+}
+
 double Yield(const MaterialGroup& group)
 {
     double parts = 0;
     for (const cutting::Plan& plan : group.layout.plans)
         for (const cutting::Placed& placed : plan.parts)
             parts += placed.at.across * placed.at.along;
-    const double each = group.stock == StockKind::Sheet ? group.sheet.width * group.sheet.length
-                                                        : group.board.width * group.board.length;
-    const double stock = each * static_cast<double>(group.layout.plans.size());
+    const double stock = StockWidth(group) * StockLength(group) * static_cast<double>(group.layout.plans.size());
     return stock > 0 ? parts / stock : 0;
 }
 

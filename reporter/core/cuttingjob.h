@@ -54,6 +54,10 @@ struct MaterialGroup {
     cutting::Layout layout;
 };
 
+// The width and the length of the group's stock: its sheet's or its board's.
+double StockWidth(const MaterialGroup& group);
+double StockLength(const MaterialGroup& group);
+
 // The parts' area over the area of the stock used (whole sheets and boards,
 // trim included); 0 when no stock is used.
 double Yield(const MaterialGroup& group);
