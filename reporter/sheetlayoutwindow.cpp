@@ -1,6 +1,5 @@
 #include "reporter/sheetlayoutwindow.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -106,15 +105,6 @@ protected:
         else
             QScrollArea::keyPressEvent(event);
     }
-};
-
-// The wait cursor while a job is laid out.
-class Waiting {
-public:
-    Waiting() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Waiting() { QApplication::restoreOverrideCursor(); }
-    Waiting(const Waiting&) = delete;
-    Waiting& operator=(const Waiting&) = delete;
 };
 
 }  // namespace
@@ -244,7 +234,7 @@ void SheetLayoutWindow::settingsChanged()
     if (!saved.ok)
         told << orbeny::NotSavedText(StockSettingsFile(), saved);
     std::variant<CuttingJob, orbeny::Refusal> laidOut = [&] {
-        const Waiting waiting;
+        const orbeny::WaitCursor waiting;
         return LayOutCuttingJob(listed_, settings_);
     }();
     std::optional<orbeny::Refusal> refused;
@@ -346,7 +336,7 @@ void SheetLayoutWindow::saveAsPdf()
         return;
     lastPdfFolder_ = chosen->parent_path();
     const QByteArray pdf = [&] {
-        const Waiting waiting;
+        const orbeny::WaitCursor waiting;
         return orbeny::PicturesPdf(orbeny::SystemPaper(), orbeny::PageOrientation::Landscape,
                                    QStringLiteral("Cutting diagrams"),
                                    [this](QSizeF printable) { return pages(printable.width(), printable.height()); });
