@@ -112,7 +112,7 @@ std::optional<std::string> WriteOutput(const std::string& file, const std::strin
     const orbeny::FileResult written = orbeny::WriteFileWhole(file, bytes);
     if (written.ok)
         return std::nullopt;
-    return "THE FILE " + orbeny::ShownFileName(file) + " COULD NOT BE SAVED." +
+    return orbeny::FileNotSavedText(orbeny::ShownFileName(file)) +
            orbeny::ReasonLine(orbeny::WriteErrorMessage(written));
 }
 
