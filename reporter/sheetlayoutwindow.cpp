@@ -26,12 +26,12 @@
 #include "common/platform/messages.h"
 #include "common/platform/picturepainter.h"
 #include "common/platform/printer.h"
-#include "common/platform/systempaper.h"
 #include "common/platform/text.h"
 #include "common/platform/windows.h"
 #include "common/widgets/formbuilder.h"
 #include "common/widgets/widgets.h"
 #include "reporter/core/stocksettings.h"
+#include "reporter/cuttingdiagramspdf.h"
 
 namespace tallycut {
 
@@ -287,10 +287,9 @@ void SheetLayoutWindow::showJob()
     savePdf_->setEnabled(job_.has_value());
 }
 
-std::vector<orbeny::Picture> SheetLayoutWindow::pages(double width, double height) const
+DiagramCaption SheetLayoutWindow::caption() const
 {
-    return CuttingDiagramPages(*job_, settings_, width, height,
-                               {orbeny::Cp1252ToUtf8(orbeny::Trimmed(jobName_)), date_.toStdString()});
+    return {orbeny::Cp1252ToUtf8(orbeny::Trimmed(jobName_)), date_.toStdString()};
 }
 
 void SheetLayoutWindow::print()
@@ -303,8 +302,8 @@ void SheetLayoutWindow::print()
     // the printer failed the printout goes on to its end, and is told once.
     bool ok = printer.setOrientation(orbeny::PageOrientation::Landscape);
     ok = printer.setTwipScale() && ok;
-    for (const orbeny::Picture& page :
-         pages(printer.scaleWidth() / kTwipsPerPoint, printer.scaleHeight() / kTwipsPerPoint))
+    for (const orbeny::Picture& page : CuttingDiagramPages(*job_, settings_, printer.scaleWidth() / kTwipsPerPoint,
+                                                           printer.scaleHeight() / kTwipsPerPoint, caption()))
         ok = printer.drawPicture(page) && ok;
     ok = printer.endDoc() && ok;
     if (!ok)
@@ -337,9 +336,7 @@ void SheetLayoutWindow::saveAsPdf()
     lastPdfFolder_ = chosen->parent_path();
     const QByteArray pdf = [&] {
         const orbeny::WaitCursor waiting;
-        return orbeny::PicturesPdf(orbeny::SystemPaper(), orbeny::PageOrientation::Landscape,
-                                   QStringLiteral("Cutting diagrams"),
-                                   [this](QSizeF printable) { return pages(printable.width(), printable.height()); });
+        return CuttingDiagramsPdf(*job_, settings_, caption());
     }();
     const orbeny::FileResult written =
         orbeny::WriteFileWhole(*chosen, std::string_view(pdf.constData(), std::size_t(pdf.size())));

@@ -68,7 +68,8 @@ private:
     // Keeps the settings and lays the job out again.
     void settingsChanged();
     void showJob();
-    std::vector<orbeny::Picture> pages(double width, double height) const;
+    // What heads every printed page.
+    DiagramCaption caption() const;
     void print();
     void saveAsPdf();
     void returnToSelection();

@@ -19,9 +19,8 @@
 #include "common/core/filenames.h"
 #include "common/core/safefile.h"
 #include "common/platform/foldercontent.h"
-#include "common/platform/picturepainter.h"
-#include "common/platform/systempaper.h"
 #include "reporter/core/cuttingdiagrams.h"
+#include "reporter/cuttingdiagramspdf.h"
 #include "reporter/cutsheets/cutsheetsoptions.h"
 
 namespace {
@@ -116,16 +115,6 @@ std::optional<std::string> WriteOutput(const std::string& file, const std::strin
            orbeny::ReasonLine(orbeny::WriteErrorMessage(written));
 }
 
-std::string DiagramsPdf(const tallycut::CuttingJob& job, const tallycut::CuttingSettings& settings)
-{
-    const QByteArray pdf = orbeny::PicturesPdf(
-        orbeny::SystemPaper(), orbeny::PageOrientation::Landscape, QStringLiteral("Cutting diagrams"),
-        [&](QSizeF printable) {
-            return tallycut::CuttingDiagramPages(job, settings, printable.width(), printable.height(), {});
-        });
-    return pdf.toStdString();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -157,7 +146,7 @@ int main(int argc, char** argv)
     const tallycut::CuttingJob& job = std::get<tallycut::CuttingJob>(laidOut);
 
     if (options.pdf)
-        if (const auto why = WriteOutput(*options.pdf, DiagramsPdf(job, options.settings)))
+        if (const auto why = WriteOutput(*options.pdf, tallycut::CuttingDiagramsPdf(job, options.settings, {}).toStdString()))
             return Fail(*why);
     if (options.csv)
         if (const auto why = WriteOutput(*options.csv, tallycut::CuttingCsv(job)))
