@@ -91,7 +91,6 @@ private:
         if (added) {
             it->second.stock = StockKind::Board;
             it->second.thickness = thickness;
-            it->second.boardWidth = width;
             it->second.board = cutting::BoardStock{width, settings_.boardLength, settings_.kerf};
         }
         return it->second;

@@ -47,7 +47,6 @@ struct CuttingPart {
 struct MaterialGroup {
     StockKind stock = StockKind::Sheet;
     double thickness = 0;       // inches
-    double boardWidth = 0;      // boards only
     cutting::SheetStock sheet;  // the stock as laid out: sheet for sheets,
     cutting::BoardStock board;  // board for boards
     std::vector<CuttingPart> parts;  // piece i of the layout is parts[i]
