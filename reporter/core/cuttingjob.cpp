@@ -195,7 +195,8 @@ std::variant<CuttingJob, orbeny::Refusal> LayOutCuttingJob(const std::vector<std
     DrawerPartLines(kinds, drawers, grouping.Into(StockKind::Sheet));
     FaceFrameLines(kinds, frames, grouping.Into(StockKind::Board));
     if (const auto row = grouping.TooMany())
-        return orbeny::NotASavedCabinet(listed[*row], *row, kTooManyPartsReason);
+        return orbeny::NotASavedCabinet(listed[*row], *row,
+                                        "IT HAS MORE THAN " + std::to_string(kMostPartsALine) + " OF ONE PART.");
 
     CuttingJob job;
     job.groups = grouping.Take();

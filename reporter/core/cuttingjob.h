@@ -70,12 +70,11 @@ struct CuttingJob {
 // files and refusals: ReadListedCabinets), their parts grouped and laid out.
 // A refusal lays out nothing. So does a cabinet with a line of more parts
 // than a shop could cut (kMostPartsALine), which is refused as no saved
-// cabinet, kTooManyPartsReason saying why.
+// cabinet: "IT HAS MORE THAN 10000 OF ONE PART."
 std::variant<CuttingJob, orbeny::Refusal> LayOutCuttingJob(const std::vector<std::string>& listed,
                                                             const CuttingSettings& settings);
 
-inline constexpr float kMostPartsALine = 10000;
-inline constexpr std::string_view kTooManyPartsReason = "IT HAS MORE THAN 10000 OF ONE PART.";
+inline constexpr int kMostPartsALine = 10000;
 
 // Decimal inches to a millionth, without trailing zeros: "48", "0.125",
 // "23.299999" (never "-0").
