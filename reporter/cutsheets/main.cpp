@@ -27,6 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What begins every line written on standard error.
+constexpr const char* kTold = "cutsheets: ";
+
 constexpr int kAllPlaced = 0;
 constexpr int kError = 1;
 constexpr int kUsageError = 2;
@@ -41,7 +44,7 @@ std::string OneLine(std::string text)
     return text;
 }
 
-void Tell(const std::string& text) { std::cerr << "cutsheets: " << OneLine(text) << '\n'; }
+void Tell(const std::string& text) { std::cerr << kTold << OneLine(text) << '\n'; }
 
 int Fail(const std::string& text)
 {
@@ -53,7 +56,7 @@ int Fail(const std::string& text)
 void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::cerr << "cutsheets: " << message.toStdString() << '\n';
+        std::cerr << kTold << message.toStdString() << '\n';
         std::abort();
     }
 }
@@ -122,7 +125,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::variant<cutsheets::Options, cutsheets::UsageError> parsed = cutsheets::ParseArguments(arguments);
     if (const auto* usage = std::get_if<cutsheets::UsageError>(&parsed)) {
-        std::cerr << "cutsheets: " << usage->text << "\nTry 'cutsheets --help' for more information.\n";
+        std::cerr << kTold << usage->text << "\nTry 'cutsheets --help' for more information.\n";
         return kUsageError;
     }
     const cutsheets::Options& options = std::get<cutsheets::Options>(parsed);
