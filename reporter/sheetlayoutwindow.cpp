@@ -139,19 +139,18 @@ SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
         rows.push_back({Kind::Placed, kSizeBoxes[i].name, nullptr, kSizeBoxes[i].boxPlace, box, sizes_[i]});
     }
     turn_ = new QCheckBox(QStringLiteral("SHEET PARTS MAY &TURN"), this);
-    QWidget* diagramList = new PictureList(this);
+    diagrams_ = new PictureList(this);
     rows.insert(rows.end(), {
         {Kind::Placed, "TURN", nullptr, {120, 1860, 4500, 300},
          {"Courier New", 9, true, BgrColor{0x00E0E0E0}}, turn_},
         {Kind::List, "SUMMARY", nullptr, {120, 2235, 9255, 1005},
          {"Courier New", 9, false, BgrColor{0x00400000}, white}, &summary_},
-        {Kind::Placed, "DIAGRAMS", nullptr, {120, 3345, 9255, 5190}, {}, diagramList},
+        {Kind::Placed, "DIAGRAMS", nullptr, {120, 3345, 9255, 5190}, {}, diagrams_},
         {Kind::Button, "RETURN", "RETURN", {315, 8640, 2175, 300}, button, &return_},
         {Kind::Button, "SAVEPDF", "&SAVE AS PDF", {3660, 8640, 2175, 300}, button, &savePdf_},
         {Kind::Button, "PRINT", "&PRINT", {7005, 8640, 2175, 300}, button, &print_},
     });
     orbeny::BuildForm(this, rows);
-    diagrams_ = static_cast<QScrollArea*>(diagramList);
     diagrams_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     diagrams_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     diagrams_->setFocusPolicy(Qt::StrongFocus);
