@@ -7,8 +7,6 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include <memory>
-
 #include "common/core/picture.h"
 #include "common/platform/focus.h"
 #include "common/platform/scaling.h"
@@ -16,11 +14,9 @@
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/pdfpages.h"
 #include "common/testsupport/printerfailures.h"
-#include "common/testsupport/recordingprinter.h"
-#include "common/testsupport/scriptedfiledialogs.h"
 #include "common/testsupport/uitest.h"
 #include "main/testsupport/savedcabinets.h"
-#include "reporter/tallycutprogram.h"
+#include "reporter/tests/tallycutdriver.h"
 
 using namespace uitest;
 
@@ -116,18 +112,11 @@ bool Holds(const orbeny::Picture& picture, const QString& text)
 
 }  // namespace
 
-class SheetLayoutTest : public QObject {
+class SheetLayoutTest : public tallycutdriver::TallycutTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<tallycut::TallycutProgram> program;
     QWidget* selection = nullptr;
-    fs::path job;
-    orbeny::RecordingPrinter printer;
-    orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
-    orbeny::ScriptedFileDialogs dialogs;
-    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
-    orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
     orbeny::testsupport::SystemPaperFixed letter_{orbeny::kLetterPoints};
 
     // The job's cabinets listed with the job name, and CUTTING DIAGRAMS.
@@ -153,23 +142,13 @@ private slots:
 
     void init()
     {
-        job = FreshJobFolder();
-        savedcabinets::WriteCabinet(job / "W30.cbd", savedcabinets::OverheadCabinet("S", 30, 2, 30));
-        for (const auto& entry : fs::directory_iterator(ProgramDir()))
-            fs::remove_all(entry.path());
-        printer.clear();
-        program = std::make_unique<tallycut::TallycutProgram>();
-        program->start();
-        selection = Shown("REPSELECT");
+        selection = startAfresh([](const fs::path& job) {
+            savedcabinets::WriteCabinet(job / "W30.cbd", savedcabinets::OverheadCabinet("S", 30, 2, 30));
+        });
         QVERIFY(selection);
-        QVERIFY(QTest::qWaitForWindowExposed(selection));
     }
 
-    void cleanup()
-    {
-        program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { stopTallycut(); }
 
     void theButtonSitsBesideProduceCutlist()
     {

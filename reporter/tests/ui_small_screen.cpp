@@ -15,32 +15,41 @@
 #include "common/testsupport/captionpicture.h"
 #include "common/testsupport/uitest.h"
 #include "main/testsupport/savedcabinets.h"
-#include "reporter/tallycutprogram.h"
+#include "reporter/tests/tallycutdriver.h"
 
 using namespace uitest;
 
-class SmallScreenTest : public QObject {
+class SmallScreenTest : public tallycutdriver::TallycutTest {
     Q_OBJECT
 
+private:
+    QWidget* selection = nullptr;
+
+    static fs::path DeepFolder(const fs::path& job) { return job / "CUSTOMER ORDERS 2027" / "KITCHENS"; }
+
 private slots:
+    void init()
+    {
+        selection = startAfresh([](const fs::path& job) {
+            savedcabinets::WriteCabinet(job / "W30.cbd", savedcabinets::OverheadCabinet("S", 30, 2, 30));
+            fs::create_directories(DeepFolder(job));
+        });
+        QVERIFY(selection);
+    }
+
+    void cleanup() { stopTallycut(); }
+
     void aLongFolderPathShowsItsEnd()
     {
-        const fs::path job = FreshJobFolder();
-        const fs::path deep = job / "CUSTOMER ORDERS 2027" / "KITCHENS";
-        fs::create_directories(deep);
-        tallycut::TallycutProgram program;
-        program.start();
-        QWidget* window = Shown("REPSELECT");
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
-        QVERIFY(window->height() < orbeny::Twips(6540));  // made smaller
-        DoubleClickItem(window, "Dir1", "CUSTOMER ORDERS 2027");
-        DoubleClickItem(window, "Dir1", "KITCHENS");
+        QVERIFY(selection->screen()->availableGeometry().contains(selection->frameGeometry()));
+        QVERIFY(selection->height() < orbeny::Twips(6540));  // made smaller
+        DoubleClickItem(selection, "Dir1", "CUSTOMER ORDERS 2027");
+        DoubleClickItem(selection, "Dir1", "KITCHENS");
         // The label and its font made smaller by one factor, the label holds
         // as many letters as laid out: "…" and 15 of the end.
-        QCOMPARE(ShownOfPath(Child(window, "DIRPATH"), Q(deep) + "/"), QString::fromUtf8("… 2027/KITCHENS/"));
-        QCOMPARE(ToolTipOf(window, "DIRPATH"), Q(deep) + "/");
+        const QString deep = Q(DeepFolder(job)) + "/";
+        QCOMPARE(ShownOfPath(Child(selection, "DIRPATH"), deep), QString::fromUtf8("… 2027/KITCHENS/"));
+        QCOMPARE(ToolTipOf(selection, "DIRPATH"), deep);
     }
 
     // NEWJOBNAME beside its label JOB NAME (Label2), as laid out, to a pixel
@@ -48,32 +57,20 @@ private slots:
     // font, clear of EXIT and inside the window.
     void theJobNameBoxIsMadeSmallerWithTheWindow()
     {
-        FreshJobFolder();
-        tallycut::TallycutProgram program;
-        program.start();
-        QWidget* window = Shown("REPSELECT");
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        const QRect box = Child(window, "NEWJOBNAME")->geometry();
-        const QRect label = Child(window, "Label2")->geometry();
-        QVERIFY2(std::abs(box.left() - (label.right() + 1)) <= 1, qPrintable(QStringLiteral("%1 after %2").arg(box.left()).arg(label.right())));
+        const QRect box = Child(selection, "NEWJOBNAME")->geometry();
+        const QRect label = Child(selection, "Label2")->geometry();
+        QVERIFY2(std::abs(box.left() - (label.right() + 1)) <= 1,
+                 qPrintable(QStringLiteral("%1 after %2").arg(box.left()).arg(label.right())));
         QVERIFY(std::abs(box.top() - label.top()) <= 1);
         QVERIFY(std::abs(box.height() - label.height()) <= 1);
-        QVERIFY(!box.intersects(Child(window, "CANCEL")->geometry()));
-        QVERIFY(window->rect().contains(box));
-        const double points = Child(window, "NEWJOBNAME")->font().pointSizeF();
+        QVERIFY(!box.intersects(Child(selection, "CANCEL")->geometry()));
+        QVERIFY(selection->rect().contains(box));
+        const double points = Child(selection, "NEWJOBNAME")->font().pointSizeF();
         QVERIFY2(points > 0 && points < 8.25, qPrintable(QString::number(points)));
     }
 
     void theCuttingDiagramsFitTheScreen()
     {
-        const fs::path job = FreshJobFolder();
-        savedcabinets::WriteCabinet(job / "W30.cbd", savedcabinets::OverheadCabinet("S", 30, 2, 30));
-        tallycut::TallycutProgram program;
-        program.start();
-        QWidget* selection = Shown("REPSELECT");
-        QVERIFY(selection);
-        QVERIFY(QTest::qWaitForWindowExposed(selection));
         ClickItem(selection, "File1", "W30.cbd");
         Click(selection, "ADDALL");
         Click(selection, "SHEETS");
