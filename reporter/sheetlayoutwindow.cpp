@@ -1,6 +1,5 @@
 #include "reporter/sheetlayoutwindow.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,9 +10,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -27,12 +26,12 @@
 #include "common/platform/messages.h"
 #include "common/platform/picturepainter.h"
 #include "common/platform/printer.h"
-#include "common/platform/systempaper.h"
 #include "common/platform/text.h"
 #include "common/platform/windows.h"
 #include "common/widgets/formbuilder.h"
 #include "common/widgets/widgets.h"
 #include "reporter/core/stocksettings.h"
+#include "reporter/cuttingdiagramspdf.h"
 
 namespace tallycut {
 
@@ -68,12 +67,6 @@ constexpr std::array<SizeBox, 6> kSizeBoxes{{
     {&CuttingSettings::drawerBottomThickness, "BOTTOMS", "DRAWER B&OTTOMS", "Label10", {6270, 1485, 1800, 300},
      {8085, 1485, 900, 300}},
 }};
-
-const StockSize& RuleOf(double CuttingSettings::*member)
-{
-    return *std::find_if(kStockSizes.begin(), kStockSizes.end(),
-                         [member](const StockSize& size) { return size.member == member; });
-}
 
 // One sheet or board as the list shows it.
 class PictureView : public QWidget {
@@ -114,15 +107,6 @@ protected:
     }
 };
 
-// The wait cursor while a job is laid out.
-class Waiting {
-public:
-    Waiting() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Waiting() { QApplication::restoreOverrideCursor(); }
-    Waiting(const Waiting&) = delete;
-    Waiting& operator=(const Waiting&) = delete;
-};
-
 }  // namespace
 
 SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
@@ -155,19 +139,18 @@ SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
         rows.push_back({Kind::Placed, kSizeBoxes[i].name, nullptr, kSizeBoxes[i].boxPlace, box, sizes_[i]});
     }
     turn_ = new QCheckBox(QStringLiteral("SHEET PARTS MAY &TURN"), this);
-    QWidget* diagramList = new PictureList(this);
+    diagrams_ = new PictureList(this);
     rows.insert(rows.end(), {
         {Kind::Placed, "TURN", nullptr, {120, 1860, 4500, 300},
          {"Courier New", 9, true, BgrColor{0x00E0E0E0}}, turn_},
         {Kind::List, "SUMMARY", nullptr, {120, 2235, 9255, 1005},
          {"Courier New", 9, false, BgrColor{0x00400000}, white}, &summary_},
-        {Kind::Placed, "DIAGRAMS", nullptr, {120, 3345, 9255, 5190}, {}, diagramList},
+        {Kind::Placed, "DIAGRAMS", nullptr, {120, 3345, 9255, 5190}, {}, diagrams_},
         {Kind::Button, "RETURN", "RETURN", {315, 8640, 2175, 300}, button, &return_},
         {Kind::Button, "SAVEPDF", "&SAVE AS PDF", {3660, 8640, 2175, 300}, button, &savePdf_},
         {Kind::Button, "PRINT", "&PRINT", {7005, 8640, 2175, 300}, button, &print_},
     });
     orbeny::BuildForm(this, rows);
-    diagrams_ = static_cast<QScrollArea*>(diagramList);
     diagrams_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     diagrams_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     diagrams_->setFocusPolicy(Qt::StrongFocus);
@@ -177,7 +160,7 @@ SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
     QList<QWidget*> order;
     for (std::size_t i = 0; i < kSizeBoxes.size(); ++i) {
         labels[i]->setBuddy(sizes_[i]);
-        const StockSize& rule = RuleOf(kSizeBoxes[i].member);
+        const StockSize& rule = StockSizeOf(kSizeBoxes[i].member);
         sizes_[i]->setFloat15Mode(&typed_[i]);
         sizes_[i]->setValueRule([&rule](double value) -> std::optional<orbeny::Refusal> {
             const std::string fault = StockSizeFault(rule, value);
@@ -250,7 +233,7 @@ void SheetLayoutWindow::settingsChanged()
     if (!saved.ok)
         told << orbeny::NotSavedText(StockSettingsFile(), saved);
     std::variant<CuttingJob, orbeny::Refusal> laidOut = [&] {
-        const Waiting waiting;
+        const orbeny::WaitCursor waiting;
         return LayOutCuttingJob(listed_, settings_);
     }();
     std::optional<orbeny::Refusal> refused;
@@ -263,15 +246,12 @@ void SheetLayoutWindow::settingsChanged()
     showJob();
     if (told.isEmpty() && !refused)
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, told, refused] {
-            for (const QString& text : told)
-                orbeny::ShowMessage(this, text);
-            if (refused)
-                orbeny::ShowRefusal(this, *refused);
-        },
-        Qt::QueuedConnection);
+    QTimer::singleShot(0, this, [this, told, refused] {
+        for (const QString& text : told)
+            orbeny::ShowMessage(this, text);
+        if (refused)
+            orbeny::ShowRefusal(this, *refused);
+    });
 }
 
 void SheetLayoutWindow::showJob()
@@ -306,10 +286,9 @@ void SheetLayoutWindow::showJob()
     savePdf_->setEnabled(job_.has_value());
 }
 
-std::vector<orbeny::Picture> SheetLayoutWindow::pages(double width, double height) const
+DiagramCaption SheetLayoutWindow::caption() const
 {
-    return CuttingDiagramPages(*job_, settings_, width, height,
-                               {orbeny::Cp1252ToUtf8(orbeny::Trimmed(jobName_)), date_.toStdString()});
+    return {orbeny::Cp1252ToUtf8(orbeny::Trimmed(jobName_)), date_.toStdString()};
 }
 
 void SheetLayoutWindow::print()
@@ -322,8 +301,8 @@ void SheetLayoutWindow::print()
     // the printer failed the printout goes on to its end, and is told once.
     bool ok = printer.setOrientation(orbeny::PageOrientation::Landscape);
     ok = printer.setTwipScale() && ok;
-    for (const orbeny::Picture& page :
-         pages(printer.scaleWidth() / kTwipsPerPoint, printer.scaleHeight() / kTwipsPerPoint))
+    for (const orbeny::Picture& page : CuttingDiagramPages(*job_, settings_, printer.scaleWidth() / kTwipsPerPoint,
+                                                           printer.scaleHeight() / kTwipsPerPoint, caption()))
         ok = printer.drawPicture(page) && ok;
     ok = printer.endDoc() && ok;
     if (!ok)
@@ -355,10 +334,8 @@ void SheetLayoutWindow::saveAsPdf()
         return;
     lastPdfFolder_ = chosen->parent_path();
     const QByteArray pdf = [&] {
-        const Waiting waiting;
-        return orbeny::PicturesPdf(orbeny::SystemPaper(), orbeny::PageOrientation::Landscape,
-                                   QStringLiteral("Cutting diagrams"),
-                                   [this](QSizeF printable) { return pages(printable.width(), printable.height()); });
+        const orbeny::WaitCursor waiting;
+        return CuttingDiagramsPdf(*job_, settings_, caption());
     }();
     const orbeny::FileResult written =
         orbeny::WriteFileWhole(*chosen, std::string_view(pdf.constData(), std::size_t(pdf.size())));

@@ -8,8 +8,9 @@
 //   boxes read it; one that breaks its rule, stocksettings.h, is refused as
 //   a text that cannot be read is) or ticked (SHEET PARTS MAY TURN). Each
 //   change is kept in the program folder's settings file (a file that
-//   cannot be written is told with why, and the change holds for this run)
-//   and lays the job out again from its files: a cabinet that can no longer
+//   cannot be written is told with why, and the change holds for the job
+//   shown: CUTTING DIAGRAMS reads the file afresh) and lays the job out
+//   again from its files: a cabinet that can no longer
 //   be read is told with why, and nothing is drawn until a layout succeeds.
 // - PRINT prints the pages of the job (a summary, one sheet a page, the
 //   boards) landscape on the printer's paper, through the print service as
@@ -68,7 +69,8 @@ private:
     // Keeps the settings and lays the job out again.
     void settingsChanged();
     void showJob();
-    std::vector<orbeny::Picture> pages(double width, double height) const;
+    // What heads every printed page.
+    DiagramCaption caption() const;
     void print();
     void saveAsPdf();
     void returnToSelection();
@@ -80,7 +82,8 @@ private:
     std::optional<CuttingJob> job_;  // none while the files give no layout
     std::filesystem::path lastPdfFolder_;
 
-    std::array<orbeny::NumericEntryBox*, 6> sizes_{};  // as kStockSizes
+    // The size boxes in the order of the window's table, and what each read last.
+    std::array<orbeny::NumericEntryBox*, 6> sizes_{};
     std::array<double, 6> typed_{};
     QCheckBox* turn_ = nullptr;
     QLabel* dateLabel_ = nullptr;

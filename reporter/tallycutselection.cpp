@@ -1,8 +1,8 @@
 #include "reporter/tallycutselection.h"
 
-#include <QApplication>
 #include <QPushButton>
 
+#include "common/platform/windows.h"
 #include "common/widgets/formbuilder.h"
 #include "common/widgets/optionbuttons.h"
 #include "reporter/core/stocksettings.h"
@@ -107,9 +107,10 @@ void SelectionWindow::produceDiagrams()
 {
     const std::vector<std::string> listed = picker_->paths();
     const CuttingSettings settings = LoadStockSettings();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::variant<CuttingJob, Refusal> laidOut = LayOutCuttingJob(listed, settings);
-    QApplication::restoreOverrideCursor();
+    std::variant<CuttingJob, Refusal> laidOut = [&] {
+        const orbeny::WaitCursor waiting;
+        return LayOutCuttingJob(listed, settings);
+    }();
     if (const Refusal* refusal = std::get_if<Refusal>(&laidOut)) {
         showRefusal(*refusal);
         return;

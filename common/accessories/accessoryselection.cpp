@@ -10,9 +10,17 @@
 #include "common/platform/folderpicker.h"
 #include "common/widgets/formbuilder.h"
 #include "common/platform/messages.h"
+#include "common/platform/scaling.h"
 #include "common/platform/windows.h"
 
 namespace orbeny {
+
+namespace {
+
+constexpr int kWidthTwips = 9495;
+constexpr int kHeightTwips = 6540;
+
+}  // namespace
 
 AccessorySelectionWindow::AccessorySelectionWindow(const AccessorySelectionSettings& settings,
                                                    TypingFlagRef typingFlag)
@@ -24,7 +32,7 @@ AccessorySelectionWindow::AccessorySelectionWindow(const AccessorySelectionSetti
     setObjectName(QString::fromLatin1(settings.objectName));
     setWindowTitle(QString::fromLatin1(settings.caption));
     SetBackColour(this, {0x00404000});
-    FixTwipsSize(this, 9495, 6540);
+    FixTwipsSize(this, kWidthTwips, kHeightTwips);
     AddTitleBand(this, "Vellard", settings.subtitle);
     picker_->folders().folders()->setFocus();
 }
@@ -38,6 +46,12 @@ void AccessorySelectionWindow::setVisible(bool visible)
     const FormRow box[] = {{ControlKind::Placed, "NEWJOBNAME", nullptr, jobNamePlace_,
                             {"MS Sans Serif", 8.25, false, {}, BgrColor{0x00FFFFFF}}, jobName_}};
     BuildForm(this, box);
+    // A window too large for its screen was made smaller as it loaded: the
+    // box, made only now, goes with it.
+    if (const double factor = double(width()) / Twips(kWidthTwips); factor < 1) {
+        jobName_->setGeometry(ScaledRect(jobName_->geometry(), factor));
+        jobName_->setFont(ScaledFont(jobName_->font(), factor));
+    }
     jobName_->setPlainTextMode(nullptr, [](const std::string& text) { return Trimmed(text); });
     jobName_->setSuccessor(picker_->folders().folders());
     QWidget::setTabOrder(jobNameAfter_, jobName_);

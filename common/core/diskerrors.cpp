@@ -138,6 +138,11 @@ std::string ReasonLine(std::string_view reason)
     return reason.empty() ? std::string() : "\n" + std::string(reason);
 }
 
+std::string FileNotSavedText(std::string_view shown)
+{
+    return "THE FILE " + std::string(shown) + " COULD NOT BE SAVED.";
+}
+
 std::optional<std::size_t> DriveOf(const fs::path& folder, const std::vector<fs::path>& drives)
 {
     const fs::path normal = folder.lexically_normal();

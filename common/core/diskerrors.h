@@ -82,6 +82,10 @@ std::string FolderErrorMessage(int errorNumber);
 // reason, or nothing when there is no reason.
 std::string ReasonLine(std::string_view reason);
 
+// "THE FILE <shown> COULD NOT BE SAVED.", which the reason follows: a file
+// the user named could not be written.
+std::string FileNotSavedText(std::string_view shown);
+
 // Where an error was met: the folder read, or the folder a file was read
 // from or written into, and the drives the programs know (their root
 // folders); the folder's drive is the longest of them that holds it.

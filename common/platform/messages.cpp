@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/core/diskerrors.h"
+#include "common/core/filenames.h"
 #include "common/core/programfolder.h"
 #include "common/platform/text.h"
 #include "common/platform/volumes.h"
@@ -56,8 +57,8 @@ QString WithDiskTrouble(const QString& what, const FileResult& failed, const std
 
 QString NotSavedText(const std::filesystem::path& file, const FileResult& failed)
 {
-    return WithDiskTrouble(QStringLiteral("THE FILE %1 COULD NOT BE SAVED.").arg(ShownPath(file.filename())),
-                           failed, file.parent_path());
+    return WithDiskTrouble(QString::fromStdString(FileNotSavedText(ShownFileName(file.filename().native()))), failed,
+                           file.parent_path());
 }
 
 QString PdfNotWrittenText(const std::filesystem::path& file, const FileResult& failed)

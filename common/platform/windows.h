@@ -86,4 +86,14 @@ bool IsQuitRequest(const QCloseEvent& event);
 // "Visible" as the programs mean it: the control's own flag, whether or not its window is shown.
 inline bool IsShown(const QWidget* widget) { return widget && !widget->isHidden(); }
 
+// The wait cursor over the program's windows while it lives, for work the
+// user waits on (a large job laid out).
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 }  // namespace orbeny

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -50,14 +49,16 @@ std::string RightAligned(std::string text, std::size_t width)
     return std::string(width - std::min(width, text.size()), ' ') + text;
 }
 
-// Across and along of the group's stock.
-double StockAcross(const MaterialGroup& group)
+// What the group's stock is called.
+std::string StockNoun(const MaterialGroup& group) { return group.stock == StockKind::Sheet ? "SHEET" : "BOARD"; }
+
+// A part with its size and, where it has one, its cabinet: "Kicks 4 x 96 (B36)".
+std::string PartWithCabinet(const CuttingPart& part)
 {
-    return group.stock == StockKind::Sheet ? group.sheet.width : group.board.width;
-}
-double StockAlong(const MaterialGroup& group)
-{
-    return group.stock == StockKind::Sheet ? group.sheet.length : group.board.length;
+    std::string text = Trim(part.name) + " " + PartSize(part);
+    if (!Trim(part.cabinet).empty())
+        text += " (" + Trim(part.cabinet) + ")";
+    return text;
 }
 
 // The largest size, up to `largest`, at which a line of `characters` fits a
@@ -227,8 +228,8 @@ Drawn DrawStock(const MaterialGroup& group, std::size_t planIndex, double width,
 {
     const cutting::Plan& plan = group.layout.plans.at(planIndex);
     const Frame frame = StockFrame(group);
-    const double across = StockAcross(group);
-    const double along = StockAlong(group);
+    const double across = StockWidth(group);
+    const double along = StockLength(group);
     const double roomAlong = width - frame.left - kStockPen;
     const double roomAcross = height - frame.headingHigh - frame.top - legendHigh - kStockPen;
     double scale = std::min(roomAlong / along, roomAcross / across);
@@ -270,10 +271,7 @@ Drawn DrawStock(const MaterialGroup& group, std::size_t planIndex, double width,
         const PartLabel mark = Fit({number}, b);
         if (mark.size >= kNumber)
             DrawLabel(picture, mark, b);
-        std::string entry = number + "  " + Trim(part.name) + " " + PartSize(part);
-        if (!Trim(part.cabinet).empty())
-            entry += " (" + Trim(part.cabinet) + ")";
-        legend.push_back(std::move(entry));
+        legend.push_back(number + "  " + PartWithCabinet(part));
     }
 
     double bottom = top + drawnAcross + kStockPen / 2;
@@ -324,13 +322,7 @@ std::string StockInches(double inches)
     const double sixtyFourths = inches * 64;
     if (std::isfinite(sixtyFourths) && sixtyFourths == std::floor(sixtyFourths) && orbeny::Listable(inches))
         return Trim(orbeny::FormatInches(inches, orbeny::InchPrecision::Double));
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6f", inches);
-    std::string out = text;
-    while (out.back() == '0')
-        out.pop_back();
-    if (out.back() == '.')
-        out.pop_back();
+    std::string out = DecimalInches(inches);
     if (out.starts_with("0."))
         out.erase(0, 1);
     return out;
@@ -338,16 +330,13 @@ std::string StockInches(double inches)
 
 std::string MaterialName(const MaterialGroup& group)
 {
-    const std::string thickness = StockInches(group.thickness) + "\"";
-    if (group.stock == StockKind::Sheet)
-        return thickness + " SHEET " + StockInches(group.sheet.width) + " x " + StockInches(group.sheet.length);
-    return thickness + " BOARD " + StockInches(group.board.width) + " x " + StockInches(group.board.length);
+    return StockInches(group.thickness) + "\" " + StockNoun(group) + " " + StockInches(StockWidth(group)) + " x " +
+           StockInches(StockLength(group));
 }
 
 std::string StockHeading(const MaterialGroup& group, std::size_t plan)
 {
-    const char* kind = group.stock == StockKind::Sheet ? "SHEET" : "BOARD";
-    return std::string(kind) + " " + std::to_string(plan + 1) + " OF " + std::to_string(group.layout.plans.size()) +
+    return StockNoun(group) + " " + std::to_string(plan + 1) + " OF " + std::to_string(group.layout.plans.size()) +
            " " + kDash + " " + MaterialName(group);
 }
 
@@ -363,11 +352,7 @@ std::optional<PartLabel> LabelOf(const CuttingPart& part, double width, double h
 
 std::string UnplacedPart(const MaterialGroup& group, std::size_t piece)
 {
-    const CuttingPart& part = group.parts.at(piece);
-    std::string text = Trim(part.name) + " " + PartSize(part);
-    if (!Trim(part.cabinet).empty())
-        text += " (" + Trim(part.cabinet) + ")";
-    return text + " FITS NO " + MaterialName(group);
+    return PartWithCabinet(group.parts.at(piece)) + " FITS NO " + MaterialName(group);
 }
 
 std::vector<std::string> CuttingSummary(const CuttingJob& job, const CuttingSettings& settings)
@@ -379,9 +364,8 @@ std::vector<std::string> CuttingSummary(const CuttingJob& job, const CuttingSett
     for (const MaterialGroup& group : job.groups) {
         std::string line = MaterialName(group);
         line += std::string(widest - CharacterCount(line) + 1, ' ');
-        const bool sheets = group.stock == StockKind::Sheet;
         const std::size_t used = group.layout.plans.size();
-        line += RightAligned(std::to_string(used), 3) + " " + (sheets ? "SHEET" : "BOARD") + (used == 1 ? "  " : "S ");
+        line += RightAligned(std::to_string(used), 3) + " " + StockNoun(group) + (used == 1 ? "  " : "S ");
         line += RightAligned(std::to_string(group.parts.size()), 6) + (group.parts.size() == 1 ? " PART " : " PARTS");
         line += "   YIELD " + RightAligned(std::to_string(std::lround(Yield(group) * 100)), 3) + "%";
         lines.push_back(std::move(line));

@@ -91,7 +91,6 @@ private:
         if (added) {
             it->second.stock = StockKind::Board;
             it->second.thickness = thickness;
-            it->second.boardWidth = width;
             it->second.board = cutting::BoardStock{width, settings_.boardLength, settings_.kerf};
         }
         return it->second;
@@ -103,21 +102,6 @@ private:
     std::map<std::pair<double, double>, MaterialGroup> boards_;
     std::optional<std::size_t> tooMany_;
 };
-
-// Decimal inches to a millionth, without trailing zeros.
-std::string Decimal(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    std::string out = text;
-    while (out.back() == '0')
-        out.pop_back();
-    if (out.back() == '.')
-        out.pop_back();
-    if (out == "-0")
-        out = "0";
-    return out;
-}
 
 // A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a
 // line break, its quotes doubled.
@@ -140,11 +124,11 @@ void Row(std::string& out, const MaterialGroup& group, std::optional<std::size_t
          const cutting::Rect& at)
 {
     const char* stock = group.stock == StockKind::Sheet ? "sheet" : "board";
-    const auto placed = [&](double value) { return number ? Decimal(value) : std::string(); };
+    const auto placed = [&](double value) { return number ? DecimalInches(value) : std::string(); };
     out += stock;
     for (const std::string& field :
-         {Decimal(group.thickness), number ? std::to_string(*number) : std::string(), Field(part.name),
-          Field(part.cabinet), Decimal(part.width), Decimal(part.length), placed(at.x), placed(at.y),
+         {DecimalInches(group.thickness), number ? std::to_string(*number) : std::string(), Field(part.name),
+          Field(part.cabinet), DecimalInches(part.width), DecimalInches(part.length), placed(at.x), placed(at.y),
           placed(at.across), placed(at.along)}) {
         out += ',';
         out += field;
@@ -154,15 +138,37 @@ void Row(std::string& out, const MaterialGroup& group, std::optional<std::size_t
 
 }  // namespace
 
+std::string DecimalInches(double inches)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", inches);
+    std::string out = text;
+    while (out.back() == '0')
+        out.pop_back();
+    if (out.back() == '.')
+        out.pop_back();
+    if (out == "-0")
+        out = "0";
+    return out;
+}
+
+double StockWidth(const MaterialGroup& group)
+{
+    return group.stock == StockKind::Sheet ? group.sheet.width : group.board.width;
+}
+
+double StockLength(const MaterialGroup& group)
+{
+    return group.stock == StockKind::Sheet ? group.sheet.length : group.board.length;
+}
+
 double Yield(const MaterialGroup& group)
 {
     double parts = 0;
     for (const cutting::Plan& plan : group.layout.plans)
         for (const cutting::Placed& placed : plan.parts)
             parts += placed.at.across * placed.at.along;
-    const double each = group.stock == StockKind::Sheet ? group.sheet.width * group.sheet.length
-                                                        : group.board.width * group.board.length;
-    const double stock = each * static_cast<double>(group.layout.plans.size());
+    const double stock = StockWidth(group) * StockLength(group) * static_cast<double>(group.layout.plans.size());
     return stock > 0 ? parts / stock : 0;
 }
 
@@ -189,7 +195,8 @@ std::variant<CuttingJob, orbeny::Refusal> LayOutCuttingJob(const std::vector<std
     DrawerPartLines(kinds, drawers, grouping.Into(StockKind::Sheet));
     FaceFrameLines(kinds, frames, grouping.Into(StockKind::Board));
     if (const auto row = grouping.TooMany())
-        return orbeny::NotASavedCabinet(listed[*row], *row, kTooManyPartsReason);
+        return orbeny::NotASavedCabinet(listed[*row], *row,
+                                        "IT HAS MORE THAN " + std::to_string(kMostPartsALine) + " OF ONE PART.");
 
     CuttingJob job;
     job.groups = grouping.Take();

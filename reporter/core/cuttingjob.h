@@ -47,12 +47,15 @@ struct CuttingPart {
 struct MaterialGroup {
     StockKind stock = StockKind::Sheet;
     double thickness = 0;       // inches
-    double boardWidth = 0;      // boards only
     cutting::SheetStock sheet;  // the stock as laid out: sheet for sheets,
     cutting::BoardStock board;  // board for boards
     std::vector<CuttingPart> parts;  // piece i of the layout is parts[i]
     cutting::Layout layout;
 };
+
+// The width and the length of the group's stock: its sheet's or its board's.
+double StockWidth(const MaterialGroup& group);
+double StockLength(const MaterialGroup& group);
 
 // The parts' area over the area of the stock used (whole sheets and boards,
 // trim included); 0 when no stock is used.
@@ -67,12 +70,15 @@ struct CuttingJob {
 // files and refusals: ReadListedCabinets), their parts grouped and laid out.
 // A refusal lays out nothing. So does a cabinet with a line of more parts
 // than a shop could cut (kMostPartsALine), which is refused as no saved
-// cabinet, kTooManyPartsReason saying why.
+// cabinet: "IT HAS MORE THAN 10000 OF ONE PART."
 std::variant<CuttingJob, orbeny::Refusal> LayOutCuttingJob(const std::vector<std::string>& listed,
                                                             const CuttingSettings& settings);
 
-inline constexpr float kMostPartsALine = 10000;
-inline constexpr std::string_view kTooManyPartsReason = "IT HAS MORE THAN 10000 OF ONE PART.";
+inline constexpr int kMostPartsALine = 10000;
+
+// Decimal inches to a millionth, without trailing zeros: "48", "0.125",
+// "23.299999" (never "-0").
+std::string DecimalInches(double inches);
 
 // RFC 4180 text (CRLF line ends): the header line
 // "stock,thickness,number,part,cabinet,width,length,x,y,across,along", then a

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <numeric>
+#include <set>
 
 namespace cutting {
 
@@ -579,10 +579,6 @@ private:
     Rect usable_;
     std::vector<std::vector<int>> orders_;
 };
-
-}  // namespace
-
-namespace {
 
 // A job's parts are laid out a chunk at a time, so that a sheet's search
 // looks at no more than this many parts, and of so many sizes, however large

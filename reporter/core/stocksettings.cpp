@@ -43,6 +43,12 @@ std::string DecimalText(double value)
 
 }  // namespace
 
+const StockSize& StockSizeOf(double CuttingSettings::*member)
+{
+    return *std::find_if(kStockSizes.begin(), kStockSizes.end(),
+                         [member](const StockSize& size) { return size.member == member; });
+}
+
 std::string StockSizeFault(const StockSize& size, double value)
 {
     const std::string name = size.name;

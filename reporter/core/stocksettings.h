@@ -46,6 +46,9 @@ inline constexpr std::array<StockSize, 6> kStockSizes{{
     {&CuttingSettings::drawerBottomThickness, "drawer bottom thickness", "DRAWER BOTTOM THICKNESS", false},
 }};
 
+// The row of kStockSizes for a member of CuttingSettings.
+const StockSize& StockSizeOf(double CuttingSettings::*member);
+
 // The settings file's name for whether parts may turn ("yes" or "no").
 inline constexpr std::string_view kPartsMayTurnKey = "parts may turn";
 

@@ -11,13 +11,6 @@ namespace cutsheets {
 namespace {
 
 using tallycut::CuttingSettings;
-using tallycut::StockSize;
-
-const StockSize& SizeOf(double CuttingSettings::*member)
-{
-    return *std::find_if(tallycut::kStockSizes.begin(), tallycut::kStockSizes.end(),
-                         [member](const StockSize& size) { return size.member == member; });
-}
 
 // A size as the boxes read it (TypedNumber), but never text without a digit:
 // a box reads "abc" as 0, an option takes it for a mistake.
@@ -35,7 +28,7 @@ std::optional<UsageError> SetSize(CuttingSettings& settings, double CuttingSetti
     const std::optional<double> value = ReadSize(text);
     if (!value)
         return UsageError{option + ": \"" + text + "\" cannot be read as a size"};
-    const std::string fault = tallycut::StockSizeFault(SizeOf(member), *value);
+    const std::string fault = tallycut::StockSizeFault(tallycut::StockSizeOf(member), *value);
     if (!fault.empty())
         return UsageError{option + " " + text + ": " + fault};
     settings.*member = *value;

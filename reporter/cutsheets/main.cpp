@@ -19,14 +19,16 @@
 #include "common/core/filenames.h"
 #include "common/core/safefile.h"
 #include "common/platform/foldercontent.h"
-#include "common/platform/picturepainter.h"
-#include "common/platform/systempaper.h"
 #include "reporter/core/cuttingdiagrams.h"
+#include "reporter/cuttingdiagramspdf.h"
 #include "reporter/cutsheets/cutsheetsoptions.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// What begins every line written on standard error.
+constexpr const char* kTold = "cutsheets: ";
 
 constexpr int kAllPlaced = 0;
 constexpr int kError = 1;
@@ -42,7 +44,7 @@ std::string OneLine(std::string text)
     return text;
 }
 
-void Tell(const std::string& text) { std::cerr << "cutsheets: " << OneLine(text) << '\n'; }
+void Tell(const std::string& text) { std::cerr << kTold << OneLine(text) << '\n'; }
 
 int Fail(const std::string& text)
 {
@@ -54,7 +56,7 @@ int Fail(const std::string& text)
 void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::cerr << "cutsheets: " << message.toStdString() << '\n';
+        std::cerr << kTold << message.toStdString() << '\n';
         std::abort();
     }
 }
@@ -112,18 +114,8 @@ std::optional<std::string> WriteOutput(const std::string& file, const std::strin
     const orbeny::FileResult written = orbeny::WriteFileWhole(file, bytes);
     if (written.ok)
         return std::nullopt;
-    return "THE FILE " + orbeny::ShownFileName(file) + " COULD NOT BE SAVED." +
+    return orbeny::FileNotSavedText(orbeny::ShownFileName(file)) +
            orbeny::ReasonLine(orbeny::WriteErrorMessage(written));
-}
-
-std::string DiagramsPdf(const tallycut::CuttingJob& job, const tallycut::CuttingSettings& settings)
-{
-    const QByteArray pdf = orbeny::PicturesPdf(
-        orbeny::SystemPaper(), orbeny::PageOrientation::Landscape, QStringLiteral("Cutting diagrams"),
-        [&](QSizeF printable) {
-            return tallycut::CuttingDiagramPages(job, settings, printable.width(), printable.height(), {});
-        });
-    return pdf.toStdString();
 }
 
 }  // namespace
@@ -133,7 +125,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::variant<cutsheets::Options, cutsheets::UsageError> parsed = cutsheets::ParseArguments(arguments);
     if (const auto* usage = std::get_if<cutsheets::UsageError>(&parsed)) {
-        std::cerr << "cutsheets: " << usage->text << "\nTry 'cutsheets --help' for more information.\n";
+        std::cerr << kTold << usage->text << "\nTry 'cutsheets --help' for more information.\n";
         return kUsageError;
     }
     const cutsheets::Options& options = std::get<cutsheets::Options>(parsed);
@@ -157,7 +149,7 @@ int main(int argc, char** argv)
     const tallycut::CuttingJob& job = std::get<tallycut::CuttingJob>(laidOut);
 
     if (options.pdf)
-        if (const auto why = WriteOutput(*options.pdf, DiagramsPdf(job, options.settings)))
+        if (const auto why = WriteOutput(*options.pdf, tallycut::CuttingDiagramsPdf(job, options.settings, {}).toStdString()))
             return Fail(*why);
     if (options.csv)
         if (const auto why = WriteOutput(*options.csv, tallycut::CuttingCsv(job)))

@@ -52,7 +52,6 @@ MaterialGroup Boards(std::size_t count)
     MaterialGroup group;
     group.stock = StockKind::Board;
     group.thickness = 0.75;
-    group.boardWidth = 1.5;
     group.board = cutting::BoardStock{1.5, 96, 0.125};
     for (std::size_t i = 0; i < count; ++i) {
         group.parts.push_back({"Stiles", "W" + std::to_string(i + 1), 1.5, 48});
@@ -340,7 +339,6 @@ tallycut::CuttingJob HalfUsedJob()
     MaterialGroup boards;
     boards.stock = StockKind::Board;
     boards.thickness = 0.75;
-    boards.boardWidth = 1.5;
     boards.board = cutting::BoardStock{1.5, 96, 0.125};
     boards.parts = {{"Stiles", "B1", 1.5, 48}};
     cutting::Plan board;

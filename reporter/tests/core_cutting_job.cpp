@@ -100,7 +100,7 @@ TEST_F(CuttingJobTest, OneCabinetsPartsByMaterial)
         SCOPED_TRACE("group " + std::to_string(g));
         EXPECT_EQ(group.stock, expected[g].stock);
         EXPECT_EQ(group.thickness, expected[g].thickness);
-        EXPECT_EQ(group.boardWidth, expected[g].boardWidth);
+        EXPECT_EQ(group.board.width, expected[g].boardWidth);
         EXPECT_EQ(Sorted(group.parts), Sorted(expected[g].parts));
         EXPECT_EQ(group.layout.plans.size(), expected[g].stockUsed);
         EXPECT_TRUE(group.layout.unplaced.empty());
@@ -185,7 +185,6 @@ TEST(CuttingCsv, RowsAsWrittenByHand)
     MaterialGroup boards;
     boards.stock = StockKind::Board;
     boards.thickness = 0.75;
-    boards.boardWidth = 1.5;
     boards.parts = {{"Stiles", "K,3", 1.5f, 29}};
     boards.layout.plans = {cutting::Plan{{{0, {0, 0, 1.5, 29}, false}}, {}, {}}};
     job.groups = {sheets, boards};

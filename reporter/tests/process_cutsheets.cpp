@@ -12,6 +12,7 @@
 #include "common/testsupport/pdfpages.h"
 #include "common/testsupport/uitest.h"
 #include "main/testsupport/savedcabinets.h"
+#include "reporter/tests/w30summary.h"
 
 using namespace uitest;
 
@@ -202,17 +203,7 @@ private slots:
     {
         const Run run = Cutsheets({"W30"}, job);
         QCOMPARE(run.status, 0);
-        // 3/4" sheet: 2 x 11.25 x 30 + 2 x 11 x 28.5 + 5.5 x 28.5 = 1458.75 of
-        // 4608; the back 885; stiles, center stile and bottom rail 113.5 x 1.5
-        // on 2 boards of 96; the top rail 27 of 96.
-        QCOMPARE(Lines(run.out), (QStringList{
-                                     "1/4\" SHEET 48 x 96      1 SHEET       1 PART    YIELD  19%",
-                                     "3/4\" SHEET 48 x 96      1 SHEET       6 PARTS   YIELD  32%",
-                                     "3/4\" BOARD 1 1/2 x 96   2 BOARDS      4 PARTS   YIELD  59%",
-                                     "3/4\" BOARD 2 x 96       1 BOARD       1 PART    YIELD  28%",
-                                     "",
-                                     "KERF 1/8, TRIM 0, DRAWER BOTTOMS 1/4\", SHEET PARTS KEEP THEIR GRAIN",
-                                 }));
+        QCOMPARE(Lines(run.out), kW30Summary);
         QCOMPARE(run.err, QByteArray());
     }
 

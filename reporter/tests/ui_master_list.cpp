@@ -4,7 +4,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,16 +13,14 @@
 #include "common/platform/scaling.h"
 #include "common/testsupport/captionpicture.h"
 #include "common/testsupport/messagerecorder.h"
-#include "common/testsupport/recordingprinter.h"
 #include "common/testsupport/pdfpages.h"
 #include "common/testsupport/printerfailures.h"
 #include "reporter/masterlistwindow.h"
-#include "reporter/tallycutprogram.h"
 #include "reporter/tests/listlines.h"
+#include "reporter/tests/tallycutdriver.h"
 #include "common/testsupport/core/childprocess.h"
 #include "main/testsupport/savedcabinets.h"
 #include "common/testsupport/uitest.h"
-#include "common/testsupport/fixedsystem.h"
 
 using namespace uitest;
 
@@ -61,16 +58,11 @@ const QStringList kDoorList = Lines({
 
 }  // namespace
 
-class MasterListTest : public QObject {
+class MasterListTest : public tallycutdriver::TallycutTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<tallycut::TallycutProgram> program;
     QWidget* selection = nullptr;
-    fs::path job;
-    orbeny::RecordingPrinter printer;
-    orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
-    orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
 
     // The door list of the job, as PRODUCE CUTLIST shows it.
     QWidget* produceDoorList(const QString& jobName = QStringLiteral("SMITH KITCHEN"))
@@ -106,26 +98,16 @@ private slots:
 
     void init()
     {
-        job = FreshJobFolder();
-        using namespace savedcabinets;
-        WriteCabinet(job / "B1.cbd", BaseCabinet("S", 36, 2));
-        WriteCabinet(job / "B2.cbd", BaseCabinet("S", 36, 2));
-        WriteCabinet(job / "W1.cbd", OverheadCabinet("S", 30, 2, 30));
-        for (const auto& entry : fs::directory_iterator(ProgramDir()))
-            fs::remove_all(entry.path());
-        printer.clear();
-        program = std::make_unique<tallycut::TallycutProgram>();
-        program->start();
-        selection = Shown("REPSELECT");
+        selection = startAfresh([](const fs::path& job) {
+            using namespace savedcabinets;
+            WriteCabinet(job / "B1.cbd", BaseCabinet("S", 36, 2));
+            WriteCabinet(job / "B2.cbd", BaseCabinet("S", 36, 2));
+            WriteCabinet(job / "W1.cbd", OverheadCabinet("S", 30, 2, 30));
+        });
         QVERIFY(selection);
-        QVERIFY(QTest::qWaitForWindowExposed(selection));
     }
 
-    void cleanup()
-    {
-        program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { stopTallycut(); }
 
     void showsTheListOfTheSavedCabinets()
     {

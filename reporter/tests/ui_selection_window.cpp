@@ -5,18 +5,16 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
-
 #include "common/core/programfolder.h"
 #include "common/platform/folderpicker.h"
 #include "common/platform/scaling.h"
 #include "common/testsupport/captionpicture.h"
+#include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/messagerecorder.h"
-#include "reporter/tallycutprogram.h"
 #include "reporter/tests/listlines.h"
+#include "reporter/tests/tallycutdriver.h"
 #include "main/testsupport/savedcabinets.h"
 #include "common/testsupport/uitest.h"
-#include "common/testsupport/fixedsystem.h"
 
 using namespace uitest;
 
@@ -34,39 +32,25 @@ QString Selected(QWidget* window, const char* list)
 
 }  // namespace
 
-class SelectionWindowTest : public QObject {
+class SelectionWindowTest : public tallycutdriver::TallycutTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<tallycut::TallycutProgram> program;
     QWidget* window = nullptr;
-    fs::path job;
-
-    void start()
-    {
-        program = std::make_unique<tallycut::TallycutProgram>();
-        program->start();
-        window = Shown("REPSELECT");
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
 
 private slots:
     void init()
     {
-        job = FreshJobFolder();
-        for (const char* name : {"K01.cbd", "k02.CBD", "K03.Cbd", "notes.txt", "K04.cbdx", ".K05.cbd"})
-            WriteBytes(job / name, std::string(336, '\0'));
-        fs::create_directory(job / "SUB");
-        WriteBytes(job / "SUB" / "S1.CBD", std::string(336, '\0'));
-        start();
+        window = startAfresh([](const fs::path& job) {
+            for (const char* name : {"K01.cbd", "k02.CBD", "K03.Cbd", "notes.txt", "K04.cbdx", ".K05.cbd"})
+                WriteBytes(job / name, std::string(336, '\0'));
+            fs::create_directory(job / "SUB");
+            WriteBytes(job / "SUB" / "S1.CBD", std::string(336, '\0'));
+        });
+        QVERIFY(window);
     }
 
-    void cleanup()
-    {
-        program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { stopTallycut(); }
 
     void startsInTheCurrentFolderWithItsCabinetFiles()
     {
@@ -145,7 +129,7 @@ private slots:
     // handled, so the window never shows or takes input without them.
     void filledAsTheWindowIsShown()
     {
-        program.reset();
+        stopTallycut();
         program = std::make_unique<tallycut::TallycutProgram>();
         program->start();
         window = Shown("REPSELECT");
@@ -432,13 +416,14 @@ private slots:
         QFETCH(QString, message);
         // The shown folder is SUB of the job, or one on a drive of its own
         // inside the job (a memory stick, taken out).
-        program.reset();
+        stopTallycut();
         const fs::path drive = job / "STICK";
         const orbeny::testsupport::VolumesReplaced volumes(std::vector<fs::path>{"/", drive});
         const fs::path shown = driveGone ? drive / "SUB" : job / "SUB";
         fs::create_directories(shown / "SUB2");
         WriteBytes(shown / "S2.CBD", std::string(336, '\0'));
-        start();
+        window = startTallycut();
+        QVERIFY(window);
         for (const fs::path& part : fs::relative(shown, job))
             DoubleClickItem(window, "Dir1", Q(part));
         QCOMPARE(Caption(window, "DIRPATH"), Q(shown) + "/");
@@ -462,9 +447,10 @@ private slots:
 
     void vanishedDriveKeepsTheFolder()
     {
-        program.reset();
+        stopTallycut();
         const orbeny::testsupport::VolumesReplaced withStick(std::vector<fs::path>{"/", job / "STICK"});
-        start();
+        window = startTallycut();
+        QVERIFY(window);
         auto* drives = Child<QComboBox>(window, "Drive1");
         QCOMPARE(drives->currentText(), QStringLiteral("/"));
         SeenMessage seen;

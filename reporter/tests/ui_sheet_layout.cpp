@@ -7,8 +7,6 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include <memory>
-
 #include "common/core/picture.h"
 #include "common/platform/focus.h"
 #include "common/platform/scaling.h"
@@ -16,11 +14,10 @@
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/pdfpages.h"
 #include "common/testsupport/printerfailures.h"
-#include "common/testsupport/recordingprinter.h"
-#include "common/testsupport/scriptedfiledialogs.h"
 #include "common/testsupport/uitest.h"
 #include "main/testsupport/savedcabinets.h"
-#include "reporter/tallycutprogram.h"
+#include "reporter/tests/tallycutdriver.h"
+#include "reporter/tests/w30summary.h"
 
 using namespace uitest;
 
@@ -28,23 +25,9 @@ namespace {
 
 const QString kDash = QString::fromUtf8("\xe2\x80\x94");
 
-// W30 (overhead, 30 wide and high, two doors) laid out on the defaults, worked
-// by hand: on 3/4" sheet 2 ends 11 1/4 x 30, 2 tops and bottoms 11 x 28 1/2 and
-// nailers 3 and 2 1/2 x 28 1/2, 1458.75 of 4608 square inches; the back
-// 30 x 29 1/2 on 1/4", 885; two 30" stiles, the 26 1/2" center stile and the
-// 27" bottom rail on 1 1/2" boards, two of them (30 + 30 + 27 and the kerfs
-// leave no 26 1/2), 113.5 of 192 inches; the 27" top rail on a 2" board.
-const QStringList kW30Summary = {
-    "1/4\" SHEET 48 x 96      1 SHEET       1 PART    YIELD  19%",
-    "3/4\" SHEET 48 x 96      1 SHEET       6 PARTS   YIELD  32%",
-    "3/4\" BOARD 1 1/2 x 96   2 BOARDS      4 PARTS   YIELD  59%",
-    "3/4\" BOARD 2 x 96       1 BOARD       1 PART    YIELD  28%",
-    "",
-    "KERF 1/8, TRIM 0, DRAWER BOTTOMS 1/4\", SHEET PARTS KEEP THEIR GRAIN",
-};
-
-// The same on sheets 12 wide: the back fits none; the 3/4" parts take two
-// (ends and a top, then a bottom and the nailers, end to end), 1458.75 of 2304.
+// W30's summary (w30summary.h) on sheets 12 wide: the back fits none; the
+// 3/4" parts take two (ends and a top, then a bottom and the nailers, end to
+// end), 1458.75 of 2304.
 const QStringList kW30NarrowSummary = {
     "1/4\" SHEET 12 x 96      0 SHEETS      1 PART    YIELD   0%",
     "3/4\" SHEET 12 x 96      2 SHEETS      6 PARTS   YIELD  63%",
@@ -116,18 +99,11 @@ bool Holds(const orbeny::Picture& picture, const QString& text)
 
 }  // namespace
 
-class SheetLayoutTest : public QObject {
+class SheetLayoutTest : public tallycutdriver::TallycutTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<tallycut::TallycutProgram> program;
     QWidget* selection = nullptr;
-    fs::path job;
-    orbeny::RecordingPrinter printer;
-    orbeny::testsupport::PrinterReplaced byRecorder_{&printer};
-    orbeny::ScriptedFileDialogs dialogs;
-    orbeny::testsupport::FileDialogsReplaced scripted_{&dialogs};
-    orbeny::testsupport::TodayFixed today_{QDate(2026, 12, 17)};
     orbeny::testsupport::SystemPaperFixed letter_{orbeny::kLetterPoints};
 
     // The job's cabinets listed with the job name, and CUTTING DIAGRAMS.
@@ -153,23 +129,13 @@ private slots:
 
     void init()
     {
-        job = FreshJobFolder();
-        savedcabinets::WriteCabinet(job / "W30.cbd", savedcabinets::OverheadCabinet("S", 30, 2, 30));
-        for (const auto& entry : fs::directory_iterator(ProgramDir()))
-            fs::remove_all(entry.path());
-        printer.clear();
-        program = std::make_unique<tallycut::TallycutProgram>();
-        program->start();
-        selection = Shown("REPSELECT");
+        selection = startAfresh([](const fs::path& job) {
+            savedcabinets::WriteCabinet(job / "W30.cbd", savedcabinets::OverheadCabinet("S", 30, 2, 30));
+        });
         QVERIFY(selection);
-        QVERIFY(QTest::qWaitForWindowExposed(selection));
     }
 
-    void cleanup()
-    {
-        program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { stopTallycut(); }
 
     void theButtonSitsBesideProduceCutlist()
     {
