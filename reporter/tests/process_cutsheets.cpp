@@ -159,8 +159,9 @@ private slots:
 
     void writesTheLayoutAsCsv()
     {
-        // The sizes as the boxes read them; the defaults written out.
-        const Run run = Cutsheets({"--sheet", "48 x 96", "--kerf=1/8", "--trim", "0", "--board", "96\"", "--csv",
+        // The sizes as the boxes read them, the phone's foot mark too; the
+        // defaults written out.
+        const Run run = Cutsheets({"--sheet", "48 x 96", "--kerf=1/8", "--trim", "0", "--board", "8\u2019", "--csv",
                                    "-", "W30"},
                                   job);
         QCOMPARE(run.status, 0);
