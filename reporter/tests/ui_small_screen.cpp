@@ -28,12 +28,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
         QVERIFY(window->height() < orbeny::Twips(6540));  // made smaller
-        DoubleClickItem(window, "Dir1", "CUSTOMER ORDERS 2027");
-        DoubleClickItem(window, "Dir1", "KITCHENS");
+        OpenFolders(window, {"CUSTOMER ORDERS 2027", "KITCHENS"});
         // The label and its font made smaller by one factor, the label holds
         // as many letters as laid out: "…" and 15 of the end.
-        QCOMPARE(ShownOfPath(Child(window, "DIRPATH"), Q(deep) + "/"), QString::fromUtf8("… 2027/KITCHENS/"));
-        QCOMPARE(ToolTipOf(window, "DIRPATH"), Q(deep) + "/");
+        QCOMPARE(FolderLabelAsSeen(window, Q(deep) + "/"), (QStringList{"… 2027/KITCHENS/", Q(deep) + "/"}));
     }
 };
 
