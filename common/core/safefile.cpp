@@ -266,12 +266,22 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
                     kFileWithOtherNamesError, at.name};
     }
 
+    // A file of the user's keeps its owner where the user may set it (the
+    // group alone, failing that), and its permissions; root keeps every
+    // file's. Any other file is replaced by one made as a new file is made,
+    // so that a file another user planted with loose permissions does not
+    // pass them on.
+    const uid_t saver = ::geteuid();
+    const bool keepsOld = at.exists && (st.st_uid == saver || saver == 0);
+
     const fs::path dir = at.path.parent_path();
     std::string tmp;
     Fd fd;
     for (int tries = 0; fd.get() < 0; ++tries) {
         tmp = TemporaryName(folder, at.name);
-        fd.reset(::openat(folder, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        // One that keeps the old file's permissions is the user's alone
+        // until it takes them, before anything is written into it.
+        fd.reset(::openat(folder, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, keepsOld ? 0600 : 0666));
         if (fd.get() < 0 && (errno != EEXIST || tries == 100)) return Failed("cannot create a file in", dir, errno);
     }
     auto fail = [&](const std::string& what, int err) {
@@ -279,13 +289,8 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
         return Failed(what, dir / tmp, err);
     };
 
-    // A file of the user's keeps its owner where the user may set it (the
-    // group alone, failing that), and its permissions; root keeps every
-    // file's. Any other file is replaced by one made as a new file is made,
-    // so that a file another user planted with loose permissions does not
-    // pass them on. The owner goes first: changing it may clear set-id bits.
-    const uid_t saver = ::geteuid();
-    if (at.exists && (st.st_uid == saver || saver == 0)) {
+    // The owner goes first: changing it may clear set-id bits.
+    if (keepsOld) {
         struct stat mine {};
         if (::fstat(fd.get(), &mine) == 0 && (mine.st_uid != st.st_uid || mine.st_gid != st.st_gid)) {
             if (::fchown(fd.get(), st.st_uid, st.st_gid) != 0 && mine.st_gid != st.st_gid)

@@ -46,10 +46,11 @@ struct FileResult {
 // is written anywhere.
 //
 // A replaced file that was the user's (or any file, for root) keeps its
-// permission bits, and its owner and group where the user may set them; any
-// other file is replaced by one with the permissions and owner a new file
-// gets. The temporary file is closed on exec: a program started meanwhile
-// does not hold it open.
+// permission bits, and its owner and group where the user may set them (the
+// temporary file is the user's alone until it takes them); any other file is
+// replaced by one with the permissions and owner a new file gets. The
+// temporary file is closed on exec: a program started meanwhile does not
+// hold it open.
 FileResult WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
 
 // The same, with head as the first bytes of the new content and the bytes of

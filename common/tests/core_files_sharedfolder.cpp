@@ -128,6 +128,27 @@ protected:
         ASSERT_EQ(::chmod(jobs_.c_str(), 02775), 0);
     }
 
+    // Every writer, run as the saver, is refused file: the error, the part
+    // refused named and told; nothing anywhere changes.
+    void ExpectRefused(const fs::path& file, int error, const std::string& refusedName, const std::string& told)
+    {
+        for (const auto& writer : kWriters) {
+            const filestest::Writer& write = writer.second;
+            SCOPED_TRACE(writer.first);
+            const Tree before = Snapshot(dir_);
+            EXPECT_CHILD_PASSED(As(kSaver, [&]() -> std::string {
+                const FileResult r = write(file);
+                std::string failures;
+                if (r.ok || r.errorNumber != error || r.refusedName != refusedName)
+                    failures += "not refused as it should be (" + r.error + "); ";
+                if (WriteErrorMessage(r) != told)
+                    failures += "told " + WriteErrorMessage(r) + "; ";
+                return failures;
+            }));
+            EXPECT_EQ(Changes(before, Snapshot(dir_)), "");
+        }
+    }
+
     fs::path mine_;  // the saver's private folder
     fs::path jobs_;  // the shared jobs folder
 };
@@ -188,22 +209,7 @@ TEST_F(SharedJobsFolder, WhatAnotherUserPutOnTheWayIsRefusedAndNothingChanges)
         if (std::string(c.saved) == "MINE.cbd")
             EXPECT_CHILD_PASSED(
                 As(kSaver, [&] { return Did(::symlink("SMITH/B1.cbd", (jobs_ / "MINE.cbd").c_str()) == 0, "link"); }));
-        for (const auto& writer : kWriters) {
-            const std::string& name = writer.first;
-            const filestest::Writer& write = writer.second;
-            SCOPED_TRACE(name);
-            const Tree before = Snapshot(dir_);
-            EXPECT_CHILD_PASSED(As(kSaver, [&]() -> std::string {
-                const FileResult r = write(jobs_ / c.saved);
-                std::string failures;
-                if (r.ok || r.errorNumber != c.error || r.refusedName != c.refusedName)
-                    failures += "not refused as it should be (" + r.error + "); ";
-                if (WriteErrorMessage(r) != c.told)
-                    failures += "told " + WriteErrorMessage(r) + "; ";
-                return failures;
-            }));
-            EXPECT_EQ(Changes(before, Snapshot(dir_)), "");
-        }
+        ExpectRefused(jobs_ / c.saved, c.error, c.refusedName, c.told);
     }
 }
 
@@ -216,22 +222,8 @@ TEST_F(SharedJobsFolder, WhatAnotherUserPutOnTheWayIsRefusedAndNothingChanges)
 TEST_F(SharedJobsFolder, AFileWithOtherNamesInASharedFolderIsNotTakenOver)
 {
     ASSERT_EQ(::link((mine_ / "B1.cbd").c_str(), (jobs_ / "B1.cbd").c_str()), 0);
-    for (const auto& writer : kWriters) {
-        const std::string& name = writer.first;
-        const filestest::Writer& write = writer.second;
-        SCOPED_TRACE(name);
-        const Tree before = Snapshot(dir_);
-        EXPECT_CHILD_PASSED(As(kSaver, [&]() -> std::string {
-            const FileResult r = write(jobs_ / "B1.cbd");
-            std::string failures;
-            if (r.ok || r.errorNumber != kFileWithOtherNamesError || r.refusedName != "B1.cbd")
-                failures += "not refused as it should be (" + r.error + "); ";
-            if (WriteErrorMessage(r) != "THE FILE B1.cbd HAS OTHER NAMES IN A SHARED FOLDER.")
-                failures += "told " + WriteErrorMessage(r) + "; ";
-            return failures;
-        }));
-        EXPECT_EQ(Changes(before, Snapshot(dir_)), "");
-    }
+    ExpectRefused(jobs_ / "B1.cbd", kFileWithOtherNamesError, "B1.cbd",
+                  "THE FILE B1.cbd HAS OTHER NAMES IN A SHARED FOLDER.");
 
     EXPECT_CHILD_PASSED(As(kSaver, [&]() -> std::string {
         std::string failures = Did(::link((mine_ / "B1.cbd").c_str(), (mine_ / "COPY.cbd").c_str()) == 0, "link");

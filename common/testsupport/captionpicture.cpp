@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "common/platform/fonts.h"
+#include "common/testsupport/uitest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,11 +95,11 @@ QString ShownOf(const QWidget* caption, const QStringList& texts)
     return QStringLiteral("<none of them>");
 }
 
-QString ShownOfPath(const QWidget* label, const QString& path)
+QStringList FolderLabelAsSeen(QWidget* window, const QString& path)
 {
     QStringList texts{path};
     for (qsizetype end = path.size() - 1; end > 0; --end) texts << QChar(0x2026) + path.right(end);
-    return ShownOf(label, texts);
+    return {ShownOf(Child(window, "DIRPATH"), texts), ToolTipOf(window, "DIRPATH")};
 }
 
 int CaptionInk::words() const

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -49,9 +50,10 @@ int CapitalsHeight(const QFont& font);
 // "<none of them>" when no one is.
 QString ShownOf(const QWidget* caption, const QStringList& texts);
 
-// What a folder label shows of `path`, read from its pixels (ShownOf): the
-// whole path, or "…" and an end of it.
-QString ShownOfPath(const QWidget* label, const QString& path);
+// The folder label DIRPATH of window as the user sees it: what it shows of
+// `path`, read from its pixels (ShownOf: the whole path, or "…" and an end
+// of it), and the tool tip that shows when the mouse rests on it.
+QStringList FolderLabelAsSeen(QWidget* window, const QString& path);
 
 // What keeps a caption of `words` words in capitals from showing whole
 // (nothing cut at an edge, every word there) at 0.7 of the height `font`

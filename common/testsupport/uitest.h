@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -132,6 +133,13 @@ inline void DoubleClickItem(QWidget* window, const char* list, const QString& te
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The user opens folder after folder with a double click in the folder list Dir1.
+inline void OpenFolders(QWidget* window, std::initializer_list<const char*> folders)
+{
+    for (const char* folder : folders)
+        DoubleClickItem(window, "Dir1", QString::fromUtf8(folder));
 }
 
 // The user scrolls a list to its end with the keyboard: a click on its first

@@ -91,17 +91,18 @@ TEST_F(Jobs, PanelJobWithAutomaticCentring) {
         Wide(" 4", " 11 1/8 ", " 16 5/8 ", "Vevoras"),
         "",
     };
-    // Fronts 6 1/4 x 15 "S": one centre stile each, section (15 - 4.5 - 2.5) /
-    // 2 = 4; stiles and centre stiles 6.25 - 4.5 + .75 = 2 1/2.
-    const Lines b32 = Join({{Cabinet("B32")}, doors15x19, {
+    // Two fronts 6 1/4 x 15 "S": one centre stile each, section (15 - 4.5 -
+    // 2.5) / 2 = 4; stiles and centre stiles 6.25 - 4.5 + .75 = 2 1/2.
+    const Lines twoFronts6x15 = {
         Wide(" 2", " 6 1/4 ", " 15", "FRONTS"),
         Wide(" 4", " 2 1/4 ", " 2 1/2 ", "Stiles"),
         Wide(" 2", " 2 1/2 ", " 2 1/2 ", "Center Stiles"),
         Wide(" 2", " 2 1/4 ", " 15", "Top Rails"),
         Wide(" 2", " 2 1/4 ", " 15", "Bottom Rails"),
         Wide(" 4", " 2 3/8 ", " 4 5/8 ", "Vevoras"),
-        "", "", "",
-    }});
+        "",
+    };
+    const Lines b32 = Join({{Cabinet("B32")}, doors15x19, twoFronts6x15, {"", ""}});
     // Fronts 33 1/2 wide: two centre stiles each, section (33.5 - 4.5 - 5) / 3
     // = 8; the bottom front 10 3/4 high also a centre rail, section
     // (10.75 - 4.5 - 2.5) / 2 = 1 7/8.
@@ -168,23 +169,8 @@ TEST_F(Jobs, PanelJobWithAutomaticCentring) {
     }});
     const Lines w32 = Join({{Cabinet("W32")}, doors15x39, {"", ""}});
     const Lines k12 = Join({{Title("K12", 8)}, doors15x39, front6x15, {"", ""}});
-    // Equal doors and fronts: listed once, quantities doubled.
-    const Lines oc2 = {
-        Cabinet("B0"),
-        Wide(" 2", " 15", " 19 3/4 ", "DOORS"),
-        Wide(" 4", " 2 1/4 ", " 19 3/4 ", "Stiles"),
-        Wide(" 2", " 2 1/4 ", " 11 1/4 ", "Top Rails"),
-        Wide(" 2", " 2 1/2 ", " 11 1/4 ", "Bottom Rails"),
-        Wide(" 2", " 11 1/8 ", " 15 5/8 ", "Vevoras"),
-        "",
-        Wide(" 2", " 6 1/4 ", " 15", "FRONTS"),
-        Wide(" 4", " 2 1/4 ", " 2 1/2 ", "Stiles"),
-        Wide(" 2", " 2 1/2 ", " 2 1/2 ", "Center Stiles"),
-        Wide(" 2", " 2 1/4 ", " 15", "Top Rails"),
-        Wide(" 2", " 2 1/4 ", " 15", "Bottom Rails"),
-        Wide(" 4", " 2 3/8 ", " 4 5/8 ", "Vevoras"),
-        "", "", "",
-    };
+    // Equal doors and fronts: listed once, quantities doubled, as B32's.
+    const Lines oc2 = Join({{Cabinet("B0")}, doors15x19, twoFronts6x15, {"", ""}});
     const CabinetPartsList list = BuildCabinetPartsList(job);
     ExpectLines(list.rows, Join({b32, b35, oc1, w32, k12, oc2}));
     EXPECT_EQ(list.firstRow, (std::vector<std::size_t>{0, 16, 41, 71, 81, 98}));

@@ -145,11 +145,8 @@ private slots:
     {
         const fs::path deep = job / "CUSTOMER ORDERS 2027" / "KITCHENS";
         fs::create_directories(deep);
-        DoubleClickItem(window, "Dir1", "SMITH");  // reads the folder again
-        DoubleClickItem(window, "Dir1", "CUSTOMER ORDERS 2027");
-        DoubleClickItem(window, "Dir1", "KITCHENS");
-        QCOMPARE(ShownOfPath(Child(window, "DIRPATH"), Q(deep) + "/"), QString::fromUtf8("… 2027/KITCHENS/"));
-        QCOMPARE(ToolTipOf(window, "DIRPATH"), Q(deep) + "/");
+        OpenFolders(window, {"SMITH", "CUSTOMER ORDERS 2027", "KITCHENS"});  // SMITH read again
+        QCOMPARE(FolderLabelAsSeen(window, Q(deep) + "/"), (QStringList{"… 2027/KITCHENS/", Q(deep) + "/"}));
     }
 
     void jobNameBoxComesAfterTheCentringOptionInTheTabOrder()

@@ -394,10 +394,8 @@ private slots:
         fs::create_directories(deep);
         QWidget* list = produceDoorList();
         inSaveDialog(list, [&deep](QWidget* dialog) {
-            DoubleClickItem(dialog, "Dir1", "CUSTOMER ORDERS 2027");
-            DoubleClickItem(dialog, "Dir1", "KITCHENS");
-            QCOMPARE(ShownOfPath(Child(dialog, "DIRPATH"), Q(deep)), QString::fromUtf8("…RS 2027/KITCHENS"));
-            QCOMPARE(ToolTipOf(dialog, "DIRPATH"), Q(deep));
+            OpenFolders(dialog, {"CUSTOMER ORDERS 2027", "KITCHENS"});
+            QCOMPARE(FolderLabelAsSeen(dialog, Q(deep)), (QStringList{"…RS 2027/KITCHENS", Q(deep)}));
         });
     }
 

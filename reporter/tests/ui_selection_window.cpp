@@ -197,9 +197,8 @@ private slots:
         fs::create_directories(deep);
         for (const char* name : {"K01.cbd", "K02.cbd"})
             WriteBytes(deep / name, std::string(336, '\0'));
-        DoubleClickItem(window, "Dir1", "SMITH");  // reads the folder again
-        for (const char* part : {"CUSTOMER ORDERS 2026", "SMITH RESIDENCE REMODEL", "KITCHEN AND PANTRY CABINETS"})
-            DoubleClickItem(window, "Dir1", part);
+        OpenFolders(window, {"SMITH", "CUSTOMER ORDERS 2026", "SMITH RESIDENCE REMODEL",
+                             "KITCHEN AND PANTRY CABINETS"});  // SMITH read again
         ClickItem(window, "File1", "K01.cbd");
         Click(window, "ADDALL");
 
@@ -220,16 +219,11 @@ private slots:
     {
         const fs::path deep = job / "CUSTOMER ORDERS 2027" / "KITCHENS";
         fs::create_directories(deep);
-        DoubleClickItem(window, "Dir1", "SMITH");  // reads the folder again
-        DoubleClickItem(window, "Dir1", "CUSTOMER ORDERS 2027");
-        DoubleClickItem(window, "Dir1", "KITCHENS");
-        auto* label = Child<QLabel>(window, "DIRPATH");
-        QCOMPARE(ShownOfPath(label, Q(deep) + "/"), QString::fromUtf8("… 2027/KITCHENS/"));
-        QCOMPARE(ToolTipOf(window, "DIRPATH"), Q(deep) + "/");
+        OpenFolders(window, {"SMITH", "CUSTOMER ORDERS 2027", "KITCHENS"});  // SMITH read again
+        QCOMPARE(FolderLabelAsSeen(window, Q(deep) + "/"), (QStringList{"… 2027/KITCHENS/", Q(deep) + "/"}));
         // The root's path, and the "/" before a file's name, fit: they show whole.
-        DoubleClickItem(window, "Dir1", "/");
-        QCOMPARE(ShownOfPath(label, "//"), QStringLiteral("//"));
-        QCOMPARE(ToolTipOf(window, "DIRPATH"), QStringLiteral("//"));
+        OpenFolders(window, {"/"});
+        QCOMPARE(FolderLabelAsSeen(window, "//"), (QStringList{"//", "//"}));
     }
 
     void jobNameTakesTheFirstKeyRule()

@@ -43,13 +43,11 @@ private slots:
     {
         QVERIFY(selection->screen()->availableGeometry().contains(selection->frameGeometry()));
         QVERIFY(selection->height() < orbeny::Twips(6540));  // made smaller
-        DoubleClickItem(selection, "Dir1", "CUSTOMER ORDERS 2027");
-        DoubleClickItem(selection, "Dir1", "KITCHENS");
+        OpenFolders(selection, {"CUSTOMER ORDERS 2027", "KITCHENS"});
         // The label and its font made smaller by one factor, the label holds
         // as many letters as laid out: "…" and 15 of the end.
         const QString deep = Q(DeepFolder(job)) + "/";
-        QCOMPARE(ShownOfPath(Child(selection, "DIRPATH"), deep), QString::fromUtf8("… 2027/KITCHENS/"));
-        QCOMPARE(ToolTipOf(selection, "DIRPATH"), deep);
+        QCOMPARE(FolderLabelAsSeen(selection, deep), (QStringList{"… 2027/KITCHENS/", deep}));
     }
 
     // NEWJOBNAME beside its label JOB NAME (Label2), as laid out, to a pixel

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "common/core/programfolder.h"
@@ -124,6 +125,39 @@ void TypeAndLeave(QWidget* window, const char* box, const QString& keys)
     }
 }
 
+// What the user sees once the box is left: its decimal text `shown`, the
+// focus moved on and no message; or, where `shown` is empty, the text could
+// not be read: "DATA ERROR" tells of `kept` (`told` after it), which the box
+// keeps, selected, with the focus, and `retype` typed over it and left with
+// `leave` shows `retyped`.
+struct LeftBox {
+    QString shown, kept, told, retype, retyped;
+    Qt::Key leave;
+};
+void CheckLeftBox(QWidget* holder, const QString& box, const orbeny::MessageRecorder& messages, const LeftBox& left)
+{
+    auto* edit = Child<QLineEdit>(holder, qPrintable(box));
+    if (!left.shown.isEmpty()) {
+        QCOMPARE(edit->text(), left.shown);
+        QVERIFY(holder->focusWidget() != edit);
+        QCOMPARE(messages.count(), 0);
+        return;
+    }
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
+    QCOMPARE(messages.messages()[0].text, "\"" + left.kept + left.told);
+    QCOMPARE(edit->text(), left.kept);
+    QCOMPARE(holder->focusWidget(), edit);
+    // The text is retyped, not added to, and left the same way.
+    QCOMPARE(edit->selectedText(), left.kept);
+    QTest::keyClicks(edit, left.retype);
+    QCOMPARE(edit->text(), left.retype);
+    QTest::keyClick(edit, left.leave);
+    QCOMPARE(edit->text(), left.retyped);
+    QVERIFY(holder->focusWidget() != edit);
+    QCOMPARE(messages.count(), 1);
+}
+
 }  // namespace
 
 class FractionEntryTest : public QObject {
@@ -157,6 +191,33 @@ private:
         vevoraProgram = std::make_unique<vevora::VevoraProgram>();
         vevoraProgram->start();
         return WaitShown("PDSELECT");
+    }
+
+    // Runs work in `window` as the user opens it: vevora's additional doors
+    // (INDDOOR, a modal dialog) or door standards (PANSTDS) from its
+    // selection window, or a window of vlwin325 (openInVlwin). False when
+    // the window did not come up.
+    bool inWindow(const QString& window, const std::function<void(QWidget*)>& work)
+    {
+        if (window == "INDDOOR") {
+            QWidget* selection = startVevora();
+            return selection && WorkInModal("INDDOOR", [&] { Click(selection, "INDDORDF"); }, work);
+        }
+        QWidget* holder = nullptr;
+        if (window == "PANSTDS") {
+            if (QWidget* selection = startVevora()) {
+                Click(selection, "EDITSTNDS");
+                holder = WaitShown("PANSTDS");
+            }
+            if (!holder || !MakeActive(holder))
+                return false;
+        } else {
+            holder = openInVlwin(window);
+            if (!holder)
+                return false;
+        }
+        work(holder);
+        return true;
     }
 
 private slots:
@@ -215,56 +276,11 @@ private slots:
         QFETCH(QString, told);
 
         orbeny::MessageRecorder messages;
-        const QString leaveKey = keys.right(1);
-        // What the user sees once the keys are typed.
-        const auto check = [&](QWidget* holder) {
-            auto* edit = Child<QLineEdit>(holder, qPrintable(box));
-            if (!shown.isEmpty()) {
-                QCOMPARE(edit->text(), shown);
-                QVERIFY(holder->focusWidget() != edit);
-                QCOMPARE(messages.count(), 0);
-                return;
-            }
-            QTRY_COMPARE(messages.count(), 1);
-            QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
-            QCOMPARE(messages.messages()[0].text, "\"" + kept + told);
-            QCOMPARE(edit->text(), kept);
-            QCOMPARE(holder->focusWidget(), edit);
-            // The text is retyped, not added to, and left the same way.
-            QCOMPARE(edit->selectedText(), kept);
-            QTest::keyClicks(edit, "3/4");
-            QCOMPARE(edit->text(), QString("3/4"));
-            QTest::keyClick(edit, leaveKey == "\t" ? Qt::Key_Tab : Qt::Key_Return);
-            QCOMPARE(edit->text(), retyped);
-            QVERIFY(holder->focusWidget() != edit);
-            QCOMPARE(messages.count(), 1);
-        };
-
-        if (window == "INDDOOR") {
-            QWidget* selection = startVevora();
-            QVERIFY(selection);
-            bool checked = false;
-            const bool ran = WorkInModal("INDDOOR", [&] { Click(selection, "INDDORDF"); }, [&](QWidget* dialog) {
-                TypeAndLeave(dialog, qPrintable(box), keys);
-                check(dialog);
-                checked = true;
-            });
-            QVERIFY(ran && checked);
-            return;
-        }
-        QWidget* holder = nullptr;
-        if (window == "PANSTDS") {
-            QWidget* selection = startVevora();
-            QVERIFY(selection);
-            Click(selection, "EDITSTNDS");
-            holder = WaitShown("PANSTDS");
-            QVERIFY(holder && MakeActive(holder));
-        } else {
-            holder = openInVlwin(window);
-            QVERIFY(holder);
-        }
-        TypeAndLeave(holder, qPrintable(box), keys);
-        check(holder);
+        const Qt::Key leave = keys.endsWith('\t') ? Qt::Key_Tab : Qt::Key_Return;
+        QVERIFY(inWindow(window, [&](QWidget* holder) {
+            TypeAndLeave(holder, qPrintable(box), keys);
+            CheckLeftBox(holder, box, messages, {shown, kept, told, "3/4", retyped, leave});
+        }));
     }
 
     // The count boxes of the three input screens and of vevora's additional
@@ -312,41 +328,10 @@ private slots:
         QFETCH(QString, shown);
 
         orbeny::MessageRecorder messages;
-        const auto check = [&](QWidget* holder) {
+        QVERIFY(inWindow(window, [&](QWidget* holder) {
             TypeAndLeave(holder, qPrintable(box), typed + "\r");
-            auto* edit = Child<QLineEdit>(holder, qPrintable(box));
-            if (!shown.isEmpty()) {
-                QCOMPARE(edit->text(), shown);
-                QVERIFY(holder->focusWidget() != edit);
-                QCOMPARE(messages.count(), 0);
-                return;
-            }
-            QTRY_COMPARE(messages.count(), 1);
-            QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
-            QCOMPARE(messages.messages()[0].text, "\"" + typed + kNotACount);
-            QCOMPARE(holder->focusWidget(), edit);
-            QCOMPARE(edit->text(), typed);
-            QCOMPARE(edit->selectedText(), typed);
-            QTest::keyClicks(edit, "2");
-            QTest::keyClick(edit, Qt::Key_Return);
-            QCOMPARE(edit->text(), QString(" 2"));
-            QCOMPARE(messages.count(), 1);
-        };
-
-        if (window == "INDDOOR") {
-            QWidget* selection = startVevora();
-            QVERIFY(selection);
-            bool checked = false;
-            const bool ran = WorkInModal("INDDOOR", [&] { Click(selection, "INDDORDF"); }, [&](QWidget* dialog) {
-                check(dialog);
-                checked = true;
-            });
-            QVERIFY(ran && checked);
-            return;
-        }
-        QWidget* screen = openInVlwin(window);
-        QVERIFY(screen);
-        check(screen);
+            CheckLeftBox(holder, box, messages, {shown, typed, kNotACount, "2", " 2", Qt::Key_Return});
+        }));
     }
 
     // An outside corner's NUMOPENS holds the right side depth: a size, feet

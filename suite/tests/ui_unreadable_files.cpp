@@ -132,15 +132,38 @@ class UnreadableFilesTest : public ProgramTest {
     Q_OBJECT
 
 private:
+    std::unique_ptr<orbeny::AccessoryProgram> accessory;
+
     // Root ignores the file's permissions.
     bool skipsAsRoot(const QString& kind)
     {
         return kind == QLatin1String(kNoPermission) && !g_notAnOrdinaryUser.empty();
     }
 
+    // The program ("tallycut" or "vevora") started, the file clicked in its
+    // job folder and added to To Be Processed: its selection window.
+    QWidget* listInAccessory(const QString& program, const QString& file)
+    {
+        if (program == QLatin1String("tallycut"))
+            accessory = std::make_unique<tallycut::TallycutProgram>();
+        else
+            accessory = std::make_unique<vevora::VevoraProgram>();
+        accessory->start();
+        QWidget* selection = Shown(program == QLatin1String("tallycut") ? "REPSELECT" : "PDSELECT");
+        if (!selection || !QTest::qWaitForWindowExposed(selection))
+            return nullptr;
+        ClickItem(selection, "File1", file);
+        Click(selection, "ADDSINGLE");
+        return selection;
+    }
+
 private slots:
     void initTestCase() { orbeny::EnterPressesFocusedButtonEverywhere(); }  // as the programs' InitApplication does
-    void cleanup() { program.stop(); }
+    void cleanup()
+    {
+        program.stop();
+        accessory.reset();
+    }
 
     void vlwinLoadSavedCabinet_data()
     {
@@ -234,26 +257,14 @@ private slots:
         } else {
             WriteBytes(listed, Damaged(how, CabinetBytes()));
         }
-        const bool tallycut = program == QLatin1String("tallycut");
-        std::unique_ptr<orbeny::AccessoryProgram> accessory;
-        if (tallycut)
-            accessory = std::make_unique<tallycut::TallycutProgram>();
-        else
-            accessory = std::make_unique<vevora::VevoraProgram>();
-        accessory->start();
-        const char* const selectionName = tallycut ? "REPSELECT" : "PDSELECT";
-        QWidget* selection = Shown(selectionName);
+        QWidget* selection = listInAccessory(program, file);
         QVERIFY(selection);
-        QVERIFY(QTest::qWaitForWindowExposed(selection));
-
-        ClickItem(selection, "File1", file);
-        Click(selection, "ADDSINGLE");
         orbeny::MessageRecorder messages;
         Click(selection, "PROCESS");
         QCOMPARE(messages.texts(), QStringList{"THE FILE " + Q(listed) + text});
         QCOMPARE(messages.messages()[0].title, QStringLiteral("DATA ERROR"));
         QCOMPARE(Shown("CUTLIST"), nullptr);
-        QCOMPARE(Shown(selectionName), selection);
+        QCOMPARE(Shown(qPrintable(selection->objectName())), selection);
     }
 
     void accessoryListedFile_data()
@@ -280,27 +291,15 @@ private slots:
             QVERIFY(vevora::WriteAdditionalDoor(listed, vevoratest::AdditionalDoor("K12", 1, 18, 30, 0, 0, 0)).ok);
         else
             savedcabinets::WriteCabinet(listed, savedcabinets::BaseCabinet("S", 36, 2));
-        const bool tallycut = program == QLatin1String("tallycut");
-        std::unique_ptr<orbeny::AccessoryProgram> accessory;
-        if (tallycut)
-            accessory = std::make_unique<tallycut::TallycutProgram>();
-        else
-            accessory = std::make_unique<vevora::VevoraProgram>();
-        accessory->start();
-        const char* const selectionName = tallycut ? "REPSELECT" : "PDSELECT";
-        QWidget* selection = Shown(selectionName);
+        QWidget* selection = listInAccessory(program, file);
         QVERIFY(selection);
-        QVERIFY(QTest::qWaitForWindowExposed(selection));
-
-        ClickItem(selection, "File1", file);
-        Click(selection, "ADDSINGLE");
         QVERIFY(MakeUnreadable(listed, kind));
         orbeny::MessageRecorder messages;
         QVERIFY2(!WaitedOnPipe(listed, [selection] { Click(selection, "PROCESS"); }), "PROCESS waited on the pipe");
         QCOMPARE(messages.texts(), QStringList{"THE FILE " + Q(listed) + " COULD NOT BE READ.\n" + Reason(kind)});
         QCOMPARE(messages.messages()[0].title, QStringLiteral("DATA ERROR"));
         QCOMPARE(Shown("CUTLIST"), nullptr);
-        QCOMPARE(Shown(selectionName), selection);
+        QCOMPARE(Shown(qPrintable(selection->objectName())), selection);
     }
 };
 
