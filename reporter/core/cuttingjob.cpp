@@ -172,8 +172,9 @@ double Yield(const MaterialGroup& group)
     return stock > 0 ? parts / stock : 0;
 }
 
-std::variant<CuttingJob, orbeny::Refusal> LayOutCuttingJob(const std::vector<std::string>& listed,
-                                                            const CuttingSettings& settings)
+std::optional<std::variant<CuttingJob, orbeny::Refusal>> LayOutCuttingJob(const std::vector<std::string>& listed,
+                                                                           const CuttingSettings& settings,
+                                                                           const JobWatch& watch)
 {
     std::variant<std::vector<ListedCabinet>, orbeny::Refusal> read = ReadListedCabinets(listed);
     if (auto* refusal = std::get_if<orbeny::Refusal>(&read))
@@ -205,10 +206,20 @@ std::variant<CuttingJob, orbeny::Refusal> LayOutCuttingJob(const std::vector<std
         pieces.reserve(group.parts.size());
         for (const CuttingPart& part : group.parts)
             pieces.push_back(cutting::Piece{part.width, part.length});
-        group.layout = group.stock == StockKind::Sheet ? cutting::LayOutSheets(pieces, group.sheet)
-                                                       : cutting::LayOutBoards(pieces, group.board);
+        group.layout = group.stock == StockKind::Sheet ? cutting::LayOutSheets(pieces, group.sheet, watch.stop)
+                                                       : cutting::LayOutBoards(pieces, group.board, watch.stop);
+        if (watch.stop.stop_requested())
+            return std::nullopt;
+        if (watch.groupLaidOut)
+            watch.groupLaidOut(group);
     }
     return job;
+}
+
+std::variant<CuttingJob, orbeny::Refusal> LayOutCuttingJob(const std::vector<std::string>& listed,
+                                                            const CuttingSettings& settings)
+{
+    return *LayOutCuttingJob(listed, settings, JobWatch{});
 }
 
 std::string CuttingCsv(const CuttingJob& job)

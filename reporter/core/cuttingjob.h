@@ -12,6 +12,9 @@
 // drawer material, drawer bottoms of the bottom thickness set here, face
 // frames of the face material.
 
+#include <functional>
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <variant>
 #include <vector>
@@ -75,6 +78,20 @@ std::variant<CuttingJob, orbeny::Refusal> LayOutCuttingJob(const std::vector<std
                                                             const CuttingSettings& settings);
 
 inline constexpr int kMostPartsALine = 10000;
+
+// Lets the thread that asked for a layout stop it, and follow it.
+struct JobWatch {
+    // A stop asked for ends the layout early: it then gives nothing.
+    std::stop_token stop;
+    // Each group as soon as it is laid out, in the job's order, on the thread
+    // that lays it out.
+    std::function<void(const MaterialGroup&)> groupLaidOut;
+};
+
+// The same, watched: none when stopped.
+std::optional<std::variant<CuttingJob, orbeny::Refusal>> LayOutCuttingJob(const std::vector<std::string>& listed,
+                                                                           const CuttingSettings& settings,
+                                                                           const JobWatch& watch);
 
 // Decimal inches to a millionth, without trailing zeros: "48", "0.125",
 // "23.299999" (never "-0").

@@ -7,6 +7,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <tuple>
 
 namespace cutting {
 
@@ -25,6 +26,7 @@ bool Positive(double v) { return std::isfinite(v) && v > kEps; }
 struct Kind {
     double width = 0;
     double length = 0;
+    bool mayTurn = false;
     std::vector<std::size_t> pieces;  // input order
 };
 
@@ -33,22 +35,22 @@ struct Kinds {
     std::vector<std::size_t> unplaced;
 };
 
-// Equal sizes become one kind, in the order of their first piece; pieces
+// Equal sizes that may turn alike become one kind, in the order of their first piece; pieces
 // that `fits` refuses (and sizes not above 0) are unplaced.
 template <class Fits>
 Kinds GroupBySize(std::span<const Piece> pieces, Fits fits)
 {
     Kinds out;
-    std::map<std::pair<double, double>, std::size_t> index;
+    std::map<std::tuple<double, double, bool>, std::size_t> index;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& p = pieces[i];
         if (!Positive(p.width) || !Positive(p.length) || !fits(p)) {
             out.unplaced.push_back(i);
             continue;
         }
-        const auto [it, added] = index.try_emplace({p.width, p.length}, out.kinds.size());
+        const auto [it, added] = index.try_emplace({p.width, p.length, p.mayTurn}, out.kinds.size());
         if (added)
-            out.kinds.push_back(Kind{p.width, p.length, {}});
+            out.kinds.push_back(Kind{p.width, p.length, p.mayTurn, {}});
         out.kinds[it->second].pieces.push_back(i);
     }
     return out;
@@ -217,7 +219,7 @@ bool FitsSheet(const Piece& p, const SheetStock& stock)
     if (!std::isfinite(stock.trim) || stock.trim < 0 || !Positive(usable.across) || !Positive(usable.along))
         return false;
     const bool straight = p.width <= usable.across + kEps && p.length <= usable.along + kEps;
-    const bool turned = stock.mayTurn && p.length <= usable.across + kEps && p.width <= usable.along + kEps;
+    const bool turned = (stock.mayTurn || p.mayTurn) && p.length <= usable.across + kEps && p.width <= usable.along + kEps;
     return straight || turned;
 }
 
@@ -266,6 +268,8 @@ public:
     }
 
 private:
+    bool MayTurn(const Kind& kind) const { return stock_.mayTurn || kind.mayTurn; }
+
     std::vector<int> Sorted(Order order) const
     {
         std::vector<int> idx(kinds_.size());
@@ -318,7 +322,7 @@ private:
                 for (std::size_t s = 0; s < fill.free.size(); ++s) {
                     const Rect& r = fill.nodes[static_cast<std::size_t>(fill.free[s])].r;
                     for (bool turned : {false, true}) {
-                        if (turned && !stock_.mayTurn)
+                        if (turned && !MayTurn(kind))
                             break;
                         const double across = turned ? kind.length : kind.width;
                         const double along = turned ? kind.width : kind.length;
@@ -371,7 +375,7 @@ private:
             if (left[k] - fill.used[k] <= 0)
                 continue;
             for (bool turned : {false, true}) {
-                if (turned && !stock_.mayTurn)
+                if (turned && !MayTurn(kinds_[k]))
                     break;
                 const double across = turned ? kinds_[k].length : kinds_[k].width;
                 const double along = turned ? kinds_[k].width : kinds_[k].length;
@@ -617,7 +621,7 @@ bool Better(const Layout& a, const Layout& b)
 }
 
 // The layout of each family of fills, the best kept.
-Layout BestOfFamilies(std::span<const Piece> pieces, const SheetStock& stock)
+Layout BestOfFamilies(std::span<const Piece> pieces, const SheetStock& stock, const std::stop_token& stop)
 {
     Kinds kinds = GroupBySize(pieces, [&](const Piece& p) { return FitsSheet(p, stock); });
     const SheetPacker packer(kinds.kinds, stock);
@@ -627,6 +631,8 @@ Layout BestOfFamilies(std::span<const Piece> pieces, const SheetStock& stock)
     Layout best;
     bool have = false;
     for (Fills fills : {Fills::Pieces, Fills::Both, Fills::Strips}) {
+        if (have && stop.stop_requested())
+            break;
         Layout layout = packer.Run(kinds.unplaced, fills);
         if (!have || Better(layout, best)) {
             best = std::move(layout);
@@ -639,12 +645,12 @@ Layout BestOfFamilies(std::span<const Piece> pieces, const SheetStock& stock)
 // How many of the last, least full sheets are laid out again on their own.
 constexpr std::size_t kRepacked = 4;
 
-Layout LayOutWhole(std::span<const Piece> pieces, const SheetStock& stock)
+Layout LayOutWhole(std::span<const Piece> pieces, const SheetStock& stock, const std::stop_token& stop)
 {
-    Layout layout = BestOfFamilies(pieces, stock);
+    Layout layout = BestOfFamilies(pieces, stock, stop);
     // The last sheets' parts alone may go on fewer sheets than the fills
     // that left them there made of them.
-    for (std::size_t k = 2; k <= kRepacked && k <= layout.plans.size(); ++k) {
+    for (std::size_t k = 2; k <= kRepacked && k <= layout.plans.size() && !stop.stop_requested(); ++k) {
         std::vector<std::size_t> ids;
         std::vector<Piece> parts;
         for (std::size_t n = layout.plans.size() - k; n < layout.plans.size(); ++n)
@@ -652,7 +658,7 @@ Layout LayOutWhole(std::span<const Piece> pieces, const SheetStock& stock)
                 ids.push_back(p.piece);
                 parts.push_back(pieces[p.piece]);
             }
-        Layout again = BestOfFamilies(parts, stock);
+        Layout again = BestOfFamilies(parts, stock, stop);
         if (again.plans.size() >= k)
             continue;
         layout.plans.resize(layout.plans.size() - k);
@@ -668,7 +674,7 @@ Layout LayOutWhole(std::span<const Piece> pieces, const SheetStock& stock)
 
 }  // namespace
 
-Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock)
+Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock, std::stop_token stop)
 {
     std::set<std::pair<double, double>> sizes;
     for (const Piece& p : pieces)
@@ -676,7 +682,7 @@ Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock)
     const std::size_t chunks =
         std::max((pieces.size() + kChunk - 1) / kChunk, (sizes.size() + kChunkSizes - 1) / kChunkSizes);
     if (chunks <= 1)
-        return LayOutWhole(pieces, stock);
+        return LayOutWhole(pieces, stock, stop);
     // Each chunk takes every so many of the parts by size, so that each holds
     // the whole job's mix of large and small; the last sheets of a chunk, the
     // least full, are laid out again with the next chunk.
@@ -690,7 +696,7 @@ Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock)
         dealt[r % chunks].push_back(bySize[r]);
     Layout layout;
     std::vector<std::size_t> carried;
-    for (std::size_t c = 0; c < chunks; ++c) {
+    for (std::size_t c = 0; c < chunks && !stop.stop_requested(); ++c) {
         std::vector<std::size_t> chunk = std::move(carried);
         carried.clear();
         chunk.insert(chunk.end(), dealt[c].begin(), dealt[c].end());
@@ -699,7 +705,7 @@ Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock)
         chunkPieces.reserve(chunk.size());
         for (std::size_t i : chunk)
             chunkPieces.push_back(pieces[i]);
-        Layout part = LayOutWhole(chunkPieces, stock);
+        Layout part = LayOutWhole(chunkPieces, stock, stop);
         for (std::size_t i : part.unplaced)
             layout.unplaced.push_back(chunk[i]);
         const bool more = c + 1 < chunks;
@@ -841,7 +847,7 @@ constexpr std::size_t kSearchedBoardParts = 40;
 
 }  // namespace
 
-Layout LayOutBoards(std::span<const Piece> pieces, const BoardStock& stock)
+Layout LayOutBoards(std::span<const Piece> pieces, const BoardStock& stock, std::stop_token stop)
 {
     Layout layout;
     const double kerf = std::isfinite(stock.kerf) ? std::max(stock.kerf, 0.0) : 0.0;
@@ -873,7 +879,7 @@ Layout LayOutBoards(std::span<const Piece> pieces, const BoardStock& stock)
         (bestFit.size() == boards.size() &&
          LongestLeft(bestFit, need, capacity) > LongestLeft(boards, need, capacity) + kEps))
         boards = bestFit;
-    if (order.size() <= kSearchedBoardParts) {
+    if (order.size() <= kSearchedBoardParts && !stop.stop_requested()) {
         const auto bound = static_cast<std::size_t>(std::ceil(total / capacity - kEps));
         BoardSearch search(order, need, capacity);
         for (std::size_t target = bound; target < boards.size(); ++target) {

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 namespace cutting {
@@ -26,10 +27,13 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// One part: `width` across and `length` along the grain, unless it is turned.
+// One part: `width` across and `length` along the grain, unless it is turned,
+// which it may be where its grain does not matter (or the stock lets every
+// part turn).
 struct Piece {
     double width = 0;
     double length = 0;
+    bool mayTurn = false;
 };
 
 // A piece on the stock; `turned` when its length runs across.
@@ -73,10 +77,12 @@ struct SheetStock {
     double length = 96;
     double kerf = 0.125;
     double trim = 0;
-    bool mayTurn = false;
+    bool mayTurn = false;  // every part may turn
 };
 
-Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock);
+// A stop asked for through `stop` (from another thread) ends the layout
+// early; what it gives then is no layout to use.
+Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock, std::stop_token stop = {});
 
 // Boards are cut to length only: every piece's width is the board's width,
 // each part lies at x = 0 with `across` its width. No more boards than
@@ -87,6 +93,6 @@ struct BoardStock {
     double kerf = 0.125;
 };
 
-Layout LayOutBoards(std::span<const Piece> pieces, const BoardStock& stock);
+Layout LayOutBoards(std::span<const Piece> pieces, const BoardStock& stock, std::stop_token stop = {});
 
 }  // namespace cutting

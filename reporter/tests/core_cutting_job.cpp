@@ -22,7 +22,9 @@
 
 #include <algorithm>
 #include <string>
+#include <stop_token>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/core/cp1252.h"
@@ -210,6 +212,28 @@ TEST_F(CuttingJobTest, CabinetIdAsTheListsShowIt)
     ASSERT_FALSE(job.groups.empty());
     EXPECT_EQ(job.groups[0].parts[0].cabinet, "Küche, \"A\"");
     EXPECT_NE(CuttingCsv(job).find(",\"Küche, \"\"A\"\"\","), std::string::npos);
+}
+
+TEST_F(CuttingJobTest, AWatchedLayoutShowsEachGroupAndStops)
+{
+    const std::vector<std::string> listed{Add("B36.cbd", savedcabinets::BaseCabinet("S", 36, 2))};
+    std::vector<std::pair<StockKind, double>> seen;
+    JobWatch watch;
+    watch.groupLaidOut = [&](const MaterialGroup& g) { seen.emplace_back(g.stock, g.thickness); };
+    const auto result = LayOutCuttingJob(listed, CuttingSettings{}, watch);
+    ASSERT_TRUE(result.has_value());
+    const CuttingJob& job = std::get<CuttingJob>(*result);
+    std::vector<std::pair<StockKind, double>> groups;
+    for (const MaterialGroup& g : job.groups)
+        groups.emplace_back(g.stock, g.thickness);
+    EXPECT_EQ(seen, groups);
+
+    std::stop_source stop;
+    stop.request_stop();
+    seen.clear();
+    watch.stop = stop.get_token();
+    EXPECT_FALSE(LayOutCuttingJob(listed, CuttingSettings{}, watch).has_value());
+    EXPECT_TRUE(seen.empty());
 }
 
 }  // namespace

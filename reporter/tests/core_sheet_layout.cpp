@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ostream>
 #include <random>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ std::vector<SheetCase> AllSheetCases()
         // Grain: 60 long across a 48 wide sheet only when parts may turn.
         {"GrainKept", kPlain, {{60, 30}}, 0, {0}},
         {"TurnedWhenAllowed", turning, {{60, 30}}, 1, {}, {{0, {0, 0, 30, 60}, true}}, 2},
+        // A part whose grain does not matter turns on stock that keeps the others' grain.
+        {"ThisPartMayTurn", kPlain, {{60, 30, true}, {60, 30}}, 1, {1}, {{0, {0, 0, 30, 60}, true}}, 2},
         {"TooBigEitherWay", turning, {{49, 97}, {10, 10}}, 1, {0}},
         {"NoSizeIsUnplaced", kPlain, {{0, 10}, {10, -1}, {10, 10}}, 1, {0, 1}},
     };
@@ -187,7 +190,10 @@ TEST(RandomJobs, EveryLayoutCanBeSawn)
         stock.kerf = (job % 3) * 0.0625 + 0.0625;
         stock.trim = (job % 4 == 1) ? 0.25 : 0;
         stock.mayTurn = job % 2 == 1;
-        const std::vector<Piece> pieces = RandomPieces(random, 20 + static_cast<std::size_t>(job) * 5, 50);
+        std::vector<Piece> pieces = RandomPieces(random, 20 + static_cast<std::size_t>(job) * 5, 50);
+        // Where the stock keeps the grain, some parts may turn even so.
+        for (std::size_t i = 0; !stock.mayTurn && i < pieces.size(); i += 3)
+            pieces[i].mayTurn = true;
         SCOPED_TRACE("job " + std::to_string(job));
         const Layout layout = LayOutSheets(pieces, stock);
         layoutcheck::CheckLayout(layout, pieces, layoutcheck::SheetOf(stock));
@@ -210,6 +216,20 @@ TEST(RandomJobs, ALargeJobCanBeSawnToo)
     SheetStock stock = kPlain;
     stock.trim = 0.25;
     layoutcheck::CheckLayout(LayOutSheets(pieces, stock), pieces, layoutcheck::SheetOf(stock));
+}
+
+TEST(RandomJobs, AStopAskedForEndsTheLayout)
+{
+    std::mt19937 random(1000);
+    const std::vector<Piece> pieces = RandomPieces(random, 2000, 40);
+    std::stop_source stop;
+    stop.request_stop();
+    // Stopped before it starts, it gives up at once rather than lay out 2,000 parts.
+    const Layout layout = LayOutSheets(pieces, kPlain, stop.get_token());
+    std::size_t placed = 0;
+    for (const Plan& plan : layout.plans)
+        placed += plan.parts.size();
+    EXPECT_LT(placed + layout.unplaced.size(), pieces.size());
 }
 
 TEST(RandomJobs, SameJobSameLayout)

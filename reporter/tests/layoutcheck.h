@@ -47,7 +47,7 @@ inline void CheckPlan(const cutting::Plan& plan, std::size_t number, std::span<c
     const std::string where = "plan " + std::to_string(number);
     for (const cutting::Placed& p : plan.parts) {
         const cutting::Piece& piece = pieces[p.piece];
-        EXPECT_TRUE(!p.turned || stock.mayTurn) << where << ": piece " << p.piece << " turned";
+        EXPECT_TRUE(!p.turned || stock.mayTurn || piece.mayTurn) << where << ": piece " << p.piece << " turned";
         EXPECT_DOUBLE_EQ(p.at.across, p.turned ? piece.length : piece.width) << where;
         EXPECT_DOUBLE_EQ(p.at.along, p.turned ? piece.width : piece.length) << where;
         EXPECT_TRUE(Inside(stock.usable, p.at)) << where << ": piece " << p.piece << " outside the trimmed stock";
