@@ -2,15 +2,26 @@
 // tallycut_bench makes its jobs), reading included, and prints both times,
 // their ratio, and the stock each uses. Ten times the parts should take no
 // more than 15 times as long.
+//
+// Then the packing of face-frame parts onto boards of 96 (kerf 1/8), group by
+// group: groups of 50, 100, 200 and 400 parts, ten of each, of two kinds:
+// the face frames of random kitchens (cabinets in three-inch steps), and
+// random lengths (a third stiles of a few heights, the rest any sixteenth
+// from 9 to 45). For each: how many groups had their count proven, and the
+// mean and longest time a group. A group of 200 should take no more than
+// 0.2 s.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "main/testsupport/savedcabinets.h"
 #include "reporter/bench/benchjob.h"
+#include "reporter/core/boardpacking.h"
 #include "reporter/core/cuttingjob.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +54,81 @@ Run Time(const std::vector<std::string>& listed, int runs)
     return best;
 }
 
+constexpr double kKerf = 0.125;
+
+// The face-frame lengths (1 1/2 wide) of random cabinets, `count` of them.
+std::vector<double> KitchenFrames(std::mt19937& random, std::size_t count, const fs::path& folder)
+{
+    using namespace savedcabinets;
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    std::vector<double> lengths;
+    std::vector<std::string> listed;
+    while (lengths.size() < count) {
+        lengths.clear();
+        for (int i = 0; i < 20; ++i) {
+            const float length = 3.0f * static_cast<float>(pick(4, 16));
+            const float openings = length <= 21 ? 1.0f : length <= 36 ? 2.0f : 3.0f;
+            orbeny::CabinetFileRecord r;
+            switch (pick(0, 5)) {
+            case 0:
+            case 1: r = BaseCabinet("S", length, openings); break;
+            case 2: r = BaseCabinet("BE", std::max(length, 39.0f), 1, 24); break;
+            case 3: r = StackedDrawerCabinet(std::min(length, 24.0f), 3, 5.5f, 10); break;
+            default: r = OverheadCabinet("S", length, openings, 30.0f + 6.0f * static_cast<float>(pick(0, 2))); break;
+            }
+            const fs::path file = folder / ("F" + std::to_string(listed.size()) + ".cbd");
+            WriteCabinet(file, r);
+            listed.push_back(file.string());
+        }
+        const auto result = tallycut::LayOutCuttingJob(listed, tallycut::CuttingSettings{});
+        for (const tallycut::MaterialGroup& g : std::get<tallycut::CuttingJob>(result).groups)
+            if (g.stock == tallycut::StockKind::Board && g.board.width == 1.5)
+                for (const tallycut::CuttingPart& p : g.parts)
+                    lengths.push_back(p.length);
+    }
+    for (const std::string& file : listed)
+        fs::remove(file);
+    std::shuffle(lengths.begin(), lengths.end(), random);
+    lengths.resize(count);
+    return lengths;
+}
+
+std::vector<double> RandomFrames(std::mt19937& random, std::size_t count)
+{
+    const double stiles[] = {26, 29, 29.9375, 30, 36, 42};
+    std::uniform_int_distribution<int> sixteenths(9 * 16, 45 * 16);
+    std::vector<double> lengths;
+    for (std::size_t i = 0; i < count; ++i)
+        lengths.push_back(random() % 3 == 0 ? stiles[random() % 6] : sixteenths(random) / 16.0);
+    return lengths;
+}
+
+void TimeBoardGroups(const fs::path& folder)
+{
+    std::printf("\n%-12s %6s %8s %10s %10s\n", "face frames", "parts", "proven", "mean", "longest");
+    std::mt19937 random(2026);
+    for (bool kitchens : {true, false})
+        for (std::size_t count : {50, 100, 200, 400}) {
+            int proven = 0;
+            double total = 0, longest = 0;
+            const int groups = 10;
+            for (int g = 0; g < groups; ++g) {
+                std::vector<double> needs;
+                for (double l : kitchens ? KitchenFrames(random, count, folder) : RandomFrames(random, count))
+                    needs.push_back(l + kKerf);
+                const auto start = std::chrono::steady_clock::now();
+                const cutting::BinPacking packing = cutting::PackBins(needs, 96 + kKerf);
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                proven += packing.Proven() ? 1 : 0;
+                total += ms;
+                longest = std::max(longest, ms);
+            }
+            std::printf("%-12s %6zu %5d/%-2d %7.1f ms %7.1f ms\n", kitchens ? "kitchens" : "any length", count,
+                        proven, groups, total / groups, longest);
+        }
+}
+
 }  // namespace
 
 int main()
@@ -58,6 +144,7 @@ int main()
         runs.push_back(r);
     }
     std::printf("ratio (1,000 / 100 cabinets): %.1f\n", runs[1].ms / runs[0].ms);
+    TimeBoardGroups(folder);
     fs::remove_all(folder);
     return 0;
 }

@@ -85,8 +85,9 @@ struct SheetStock {
 Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock, std::stop_token stop = {});
 
 // Boards are cut to length only: every piece's width is the board's width,
-// each part lies at x = 0 with `across` its width. No more boards than
-// first-fit-decreasing uses.
+// each part lies at x = 0 with `across` its width. On the fewest boards
+// (boardpacking.h tells how they are found), the board left with the most
+// length last; each board's parts longest first.
 struct BoardStock {
     double width = 0;
     double length = 96;
