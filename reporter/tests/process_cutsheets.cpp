@@ -568,7 +568,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("told");
-        QTest::newRow("the csv fails") << QStringList{"--pdf", "job.pdf", "--cuts", "cuts.csv", "--csv", "OUT/job.csv"}
+        QTest::newRow("the csv fails") << QStringList{"--pdf", "job.pdf", "--csv", "OUT/job.csv"}
                                        << "THE FILE OUT/job.csv COULD NOT BE SAVED. "
                                           "THERE IS A FILE WHERE A FOLDER SHOULD BE.";
         QTest::newRow("the pdf fails") << QStringList{"--csv", "job.csv", "--cuts", "cuts.csv", "--pdf", "OUT/job.pdf"}
@@ -598,28 +598,30 @@ private slots:
     // were and no temporary file, and ends the command as it would have.
     void aSignalWhileWritingLeavesNoTemporaryFile_data()
     {
+        QTest::addColumn<QStringList>("outputs");
         QTest::addColumn<int>("signal");
         QTest::addColumn<int>("at");
-        QTest::newRow("SIGINT, the first") << int(SIGINT) << 1;
-        QTest::newRow("SIGTERM, the second") << int(SIGTERM) << 2;
-        QTest::newRow("SIGHUP, the last") << int(SIGHUP) << 3;
+        const QStringList two{"--csv", "job.csv", "--pdf", "job.pdf"};
+        QTest::newRow("SIGINT, the first of two") << two << int(SIGINT) << 1;
+        QTest::newRow("SIGTERM, the second of two") << two << int(SIGTERM) << 2;
+        QTest::newRow("SIGHUP, the last of three") << two + QStringList{"--cuts", "cuts.csv"} << int(SIGHUP) << 3;
     }
 
     void aSignalWhileWritingLeavesNoTemporaryFile()
     {
+        QFETCH(QStringList, outputs);
         QFETCH(int, signal);
         QFETCH(int, at);
         for (const char* old : {"job.csv", "job.pdf", "cuts.csv"})
             WriteBytes(job / old, std::string("old ") + old);
-        QCOMPARE(SignalThatEnded({"--csv", "job.csv", "--pdf", "job.pdf", "--cuts", "cuts.csv", "W30"}, job, signal, at),
-                 signal);
+        QCOMPARE(SignalThatEnded(outputs + QStringList{"W30"}, job, signal, at), signal);
         QCOMPARE(TemporaryFilesIn(job), QStringList());
         for (const char* old : {"job.csv", "job.pdf", "cuts.csv"})
             QCOMPARE(ReadBytes(job / old), std::string("old ") + old);
-        // Without the signal, all three are written.
-        QCOMPARE(SignalThatEnded({"--csv", "job.csv", "--pdf", "job.pdf", "--cuts", "cuts.csv", "W30"}, job, signal, 4),
-                 0);
-        QVERIFY(ReadBytes(job / "cuts.csv").starts_with(kCutsHeader));
+        // Without the signal, every one is written.
+        QCOMPARE(SignalThatEnded(outputs + QStringList{"W30"}, job, signal, 99), 0);
+        QVERIFY(ReadBytes(job / "job.csv").starts_with(kHeader));
+        QVERIFY(ReadBytes(job / "job.pdf").starts_with("%PDF"));
     }
 
     // A folder's .cbd entry that cannot be read is told as a file named is,
