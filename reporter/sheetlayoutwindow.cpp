@@ -162,8 +162,8 @@ SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
         labels[i]->setBuddy(sizes_[i]);
         const StockSize& rule = StockSizeOf(kSizeBoxes[i].member);
         sizes_[i]->setFloat15Mode(&typed_[i]);
-        sizes_[i]->setValueRule([&rule](double value) -> std::optional<orbeny::Refusal> {
-            const std::string fault = StockSizeFault(rule, value);
+        sizes_[i]->setValueRule([this, &rule](double value) -> std::optional<orbeny::Refusal> {
+            const std::string fault = StockSizeFault(rule, value, settings_);
             if (fault.empty())
                 return std::nullopt;
             return orbeny::DataError(fault);

@@ -120,8 +120,9 @@ std::string ReadErrorMessage(int errorNumber)
 std::string ReadErrorMessage(int errorNumber, const fs::path& file)
 {
     if (errorNumber == ENOENT) {
-        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
         std::error_code error;
+        if (fs::is_symlink(file, error)) return std::string(kLinkToNothing);
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
         if (fs::is_directory(folder, error)) return std::string(kFileGone);
     }
     return ReadErrorMessage(errorNumber);

@@ -25,6 +25,7 @@ inline constexpr std::string_view kFolderInPlaceOfFile = "THERE IS A FOLDER WHER
 inline constexpr std::string_view kFileInPlaceOfFolder = "THERE IS A FILE WHERE A FOLDER SHOULD BE.";
 inline constexpr std::string_view kNotAnOrdinaryFile = "IT IS NOT AN ORDINARY FILE.";
 inline constexpr std::string_view kFileGone = "THE FILE NO LONGER EXISTS.";
+inline constexpr std::string_view kLinkToNothing = "IT IS A LINK TO A FILE THAT DOES NOT EXIST.";
 
 // The error numbers a file step gives (FileResult::errorNumber, safefile.h)
 // where no system error says what happened; below 0, so that none is ever
@@ -71,7 +72,7 @@ std::string RefusedPartMessage(int errorNumber, std::string_view name);
 // (ENOTDIR), no permission (EACCES, EPERM), else DiskErrorMessage.
 std::string ReadErrorMessage(int errorNumber);
 // The same for the file at path: one that is not there (ENOENT) while its
-// folder is, kFileGone.
+// folder is, kFileGone, or kLinkToNothing where a link stands at its name.
 std::string ReadErrorMessage(int errorNumber, const std::filesystem::path& file);
 
 // Why a folder could not be made: a file in its place or in the place of one

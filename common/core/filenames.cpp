@@ -8,9 +8,36 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ShownPart(std::string_view part) { return IsUtf8(part) ? std::string(part) : Cp1252ToUtf8(part); }
+std::string ShownPart(std::string_view part)
+{
+    return VisibleText(IsUtf8(part) ? std::string(part) : Cp1252ToUtf8(part));
+}
 
 }  // namespace
+
+std::string VisibleText(std::string_view utf8)
+{
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const auto next = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
+        if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080 to U+009F
+            out += "\\u00";
+            out += kHex[next >> 4];
+            out += kHex[next & 0xF];
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
 
 std::string ShownFileName(std::string_view bytes)
 {
@@ -40,7 +67,7 @@ fs::path PathOfShownName(std::string_view shown)
         const fs::path folder = path.empty() ? fs::path(".") : path;
         for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
             const std::string name = it->path().filename().string();
-            if (!IsUtf8(name) && Cp1252ToUtf8(name) == typed.string()) {
+            if (name != typed.string() && ShownPart(name) == typed.string()) {
                 found = path / name;
                 break;
             }

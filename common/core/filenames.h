@@ -12,8 +12,14 @@ namespace orbeny {
 
 // The UTF-8 text a path or a name shows as: each part between "/" that is
 // UTF-8 as it is, any other part read as windows-1252, every byte a
-// character of its own.
+// character of its own; its control characters as VisibleText shows them.
 std::string ShownFileName(std::string_view bytes);
+
+// UTF-8 text with its control characters (C0, DEL and C1: ESC, BEL, a tab,
+// a line feed ...) written as visible escapes, "\x1B", "\x7F", "\u0085", so
+// that a name never acts on the terminal, the message or the page that
+// shows it, and shows that it holds them.
+std::string VisibleText(std::string_view utf8);
 
 // The path that a path typed as it is shown (UTF-8) means, part by part from
 // the first: the folder's entry of exactly that name; else its entry whose

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -239,7 +240,10 @@ bool SharedFolder(int folder) {
     return ::fstat(folder, &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
-FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
+// beforeRename, when set, is asked once the temporary file is whole: a
+// failure it returns is the write's, and nothing is renamed.
+FileResult Replace(const fs::path& path, std::string_view head, bool keepTail,
+                   const std::function<FileResult()>& beforeRename = {}) {
     Reached at;
     if (const FileResult walked = Walk(path, true, at); !walked.ok) return walked;
     const int folder = at.folder.get();
@@ -308,6 +312,12 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
     }
     if (::fsync(fd.get()) != 0) return fail("cannot flush", errno);
     if (!fd.close()) return fail("cannot close", errno);
+    if (beforeRename) {
+        if (FileResult held = beforeRename(); !held.ok) {
+            ::unlinkat(folder, tmp.c_str(), 0);
+            return held;
+        }
+    }
     if (::renameat(folder, tmp.c_str(), folder, at.name.c_str()) != 0) {
         const int err = errno;
         ::unlinkat(folder, tmp.c_str(), 0);
@@ -325,6 +335,33 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail) {
 FileResult WriteFileWhole(const fs::path& path, std::string_view bytes) { return Replace(path, bytes, false); }
 
 FileResult WriteFileKeepingTail(const fs::path& path, std::string_view head) { return Replace(path, head, true); }
+
+namespace {
+
+// Files i on, each renamed only once those after it are.
+FileResult WriteFrom(std::span<const FileToWrite> files, std::size_t i, const std::function<FileResult()>& ready,
+                     std::size_t& failed) {
+    if (i == files.size()) {
+        failed = i;
+        return ready ? ready() : FileResult{};
+    }
+    std::optional<bool> restOk;
+    const FileResult written = Replace(files[i].path, files[i].bytes, false, [&] {
+        FileResult rest = WriteFrom(files, i + 1, ready, failed);
+        restOk = rest.ok;
+        return rest;
+    });
+    if (!written.ok && restOk.value_or(true)) failed = i;
+    return written;
+}
+
+}  // namespace
+
+FilesWritten WriteFilesTogether(std::span<const FileToWrite> files, const std::function<FileResult()>& ready) {
+    FilesWritten written;
+    written.result = WriteFrom(files, 0, ready, written.failed);
+    return written;
+}
 
 WriteAccessAnswer ReplaceWriteAccess(WriteAccessAnswer answer)
 {

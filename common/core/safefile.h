@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,23 @@ struct FileResult {
 // temporary file is closed on exec: a program started meanwhile does not
 // hold it open.
 FileResult WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
+
+// Files that change together (the outputs of one run), each written as
+// WriteFileWhole writes it, but none takes its name before every one is
+// written whole into its temporary file, and then only when `ready` (when
+// set) gives ok. A failure of any, or of `ready`, removes every temporary
+// file and leaves every file as it was, and is returned. The renames follow
+// one another; once the first is made, only a folder changed meanwhile can
+// fail the others.
+struct FileToWrite {
+    std::filesystem::path path;
+    std::string_view bytes;
+};
+struct FilesWritten {
+    FileResult result;
+    std::size_t failed = 0;  // when !result.ok: the file that failed, files.size() when `ready` did
+};
+FilesWritten WriteFilesTogether(std::span<const FileToWrite> files, const std::function<FileResult()>& ready);
 
 // The same, with head as the first bytes of the new content and the bytes of
 // the existing file from offset head.size() on kept after it (copied piece by

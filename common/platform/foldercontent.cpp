@@ -19,10 +19,10 @@ std::error_code ReadFolder(const fs::path& folder, const QStringList& patterns, 
         if (name.starts_with('.'))
             continue;
         QString shown = ShownPath(name);
-        std::error_code typeError;  // an entry that vanished meanwhile is left out
+        std::error_code typeError;  // a link to nothing, or in a loop, is no folder
         if (it->is_directory(typeError))
             content.folders.push_back({std::move(name), std::move(shown)});
-        else if (it->is_regular_file(typeError) && QDir::match(patterns, shown))
+        else if (QDir::match(patterns, shown))
             content.files.push_back({std::move(name), std::move(shown)});
     }
     const auto byName = [](const FolderEntry& a, const FolderEntry& b) { return NameOrder(a.shown, b.shown); };

@@ -21,7 +21,10 @@ struct FolderEntry {
 
 struct FolderContent {
     std::vector<FolderEntry> folders;
-    std::vector<FolderEntry> files;  // regular files, or links to them
+    // Everything else: files, and what cannot be read as one (a link to
+    // nothing or in a loop, a pipe), which is listed so that it is told when
+    // it is read, never passed over in silence.
+    std::vector<FolderEntry> files;
 };
 
 // Reads folder into content; the error that stopped the reading, if any.

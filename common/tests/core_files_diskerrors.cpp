@@ -141,6 +141,9 @@ TEST(DiskErrors, AMissingFileIsGoneWhereItsFolderIsThere)
     EXPECT_EQ(ReadErrorMessage(ENOENT, dir / "GONE" / "K1.cbd"), "THE DRIVE IS UNAVAILABLE.");
     EXPECT_EQ(ReadErrorMessage(EACCES, dir / "K1.cbd"), "YOU DO NOT HAVE PERMISSION TO OPEN IT.");
     EXPECT_EQ(ReadErrorMessage(kNotRegularFileError, dir / "K1.cbd"), "IT IS NOT AN ORDINARY FILE.");
+    // A link that leads to nothing is there: it is told as what it is.
+    fs::create_symlink("GONE.cbd", dir / "K2.cbd");
+    EXPECT_EQ(ReadErrorMessage(ENOENT, dir / "K2.cbd"), "IT IS A LINK TO A FILE THAT DOES NOT EXIST.");
     fs::remove_all(dir);
 }
 

@@ -128,6 +128,54 @@ TEST_F(FilesTest, FailedWritesAreReportedAndLeaveTheOldFile) {
     EXPECT_EQ(Names(dir_), (std::vector<std::string>{"C.DAT", "D.DAT", "PLAIN"}));
 }
 
+// Files written together take their names only when every one is whole,
+// and only when `ready` says so; else each keeps what it held, and no
+// temporary file is left.
+TEST_F(FilesTest, FilesWrittenTogetherChangeTogetherOrNotAtAll) {
+    const fs::path a = dir_ / "A.CSV", b = dir_ / "B.PDF", c = dir_ / "C.CSV";
+    Put(a, "old a");
+    Put(b, "old b");
+    Put(dir_ / "PLAIN", "a file where a folder should be");
+    const auto oldOnes = [&] { return Get(a) == "old a" && Get(b) == "old b" && !fs::exists(c); };
+
+    // The last fails: those before it are left.
+    const FileToWrite lastFails[] = {{a, "new a"}, {b, "new b"}, {dir_ / "PLAIN" / "C.CSV", "new c"}};
+    FilesWritten written = WriteFilesTogether(lastFails, {});
+    EXPECT_FALSE(written.result.ok);
+    EXPECT_EQ(written.failed, 2u);
+    EXPECT_EQ(written.result.errorNumber, ENOTDIR);
+    EXPECT_TRUE(oldOnes());
+
+    // The first fails: none after it is begun.
+    const FileToWrite firstFails[] = {{dir_ / "PLAIN" / "C.CSV", "new c"}, {a, "new a"}};
+    written = WriteFilesTogether(firstFails, {});
+    EXPECT_EQ(written.failed, 0u);
+    EXPECT_TRUE(oldOnes());
+
+    // Every one whole, then ready asked: its failure stops them all, when
+    // each temporary file is there, whole.
+    const FileToWrite all[] = {{a, "new a"}, {b, "new b"}, {c, "new c"}};
+    std::vector<std::string> seen;
+    written = WriteFilesTogether(all, [&] {
+        for (const std::string& name : Names(dir_))
+            if (name.starts_with("."))
+                seen.push_back(Get(dir_ / name));
+        return FileResult{false, "stopped", EINTR, {}};
+    });
+    EXPECT_FALSE(written.result.ok);
+    EXPECT_EQ(written.failed, 3u);
+    EXPECT_EQ(written.result.errorNumber, EINTR);
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"new a", "new b", "new c"}));
+    EXPECT_TRUE(oldOnes());
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"A.CSV", "B.PDF", "PLAIN"}));
+
+    written = WriteFilesTogether(all, [] { return FileResult{}; });
+    EXPECT_TRUE(written.result.ok);
+    EXPECT_EQ(Get(a) + Get(b) + Get(c), "new anew bnew c");
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"A.CSV", "B.PDF", "C.CSV", "PLAIN"}));
+}
+
 TEST_F(FilesTest, WriteRecordKeepsTheTailOfALongerFile) {
     const fs::path p = dir_ / "LONG.CBD";
     const std::string tail = "TAIL-BYTES-BEYOND-RECORD-1";

@@ -65,7 +65,7 @@ vlwin::BaseSaveInput AcceptedBase(CabinetType type, const AlsoTyped& also)
     auto in = SaveInput<vlwin::BaseSaveInput>(s);
     in.leftTicked = type == CabinetType::Corner || orbeny::IsBlindEnd(type);
     vlwin::BaseBoxTexts& b = in.boxes;
-    b.CABHGT = NumberText(s.CabinetHeight);
+    b.CABHGT = NumberText(also.CABHGT.value_or(s.CabinetHeight));
     b.CABDPTH = NumberText(s.CabinetDepth);
     b.SWIDTH = NumberText(s.StileWidth);
     b.CSWIDTH = NumberText(s.CenterStileWidth);
@@ -237,6 +237,8 @@ orbeny::CabinetFileRecord OverheadCabinet(std::string_view type, float length, f
 {
     if (also.DOHGT)
         throw std::invalid_argument("the overhead screen has no drawer opening height");
+    if (also.CABHGT)
+        throw std::invalid_argument("an overhead cabinet's height is given as its height");
     const CabinetType t = TypeOf(type, {CabinetType::Standard, CabinetType::StandardSlideIn,
                                         CabinetType::StandardCorner, CabinetType::Corner, CabinetType::BlindEnd});
     const vlwin::ProgramState s = Accepted(orbeny::Orientation::Overhead, t);

@@ -59,6 +59,8 @@ struct AlsoTyped {
     std::optional<float> DOHGT = std::nullopt;
     // The door overlay at the sides.
     std::optional<float> DOOROVLY = std::nullopt;
+    // The cabinet's height (base screen only): a pantry's 84.
+    std::optional<float> CABHGT = std::nullopt;
 };
 
 // A base cabinet of type "S", "SS", "SC", "C", "BE" or "CBE" (stored "CB"):

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "reporter/core/partlists.h"
@@ -26,6 +27,50 @@ double Thickness(PartMaterial material, const CabinetMaterials& m, const Cutting
     }
     return 0;
 }
+
+// How a sheet part's grain runs: which of the two sizes its list writes runs
+// along the sheet's length.
+enum class Grain {
+    First,
+    Second,
+    Longer,
+    Free,  // either: the part may turn, its longer size along until it does
+};
+
+// What the diagrams call a part (empty: what its list calls it) and how its
+// grain runs, by its kind: the one place for both.
+struct KindRule {
+    std::string_view name;
+    Grain grain;
+};
+
+KindRule RuleOf(PartKind kind)
+{
+    switch (kind) {
+    // Up the cabinet, as a shop runs the grain of what stands in it.
+    case PartKind::Ends: return {{}, Grain::Second};             // depth x height
+    case PartKind::Partitions: return {{}, Grain::Second};       // depth x height
+    case PartKind::ShortPartitions: return {{}, Grain::First};   // height x depth
+    case PartKind::Backs: return {{}, Grain::First};             // height x width
+    // Their long way, across the cabinet.
+    case PartKind::Floors:
+    case PartKind::TopsAndBottoms:
+    case PartKind::Kicks:
+    case PartKind::BottomBraces:
+    case PartKind::Nailers:
+    case PartKind::TopSupports: return {{}, Grain::Longer};
+    // Named apart from the box ends; the bottoms' grain does not matter.
+    case PartKind::DrawerSides: return {"Drawer Sides", Grain::Longer};
+    case PartKind::DrawerEnds: return {"Drawer Ends", Grain::Longer};
+    case PartKind::DrawerBottoms: return {"Drawer Bottoms", Grain::Free};
+    // Cut to length from boards of their width.
+    case PartKind::FaceFrame: return {{}, Grain::Second};
+    }
+    return {{}, Grain::Second};
+}
+
+// A thickness as it is written, to 1/1000 inch.
+long long ThicknessKey(double thickness) { return std::llround(thickness * 1000); }
 
 // The job's parts by material, before they are laid out.
 class Grouping {
@@ -67,15 +112,19 @@ private:
         const ListedCabinet& cabinet = cabinets_[row];
         const double thickness = Thickness(line.material, cabinet.parts.materials, settings_);
         MaterialGroup& group = stock == StockKind::Sheet ? Sheets(thickness) : Boards(thickness, line.first);
+        const KindRule rule = RuleOf(line.kind);
+        const bool firstAlong = rule.grain == Grain::First ||
+                                ((rule.grain == Grain::Longer || rule.grain == Grain::Free) && line.first > line.second);
+        const CuttingPart part{std::string(rule.name.empty() ? line.name : rule.name), cabinet.id, line.first,
+                               line.second, firstAlong, rule.grain == Grain::Free};
         // A count with a fraction (no whole number of parts) is cut whole.
         const auto count = static_cast<std::size_t>(std::ceil(line.quantity));
-        for (std::size_t i = 0; i < count; ++i)
-            group.parts.push_back(CuttingPart{std::string(line.name), cabinet.id, line.first, line.second});
+        group.parts.insert(group.parts.end(), count, part);
     }
 
     MaterialGroup& Sheets(double thickness)
     {
-        auto [it, added] = sheets_.try_emplace(thickness);
+        auto [it, added] = sheets_.try_emplace(ThicknessKey(thickness));
         if (added) {
             it->second.stock = StockKind::Sheet;
             it->second.thickness = thickness;
@@ -87,7 +136,7 @@ private:
 
     MaterialGroup& Boards(double thickness, double width)
     {
-        auto [it, added] = boards_.try_emplace({thickness, width});
+        auto [it, added] = boards_.try_emplace({ThicknessKey(thickness), width});
         if (added) {
             it->second.stock = StockKind::Board;
             it->second.thickness = thickness;
@@ -98,19 +147,22 @@ private:
 
     const std::vector<ListedCabinet>& cabinets_;
     const CuttingSettings& settings_;
-    std::map<double, MaterialGroup> sheets_;
-    std::map<std::pair<double, double>, MaterialGroup> boards_;
+    std::map<long long, MaterialGroup> sheets_;
+    std::map<std::pair<long long, double>, MaterialGroup> boards_;
     std::optional<std::size_t> tooMany_;
 };
 
-// A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a
-// line break, its quotes doubled.
+// A text field as RFC 4180 writes it: quoted when it holds a comma, a quote
+// or a line break, its quotes doubled; after an apostrophe when a spreadsheet
+// would take it for a formula.
 std::string Field(const std::string& text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
+    const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    const std::string guarded = formula ? "'" + text : text;
+    if (guarded.find_first_of(",\"\r\n") == std::string::npos)
+        return guarded;
     std::string out = "\"";
-    for (char c : text) {
+    for (char c : guarded) {
         if (c == '"')
             out += '"';
         out += c;
@@ -119,13 +171,14 @@ std::string Field(const std::string& text)
     return out;
 }
 
+const char* StockName(const MaterialGroup& group) { return group.stock == StockKind::Sheet ? "sheet" : "board"; }
+
 // A part's row; one that fits no stock has no number and no place.
 void Row(std::string& out, const MaterialGroup& group, std::optional<std::size_t> number, const CuttingPart& part,
          const cutting::Rect& at)
 {
-    const char* stock = group.stock == StockKind::Sheet ? "sheet" : "board";
     const auto placed = [&](double value) { return number ? DecimalInches(value) : std::string(); };
-    out += stock;
+    out += StockName(group);
     for (const std::string& field :
          {DecimalInches(group.thickness), number ? std::to_string(*number) : std::string(), Field(part.name),
           Field(part.cabinet), DecimalInches(part.width), DecimalInches(part.length), placed(at.x), placed(at.y),
@@ -150,6 +203,12 @@ std::string DecimalInches(double inches)
     if (out == "-0")
         out = "0";
     return out;
+}
+
+cutting::Piece PieceOf(const CuttingPart& part)
+{
+    return part.widthAlong ? cutting::Piece{part.length, part.width, part.mayTurn}
+                           : cutting::Piece{part.width, part.length, part.mayTurn};
 }
 
 double StockWidth(const MaterialGroup& group)
@@ -205,7 +264,7 @@ std::optional<std::variant<CuttingJob, orbeny::Refusal>> LayOutCuttingJob(const 
         std::vector<cutting::Piece> pieces;
         pieces.reserve(group.parts.size());
         for (const CuttingPart& part : group.parts)
-            pieces.push_back(cutting::Piece{part.width, part.length});
+            pieces.push_back(PieceOf(part));
         group.layout = group.stock == StockKind::Sheet ? cutting::LayOutSheets(pieces, group.sheet, watch.stop)
                                                        : cutting::LayOutBoards(pieces, group.board, watch.stop);
         if (watch.stop.stop_requested())
@@ -232,6 +291,22 @@ std::string CuttingCsv(const CuttingJob& job)
         for (std::size_t piece : group.layout.unplaced)
             Row(out, group, std::nullopt, group.parts[piece], cutting::Rect{});
     }
+    return out;
+}
+
+std::string CuttingCutsCsv(const CuttingJob& job)
+{
+    std::string out = "stock,thickness,number,cut,kind,position,from,to\r\n";
+    for (const MaterialGroup& group : job.groups)
+        for (std::size_t n = 0; n < group.layout.plans.size(); ++n) {
+            const std::vector<cutting::Cut>& cuts = group.layout.plans[n].cuts;
+            for (std::size_t c = 0; c < cuts.size(); ++c) {
+                out += std::string(StockName(group)) + "," + DecimalInches(group.thickness) + "," +
+                       std::to_string(n + 1) + "," + std::to_string(c + 1) + "," +
+                       (cuts[c].rip ? "rip," : "crosscut,") + DecimalInches(cuts[c].position) + "," +
+                       DecimalInches(cuts[c].from) + "," + DecimalInches(cuts[c].to) + "\r\n";
+            }
+        }
     return out;
 }
 

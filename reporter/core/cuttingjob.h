@@ -37,15 +37,27 @@ struct CuttingSettings {
     bool partsMayTurn = false;
 };
 
-// A part as the master lists give it: their name for it, its cabinet's ID,
-// and its first and second size (on a sheet, the width across and the length
-// along the grain; on a board, the board's width and the length).
+// A part as the master lists give it: their name for it (but the drawer
+// parts, called "Drawer Sides", "Drawer Ends" and "Drawer Bottoms" so that
+// they are not taken for box ends), its cabinet's ID as it is shown, and its
+// first and second size as the lists write them (on a board, the board's
+// width and the length). Which size runs along a sheet's grain is a rule of
+// the part's kind: the parts that stand in the cabinet (ends, partitions,
+// backs) run it up the cabinet; floors, tops and bottoms, kicks, braces,
+// nailers, top supports and the drawer sides and ends their long way; a
+// drawer bottom's grain does not matter.
 struct CuttingPart {
     std::string name;
     std::string cabinet;
     float width = 0;
     float length = 0;
+    bool widthAlong = false;  // on a sheet, its width runs along the grain
+    bool mayTurn = false;     // its grain does not matter
 };
+
+// The piece a part is laid out as: its sizes across and along the stock as
+// its grain runs, and whether it may turn.
+cutting::Piece PieceOf(const CuttingPart& part);
 
 struct MaterialGroup {
     StockKind stock = StockKind::Sheet;
@@ -65,6 +77,9 @@ double StockLength(const MaterialGroup& group);
 double Yield(const MaterialGroup& group);
 
 // Sheets by thickness, then boards by thickness and width, each ascending.
+// Thicknesses are told apart as they are written, to 1/1000 inch: parts of
+// thicknesses that would print alike are of one group, which holds the
+// thickness of its first part.
 struct CuttingJob {
     std::vector<MaterialGroup> groups;
 };
@@ -97,7 +112,12 @@ std::optional<std::variant<CuttingJob, orbeny::Refusal>> LayOutCuttingJob(const 
 // "23.299999" (never "-0").
 std::string DecimalInches(double inches);
 
-// RFC 4180 text (CRLF line ends): the header line
+// The CSV files below are RFC 4180 text (CRLF line ends). A text field that
+// begins with "=", "+", "-", "@", a tab or a carriage return is written with
+// an apostrophe before it, so that a spreadsheet takes it for text and not
+// for a formula; numbers are written as they are.
+//
+// The placements: the header line
 // "stock,thickness,number,part,cabinet,width,length,x,y,across,along", then a
 // row per part, group by group, sheet by sheet (board by board) in plan
 // order, then the group's parts that fit no stock with an empty number
@@ -106,5 +126,14 @@ std::string DecimalInches(double inches);
 // zeros; number from 1 within its group; x, y the part's corner nearest the
 // stock's origin, across and along its extent on the stock.
 std::string CuttingCsv(const CuttingJob& job);
+
+// The cuts of every sheet and board in the order the saw makes them: the
+// header line "stock,thickness,number,cut,kind,position,from,to", then a row
+// per cut, group by group, sheet by sheet as in CuttingCsv. cut is numbered
+// from 1 on each sheet; kind "rip" (at x = position, from y = from to y = to)
+// or "crosscut" (at y = position, from x = from to x = to), the kerf starting
+// at the position; decimal inches as in CuttingCsv. Replayed in order from the
+// trimmed sheet, each cut divides one piece right through.
+std::string CuttingCutsCsv(const CuttingJob& job);
 
 }  // namespace tallycut

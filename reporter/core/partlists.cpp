@@ -114,7 +114,7 @@ private:
     void Entered(std::size_t list, float quantity, const List::Sizes& sizes)
     {
         if (sink_)
-            sink_(row, PartLine{info_[list].name, quantity, sizes[0], sizes[1], info_[list].material});
+            sink_(row, PartLine{info_[list].name, quantity, sizes[0], sizes[1], info_[list].material, info_[list].kind});
     }
 
     const std::array<ListInfo, N>& info_;
@@ -143,23 +143,24 @@ void FillSection(Lists& lists, std::span<const CabinetKind> kinds, std::span<con
 constexpr float kBlindStileWidth = 2;
 
 using M = PartMaterial;
+using K = PartKind;
 
 enum BaseFrame : std::size_t { Stiles, CenterStiles, BlindEndStiles, CornerStiles, Aprons, Rails, BottomRails };
-constexpr std::array<ListInfo, 7> kBaseFrame{{{"Stiles", M::Face},
-                                              {"Center Stiles", M::Face},
-                                              {"Blind-end Stiles", M::Face},
-                                              {"Corner Stiles", M::Face},
-                                              {"Aprons", M::Face},
-                                              {"Rails", M::Face},
-                                              {"Bottom Rails", M::Face}}};
+constexpr std::array<ListInfo, 7> kBaseFrame{{{"Stiles", M::Face, K::FaceFrame},
+                                              {"Center Stiles", M::Face, K::FaceFrame},
+                                              {"Blind-end Stiles", M::Face, K::FaceFrame},
+                                              {"Corner Stiles", M::Face, K::FaceFrame},
+                                              {"Aprons", M::Face, K::FaceFrame},
+                                              {"Rails", M::Face, K::FaceFrame},
+                                              {"Bottom Rails", M::Face, K::FaceFrame}}};
 
 enum OverheadFrame : std::size_t { OStiles, OCenterStiles, OBlindEndStiles, OCornerStiles, OTopRails, OBottomRails };
-constexpr std::array<ListInfo, 6> kOverheadFrame{{{"Stiles", M::Face},
-                                                  {"Center Stiles", M::Face},
-                                                  {"Blind-end Stiles", M::Face},
-                                                  {"Corner Stiles", M::Face},
-                                                  {"Top Rails", M::Face},
-                                                  {"Bottom Rails", M::Face}}};
+constexpr std::array<ListInfo, 6> kOverheadFrame{{{"Stiles", M::Face, K::FaceFrame},
+                                                  {"Center Stiles", M::Face, K::FaceFrame},
+                                                  {"Blind-end Stiles", M::Face, K::FaceFrame},
+                                                  {"Corner Stiles", M::Face, K::FaceFrame},
+                                                  {"Top Rails", M::Face, K::FaceFrame},
+                                                  {"Bottom Rails", M::Face, K::FaceFrame}}};
 
 using BaseFrameLists = Section<kBaseFrame.size()>;
 using OverheadFrameLists = Section<kOverheadFrame.size()>;
@@ -218,22 +219,22 @@ struct FrameSections {
 enum BaseBox : std::size_t {
     Ends, Partitions, ShortPartitions, Floors, Kicks, BottomBraces, Nailers, TopSupports, Backs
 };
-constexpr std::array<ListInfo, 9> kBaseBox{{{"Ends", M::Box},
-                                            {"Partitions", M::Box},
-                                            {"Short Partitions", M::Box},
-                                            {"Floors", M::Floor},
-                                            {"Kicks", M::Box},
-                                            {"Bottom Braces", M::Box},
-                                            {"Nailers", M::Nailer},
-                                            {"Top Supports", M::Box},
-                                            {"Backs", M::Back}}};
+constexpr std::array<ListInfo, 9> kBaseBox{{{"Ends", M::Box, K::Ends},
+                                            {"Partitions", M::Box, K::Partitions},
+                                            {"Short Partitions", M::Box, K::ShortPartitions},
+                                            {"Floors", M::Floor, K::Floors},
+                                            {"Kicks", M::Box, K::Kicks},
+                                            {"Bottom Braces", M::Box, K::BottomBraces},
+                                            {"Nailers", M::Nailer, K::Nailers},
+                                            {"Top Supports", M::Box, K::TopSupports},
+                                            {"Backs", M::Back, K::Backs}}};
 
 enum OverheadBox : std::size_t { OEnds, OPartitions, OTopsAndBottoms, ONailers, OBacks };
-constexpr std::array<ListInfo, 5> kOverheadBox{{{"Ends", M::Box},
-                                                {"Partitions", M::Box},
-                                                {"Tops & Bottoms", M::Box},
-                                                {"Nailers", M::Nailer},
-                                                {"Backs", M::Back}}};
+constexpr std::array<ListInfo, 5> kOverheadBox{{{"Ends", M::Box, K::Ends},
+                                                {"Partitions", M::Box, K::Partitions},
+                                                {"Tops & Bottoms", M::Box, K::TopsAndBottoms},
+                                                {"Nailers", M::Nailer, K::Nailers},
+                                                {"Backs", M::Back, K::Backs}}};
 
 using BaseBoxLists = Section<kBaseBox.size()>;
 using OverheadBoxLists = Section<kOverheadBox.size()>;
@@ -311,7 +312,9 @@ void RowsThenEmptyIfLast(ListLines& out, const List& list, std::string_view name
 
 enum DrawerPart : std::size_t { DrawerEnds, DrawerSides, DrawerBottoms };
 constexpr std::array<ListInfo, 3> kDrawerParts{
-    {{"Ends", M::Drawer}, {"Sides", M::Drawer}, {"Bottoms", M::DrawerBottom}}};
+    {{"Ends", M::Drawer, K::DrawerEnds},
+     {"Sides", M::Drawer, K::DrawerSides},
+     {"Bottoms", M::DrawerBottom, K::DrawerBottoms}}};
 
 using DrawerPartLists = Section<kDrawerParts.size()>;
 

@@ -37,22 +37,33 @@ std::vector<std::string> DFCUTLIST(std::span<const DoorFrontPartRow> rows);
 // Which of its cabinet's thicknesses a part is cut from (CabinetMaterials).
 enum class PartMaterial { Box, Floor, Back, Nailer, Drawer, DrawerBottom, Face };
 
-// A list of parts within a master list: the name its rows carry and what
-// its parts are made of.
+// What a part is, whatever its list calls it: a base and an overhead end
+// are both ends, a box end and a drawer end are not. The face-frame members
+// are one kind: nothing tells them apart but their names.
+enum class PartKind {
+    Ends, Partitions, ShortPartitions, Floors, TopsAndBottoms, Kicks, BottomBraces, Nailers, TopSupports, Backs,
+    DrawerSides, DrawerEnds, DrawerBottoms, FaceFrame
+};
+
+// A list of parts within a master list: the name its rows carry, what its
+// parts are made of and what they are.
 struct ListInfo {
     std::string_view name;
     PartMaterial material;
+    PartKind kind;
 };
 
 // One line of parts that a cabinet gives a list, before the parts of equal
 // sizes of the job are counted together: the list's name, the quantity, the
-// first and the second size as the list writes them, and the material.
+// first and the second size as the list writes them, the material and the
+// kind.
 struct PartLine {
     std::string_view name;
     float quantity = 0;
     float first = 0;
     float second = 0;
     PartMaterial material = PartMaterial::Box;
+    PartKind kind = PartKind::Ends;
 };
 
 // Receives each line with the row of the cabinet that gives it.

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/core/cp1252.h"
+#include "common/core/filenames.h"
 #include "common/core/savedcabinet.h"
 #include "common/core/textrules.h"
 #include "reporter/core/cabinetparts.h"
@@ -34,7 +35,7 @@ std::variant<ListedCabinet, Refusal> ReadCabinet(const std::string& line, std::s
     std::variant<CabinetParts, std::string> parts = DeriveCabinetParts(record);
     if (const auto* why = std::get_if<std::string>(&parts))
         return orbeny::NotASavedCabinet(line, row, *why);
-    return ListedCabinet{orbeny::Cp1252ToUtf8(orbeny::Trimmed(record.CabinetId.Text())),
+    return ListedCabinet{orbeny::VisibleText(orbeny::Cp1252ToUtf8(orbeny::Trimmed(record.CabinetId.Text()))),
                          std::get<CabinetParts>(std::move(parts))};
 }
 

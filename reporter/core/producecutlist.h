@@ -41,8 +41,9 @@ using ProduceResult = std::variant<std::vector<std::string>, Refusal>;
 // "DATA ERROR".
 ProduceResult ProduceCutList(const std::vector<std::string>& listed, std::optional<ListKind> kind);
 
-// A listed saved cabinet: its ID (UTF-8, without the blanks around it) and
-// its parts.
+// A listed saved cabinet: its ID as it is shown (UTF-8, without the blanks
+// around it, its control characters as VisibleText writes them) and its
+// parts.
 struct ListedCabinet {
     std::string id;
     CabinetParts parts;

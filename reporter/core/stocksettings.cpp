@@ -6,9 +6,9 @@
 #include <cmath>
 #include <optional>
 
-#include "common/core/formatinches.h"
 #include "common/core/programfolder.h"
 #include "common/core/textrules.h"
+#include "reporter/core/cuttingdiagrams.h"
 
 namespace tallycut {
 
@@ -49,21 +49,48 @@ const StockSize& StockSizeOf(double CuttingSettings::*member)
                          [member](const StockSize& size) { return size.member == member; });
 }
 
-std::string StockSizeFault(const StockSize& size, double value)
+std::string StockSizeFault(const StockSize& size, double value, const CuttingSettings& settings)
 {
+    CuttingSettings taken = settings;
+    taken.*size.member = value;
+    const double narrower = std::min(taken.sheetWidth, taken.sheetLength);
     const std::string name = size.name;
-    if (size.mayBeZero && !(value >= 0))
-        return "THE " + name + " CANNOT BE LESS THAN 0.";
-    if (!size.mayBeZero && !(value > 0))
-        return "THE " + name + " MUST BE MORE THAN 0.";
-    if (!orbeny::Listable(value))
-        return "THE " + name + " IS TOO LARGE.";
+    if (!size.most) {
+        if (!(value >= size.least && value < narrower / 4))
+            return "THE " + name + " MUST BE AT LEAST " + StockInches(size.least) + " AND LESS THAN " +
+                   StockInches(narrower / 4) + ", A QUARTER OF THE SHEET'S NARROWER SIDE.";
+        return {};
+    }
+    if (!(value >= size.least && value <= *size.most))
+        return "THE " + name + " MUST BE FROM " + StockInches(size.least) + " TO " + StockInches(*size.most) +
+               (*size.most > 1 ? " INCHES." : " INCH.");
+    if (!(taken.trim < narrower / 4))
+        return "WITH A TRIM OF " + StockInches(taken.trim) + " THE " + name + " MUST BE MORE THAN " +
+               StockInches(4 * taken.trim) + ".";
     return {};
+}
+
+void TakeStockSizes(const CuttingSettings& given, CuttingSettings& settings, const StockSizeRefused& refused)
+{
+    const auto take = [&](const StockSize& size) {
+        const double value = given.*size.member;
+        if (const std::string fault = StockSizeFault(size, value, settings); !fault.empty()) {
+            if (refused)
+                refused(size, fault);
+        } else {
+            settings.*size.member = value;
+        }
+    };
+    const StockSize& trim = StockSizeOf(&CuttingSettings::trim);
+    for (const StockSize& size : kStockSizes)
+        if (&size != &trim)
+            take(size);
+    take(trim);
 }
 
 CuttingSettings ReadStockSettings(std::string_view text)
 {
-    CuttingSettings settings;
+    CuttingSettings read;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -77,19 +104,19 @@ CuttingSettings ReadStockSettings(std::string_view text)
         const std::string value = orbeny::Trimmed(line.substr(equals + 1));
         if (SameName(key, kPartsMayTurnKey)) {
             if (SameName(value, "yes"))
-                settings.partsMayTurn = true;
+                read.partsMayTurn = true;
             else if (SameName(value, "no"))
-                settings.partsMayTurn = false;
+                read.partsMayTurn = false;
             continue;
         }
-        for (const StockSize& size : kStockSizes) {
-            if (!SameName(key, size.key))
-                continue;
-            const std::optional<double> read = Decimal(value);
-            settings.*size.member =
-                read && StockSizeFault(size, *read).empty() ? *read : CuttingSettings{}.*size.member;
-        }
+        for (const StockSize& size : kStockSizes)
+            if (SameName(key, size.key))
+                read.*size.member = Decimal(value).value_or(CuttingSettings{}.*size.member);
     }
+    // What breaks its rule keeps the default.
+    CuttingSettings settings;
+    settings.partsMayTurn = read.partsMayTurn;
+    TakeStockSizes(read, settings);
     return settings;
 }
 

@@ -21,6 +21,8 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,21 +31,24 @@
 
 namespace tallycut {
 
-// A size of the stock.
+// A size of the stock, and the range a shop could mean it in (inches).
 struct StockSize {
     double CuttingSettings::*member;
-    const char* key;      // its name in the settings file
-    const char* name;     // as messages name it: "THE KERF ..."
-    bool mayBeZero;       // a kerf and a trim may be 0; the other sizes must be above it
+    const char* key;   // its name in the settings file
+    const char* name;  // as messages name it: "THE KERF ..."
+    double least;
+    // None for the trim, which must be less than a quarter of the sheet's
+    // narrower side, so that a sheet is left.
+    std::optional<double> most;
 };
 
 inline constexpr std::array<StockSize, 6> kStockSizes{{
-    {&CuttingSettings::sheetWidth, "sheet width", "SHEET WIDTH", false},
-    {&CuttingSettings::sheetLength, "sheet length", "SHEET LENGTH", false},
-    {&CuttingSettings::kerf, "kerf", "KERF", true},
-    {&CuttingSettings::trim, "trim", "TRIM", true},
-    {&CuttingSettings::boardLength, "board length", "BOARD LENGTH", false},
-    {&CuttingSettings::drawerBottomThickness, "drawer bottom thickness", "DRAWER BOTTOM THICKNESS", false},
+    {&CuttingSettings::sheetWidth, "sheet width", "SHEET WIDTH", 12, 144},
+    {&CuttingSettings::sheetLength, "sheet length", "SHEET LENGTH", 12, 144},
+    {&CuttingSettings::kerf, "kerf", "KERF", 0, 0.5},
+    {&CuttingSettings::trim, "trim", "TRIM", 0, std::nullopt},
+    {&CuttingSettings::boardLength, "board length", "BOARD LENGTH", 12, 240},
+    {&CuttingSettings::drawerBottomThickness, "drawer bottom thickness", "DRAWER BOTTOM THICKNESS", 0.125, 1},
 }};
 
 // The row of kStockSizes for a member of CuttingSettings.
@@ -52,10 +57,19 @@ const StockSize& StockSizeOf(double CuttingSettings::*member);
 // The settings file's name for whether parts may turn ("yes" or "no").
 inline constexpr std::string_view kPartsMayTurnKey = "parts may turn";
 
-// Why the size cannot be taken: "THE KERF CANNOT BE LESS THAN 0.", "THE SHEET
-// WIDTH MUST BE MORE THAN 0.", or for a size no list could show (Listable)
-// "THE SHEET WIDTH IS TOO LARGE."; empty when it can.
-std::string StockSizeFault(const StockSize& size, double value);
+// Why the size cannot take the value, the other sizes being as `settings`
+// holds them; empty when it can. Its range is told: "THE KERF MUST BE FROM 0
+// TO 1/2 INCH.", "THE TRIM MUST BE AT LEAST 0 AND LESS THAN 12, A QUARTER OF
+// THE SHEET'S NARROWER SIDE."; a sheet that would leave the trim no room
+// says so: "WITH A TRIM OF 6 THE SHEET WIDTH MUST BE MORE THAN 24."
+std::string StockSizeFault(const StockSize& size, double value, const CuttingSettings& settings);
+
+// Takes every size of `given` into `settings`, each as StockSizeFault judges
+// it among those taken before, the trim last (so that it is judged on the
+// sheet given with it); a size refused keeps what `settings` held, and
+// `refused` (when set) is told of it.
+using StockSizeRefused = std::function<void(const StockSize& size, const std::string& fault)>;
+void TakeStockSizes(const CuttingSettings& given, CuttingSettings& settings, const StockSizeRefused& refused = {});
 
 // The settings a file's text holds, as above.
 CuttingSettings ReadStockSettings(std::string_view text);

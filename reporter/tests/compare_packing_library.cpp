@@ -70,8 +70,11 @@ std::vector<std::size_t> LibrarySheets(const std::vector<const MaterialGroup*>& 
         const cutting::SheetStock& s = group->sheet;
         json += (json.size() > 1 ? "," : "") + std::string("{\"width\":") + units(s.width - 2 * s.trim) +
                 ",\"length\":" + units(s.length - 2 * s.trim) + ",\"spacing\":" + units(s.kerf) + ",\"parts\":[";
-        for (std::size_t i = 0; i < group->parts.size(); ++i)
-            json += (i ? ",[" : "[") + units(group->parts[i].width) + "," + units(group->parts[i].length) + "]";
+        // Each part as its grain lies: across, then along the sheet's length.
+        for (std::size_t i = 0; i < group->parts.size(); ++i) {
+            const cutting::Piece piece = PieceOf(group->parts[i]);
+            json += (i ? ",[" : "[") + units(piece.width) + "," + units(piece.length) + "]";
+        }
         json += "]}";
     }
     json += "]";

@@ -85,18 +85,89 @@ TEST(StockSettingsFile, WritesEverySettingAsADecimal)
     EXPECT_TRUE(Same(tallycut::ReadStockSettings(tallycut::StockSettingsText(settings)), settings));
 }
 
-TEST(StockSizes, RefuseWhatNoSawCanCut)
+// Each size in the range a shop could mean, its ends taken, and the range
+// told when it is not.
+TEST(StockSizes, TakeWhatAShopCouldMeanAndTellTheRange)
 {
-    const auto& sizes = tallycut::kStockSizes;
-    const auto fault = [&](std::size_t i, double value) { return tallycut::StockSizeFault(sizes[i], value); };
-    EXPECT_EQ(fault(0, 48), "");
-    EXPECT_EQ(fault(0, 0), "THE SHEET WIDTH MUST BE MORE THAN 0.");
-    EXPECT_EQ(fault(1, -96), "THE SHEET LENGTH MUST BE MORE THAN 0.");
-    EXPECT_EQ(fault(2, 0), "");
-    EXPECT_EQ(fault(2, -0.125), "THE KERF CANNOT BE LESS THAN 0.");
-    EXPECT_EQ(fault(3, -1), "THE TRIM CANNOT BE LESS THAN 0.");
-    EXPECT_EQ(fault(4, 1e19), "THE BOARD LENGTH IS TOO LARGE.");
-    EXPECT_EQ(fault(5, 0), "THE DRAWER BOTTOM THICKNESS MUST BE MORE THAN 0.");
+    using M = double CuttingSettings::*;
+    struct Case {
+        M member;
+        double value;
+        CuttingSettings others;
+        std::string fault;
+    };
+    const CuttingSettings defaults;
+    CuttingSettings trimmed = defaults;  // 48 x 96 less 6 on every edge
+    trimmed.trim = 6;
+    CuttingSettings large = defaults;
+    large.sheetWidth = 60;
+    large.sheetLength = 120;
+    const std::string width = "THE SHEET WIDTH MUST BE FROM 12 TO 144 INCHES.";
+    const std::string length = "THE SHEET LENGTH MUST BE FROM 12 TO 144 INCHES.";
+    const std::string kerf = "THE KERF MUST BE FROM 0 TO 1/2 INCH.";
+    const std::string board = "THE BOARD LENGTH MUST BE FROM 12 TO 240 INCHES.";
+    const std::string bottoms = "THE DRAWER BOTTOM THICKNESS MUST BE FROM 1/8 TO 1 INCH.";
+    const Case cases[] = {
+        {&CuttingSettings::sheetWidth, 48, defaults, ""},
+        {&CuttingSettings::sheetWidth, 12, defaults, ""},
+        {&CuttingSettings::sheetWidth, 144, defaults, ""},
+        {&CuttingSettings::sheetWidth, 11.9, defaults, width},
+        {&CuttingSettings::sheetWidth, 0, defaults, width},
+        {&CuttingSettings::sheetWidth, 4896, defaults, width},
+        {&CuttingSettings::sheetLength, 144.01, defaults, length},
+        {&CuttingSettings::sheetLength, -96, defaults, length},
+        {&CuttingSettings::kerf, 0, defaults, ""},
+        {&CuttingSettings::kerf, 0.5, defaults, ""},
+        {&CuttingSettings::kerf, -0.125, defaults, kerf},
+        {&CuttingSettings::kerf, 1000, defaults, kerf},
+        {&CuttingSettings::boardLength, 12, defaults, ""},
+        {&CuttingSettings::boardLength, 240, defaults, ""},
+        {&CuttingSettings::boardLength, 1000000, defaults, board},
+        {&CuttingSettings::boardLength, 1e19, defaults, board},
+        {&CuttingSettings::drawerBottomThickness, 0.125, defaults, ""},
+        {&CuttingSettings::drawerBottomThickness, 1, defaults, ""},
+        {&CuttingSettings::drawerBottomThickness, 0, defaults, bottoms},
+        {&CuttingSettings::drawerBottomThickness, 1.5, defaults, bottoms},
+        // The trim leaves a sheet: less than a quarter of its narrower side.
+        {&CuttingSettings::trim, 0, defaults, ""},
+        {&CuttingSettings::trim, 11.9, defaults, ""},
+        {&CuttingSettings::trim, 12, defaults,
+         "THE TRIM MUST BE AT LEAST 0 AND LESS THAN 12, A QUARTER OF THE SHEET'S NARROWER SIDE."},
+        {&CuttingSettings::trim, 24, defaults,
+         "THE TRIM MUST BE AT LEAST 0 AND LESS THAN 12, A QUARTER OF THE SHEET'S NARROWER SIDE."},
+        {&CuttingSettings::trim, -1, defaults,
+         "THE TRIM MUST BE AT LEAST 0 AND LESS THAN 12, A QUARTER OF THE SHEET'S NARROWER SIDE."},
+        {&CuttingSettings::trim, 13, large, ""},
+        {&CuttingSettings::trim, 15, large,
+         "THE TRIM MUST BE AT LEAST 0 AND LESS THAN 15, A QUARTER OF THE SHEET'S NARROWER SIDE."},
+        // A sheet that would leave the trim no room.
+        {&CuttingSettings::sheetWidth, 24.5, trimmed, ""},
+        {&CuttingSettings::sheetWidth, 24, trimmed, "WITH A TRIM OF 6 THE SHEET WIDTH MUST BE MORE THAN 24."},
+        {&CuttingSettings::sheetLength, 20, trimmed, "WITH A TRIM OF 6 THE SHEET LENGTH MUST BE MORE THAN 24."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tallycut::StockSizeFault(tallycut::StockSizeOf(c.member), c.value, c.others), c.fault)
+            << tallycut::StockSizeOf(c.member).name << " " << c.value;
+}
+
+TEST(StockSettingsFile, AValueOutOfItsRangeGivesItsDefault)
+{
+    const CuttingSettings defaults;
+    CuttingSettings large = With(&CuttingSettings::sheetWidth, 60);
+    large.trim = 13;
+    const ReadCase cases[] = {
+        {"a sheet 4896 wide", "sheet width=4896\n", defaults},
+        {"a kerf of 1000", "kerf=1000\n", defaults},
+        {"a board of a million", "board length=1000000\n", defaults},
+        {"drawer bottoms 2 thick", "drawer bottom thickness=2\n", defaults},
+        {"a trim that leaves no sheet", "trim=24\n", defaults},
+        // The trim judged on the sheet the file holds, wherever it stands.
+        {"a trim on a larger sheet", "trim=13\nsheet width=60\n", large},
+        {"a trim too large for the sheet", "sheet width=60\ntrim=15\nsheet length=96\n",
+         With(&CuttingSettings::sheetWidth, 60)},
+    };
+    for (const ReadCase& c : cases)
+        EXPECT_TRUE(Same(tallycut::ReadStockSettings(c.text), c.settings)) << c.what;
 }
 
 // The program folder is the test's own (ORBENY_ROOT), emptied before each run.

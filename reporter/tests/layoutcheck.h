@@ -18,11 +18,14 @@ namespace layoutcheck {
 
 inline constexpr double kEps = 1e-7;
 
-// The stock as the check needs it: its usable area and kerf.
+// The stock as the check needs it: its usable area and kerf, and how near
+// two places must be to be taken as one (more for places read back from
+// decimals).
 struct Stock {
     cutting::Rect usable;
     double kerf = 0;
     bool mayTurn = false;
+    double eps = kEps;
 };
 
 inline Stock SheetOf(const cutting::SheetStock& s)
@@ -32,13 +35,16 @@ inline Stock SheetOf(const cutting::SheetStock& s)
 
 inline Stock BoardOf(const cutting::BoardStock& b) { return {{0, 0, b.width, b.length}, b.kerf, false}; }
 
-inline bool Inside(const cutting::Rect& in, const cutting::Rect& r)
+inline bool Inside(const cutting::Rect& in, const cutting::Rect& r, double eps = kEps)
 {
-    return r.x >= in.x - kEps && r.y >= in.y - kEps && r.x + r.across <= in.x + in.across + kEps &&
-           r.y + r.along <= in.y + in.along + kEps;
+    return r.x >= in.x - eps && r.y >= in.y - eps && r.x + r.across <= in.x + in.across + eps &&
+           r.y + r.along <= in.y + in.along + eps;
 }
 
-inline bool Overlap(double a0, double a1, double b0, double b1) { return a0 < b1 - kEps && b0 < a1 - kEps; }
+inline bool Overlap(double a0, double a1, double b0, double b1, double eps = kEps)
+{
+    return a0 < b1 - eps && b0 < a1 - eps;
+}
 
 // Failures are reported through gtest, each naming the plan.
 inline void CheckPlan(const cutting::Plan& plan, std::size_t number, std::span<const cutting::Piece> pieces,
@@ -50,15 +56,16 @@ inline void CheckPlan(const cutting::Plan& plan, std::size_t number, std::span<c
         EXPECT_TRUE(!p.turned || stock.mayTurn || piece.mayTurn) << where << ": piece " << p.piece << " turned";
         EXPECT_DOUBLE_EQ(p.at.across, p.turned ? piece.length : piece.width) << where;
         EXPECT_DOUBLE_EQ(p.at.along, p.turned ? piece.width : piece.length) << where;
-        EXPECT_TRUE(Inside(stock.usable, p.at)) << where << ": piece " << p.piece << " outside the trimmed stock";
+        EXPECT_TRUE(Inside(stock.usable, p.at, stock.eps))
+            << where << ": piece " << p.piece << " outside the trimmed stock";
     }
     std::vector<cutting::Rect> regions{stock.usable};
     for (const cutting::Cut& c : plan.cuts) {
         const auto spans = [&](const cutting::Rect& r) {
             const double lo = c.rip ? r.x : r.y, hi = c.rip ? r.x + r.across : r.y + r.along;
             const double from = c.rip ? r.y : r.x, to = c.rip ? r.y + r.along : r.x + r.across;
-            return c.position > lo + kEps && c.position < hi - kEps && std::abs(c.from - from) < kEps &&
-                   std::abs(c.to - to) < kEps;
+            return c.position > lo + stock.eps && c.position < hi - stock.eps &&
+                   std::abs(c.from - from) < stock.eps && std::abs(c.to - to) < stock.eps;
         };
         const auto it = std::find_if(regions.begin(), regions.end(), spans);
         ASSERT_NE(it, regions.end()) << where << ": a cut at " << c.position << " goes through no whole piece";
@@ -75,24 +82,24 @@ inline void CheckPlan(const cutting::Plan& plan, std::size_t number, std::span<c
             farPiece.along = r.y + r.along - farPiece.y;
         }
         for (const cutting::Placed& p : plan.parts) {
-            if (!Inside(r, p.at))
+            if (!Inside(r, p.at, stock.eps))
                 continue;
             const double a0 = c.rip ? p.at.x : p.at.y, a1 = a0 + (c.rip ? p.at.across : p.at.along);
-            EXPECT_FALSE(Overlap(a0, a1, c.position, c.position + stock.kerf))
+            EXPECT_FALSE(Overlap(a0, a1, c.position, c.position + stock.kerf, stock.eps))
                 << where << ": the cut at " << c.position << " runs through piece " << p.piece;
         }
         regions.push_back(nearPiece);
-        if (farPiece.across > kEps && farPiece.along > kEps)
+        if (farPiece.across > stock.eps && farPiece.along > stock.eps)
             regions.push_back(farPiece);
     }
     for (const cutting::Rect& r : regions) {
         const auto in = std::count_if(plan.parts.begin(), plan.parts.end(),
-                                      [&](const cutting::Placed& p) { return Inside(r, p.at); });
+                                      [&](const cutting::Placed& p) { return Inside(r, p.at, stock.eps); });
         EXPECT_LE(in, 1) << where << ": the cuts leave " << in << " parts in one piece";
     }
     for (const cutting::Placed& p : plan.parts) {
         const bool inOne = std::any_of(regions.begin(), regions.end(),
-                                       [&](const cutting::Rect& r) { return Inside(r, p.at); });
+                                       [&](const cutting::Rect& r) { return Inside(r, p.at, stock.eps); });
         EXPECT_TRUE(inOne) << where << ": piece " << p.piece << " is not cut free";
     }
 }

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "common/core/programfolder.h"
 #include "common/platform/folderpicker.h"
 #include "common/platform/scaling.h"
@@ -385,6 +387,47 @@ private slots:
         QCOMPARE(messages.texts().value(0),
                  "THE FILE " + shownFolder + QString::fromUtf8("N\u00e9.cbd IS NOT A SAVED CABINET.\n") +
                      "IT HOLDS 9 OF THE 336 BYTES OF A CABINET.");
+    }
+
+    // A .cbd entry that cannot be read is listed with the files, so that ADD
+    // ALL takes it and PRODUCE CUTLIST and CUTTING DIAGRAMS name it with why:
+    // a job is never read short without a word.
+    void anEntryThatCannotBeReadIsListedAndTold_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a link to nothing") << "nothing" << "IT IS A LINK TO A FILE THAT DOES NOT EXIST.";
+        QTest::newRow("links in a loop") << "loop" << "TOO MANY LEVELS OF SYMBOLIC LINKS.";
+        QTest::newRow("a pipe") << "pipe" << "IT IS NOT AN ORDINARY FILE.";
+    }
+
+    void anEntryThatCannotBeReadIsListedAndTold()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, why);
+        for (const char* name : {"K01.cbd", "k02.CBD", "K03.Cbd"})
+            savedcabinets::WriteCabinet(job / name, savedcabinets::BaseCabinet("S", 36, 2));
+        const fs::path bad = job / "K06.cbd";
+        if (entry == "nothing")
+            fs::create_symlink("GONE.cbd", bad);
+        else if (entry == "loop")
+            fs::create_symlink("K06.cbd", bad);
+        else
+            QCOMPARE(::mkfifo(bad.c_str(), 0600), 0);
+        DoubleClickItem(window, "Dir1", "SMITH");  // reads the folder again
+        QCOMPARE(Items(window, "File1"), (QStringList{"K01.cbd", "k02.CBD", "K03.Cbd", "K06.cbd"}));
+        ClickItem(window, "File1", "K01.cbd");
+        Click(window, "ADDALL");
+        const QString told = "THE FILE " + Q(job) + "/K06.cbd COULD NOT BE READ.\n" + why;
+        for (const char* button : {"PROCESS", "SHEETS"}) {
+            SeenMessage seen;
+            AnswerNextMessage(seen);
+            Click(window, button);
+            QCOMPARE(seen.text, told);
+            QCOMPARE(seen.title, QStringLiteral("DATA ERROR"));
+        }
+        QCOMPARE(Shown("CUTLIST"), nullptr);
+        QCOMPARE(Shown("SHEETLAYOUT"), nullptr);
     }
 
     // The shown folder deleted under the window: opening it, ADD and ADD ALL

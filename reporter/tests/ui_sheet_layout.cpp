@@ -228,6 +228,8 @@ private slots:
         static const char damaged[] = "sheet width=-3\nkerf=\xff\xfe\ntrim\n\0\0\0";
         QTest::newRow("damaged") << QByteArray(damaged, sizeof damaged - 1)
                                  << QStringList{" 48", " 96", " 96", " .125", " 0", " .25"} << false;
+        QTest::newRow("out of range") << QByteArray("sheet width=4896\nkerf=1000\ntrim=24\nboard length=1000000\n")
+                                      << QStringList{" 48", " 96", " 96", " .125", " 0", " .25"} << false;
     }
 
     void theSettingsFileIsReadAsTheWindowOpens()
@@ -248,9 +250,15 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("told");
-        QTest::newRow("no width") << "SHEETWIDTH" << "0" << "THE SHEET WIDTH MUST BE MORE THAN 0.";
-        QTest::newRow("a negative kerf") << "KERF" << "-1/8" << "THE KERF CANNOT BE LESS THAN 0.";
-        QTest::newRow("no bottoms") << "BOTTOMS" << "0" << "THE DRAWER BOTTOM THICKNESS MUST BE MORE THAN 0.";
+        QTest::newRow("no width") << "SHEETWIDTH" << "0" << "THE SHEET WIDTH MUST BE FROM 12 TO 144 INCHES.";
+        QTest::newRow("a width of 4896") << "SHEETWIDTH" << "4896" << "THE SHEET WIDTH MUST BE FROM 12 TO 144 INCHES.";
+        QTest::newRow("a negative kerf") << "KERF" << "-1/8" << "THE KERF MUST BE FROM 0 TO 1/2 INCH.";
+        QTest::newRow("a kerf of 1000") << "KERF" << "1000" << "THE KERF MUST BE FROM 0 TO 1/2 INCH.";
+        QTest::newRow("a board of a million") << "BOARDLENGTH" << "1000000"
+                                              << "THE BOARD LENGTH MUST BE FROM 12 TO 240 INCHES.";
+        QTest::newRow("a trim that leaves no sheet")
+            << "TRIM" << "24" << "THE TRIM MUST BE AT LEAST 0 AND LESS THAN 12, A QUARTER OF THE SHEET'S NARROWER SIDE.";
+        QTest::newRow("no bottoms") << "BOTTOMS" << "0" << "THE DRAWER BOTTOM THICKNESS MUST BE FROM 1/8 TO 1 INCH.";
         QTest::newRow("no size") << "TRIM" << "7 1" << "\"7 1\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4.";
     }
 
