@@ -1,8 +1,5 @@
 #include "reporter/cutsheets/cutsheetsoptions.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "common/core/fractiontext.h"
 #include "reporter/core/stocksettings.h"
 
@@ -12,14 +9,11 @@ namespace {
 
 using tallycut::CuttingSettings;
 
-// A size as the boxes read it (TypedNumber, from the terminal's UTF-8 as from
-// a box's text), but never text without a digit: a box reads "abc" as 0, an
-// option takes it for a mistake.
+// A size as the stock boxes read it: one size and nothing else (TypedNumber,
+// from the terminal's UTF-8 as from a box's text).
 std::optional<double> ReadSize(const std::string& text)
 {
-    if (std::none_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-        return std::nullopt;
-    return orbeny::TypedNumber(orbeny::TypedNumberBytes(text));
+    return orbeny::TypedNumber(orbeny::TypedNumberBytes(text), orbeny::SizeReading::OneSize);
 }
 
 // Reads one size into the settings; the usage error, if any.
