@@ -1,9 +1,10 @@
 // What a box that takes a number makes of any typed text: feet and inches, a
 // fraction or mixed number read to its value, text that cannot be read (a
 // foot mark anywhere but after a whole number, a slash that makes no
-// fraction, a blank between digits), else the leading number of the
-// characters it keeps; what a count box makes of it; which texts are on their
-// way to a size; and the part-by-part reading vlcalc builds on.
+// fraction, a blank between digits, a digit after an inch mark), else the
+// leading number of the characters it keeps; what a box that takes one size
+// makes of it; what a count box makes of it; which texts are on their way to
+// a size; and the part-by-part reading vlcalc builds on.
 #include <cmath>
 #include <optional>
 #include <string>
@@ -47,6 +48,28 @@ std::size_t FirstFootMark(std::string_view text)
     return std::string_view::npos;
 }
 
+// Whether an inch mark ("\"", 0x94, "''" or "in" in any case) stands after a
+// digit or a point, blanks between, with a digit anywhere after it.
+bool DigitAfterInchMark(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((text[i] < '0' || text[i] > '9') && text[i] != '.')
+            continue;
+        std::size_t at = i + 1;
+        while (at < text.size() && text[at] == ' ')
+            ++at;
+        const std::string_view rest = text.substr(at);
+        std::size_t mark = 0;
+        if (!rest.empty() && (rest[0] == '"' || rest[0] == '\x94'))
+            mark = 1;
+        else if (rest.substr(0, 2) == "''" || StartsWith(rest, "in"))
+            mark = 2;
+        if (mark > 0)
+            return rest.find_first_of("0123456789", mark) != std::string_view::npos;
+    }
+    return false;
+}
+
 // Any foot or inch mark: a quote, 0x92, 0x94, a foot word or "in" (which
 // "inch" begins) in any case.
 bool HasMark(std::string_view text)
@@ -72,6 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(std::isfinite(*typed), "a typed number is finite");
         Require(!(*typed == 0 && std::signbit(*typed)), "never a negative zero");
     }
+    const std::optional<double> oneSize = TypedNumber(text, SizeReading::OneSize);
+    Require(!oneSize || oneSize == typed, "one size reads as any size box reads it");
+    Require(!DigitAfterInchMark(text) || !typed, "a digit after an inch mark cannot be read");
 
     const std::optional<double> count = TypedCount(text);
     Require(!count || count == typed, "a count reads as a size does");
@@ -95,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         && text.find(' ', firstDigit) < text.find_last_of("0123456789");
         if (text.find('/') != std::string_view::npos)
             Require(!typed, "a slash that makes no fraction cannot be read");
-        else if (blankBetweenDigits)
-            Require(!typed, "a blank between digits cannot be read");
+        else if (blankBetweenDigits || DigitAfterInchMark(text))
+            Require(!typed, "a blank between digits, or a digit after an inch mark, cannot be read");
         else
             Require(typed && *typed == TextValue(KeepAllowedChars(text, NumericBoxChars)),
                     "any other text keeps the old rule");

@@ -161,7 +161,7 @@ SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
     for (std::size_t i = 0; i < kSizeBoxes.size(); ++i) {
         labels[i]->setBuddy(sizes_[i]);
         const StockSize& rule = StockSizeOf(kSizeBoxes[i].member);
-        sizes_[i]->setFloat15Mode(&typed_[i]);
+        sizes_[i]->setFloat15Mode(&typed_[i], orbeny::SizeReading::OneSize);
         sizes_[i]->setValueRule([this, &rule](double value) -> std::optional<orbeny::Refusal> {
             const std::string fault = StockSizeFault(rule, value, settings_);
             if (fault.empty())

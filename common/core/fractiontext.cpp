@@ -53,7 +53,18 @@ std::size_t FootMarkLength(std::string_view text)
             return length;
     if (WordLength(text, "ft") == 0)
         return 0;
-    return text.size() > 2 && text[2] == '.' && !(text.size() > 3 && IsDigit(text[3])) ? 3 : 2;
+    return text.size() > 2 && text[2] == '.' ? 3 : 2;  // "2 ft.6" as "2 ft. 6"
+}
+
+// Whether the foot mark at the start of text is "ft" without its point, with
+// a point after blanks ("2 ft .5"): that point may be the abbreviation's
+// ("2 ft. 5", 29) or a decimal point ("2 ft 0.5", 24.5), so neither is read.
+bool PointAfterBareFt(std::string_view text)
+{
+    if (FootMarkLength(text) != 2 || WordLength(text, "ft") == 0)
+        return false;
+    const std::size_t next = text.find_first_not_of(' ', 2);
+    return next != std::string_view::npos && text[next] == '.';
 }
 
 // Whether text could become a foot mark by typing on at its end ("f", "fee").
@@ -81,6 +92,23 @@ std::size_t InchMarkLength(std::string_view text)
 
 // Whether text could become an inch mark by typing on at its end ("'", "inc").
 bool StartsInchMark(std::string_view text) { return text == "'" || StartsWord(text, "inches"); }
+
+// An inch mark that ends a number (after its last digit or point, blanks
+// between) with a digit anywhere after it: "2'6\"3", "34in5", "2''6". The
+// mark ends the size, so that digit begins another number.
+bool DigitAfterInchMark(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsDigit(text[i]) && text[i] != '.')
+            continue;
+        std::size_t at = i + 1;
+        while (at < text.size() && text[at] == ' ')
+            ++at;
+        if (const std::size_t mark = InchMarkLength(text.substr(at)))
+            return text.find_first_of("0123456789", at + mark) != std::string_view::npos;
+    }
+    return false;
+}
 
 bool HasFootMark(std::string_view text)
 {
@@ -121,7 +149,7 @@ std::optional<FeetAndInches> SplitFeet(std::string_view text)
         return std::nullopt;
     skipBlanks();
     const std::size_t mark = FootMarkLength(text.substr(at));
-    if (mark == 0)
+    if (mark == 0 || PointAfterBareFt(text.substr(at)))
         return std::nullopt;
     at += mark;
     skipBlanks();
@@ -296,6 +324,8 @@ private:
         const std::size_t mark = FootMarkLength(rest());
         if (mark == 0)
             return reached(Reach::Start);  // "f" on its way to "ft"
+        if (PointAfterBareFt(rest()))
+            return reached(Reach::None);
         m_at += mark;
         skipBlanks();
         if (!atEnd() && peek() == '-') {
@@ -390,11 +420,44 @@ std::optional<double> FractionValue(std::string_view text)
 
 namespace {
 
+// A decimal number and nothing else, outer blanks aside: an optional "-" or
+// "+" directly before digits with at most one point, then optionally an inch
+// mark ("34.5", "+34", "-.75", "5.", "34.5 in"); none for any other text.
+std::optional<double> DecimalValue(std::string_view text)
+{
+    std::size_t at = std::min(text.find_first_not_of(' '), text.size());
+    const std::size_t from = at;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
+        ++at;
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < text.size() && IsDigit(text[at]))
+            ++at;
+        return at > start;
+    };
+    bool some = digits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        some = digits() || some;
+    }
+    if (!some)
+        return std::nullopt;
+    const std::string_view number = text.substr(from, at - from);
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    at += InchMarkLength(text.substr(at));
+    if (text.find_first_not_of(' ', at) != std::string_view::npos)
+        return std::nullopt;
+    return TextValue(number);
+}
+
 // TypedNumber of a text without feet.
-std::optional<double> InchesTyped(std::string_view typed)
+std::optional<double> InchesTyped(std::string_view typed, SizeReading reading)
 {
     if (const std::optional<double> fraction = FractionValue(typed))
         return fraction;
+    if (reading == SizeReading::OneSize)
+        return DecimalValue(typed);
     if (typed.find('/') != std::string_view::npos || BlankBetweenDigits(typed))
         return std::nullopt;
     return TextValue(KeepAllowedChars(typed, NumericBoxChars));
@@ -416,12 +479,14 @@ std::string TypedNumberBytes(std::string_view utf8)
     return Utf8ToCp1252(text);
 }
 
-std::optional<double> TypedNumber(std::string_view typed)
+std::optional<double> TypedNumber(std::string_view typed, SizeReading reading)
 {
+    if (DigitAfterInchMark(typed))
+        return std::nullopt;
     if (const std::optional<FeetAndInches> size = SplitFeet(typed)) {
         if (HasFootMark(size->inches))
             return std::nullopt;
-        const std::optional<double> inches = InchesTyped(size->inches);
+        const std::optional<double> inches = size->inches.empty() ? 0.0 : InchesTyped(size->inches, reading);
         if (!inches)
             return std::nullopt;
         double value = 12 * TextValue(size->feet) + *inches;
@@ -433,7 +498,7 @@ std::optional<double> TypedNumber(std::string_view typed)
     }
     if (HasFootMark(typed))
         return std::nullopt;
-    return InchesTyped(typed);
+    return InchesTyped(typed, reading);
 }
 
 std::optional<double> TypedCount(std::string_view typed)

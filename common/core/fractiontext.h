@@ -9,8 +9,8 @@
 // A foot mark is "'" on its own (two of them, "''", are the inch mark), the
 // right quote U+2019 (byte 0x92) as phones type it, the prime U+2032 (which
 // TypedNumberBytes writes as 0x92), "foot", "feet" and "ft" in any case, the
-// last with a "." after it unless a digit follows ("2 ft. 6" and "2ft.5", 2
-// feet and .5 inch). An inch mark is "\"", "''", the right double quote
+// last with the "." that follows it ("2 ft.6" and "2 ft. 6" are both 30; half
+// an inch after it is "2 ft. .5" or "2 ft 0.5"). An inch mark is "\"", "''", the right double quote
 // U+201D (byte 0x94) as phones type it, the double prime U+2033 (which
 // TypedNumberBytes writes as 0x94), "inches", "inch", "in" and "in." in any
 // case.
@@ -64,7 +64,15 @@ double MixedNumberValue(std::string_view text, NumberReader read);
 // range of a double is the largest double of its sign.
 std::optional<double> FractionValue(std::string_view text);
 
+// How a size box reads a text that holds no size as a shop writes it
+// ("48x96", "1,5", "7 doors"): by the digits, point and minus it keeps, as
+// the boxes always have, or not at all.
+enum class SizeReading { LeadingNumber, OneSize };
+
 // What a box that takes a size reads from its typed text:
+// - a text with a digit anywhere after an inch mark that ends a number
+//   cannot be read: the mark ends the size, and the digit begins another
+//   ("2'6\"3", "2'6in3", "34\"5", "2''6");
 // - feet and inches: a whole number of digits (a "-" or "+" directly before
 //   it negates the whole size or changes nothing), blanks, a foot mark, then
 //   blanks, optionally a "-" and blanks, and the inches: nothing, or a text
@@ -72,7 +80,8 @@ std::optional<double> FractionValue(std::string_view text);
 //   The value is 12 times the feet plus the inches: "3'" -> 36, "2'6" -> 30,
 //   "2' 6\"" -> 30, "2'-6 1/2\"" -> 30.5, "7' 1/2\"" -> 84.5, "3 ft" -> 36,
 //   "2 feet" -> 24, "2 feet 6 inches" -> 30.
-//   A "-" with no inches after it ("2'-") cannot be read;
+//   A "-" with no inches after it ("2'-") cannot be read, nor a point after
+//   "ft" and a blank ("2 ft .5": see above);
 // - any other text with a foot mark cannot be read (nullopt): "3/4'",
 //   "2'6'3", "'6", "2.5'", "2' x";
 // - a fraction or mixed number (FractionValue) is read as its value;
@@ -82,12 +91,19 @@ std::optional<double> FractionValue(std::string_view text);
 //   whatever else stands between them: two numbers side by side, or a mixed
 //   number that never got its fraction ("7 1", "7 1\"", "1 2 3", "7 .5",
 //   "7 -1", "7. 5", "7 in 2");
-// - any other text keeps the characters "0123456789.-" and its leading
-//   number is read ("34.5in" -> 34.5, "+34.5" -> 34.5, "1.2.3" -> 1.2,
-//   "12-3" -> 12, "1,5" -> 15: a comma marks thousands). Blanks that part no
-//   two digits change nothing ("  34 " -> 34, "34 in" -> 34, "- 7" -> -7).
-// A value is always finite, never a negative zero.
-std::optional<double> TypedNumber(std::string_view typed);
+// - read as LeadingNumber, any other text keeps the characters
+//   "0123456789.-" and its leading number is read ("34.5in" -> 34.5,
+//   "+34.5" -> 34.5, "1.2.3" -> 1.2, "12-3" -> 12, "1,5" -> 15: a comma marks
+//   thousands). Blanks that part no two digits change nothing ("  34 " -> 34,
+//   "34 in" -> 34, "- 7" -> -7);
+// - read as OneSize, any other text is read only when it is one decimal
+//   number, outer blanks aside, with an optional "-" or "+" directly before
+//   it and an optional inch mark after it ("34.5", "+34", ".75", "34.5 in");
+//   the same goes for the inches after feet ("4'6", not "4'6x"). "48x96",
+//   "1,5", "12-3", "7 doors", "- 7", "abc" and "" cannot be read.
+// A value is always finite, never a negative zero; one read as OneSize is the
+// value LeadingNumber reads.
+std::optional<double> TypedNumber(std::string_view typed, SizeReading reading = SizeReading::LeadingNumber);
 
 // What a box that takes a count reads from its typed text: TypedNumber's
 // value, but a text with a foot or an inch mark anywhere (see above; "in"

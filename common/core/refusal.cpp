@@ -26,7 +26,7 @@ Refusal DataError(std::string text, std::string focusBox)
 
 Refusal SizeNotRead(std::string_view typed)
 {
-    return DataError("\"" + std::string(typed) + "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4.");
+    return DataError("\"" + std::string(typed) + "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2, 3/4 OR 2'10 1/2.");
 }
 
 Refusal CountNotRead(std::string_view typed)

@@ -31,7 +31,8 @@ Refusal DataError(std::string text, std::string focusBox = {});
 
 // A box that takes a number cannot read what was typed into it (TypedNumber,
 // fractiontext.h): "\"<typed>\" CANNOT BE READ AS A SIZE." and on a second
-// line the forms the boxes take. `typed` is UTF-8, as the box shows it.
+// line the forms the boxes take, feet among them. `typed` is UTF-8, as the
+// box shows it.
 Refusal SizeNotRead(std::string_view typed);
 // A box that takes a count cannot read what was typed into it (TypedCount):
 // "\"<typed>\" CANNOT BE READ AS A NUMBER." and on a second line that a

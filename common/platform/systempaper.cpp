@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/core/safefile.h"
 
@@ -15,6 +16,8 @@ namespace orbeny {
 namespace {
 
 QSizeF g_replacement;
+// The file in the place of /etc/papersize; empty: that file.
+std::filesystem::path g_systemFile;
 
 // More than any paper-size file holds, comments and all.
 constexpr std::size_t kMostRead = 64 * 1024;
@@ -32,7 +35,7 @@ bool Blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 // The first word of a paper-size file, as the library reads one: blanks, and
 // comments from a '#' to the end of their line, passed over. Empty when the
 // file names no paper or cannot be read.
-std::string FirstWord(const char* file)
+std::string FirstWord(const std::filesystem::path& file)
 {
     std::string text;
     if (!ReadFileStart(file, kMostRead, text).ok) return {};
@@ -58,20 +61,20 @@ const char* Set(const char* name)
     return value && *value ? value : nullptr;
 }
 
-// The paper the library chooses, as paperconf shows it: $PAPERSIZE, else
-// the first word of the file $PAPERCONF or, without it, /etc/papersize, else
-// the library's default when that file names none. Only an empty variable
-// counts as unset here, and a name the table does not know gives way to the
-// next of these: $PAPERSIZE to the file, $PAPERCONF's file to /etc/papersize
-// and that to none (Letter).
+// The first of $PAPERSIZE, the first word of the file $PAPERCONF and that of
+// /etc/papersize that names a paper the library's table knows; none (Letter)
+// when none does. Unlike paperconf, a $PAPERCONF that gives no paper (no such
+// file, a folder, an empty file) never hides what /etc/papersize says.
 const struct paper* ChosenPaper()
 {
     if (const char* size = Set("PAPERSIZE"))
         if (const struct paper* paper = paperinfo(size)) return paper;
-    for (const char* file : {Set("PAPERCONF"), defaultpapersizefile()}) {
-        if (!file) continue;
+    std::vector<std::filesystem::path> files;
+    if (const char* file = Set("PAPERCONF")) files.emplace_back(file);
+    files.push_back(g_systemFile.empty() ? std::filesystem::path(defaultpapersizefile()) : g_systemFile);
+    for (const std::filesystem::path& file : files) {
         const std::string name = FirstWord(file);
-        if (name.empty()) return paperinfo(defaultpapername());
+        if (name.empty()) continue;
         if (const struct paper* paper = paperinfo(name.c_str())) return paper;
     }
     return nullptr;
@@ -89,5 +92,10 @@ QSizeF SystemPaper()
 }
 
 QSizeF ReplaceSystemPaper(QSizeF paper) { return std::exchange(g_replacement, paper); }
+
+std::filesystem::path ReplaceSystemPaperFile(std::filesystem::path file)
+{
+    return std::exchange(g_systemFile, std::move(file));
+}
 
 }  // namespace orbeny

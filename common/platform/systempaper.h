@@ -4,22 +4,26 @@
 // names it.
 #include <QSizeF>
 
+#include <filesystem>
+
 namespace orbeny {
 
 // Letter, portrait, in points: the paper where nobody says which.
 inline constexpr QSizeF kLetterPoints(8.5 * 72, 11 * 72);
 
-// The paper the system's paper library chooses, as paperconf shows it
-// ($PAPERSIZE, else the first word of the file $PAPERCONF or /etc/papersize,
-// else the library's default), at the size the library's paper table gives
-// that name (in any letter case), portrait, in points. A variable set empty
-// counts as unset, and a name the table does not know gives way to the next
-// source ($PAPERSIZE to the file, $PAPERCONF's file to /etc/papersize);
-// Letter when the last names none the table knows. Or the paper put in its
-// place.
+// The system's paper as its paper library names it: $PAPERSIZE, else the
+// first word of the file $PAPERCONF, else that of /etc/papersize, at the size
+// the library's paper table gives that name (in any letter case), portrait,
+// in points. A source that names no paper the table knows gives way to the
+// next: a variable unset or set empty, a file that does not exist, cannot be
+// read, is a folder or is empty (comments aside), an unknown name. Letter
+// when none names one. Or the paper put in its place.
 QSizeF SystemPaper();
 // Puts paper in the place of the system's (an empty size puts the system's
 // back) and gives back the one it replaces.
 QSizeF ReplaceSystemPaper(QSizeF paper);
+// Puts file in the place of /etc/papersize (an empty path puts that back)
+// and gives back the one it replaces.
+std::filesystem::path ReplaceSystemPaperFile(std::filesystem::path file);
 
 }  // namespace orbeny

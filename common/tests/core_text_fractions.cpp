@@ -129,7 +129,7 @@ TEST(TypedNumber, FeetAndInchesAsAShopWritesThem)
     } cases[] = {
         {"3'", 36},           {"2'6", 30},           {"2' 6\"", 30},         {"2'-6 1/2\"", 30.5},
         {"7' 1/2\"", 84.5},   {"3ft", 36},           {"3 ft", 36},           {"3 FT", 36},
-        {"3 Ft.", 36},        {"2 ft. 6 in.", 30},   {"2ft.5", 24.5},        {"2ft6in", 30},
+        {"3 Ft.", 36},        {"2 ft. 6 in.", 30},   {"2ft6in", 30},
         {"2\x92" "6", 30},    {"2 \x92 6\"", 30},    {"2'6''", 30},          {"2' 6 1/2''", 30.5},
         {"2' - 6", 30},       {"2'.5", 24.5},        {"2'6.5", 30.5},        {" 2' 6 ", 30},
         {"1'11 15/16\"", 23.9375}, {"10'", 120},     {"2'0", 24},            {"3' 0 3/4", 36.75},
@@ -160,6 +160,60 @@ TEST(TypedNumber, AFootMarkAnywhereElseIsUnreadable)
                               "2\x92" "6\x92", "2'''", "34 1/2'", "2' '", "x2'", "2'+6", "feet", "2.5 feet",
                               "1/2 foot", "2 feet 6 feet", "2 inches 6 feet", "2 feets", "2 feet x", "2 foot-"})
         EXPECT_FALSE(TypedNumber(typed).has_value()) << '"' << typed << '"';
+}
+
+TEST(TypedNumber, AMarkMeansOneThingWhereverItStands)
+{
+    // An inch mark ends a size: a digit after it begins another number. The
+    // point after "ft" is its own ("ft."), blank or none after it; after a
+    // blank it could be either, and is not read. None: cannot be read.
+    const struct {
+        const char* typed;
+        std::optional<double> value;
+    } cases[] = {
+        {"2'6\"3", std::nullopt},     {"2'6in3", std::nullopt},   {"2'6 in 3", std::nullopt},
+        {"2'6\x94" "3", std::nullopt}, {"2'6''3", std::nullopt},  {"34\"5", std::nullopt},
+        {"34in5", std::nullopt},      {"34.5\" 1", std::nullopt}, {"1/2\"3", std::nullopt},
+        {"2''6", std::nullopt},       {"2'' 6", std::nullopt},    {"2\x94" "6", std::nullopt},
+        {"2'6\" x3", std::nullopt},
+        {"2 ft.6", 30},               {"2 ft. 6", 30},            {"2ft.6", 30},
+        {"2 FT.6 IN.", 30},           {"2ft.5", 29},              {"2 ft.-6", 30},
+        {"2 ft. .5", 24.5},           {"2 ft 0.5", 24.5},         {"2 ft .5", std::nullopt},
+        {"2 ft . 5", std::nullopt},   {"2ft .5", std::nullopt},
+        // Marks where they belong read as before.
+        {"2'6\"", 30},                {"2'6''", 30},              {"2' 6 in.", 30},
+        {"34\"", 34},                 {"2' .5", 24.5},            {"2 feet .5", 24.5},
+        {"2 ft", 24},                 {"2 ft.", 24},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TypedNumber(c.typed), c.value) << '"' << c.typed << '"';
+}
+
+TEST(TypedNumber, OneSizeReadsNothingButASize)
+{
+    // What a box that takes one size reads: as any size box, but for texts
+    // that hold more than one size, or something else beside it.
+    const struct {
+        const char* typed;
+        double value;
+    } sizes[] = {
+        {"48", 48},       {" 34.5 ", 34.5}, {"+34", 34},         {"-.75", -0.75},    {"5.", 5},
+        {".125", 0.125},  {"34.5\"", 34.5}, {"34.5 in", 34.5},  {"96 inches", 96},  {"3/4", 0.75},
+        {"1/8\"", 0.125}, {"34 1/2", 34.5}, {"35-1/2\"", 35.5}, {"4'", 48},         {"8 ft", 96},
+        {"10'", 120},     {"2'6 1/2", 30.5}, {"4'6in", 54},     {"8\x92", 96},      {"-0", 0},
+        {"4 ft.", 48},
+    };
+    for (const auto& c : sizes) {
+        const std::optional<double> value = TypedNumber(c.typed, SizeReading::OneSize);
+        ASSERT_TRUE(value.has_value()) << '"' << c.typed << '"';
+        EXPECT_EQ(*value, c.value) << '"' << c.typed << '"';
+        EXPECT_EQ(value, TypedNumber(c.typed)) << '"' << c.typed << '"';
+    }
+    EXPECT_FALSE(std::signbit(*TypedNumber("-0", SizeReading::OneSize)));
+    for (const char* typed : {"48x96", "48X96", "1x8", "1,5", "12-3", "1.2.3", "7 doors", "96 long", "- 7", "+ 7",
+                              "--7", "abc", "", "  ", ".", "-", "1e3", "34.5 mm", "34 in x", "x34", "4'6x", "4' x 8'",
+                              "4'6,5", "48\"x96\""})
+        EXPECT_FALSE(TypedNumber(typed, SizeReading::OneSize).has_value()) << '"' << typed << '"';
 }
 
 TEST(TypedNumberBytes, TheBoxTextAsTheReaderTakesIt)
@@ -206,12 +260,12 @@ TEST(IsSizeBeingTyped, TextsOnTheirWayToAFractionOrAnInchMark)
 
 TEST(IsSizeBeingTyped, TextsOnTheirWayToFeetAndInches)
 {
-    for (const char* text : {"2'", "2 '", "-2'", "2\x92", "2f", "2 f", "2 ft", "2FT.", "2'-", "2' - ", "2'6",
-                             "2' 6 1/", "2' 6 1/2\"", "2'-6 1/2 in", "2'6'", "2'.5", "2 fe", "2 fee", "2 FEET",
-                             "2 fo", "2 foo", "2 foot", "2 feet 6 i", "2 feet 6 inc", "2\x92 6 1/2\x94"})
+    for (const char* text : {"2'", "2 '", "-2'", "2\x92", "2f", "2 f", "2 ft", "2FT.", "2 ft.6", "2 ft. ", "2'-",
+                             "2' - ", "2'6", "2' 6 1/", "2' 6 1/2\"", "2'-6 1/2 in", "2'6'", "2'.5", "2 fe", "2 fee",
+                             "2 FEET", "2 fo", "2 foo", "2 foot", "2 feet 6 i", "2 feet 6 inc", "2\x92 6 1/2\x94"})
         EXPECT_TRUE(IsSizeBeingTyped(text)) << '"' << text << '"';
     for (const char* text : {"'", "'6", "2'x", "2'6'3", "2'--", "2 fx", "2'-x", "2' 6 1/2\"x", "2'6 1 2", "2 fex",
-                             "2 feetx", "2 fot", "2 feet 6 inchx"})
+                             "2 feetx", "2 fot", "2 feet 6 inchx", "2'6\"3", "2''6", "2 ft .", "2 ft .5"})
         EXPECT_FALSE(IsSizeBeingTyped(text)) << '"' << text << '"';
 }
 

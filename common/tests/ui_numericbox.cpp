@@ -119,6 +119,8 @@ private slots:
     void typedCharactersAreLimitedButWriteBackIsWhole();
     void typingLimitNeverCutsAFraction_data();
     void typingLimitNeverCutsAFraction();
+    void typingLimitNeverCutsWhatCannotBeRead_data();
+    void typingLimitNeverCutsWhatCannotBeRead();
     void typingLimitHoldsInTextBoxes();
     void primesAreMarksInANumberBox_data();
     void primesAreMarksInANumberBox();
@@ -608,8 +610,7 @@ void NumericBoxTest::typingLimitNeverCutsAFraction_data()
     QTest::newRow("feet in words") << 3 << "2 feet 6 inches" << "2 feet 6 inches" << " 30" << 30.0;
     QTest::newRow("inches in a word") << 3 << "7 1/2 inches" << "7 1/2 inches" << " 7.5" << 7.5;
     QTest::newRow("phone's marks") << 3 << "2\u2019 6 1/2\u201D" << "2\u2019 6 1/2\u201D" << " 30.5" << 30.5;
-    // Past its fraction a text is plain again: the limit holds.
-    QTest::newRow("after the fraction") << 3 << "7 1/2x" << "7 1/2" << " 7.5" << 7.5;
+    // Past its inches a text that still reads is plain again: the limit holds.
     QTest::newRow("after the inches") << 3 << "12'6x" << "12'6" << " 150" << 150.0;
 }
 
@@ -633,6 +634,41 @@ void NumericBoxTest::typingLimitNeverCutsAFraction()
     QVERIFY(s.cabhgt->hasFocus());
     QCOMPARE(s.cablgth->text(), shown);
     QCOMPARE(precise, value);
+}
+
+void NumericBoxTest::typingLimitNeverCutsWhatCannotBeRead_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("typed");
+    // Cut, each would read as a number: 7.5, 1/23, .5, 2.5 ("2 1/2 fee" is
+    // 9 characters), 7.
+    QTest::newRow("letters after a fraction") << 3 << "7 1/2x";
+    QTest::newRow("two slashes") << 3 << "1/2/3";
+    QTest::newRow("a foot word after a fraction") << 3 << "1/2 foot";
+    QTest::newRow("nine characters and feet") << 9 << "2 1/2 feet";
+    QTest::newRow("a blank before a point") << 3 << "7 .5";
+}
+
+void NumericBoxTest::typingLimitNeverCutsWhatCannotBeRead()
+{
+    // It goes in whole and is told as typed, as in a box without a limit.
+    QFETCH(int, limit);
+    QFETCH(QString, typed);
+
+    MessageRecorder messages;
+    Screen s;
+    s.cabhgt->setTypingLimit(limit);
+    QVERIFY(s.showActive());
+    s.height = 7;
+    GiveFocus(s.cabhgt);
+    QTest::keyClicks(s.cabhgt, typed);
+    QCOMPARE(s.cabhgt->text(), typed);
+    QTest::keyClick(s.cabhgt, Qt::Key_Tab);
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.messages()[0].text,
+             "\"" + typed + "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2, 3/4 OR 2'10 1/2.");
+    QCOMPARE(s.window.focusWidget(), s.cabhgt);
+    QCOMPARE(s.height, 7.0f);
 }
 
 void NumericBoxTest::typingLimitHoldsInTextBoxes()
@@ -860,7 +896,7 @@ void NumericBoxTest::popupOrOtherWindowIsNotLeaving()
 namespace {
 
 // What the box says of a text it cannot read.
-const QString kUnreadable = QStringLiteral("\"1/2/3\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4.");
+const QString kUnreadable = QStringLiteral("\"1/2/3\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2, 3/4 OR 2'10 1/2.");
 
 }  // namespace
 
@@ -981,7 +1017,7 @@ void NumericBoxTest::unreadableTextToldInAMessageBox()
     QTest::mouseClick(s.save, Qt::LeftButton);
     QTRY_VERIFY(!seen.text.isEmpty());
     QCOMPARE(seen.title, QString("DATA ERROR"));
-    QCOMPARE(seen.text, QString("\"3/0\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4."));
+    QCOMPARE(seen.text, QString("\"3/0\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2, 3/4 OR 2'10 1/2."));
     QVERIFY(seen.exclamation && seen.onlyOk);
     // The user is back in the box, in its active window.
     QTRY_VERIFY(s.window.isActiveWindow());
@@ -1027,7 +1063,7 @@ void NumericBoxTest::blankBetweenDigitsIsToldNotJoined()
     QTRY_COMPARE(messages.count(), 1);
     QCOMPARE(messages.messages()[0].title, QString("DATA ERROR"));
     QCOMPARE(messages.messages()[0].text,
-             "\"" + typed + "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4.");
+             "\"" + typed + "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2, 3/4 OR 2'10 1/2.");
     QCOMPARE(s.log, QStringList());
 }
 
@@ -1176,7 +1212,7 @@ void NumericBoxTest::secondRefusalIsToldAndSelectedAgain()
     QTest::keyClick(s.cabhgt, Qt::Key_Tab);
     QTRY_COMPARE(messages.count(), 2);
     QCOMPARE(messages.messages()[1].text,
-             QString("\"7 1\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4."));
+             QString("\"7 1\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2, 3/4 OR 2'10 1/2."));
     QCOMPARE(s.window.focusWidget(), s.cabhgt);
     QCOMPARE(s.cabhgt->selectedText(), QString("7 1"));
     QCOMPARE(s.height, 7.0f);

@@ -111,6 +111,8 @@ private slots:
     void paperFollowsTheEnvironmentAsPaperconfDoes();
     void anEmptyOrUnknownNameGivesWayToTheNextSource_data();
     void anEmptyOrUnknownNameGivesWayToTheNextSource();
+    void aPaperconfThatNamesNoPaperGivesWayToTheSystemsFile_data();
+    void aPaperconfThatNamesNoPaperGivesWayToTheSystemsFile();
     void withoutPrinterPdfsAreOnTheSystemsPaper_data();
     void withoutPrinterPdfsAreOnTheSystemsPaper();
     void aListLineFitsAcrossThePaper_data();
@@ -488,7 +490,8 @@ QString PointsText(QSizeF size) { return QStringLiteral("%1 x %2").arg(size.widt
 // The system's own paper, as its paper library chooses it, while the object
 // lives: the paper the tests put in its place set aside, and PAPERSIZE and
 // PAPERCONF as the test sets them (unset at first), put back as they were
-// when it goes. /etc/papersize is never touched.
+// when it goes. /etc/papersize is never touched: a test may put a file of
+// its own in its place.
 class SystemsOwnPaper {
 public:
     SystemsOwnPaper()
@@ -519,10 +522,30 @@ public:
         return true;
     }
 
+    // PAPERCONF naming a file that does not exist, and a folder.
+    void setPaperConfMissing() { qputenv("PAPERCONF", QByteArray::fromStdString(path("none").string())); }
+    void setPaperConfFolder() { qputenv("PAPERCONF", QByteArray::fromStdString(path("").string())); }
+
+    // /etc/papersize's place taken by a file that holds content (null: by a
+    // file that does not exist).
+    bool setSystemFile(const QByteArray& content)
+    {
+        const std::filesystem::path file = path("etc-papersize");
+        if (!content.isNull() && !WriteFileWhole(file, content.toStdString()).ok) return false;
+        systemFile_.emplace(file);
+        return true;
+    }
+
 private:
+    std::filesystem::path path(const char* name) const
+    {
+        return std::filesystem::path(dir_.path().toStdString()) / name;
+    }
+
     testsupport::SystemPaperFixed systems_{QSizeF()};
     QTemporaryDir dir_;
     std::pair<const char*, std::optional<QByteArray>> saved_[2] = {{"PAPERSIZE", {}}, {"PAPERCONF", {}}};
+    std::optional<testsupport::SystemPaperFileReplaced> systemFile_;
 };
 
 // What paperconf shows, with the arguments given, in the test's environment
@@ -576,11 +599,13 @@ void PrinterTest::paperOfAPapersizeFile_data()
     QTest::newRow("empty: Letter") << QByteArray() << letter;
 }
 
+// With /etc/papersize naming no paper: Letter where the file names none.
 void PrinterTest::paperOfAPapersizeFile()
 {
     QFETCH(QByteArray, content);
     QFETCH(QSizeF, paper);
     SystemsOwnPaper own;
+    QVERIFY(own.setSystemFile(""));
     QVERIFY(own.setPaperConf(content));
     const QSizeF named = SystemPaper();
     QVERIFY2(SamePaper(named, paper), qPrintable(PointsText(named)));
@@ -631,6 +656,50 @@ void PrinterTest::anEmptyOrUnknownNameGivesWayToTheNextSource()
     QVERIFY2(SamePaper(named, paper), qPrintable(PointsText(named) + ", not " + PointsText(paper)));
 }
 
+// A PAPERCONF that names no paper the table knows (no such file, a folder,
+// an empty file, one of comments, an unknown name) gives way to
+// /etc/papersize, as an unknown PAPERSIZE does; Letter where that names none
+// either.
+void PrinterTest::aPaperconfThatNamesNoPaperGivesWayToTheSystemsFile_data()
+{
+    QTest::addColumn<QByteArray>("paperSize");  // PAPERSIZE; null: unset
+    QTest::addColumn<QString>("paperConf");     // PAPERCONF names: "none" (no such file), "folder", else a file holding it
+    QTest::addColumn<QByteArray>("systemFile");  // what /etc/papersize holds; null: no such file
+    QTest::addColumn<QSizeF>("paper");          // points
+    const QSizeF a4 = QSizeF(210, 297) * (72 / 25.4);
+    const QSizeF legal(612, 1008);
+    const QSizeF letter(612, 792);
+    QTest::newRow("no such file") << QByteArray() << "none" << QByteArray("a4\n") << a4;
+    QTest::newRow("an empty file") << QByteArray() << "" << QByteArray("a4\n") << a4;
+    QTest::newRow("a file of comments") << QByteArray() << "# letter\n" << QByteArray("a4\n") << a4;
+    QTest::newRow("a folder") << QByteArray() << "folder" << QByteArray("a4\n") << a4;
+    QTest::newRow("an unknown paper") << QByteArray() << "a4x\n" << QByteArray("a4\n") << a4;
+    QTest::newRow("PAPERSIZE unknown, no such file") << QByteArray("bogus") << "none" << QByteArray("a4\n") << a4;
+    QTest::newRow("a paper the table knows first") << QByteArray() << "legal\n" << QByteArray("a4\n") << legal;
+    QTest::newRow("/etc/papersize empty: Letter") << QByteArray() << "none" << QByteArray("") << letter;
+    QTest::newRow("no /etc/papersize: Letter") << QByteArray() << "" << QByteArray() << letter;
+    QTest::newRow("/etc/papersize unknown: Letter") << QByteArray() << "folder" << QByteArray("a5x\n") << letter;
+}
+
+void PrinterTest::aPaperconfThatNamesNoPaperGivesWayToTheSystemsFile()
+{
+    QFETCH(QByteArray, paperSize);
+    QFETCH(QString, paperConf);
+    QFETCH(QByteArray, systemFile);
+    QFETCH(QSizeF, paper);
+    SystemsOwnPaper own;
+    QVERIFY(own.setSystemFile(systemFile));
+    if (!paperSize.isNull()) qputenv("PAPERSIZE", paperSize);
+    if (paperConf == "none")
+        own.setPaperConfMissing();
+    else if (paperConf == "folder")
+        own.setPaperConfFolder();
+    else
+        QVERIFY(own.setPaperConf(paperConf.toLatin1()));
+    const QSizeF named = SystemPaper();
+    QVERIFY2(SamePaper(named, paper), qPrintable(PointsText(named) + ", not " + PointsText(paper)));
+}
+
 // Every paper the system's paper table names, as paperconf shows it, turned
 // portrait where the table gives it wider than long.
 void PrinterTest::everyPaperOfTheSystemsTable()
@@ -660,8 +729,6 @@ void PrinterTest::paperFollowsTheEnvironmentAsPaperconfDoes_data()
     QTest::newRow("PAPERCONF naming legal") << QByteArray() << QByteArray("legal\n") << legal;
     QTest::newRow("PAPERSIZE before PAPERCONF") << QByteArray("letter") << QByteArray("legal\n") << letter;
     QTest::newRow("PAPERSIZE in capitals") << QByteArray("LEGAL") << QByteArray() << legal;
-    QTest::newRow("PAPERCONF naming nothing: the library's default, Letter")
-        << QByteArray() << QByteArray("# no paper\n") << letter;
 }
 
 // Without a printer: the paper of the PDF as the system's paper library

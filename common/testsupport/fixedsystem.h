@@ -17,5 +17,8 @@ using TodayFixed = Installed<&ReplaceToday>;
 using VolumesReplaced = Installed<&ReplaceMountedVolumes>;
 // PDF files have this paper (an empty size: the system's).
 using SystemPaperFixed = Installed<&ReplaceSystemPaper>;
+// The system's paper is read from this file, not /etc/papersize (an empty
+// path: that file).
+using SystemPaperFileReplaced = Installed<&ReplaceSystemPaperFile>;
 
 }  // namespace orbeny::testsupport

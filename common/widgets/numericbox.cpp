@@ -38,9 +38,10 @@ bool IsCountMode(NumericEntryBox::Mode mode)
 // What the user types or pastes: characters the files cannot hold are not
 // taken (rather than turning into "?" on leaving), save the primes, a foot
 // and an inch mark, in a box that takes a number; and the text stays within
-// the typing limit (0: none), save a size on its way to a fraction, an inch
-// mark or feet and inches in a box that takes a number. QLineEdit never
-// refuses the text of setText, so the program's own text is never cut.
+// the typing limit (0: none), save, in a box that takes a number, a size on
+// its way to a fraction, an inch mark or feet and inches, and a text the box
+// cannot read, which is told as it was typed. QLineEdit never refuses the
+// text of setText, so the program's own text is never cut.
 class TypedText final : public QValidator {
 public:
     TypedText(int limit, NumericEntryBox* box) : QValidator(box), m_limit(limit), m_box(box) {}
@@ -66,7 +67,11 @@ public:
         }
         if (m_limit == 0 || input.size() <= m_limit)
             return Acceptable;
-        return number && IsSizeBeingTyped(TypedNumberBytes(input.toStdString())) ? Acceptable : Invalid;
+        if (!number)
+            return Invalid;
+        // Only what would be read as a plain number is cut.
+        const bool beingTyped = IsSizeBeingTyped(TypedNumberBytes(input.toStdString()));
+        return beingTyped || !m_box->numberIn(input) ? Acceptable : Invalid;
     }
 
 private:
@@ -124,7 +129,7 @@ NumericEntryBox::NumericEntryBox(TypingFlagRef typingFlag, QWidget* parent)
         if (!takesNumber())
             return {};
         const std::string typed = text().toStdString();
-        const std::optional<double> number = typedNumber();
+        const std::optional<double> number = numberIn(text());
         std::optional<Refusal> refused;
         if (!number)
             refused = IsCountMode(m_mode) ? CountNotRead(typed) : SizeNotRead(typed);
@@ -152,6 +157,7 @@ NumericEntryBox::~NumericEntryBox()
 void NumericEntryBox::setFloatMode(float* value)
 {
     m_mode = Mode::Float;
+    m_sizeReading = SizeReading::LeadingNumber;
     m_allowed.clear();
     m_rule = {};
     m_floatValue = value;
@@ -160,11 +166,12 @@ void NumericEntryBox::setFloatMode(float* value)
     m_textValue = nullptr;
 }
 
-void NumericEntryBox::setFloat15Mode(double* value)
+void NumericEntryBox::setFloat15Mode(double* value, SizeReading reading)
 {
     setFloatMode();
     m_mode = Mode::Float15;
     m_doubleValue = value;
+    m_sizeReading = reading;
 }
 
 void NumericEntryBox::setInt16Mode(std::int16_t* value)
@@ -301,10 +308,10 @@ void NumericEntryBox::contextMenuEvent(QContextMenuEvent* event)
 
 bool NumericEntryBox::takesNumber() const { return IsNumberMode(m_mode); }
 
-std::optional<double> NumericEntryBox::typedNumber() const
+std::optional<double> NumericEntryBox::numberIn(const QString& text) const
 {
-    const std::string typed = TypedNumberBytes(text().toStdString());
-    return IsCountMode(m_mode) ? TypedCount(typed) : TypedNumber(typed);
+    const std::string typed = TypedNumberBytes(text.toStdString());
+    return IsCountMode(m_mode) ? TypedCount(typed) : TypedNumber(typed, m_sizeReading);
 }
 
 void NumericEntryBox::pasteTyped()
@@ -347,7 +354,7 @@ void NumericEntryBox::leaveBox()
     case Mode::Int16:
     case Mode::Count:
         // Unread only when the box could not keep the focus: text and value stay.
-        if (const std::optional<double> number = typedNumber())
+        if (const std::optional<double> number = numberIn(text()))
             keepNumber(*number);
         break;
     case Mode::PlainText: {

@@ -29,9 +29,11 @@
 //   and inches (IsSizeBeingTyped, fractiontext.h: a blank after the number, a
 //   "/", a "-" joining a mixed number, an inch mark, a foot mark) is never
 //   cut, so "7 1/2", "34 15/16\"" and "2'-6 1/2\"" go whole into a box of 3
-//   or 8 and are read whole (or, in a count box, told). What that leaves
-//   behind when it never got its "/" ("7 1") cannot be read (see Leaving).
-//   The limit holds in the text modes as it is.
+//   or 8 and are read whole (or, in a count box, told). Nor is a text the box
+//   cannot read ("1/2 foot", "10 15/16 feet", "1/2/3", "7 1\""): it goes in
+//   whole and is told as typed, as in a wider box (see Leaving); so the limit
+//   never turns a text into a number a wider box would not read. The limit
+//   holds in the text modes as it is.
 // - Enter moves the focus to the successor (GiveFocus). Without a successor,
 //   or when the successor is hidden or disabled, the focus stays.
 // - Leaving (the focus moves to another control of the window: Enter, Tab, a
@@ -40,30 +42,33 @@
 //   by another window, another application or a popup is not leaving.
 // - A text the number modes cannot read (a size box: TypedNumber gives none,
 //   a "/" that makes no fraction, "1/2/3", "3/0", "7 1/", a blank between
-//   digits, "7 1", "7 .5", "1 2 3", or a foot mark not after a whole number,
-//   "3/4'", "2'6'3"; a count box, Int16 and Count: TypedCount gives none, the
-//   same texts and any with a foot or inch mark, "2'", "3\"") is never read
-//   into another number: the box keeps the focus (focus.h, OnLeaving), its
-//   text as typed, the flag raised and its value variable's old value, and
-//   the user is told once ("DATA ERROR": SizeNotRead in a size box,
-//   CountNotRead in a count box, refusal.h); whatever was to take the focus
-//   does not act. Once told, the box has its whole text selected: the next
-//   character or a paste replaces it and Backspace or Delete clears it (as a
-//   first key would), while the arrow keys, Home and End put the caret in it
-//   to edit it. A box
-//   that is left all the same (hidden, disabled, its window hidden) keeps its
-//   text and its variable's value and lowers the flag.
+//   digits, "7 1", "7 .5", "1 2 3", a foot mark not after a whole number,
+//   "3/4'", "2'6'3", or a digit after an inch mark, "2'6\"3"; a count box,
+//   Int16 and Count: TypedCount gives none, the same texts and any with a
+//   foot or inch mark, "2'", "3\"") is never read into another number: the
+//   box keeps the focus (focus.h, OnLeaving), its text as typed, the flag
+//   raised and its value variable's old value, and the user is told once
+//   ("DATA ERROR": SizeNotRead in a size box, CountNotRead in a count box,
+//   refusal.h); whatever was to take the focus does not act. Once told, the
+//   box has its whole text selected: the next character or a paste replaces
+//   it and Backspace or Delete clears it (as a first key would), while the
+//   arrow keys, Home and End put the caret in it to edit it. A box that is
+//   left all the same (hidden, disabled, its window hidden) keeps its text
+//   and its variable's value and lowers the flag.
 //
 // Leaving rules by mode (the number read is TypedNumber, fractiontext.h, in
 // a size box and TypedCount in a count box: a typed fraction or mixed number,
 // with or without an inch mark, "3/4", "34 1/2\"", "2 1/4in", "35-1/2",
 // "+1/2", "-2 1/4", and feet and inches, "2'-6 1/2\"", are read as their
-// value; any other text without a "/", a foot mark and a blank between digits
-// keeps "0123456789.-" and its leading number is read, so "1,5" is 15: a
-// comma marks thousands):
+// value; any other text without a "/", a foot mark, a blank between digits
+// and a digit after an inch mark keeps "0123456789.-" and its leading number
+// is read, so "1,5" is 15: a comma marks thousands):
 //   Float     value := the number as a 32-bit float; text := NumberText(value)
 //             (" 34.5", " .75", " 0"; "2 1/4" gives " 2.25").
 //   Float15   the same read at double precision; text := NumberTextDigits(value, 15).
+//             A box that takes one size each (SizeReading::OneSize) reads
+//             nothing but a size as a shop writes it: "48x96" or "1,5" is
+//             told as a text it cannot read.
 //   Int16     a count: the number rounded to a 16-bit whole number, halves to
 //             the even neighbour (2.5 -> 2, 3.5 -> 4), held within
 //             -32768..32767; text := NumberText of it.
@@ -82,6 +87,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "common/core/fractiontext.h"
 #include "common/core/refusal.h"
 
 #include <cstdint>
@@ -122,7 +128,7 @@ public:
     // The mode may change at any time (a box that holds a length for one
     // cabinet type and a side letter for another).
     void setFloatMode(float* value = nullptr);
-    void setFloat15Mode(double* value = nullptr);
+    void setFloat15Mode(double* value = nullptr, SizeReading reading = SizeReading::LeadingNumber);
     void setInt16Mode(std::int16_t* value = nullptr);
     void setCountMode(float* value = nullptr);
     void setPlainTextMode(std::string* value = nullptr, TextRule rule = {});
@@ -152,6 +158,10 @@ public:
     // Use this, not setMaxLength, on an entry box.
     void setTypingLimit(int characters);
 
+    // The number this box reads from text as its mode reads it (number
+    // modes); none: the text cannot be read.
+    std::optional<double> numberIn(const QString& text) const;
+
     // The text as windows-1252 bytes, and writing it from them.
     std::string cpText() const;
     void setCpText(const std::string& text);
@@ -174,8 +184,6 @@ protected:
 private:
     // Float, Float15, Int16 and Count.
     bool takesNumber() const;
-    // The number the text stands for as this mode reads it; none: unreadable.
-    std::optional<double> typedNumber() const;
     void pasteTyped();
     void leaveBox();
     void keepNumber(double number);
@@ -184,6 +192,7 @@ private:
 
     TypingFlagRef m_typingFlag;
     Mode m_mode = Mode::Float;
+    SizeReading m_sizeReading = SizeReading::LeadingNumber;
     std::string m_allowed;
     TextRule m_rule;
     float* m_floatValue = nullptr;

@@ -13,14 +13,11 @@ namespace {
 
 using tallycut::CuttingSettings;
 
-// A size as the boxes read it (TypedNumber, from the terminal's UTF-8 as from
-// a box's text), but never text without a digit: a box reads "abc" as 0, an
-// option takes it for a mistake.
+// A size as the stock boxes read it: one size and nothing else (TypedNumber,
+// from the terminal's UTF-8 as from a box's text).
 std::optional<double> ReadSize(const std::string& text)
 {
-    if (std::none_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-        return std::nullopt;
-    return orbeny::TypedNumber(orbeny::TypedNumberBytes(text));
+    return orbeny::TypedNumber(orbeny::TypedNumberBytes(text), orbeny::SizeReading::OneSize);
 }
 
 // The sizes the options give, and the option and text each came from,

@@ -196,6 +196,12 @@ private slots:
         QTest::newRow("no size") << QStringList{"--kerf", "abc", "W30"} << "--kerf: \"abc\" cannot be read as a size";
         QTest::newRow("digits side by side") << QStringList{"--trim", "7 1", "W30"}
                                              << "--trim: \"7 1\" cannot be read as a size";
+        QTest::newRow("two sizes for one") << QStringList{"--kerf", "1x8", "W30"}
+                                           << "--kerf: \"1x8\" cannot be read as a size";
+        QTest::newRow("a size and a word") << QStringList{"--board=96 long", "W30"}
+                                           << "--board: \"96 long\" cannot be read as a size";
+        QTest::newRow("a comma in a sheet") << QStringList{"--sheet", "48x1,20", "W30"}
+                                            << "--sheet: \"1,20\" cannot be read as a size";
         QTest::newRow("a negative kerf") << QStringList{"--kerf=-1/8", "W30"}
                                          << "--kerf -1/8: THE KERF MUST BE FROM 0 TO 1/2 INCH.";
         QTest::newRow("a kerf of 1000") << QStringList{"--kerf", "1000", "W30"}

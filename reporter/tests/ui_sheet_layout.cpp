@@ -259,7 +259,13 @@ private slots:
         QTest::newRow("a trim that leaves no sheet")
             << "TRIM" << "24" << "THE TRIM MUST BE AT LEAST 0 AND LESS THAN 12, A QUARTER OF THE SHEET'S NARROWER SIDE.";
         QTest::newRow("no bottoms") << "BOTTOMS" << "0" << "THE DRAWER BOTTOM THICKNESS MUST BE FROM 1/8 TO 1 INCH.";
-        QTest::newRow("no size") << "TRIM" << "7 1" << "\"7 1\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4.";
+        const QString notASize = "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2, 3/4 OR 2'10 1/2.";
+        QTest::newRow("no size") << "TRIM" << "7 1" << "\"7 1" + notASize;
+        // Each box takes one size, nothing beside it: never the digits of two joined.
+        QTest::newRow("width and length") << "SHEETWIDTH" << "48x96" << "\"48x96" + notASize;
+        QTest::newRow("a kerf of two numbers") << "KERF" << "1x8" << "\"1x8" + notASize;
+        QTest::newRow("a length in words") << "BOARDLENGTH" << "96 long" << "\"96 long" + notASize;
+        QTest::newRow("a comma") << "SHEETLENGTH" << "1,00" << "\"1,00" + notASize;
     }
 
     void aSettingThatBreaksItsRuleIsRefused()

@@ -46,15 +46,13 @@ const BoxKind kBoxes[] = {
 // What the user types, and what the box shows once left: as a size, as a
 // count (rounded, halves to the even neighbour; a foot or inch mark cannot
 // be read), in a box of 3 characters (a plain number stops at its third
-// character: "+34", "34.\"", "1/23", "12.", "  3 "). None: the text cannot
-// be read; the box keeps what it took of it, all of it but in a box of 3
-// (threeCharactersKeep).
+// character: "+34", "34.\"", "12.", "  3 "). None: the text cannot be read;
+// the box keeps all of it, whatever its typing limit, and tells it as typed.
 struct TypedForm {
     const char* typed;
     const char* size;
     const char* count;
     const char* threeCharacters;
-    const char* threeCharactersKeep = nullptr;
 };
 const TypedForm kForms[] = {
     {"34 1/2\"", " 34.5", nullptr, " 34.5"},
@@ -74,15 +72,15 @@ const TypedForm kForms[] = {
     {"3-4", " 3", " 3", " 3"},
     {"34  1/2", " 34.5", " 34", " 34.5"},
     {"  34 ", " 34", " 34", " 3"},
-    {"1/2/3", nullptr, nullptr, " .0434782608695652"},
+    {"1/2/3", nullptr, nullptr, nullptr},
     {"3/0", nullptr, nullptr, nullptr},
     // A blank between digits: no number, not the digits glued together.
     {"7 1", nullptr, nullptr, nullptr},
     {"7 15", nullptr, nullptr, nullptr},
-    {"7 1\"", nullptr, nullptr, nullptr, "7 1"},
-    {"1 2 3", nullptr, nullptr, nullptr, "1 2 "},
-    {"7 .5", nullptr, nullptr, " 7"},
-    {"7 -1", nullptr, nullptr, " 7"},
+    {"7 1\"", nullptr, nullptr, nullptr},
+    {"1 2 3", nullptr, nullptr, nullptr},
+    {"7 .5", nullptr, nullptr, nullptr},
+    {"7 -1", nullptr, nullptr, nullptr},
     // Feet and inches, the foot mark typed as a shop, a keyboard or a phone
     // writes it.
     {"3'", " 36", nullptr, " 36"},
@@ -92,6 +90,9 @@ const TypedForm kForms[] = {
     {"7' 1/2\"", " 84.5", nullptr, " 84.5"},
     {"3 ft", " 36", nullptr, " 36"},
     {"2 ft. 6 in.", " 30", nullptr, " 30"},
+    // The point after "ft" is its own, with or without a blank after it.
+    {"2 ft.6", " 30", nullptr, " 30"},
+    {"2 ft. 6", " 30", nullptr, " 30"},
     {"2\u2032 6", " 30", nullptr, " 30"},
     {"2\u2019-6", " 30", nullptr, " 30"},
     // The inch mark as a phone (U+201D) and a typographic text (U+2033)
@@ -103,11 +104,20 @@ const TypedForm kForms[] = {
     {"1 Foot 3/4 Inch", " 12.75", nullptr, " 12.75"},
     // A foot mark anywhere else.
     {"3/4'", nullptr, nullptr, nullptr},
-    {"2'6'3", nullptr, nullptr, nullptr, "2'6'"},
+    {"2'6'3", nullptr, nullptr, nullptr},
     {"'6", nullptr, nullptr, nullptr},
+    // A digit after an inch mark, or after two foot marks.
+    {"2'6\"3", nullptr, nullptr, nullptr},
+    {"2'6in3", nullptr, nullptr, nullptr},
+    {"2''6", nullptr, nullptr, nullptr},
+    // Feet after a fraction, past any typing limit: told whole, never cut
+    // to the number before them.
+    {"1/2 foot", nullptr, nullptr, nullptr},
+    {"2 1/2 feet", nullptr, nullptr, nullptr},
+    {"10 15/16 feet", nullptr, nullptr, nullptr},
 };
 
-const char* const kNotReadAs = "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2 OR 3/4.";
+const char* const kNotReadAs = "\" CANNOT BE READ AS A SIZE.\nTYPE IT AS 34.5, 34 1/2, 3/4 OR 2'10 1/2.";
 const char* const kNotACount = "\" CANNOT BE READ AS A NUMBER.\nTYPE IT AS A WHOLE NUMBER, SUCH AS 2.";
 
 // Clicks into the box and types the keys ("\t" is Tab, "\r" Enter).
@@ -252,13 +262,10 @@ private slots:
                 const char* shown = kind.takes == Takes::Count             ? form.count
                                      : kind.takes == Takes::ThreeCharacters ? form.threeCharacters
                                                                             : form.size;
-                const char* kept = kind.takes == Takes::ThreeCharacters && form.threeCharactersKeep
-                                       ? form.threeCharactersKeep
-                                       : form.typed;
                 // Left with Enter and with Tab by turns.
                 const QString keys = QString::fromUtf8(form.typed) + (row++ % 2 ? "\t" : "\r");
                 QTest::addRow("%s %s %s", kind.window, kind.box, form.typed)
-                    << kind.window << kind.box << keys << QString::fromLatin1(shown) << QString::fromUtf8(kept)
+                    << kind.window << kind.box << keys << QString::fromLatin1(shown) << QString::fromUtf8(form.typed)
                     << QString(kind.takes == Takes::Count ? " 1" : " .75")
                     << QString(kind.takes == Takes::Count ? kNotACount : kNotReadAs);
             }
@@ -312,6 +319,8 @@ private slots:
             {"3 ft", nullptr, nullptr}, {"3\"", nullptr, nullptr},      {"3in", nullptr, nullptr},
             {"3\u201D", nullptr, nullptr}, {"3\u2033", nullptr, nullptr}, {"2 feet", nullptr, nullptr},
             {"7 1", nullptr, nullptr},  {"3/0", nullptr, nullptr},
+            // Past the typing limit of 3, not cut to the number before the feet.
+            {"1/2 foot", nullptr, nullptr}, {"10 15/16 feet", nullptr, nullptr},
         };
         for (const auto& b : boxes)
             for (const auto& f : forms)
