@@ -1,8 +1,6 @@
 #include "reporter/cutsheets/cutsheetsoptions.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "common/core/fractiontext.h"
 #include "reporter/core/stocksettings.h"
