@@ -140,12 +140,12 @@ namespace {
 FileResult HelpTextTrouble(const std::filesystem::path& path, const QString& name)
 {
     namespace fs = std::filesystem;
-    std::error_code error;
-    switch (fs::status(path, error).type()) {
+    fs::file_type type = fs::file_type::none;
+    if (FileResult looked = TypeAt(path, type); !looked.ok) return looked;
+    switch (type) {
     case fs::file_type::regular: return {};
     case fs::file_type::not_found: break;
     case fs::file_type::directory: return {false, "", EISDIR, {}};
-    case fs::file_type::none: return {false, "", error.value(), {}};
     default: return {false, "", kNotRegularFileError, {}};
     }
     const QByteArray text = ShippedHelpText(name);

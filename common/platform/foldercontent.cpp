@@ -10,25 +10,25 @@ namespace orbeny {
 
 namespace fs = std::filesystem;
 
-std::error_code ReadFolder(const fs::path& folder, const QStringList& patterns, FolderContent& content)
+FileResult ReadFolder(const fs::path& folder, const QStringList& patterns, FolderContent& content)
 {
-    std::error_code error;
-    fs::directory_iterator it(folder, error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        std::string name = it->path().filename().native();
-        if (name.starts_with('.'))
+    std::vector<FolderItem> items;
+    if (FileResult listed = ListFolder(folder, items); !listed.ok)
+        return listed;
+    for (FolderItem& item : items) {
+        if (item.name.starts_with('.'))
             continue;
-        QString shown = ShownPath(name);
-        std::error_code typeError;  // an entry that vanished meanwhile is left out
-        if (it->is_directory(typeError))
-            content.folders.push_back({std::move(name), std::move(shown)});
-        else if (it->is_regular_file(typeError) && QDir::match(patterns, shown))
-            content.files.push_back({std::move(name), std::move(shown)});
+        QString shown = ShownPath(item.name);
+        // An entry that vanished meanwhile is left out.
+        if (item.type == fs::file_type::directory)
+            content.folders.push_back({std::move(item.name), std::move(shown)});
+        else if (item.type == fs::file_type::regular && QDir::match(patterns, shown))
+            content.files.push_back({std::move(item.name), std::move(shown)});
     }
     const auto byName = [](const FolderEntry& a, const FolderEntry& b) { return NameOrder(a.shown, b.shown); };
     std::sort(content.folders.begin(), content.folders.end(), byName);
     std::sort(content.files.begin(), content.files.end(), byName);
-    return error;
+    return {};
 }
 
 }  // namespace orbeny
