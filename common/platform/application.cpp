@@ -137,6 +137,8 @@ namespace {
 
 // Why the shipped help text `name` could not be put at path; ok when it is
 // there: the user's own file, never replaced, or the shipped one written now.
+// Looked at by the walk a read makes: a link on the way that the help
+// window would not read through is told.
 FileResult HelpTextTrouble(const std::filesystem::path& path, const QString& name)
 {
     namespace fs = std::filesystem;
