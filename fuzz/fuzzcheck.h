@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -43,35 +43,66 @@ void RequireWritesBack(std::string_view input, const std::array<std::uint8_t, N>
             "the record writes back as it was read");
 }
 
-// The bytes as a file that readers open by its path, held in memory so that
-// a run touches no disk.
+// A folder of this process's own that goes when the process ends: in the
+// memory file system /dev/shm where there is one, so that a run touches no
+// disk.
+class OwnFolder {
+public:
+    static const std::filesystem::path& Path()
+    {
+        static const OwnFolder folder;
+        return folder.path_;
+    }
+
+private:
+    OwnFolder()
+    {
+        std::error_code error;
+        const std::filesystem::path shm = "/dev/shm";
+        path_ = (std::filesystem::is_directory(shm, error) ? shm : std::filesystem::temp_directory_path()) /
+                ("fuzz-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(path_, error);
+        Require(std::filesystem::create_directory(path_, error), "make the folder of the files");
+    }
+    ~OwnFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    std::filesystem::path path_;
+};
+
+// The bytes as a file that readers open by its path, in the process's own
+// folder, under a name of its own.
 class MemoryFile {
 public:
-    explicit MemoryFile(std::string_view bytes) : fd_(::memfd_create("fuzz", MFD_CLOEXEC))
+    explicit MemoryFile(std::string_view bytes) : path_(OwnFolder::Path() / ("file" + std::to_string(++made_)))
     {
-        Require(fd_ >= 0, "memfd_create");
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        Require(fd >= 0, "make the file");
         for (std::size_t done = 0; done < bytes.size();) {
-            const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-            Require(n > 0, "write to the memory file");
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            Require(n > 0, "write to the file");
             done += static_cast<std::size_t>(n);
         }
+        ::close(fd);
     }
     MemoryFile(const MemoryFile&) = delete;
     MemoryFile& operator=(const MemoryFile&) = delete;
-    ~MemoryFile() { ::close(fd_); }
-    std::filesystem::path path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+    ~MemoryFile() { ::unlink(path_.c_str()); }
+    const std::filesystem::path& path() const { return path_; }
 
 private:
-    int fd_;
+    static inline unsigned long made_ = 0;
+    std::filesystem::path path_;
 };
 
 // The bytes as a file that a list names, under a name of the caller's choice
 // (the accessories read only ".cbd" lines as saved cabinets): a link of that
-// name to a memory file, in a folder of this process's own that goes when the
-// process ends.
+// name to a file of its own.
 class ListedFile {
 public:
-    ListedFile(std::string_view bytes, std::string_view name) : file_(bytes), link_(Folder().path / std::string(name))
+    ListedFile(std::string_view bytes, std::string_view name) : file_(bytes), link_(OwnFolder::Path() / std::string(name))
     {
         std::error_code error;
         std::filesystem::create_symlink(file_.path(), link_, error);
@@ -87,26 +118,6 @@ public:
     std::string path() const { return link_.string(); }
 
 private:
-    struct OwnFolder {
-        std::filesystem::path path = std::filesystem::temp_directory_path() / ("fuzz-" + std::to_string(::getpid()));
-        OwnFolder()
-        {
-            std::error_code error;
-            std::filesystem::remove_all(path, error);
-            Require(std::filesystem::create_directory(path, error), "make the folder of listed files");
-        }
-        ~OwnFolder()
-        {
-            std::error_code error;
-            std::filesystem::remove_all(path, error);
-        }
-    };
-    static const OwnFolder& Folder()
-    {
-        static const OwnFolder folder;
-        return folder;
-    }
-
     MemoryFile file_;
     std::filesystem::path link_;
 };

@@ -15,6 +15,7 @@
 #include "common/platform/scaling.h"
 #include "common/widgets/widgets.h"
 #include "paneldoors/core/additionaldoors.h"
+#include "paneldoors/doorswait.h"
 
 namespace vevora {
 
@@ -129,7 +130,12 @@ void AdditionalDoorsDialog::add()
         orbeny::ShowRefusal(this, *refusal);
         return;
     }
-    const AddedDoor added = doors_.add(door_);
+    AddedDoor added;
+    if (!RunWhenDoorsFree(this, [&] {
+            added = doors_.add(door_);
+            return added.busy;
+        }))
+        return;
     if (added.refusal) {
         orbeny::ShowRefusal(this, *added.refusal);
         return;

@@ -197,7 +197,7 @@ void StandardsEditor::load()
     const std::filesystem::path path = PanelDoorStandardsPath();
     const StandardsReadResult read = ReadPanelDoorStandards(path);
     if (!read.ok)
-        orbeny::ShowMessage(this, QString::fromStdString(StandardsNotRead(path, read.errorNumber).text));
+        orbeny::ShowMessage(this, QString::fromStdString(StandardsNotRead(path, read).text));
     values_ = read.standards;
     for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
         const float value = values_.*kBoxes[i].field;

@@ -1,12 +1,15 @@
 #include "paneldoors/vevoraprogram.h"
 
+#include "common/core/diskerrors.h"
 #include "common/platform/clock.h"
+#include "common/platform/messages.h"
 #include "common/platform/focus.h"
 #include "common/platform/folderpicker.h"
 #include "common/accessories/jobfilepicker.h"
 #include "common/platform/text.h"
 #include "paneldoors/core/cabinetlist.h"
 #include "paneldoors/core/masterlist.h"
+#include "paneldoors/doorswait.h"
 #include "paneldoors/partswindow.h"
 
 namespace vevora {
@@ -115,7 +118,18 @@ void VevoraProgram::saveDoor(const AdditionalDoorRecord& door)
 
 void VevoraProgram::exitConfirmed()
 {
-    temporaryDoors_.removeAll();
+    QWidget* over = selection_.loaded();
+    LeftDoors left;
+    if (!RunWhenDoorsFree(over, [&] {
+            left = temporaryDoors_.removeAll();
+            return left.busy;
+        })) {
+        exitCancelled();  // the doors stay as they were: the user may leave again
+        return;
+    }
+    if (!left.removed.ok)
+        orbeny::ShowMessage(over, orbeny::WithReason(QStringLiteral("THE FILES THAT ADD WROTE COULD NOT BE DELETED."),
+                                                     orbeny::WriteErrorMessage(left.removed)));
     AccessoryProgram::exitConfirmed();
 }
 

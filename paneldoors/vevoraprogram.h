@@ -33,7 +33,10 @@ protected:
     SelectionWindow* selection() override { return selection_.get(); }
     bool isSelectionLoaded() const override { return selection_.isLoaded(); }
     // YES removes the temporary door files first (those of another running
-    // vevora stay).
+    // vevora stay), waiting for the program folder's lock as ADD does
+    // (doorswait.h): when the wait runs out the program goes on as Cancel
+    // leaves it. TEMPADD reached only through a link a save would not follow
+    // is told, naming the link, and the program ends.
     void exitConfirmed() override;
 
 private:

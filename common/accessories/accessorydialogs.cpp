@@ -185,7 +185,7 @@ void SaveAsTextDialog::openInProgramFolder(QWidget* focus)
     CentreOnScreen(this);
     // A program folder that cannot be read leaves the lists as they were;
     // the first time, they show the current folder.
-    if (folders_->showFolder(ProgramFolder::Vlwin()) && folders_->folder().empty())
+    if (!folders_->showFolder(ProgramFolder::Vlwin()).ok && folders_->folder().empty())
         folders_->showCurrentFolder();
     runModal(focus);
 }

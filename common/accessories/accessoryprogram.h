@@ -59,9 +59,10 @@ protected:
     void showHelp();
     // YES in the exit question: the program ends; a program adds its own last step first.
     virtual void exitConfirmed();
+    // Cancel in the exit question.
+    void exitCancelled();
 
 private:
-    void exitCancelled();
 
     WindowSlot<ExitDialog> exit_;
     WindowSlot<HelpTextViewer> help_;

@@ -144,37 +144,32 @@ fs::path OverheadStandardsPath() {
 
 CabinetRecordResult ReadCabinetRecord(const fs::path& path, CreateIfMissing create) {
     CabinetRecordResult result;
+    FileResult& failed = result;
     std::error_code ec;
     const auto status = fs::status(path, ec);
     if (status.type() == fs::file_type::none) {  // cannot even look at it
-        result.error = "cannot open " + path.string() + ": " + ec.message();
-        result.errorNumber = ec.value();
+        failed = {false, "cannot open " + path.string() + ": " + ec.message(), ec.value(), {}};
         return result;
     }
     if (status.type() == fs::file_type::not_found) {
         if (create == CreateIfMissing::No) {
-            result.error = "the file " + path.string() + " does not exist";
+            failed = {false, "the file " + path.string() + " does not exist", 0, {}};
             return result;
         }
         // A standards file not written yet: created empty, read as zeros. A
         // file that appeared meanwhile is never emptied; it is read below.
-        const FileResult made = CreateEmptyFile(path);
-        if (!made.ok) {
-            result.error = made.error;
-            result.errorNumber = made.errorNumber;
+        if (const FileResult made = CreateEmptyFile(path); !made.ok) {
+            failed = made;
             return result;
         }
     }
     // Only record 1 is read: a huge file costs no more than a short one.
     std::string data;
-    const FileResult read = ReadFileStart(path, kCabinetRecordSize, data);
-    if (!read.ok) {
-        result.error = read.error;
-        result.errorNumber = read.errorNumber;
+    if (const FileResult read = ReadFileStart(path, kCabinetRecordSize, data); !read.ok) {
+        failed = read;
         return result;
     }
     result.record = DecodeCabinetRecord(std::string_view(data));
-    result.ok = true;
     return result;
 }
 

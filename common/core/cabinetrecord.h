@@ -182,11 +182,10 @@ std::filesystem::path OverheadStandardsPath();
 // a reader of a saved cabinet never creates a file.
 enum class CreateIfMissing { No, Yes };
 
-struct CabinetRecordResult {
-    bool ok = false;
-    std::string error;           // when !ok: why (missing, unreadable, ...)
-    int errorNumber = 0;         // when !ok: FileResult::errorNumber (safefile.h), 0 when none applies
-    CabinetFileRecord record;    // all zeros when !ok
+// The read's result (when !ok: why, as FileResult says it, safefile.h) and
+// the record.
+struct CabinetRecordResult : FileResult {
+    CabinetFileRecord record;  // all zeros when !ok
 };
 
 // Record 1 of the file: its first 336 bytes, whatever the file's size (the

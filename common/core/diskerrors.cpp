@@ -101,7 +101,12 @@ std::string RefusedPartMessage(int errorNumber, std::string_view name)
     case kFolderLinkOfAnotherUserError:
         return (named.empty() ? std::string("A FOLDER ON ITS PATH") : "THE FOLDER" + named) +
                " IS A LINK THAT BELONGS TO ANOTHER USER.";
+    case kLinkInSharedFolderError: return "THE FILE" + named + " IS A LINK IN A SHARED FOLDER.";
+    case kFolderLinkInSharedFolderError:
+        return (named.empty() ? std::string("A FOLDER ON ITS PATH") : "THE FOLDER" + named) +
+               " IS A LINK IN A SHARED FOLDER.";
     case kFileWithOtherNamesError: return "THE FILE" + named + " HAS OTHER NAMES IN A SHARED FOLDER.";
+    case kFileReplacedMeanwhileError: return "THE FILE" + named + " WAS REPLACED BY ANOTHER AS IT WAS SAVED.";
     default: return {};
     }
 }
@@ -128,10 +133,28 @@ std::string ReadErrorMessage(int errorNumber, const fs::path& file)
     return ReadErrorMessage(errorNumber);
 }
 
+std::string ReadErrorMessage(const FileResult& failed)
+{
+    std::string refused = RefusedPartMessage(failed.errorNumber, failed.refusedName);
+    return refused.empty() ? ReadErrorMessage(failed.errorNumber) : refused;
+}
+
+std::string ReadErrorMessage(const FileResult& failed, const fs::path& file)
+{
+    std::string refused = RefusedPartMessage(failed.errorNumber, failed.refusedName);
+    return refused.empty() ? ReadErrorMessage(failed.errorNumber, file) : refused;
+}
+
 std::string FolderErrorMessage(int errorNumber)
 {
     if (errorNumber == EEXIST || errorNumber == ENOTDIR) return std::string(kFileInPlaceOfFolder);
     return WriteErrorMessage(errorNumber);
+}
+
+std::string FolderErrorMessage(const FileResult& failed)
+{
+    std::string refused = RefusedPartMessage(failed.errorNumber, failed.refusedName);
+    return refused.empty() ? FolderErrorMessage(failed.errorNumber) : refused;
 }
 
 std::string ReasonLine(std::string_view reason)

@@ -33,7 +33,7 @@ inline constexpr std::string_view kLinkToNothing = "IT IS A LINK TO A FILE THAT 
 // What stands at the name is neither a file nor a folder (a pipe, a device,
 // a socket, or a link to one).
 inline constexpr int kNotRegularFileError = -1;
-// A write did not follow a symbolic link of another user (WriteFileWhole):
+// A step did not follow a symbolic link of another user (WriteFileWhole):
 // at the file's own name, or where a link led it,
 inline constexpr int kLinkOfAnotherUserError = -2;
 // or in the place of a folder on its way.
@@ -41,6 +41,15 @@ inline constexpr int kFolderLinkOfAnotherUserError = -3;
 // A write did not take over a file that has other names (hard links) in a
 // folder others may write.
 inline constexpr int kFileWithOtherNamesError = -4;
+// A step did not follow a link (the user's own or root's too) that stands in
+// a folder others may write and that has no sticky bit: at the file's own
+// name, or where a link led it,
+inline constexpr int kLinkInSharedFolderError = -5;
+// or in the place of a folder on its way.
+inline constexpr int kFolderLinkInSharedFolderError = -6;
+// A saved file was no longer at its name once it was renamed there: another
+// file was put in its place.
+inline constexpr int kFileReplacedMeanwhileError = -7;
 
 // The message for a system error number (errno): a vanished mount (ENOENT,
 // ENODEV, ENXIO, ENOMEDIUM) is unavailable, EIO not ready, ENOSPC and EDQUOT
@@ -61,10 +70,12 @@ std::string WriteErrorMessage(int errorNumber);
 // The same, with the part the write refused named.
 std::string WriteErrorMessage(const FileResult& failed);
 
-// Which part of its path a write refused, and why: "THE FOLDER SMITH IS A
-// LINK THAT BELONGS TO ANOTHER USER.", "THE FILE B1.cbd HAS OTHER NAMES IN A
-// SHARED FOLDER." (the name as it is shown, filenames.h); without a name, the
-// part as "THE FILE" or "A FOLDER ON ITS PATH". Empty for any other error.
+// Which part of its path a step refused, and why: "THE FOLDER SMITH IS A
+// LINK THAT BELONGS TO ANOTHER USER.", "THE FILE B1.cbd IS A LINK IN A SHARED
+// FOLDER.", "THE FILE B1.cbd HAS OTHER NAMES IN A SHARED FOLDER.", "THE FILE
+// B1.cbd WAS REPLACED BY ANOTHER AS IT WAS SAVED." (the name as it is shown,
+// filenames.h); without a name, the part as "THE FILE" or "A FOLDER ON ITS
+// PATH". Empty for any other error.
 std::string RefusedPartMessage(int errorNumber, std::string_view name);
 
 // Why a file could not be read, or made where a missing one is made empty:
@@ -74,10 +85,15 @@ std::string ReadErrorMessage(int errorNumber);
 // The same for the file at path: one that is not there (ENOENT) while its
 // folder is, kFileGone, or kLinkToNothing where a link stands at its name.
 std::string ReadErrorMessage(int errorNumber, const std::filesystem::path& file);
+// Either, with the part the read refused named.
+std::string ReadErrorMessage(const FileResult& failed);
+std::string ReadErrorMessage(const FileResult& failed, const std::filesystem::path& file);
 
 // Why a folder could not be made: a file in its place or in the place of one
 // of its parents (EEXIST, ENOTDIR), else WriteErrorMessage.
 std::string FolderErrorMessage(int errorNumber);
+// The same, with the part the walk refused named.
+std::string FolderErrorMessage(const FileResult& failed);
 
 // What follows a message's text when it gives why: a line feed and the
 // reason, or nothing when there is no reason.

@@ -1,6 +1,9 @@
 #include "common/core/filenames.h"
 
+#include <vector>
+
 #include "common/core/cp1252.h"
+#include "common/core/safefile.h"
 
 namespace orbeny {
 
@@ -64,11 +67,11 @@ fs::path PathOfShownName(std::string_view shown)
             continue;
         }
         fs::path found;
-        const fs::path folder = path.empty() ? fs::path(".") : path;
-        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-            const std::string name = it->path().filename().string();
-            if (name != typed.string() && ShownPart(name) == typed.string()) {
-                found = path / name;
+        std::vector<FolderItem> items;
+        ListFolder(path.empty() ? fs::path(".") : path, items);  // a folder that cannot be read holds none
+        for (const FolderItem& item : items) {
+            if (item.name != typed.string() && ShownPart(item.name) == typed.string()) {
+                found = path / item.name;
                 break;
             }
         }

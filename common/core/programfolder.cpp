@@ -87,9 +87,9 @@ constexpr std::string_view kVlwinName = "VLWIN";
 constexpr std::string_view kTempAddName = "TEMPADD";
 constexpr std::string_view kPrintsName = "PRINTS";
 
-std::string NotMadeText(const fs::path& folder, int errorNumber) {
+std::string NotMadeText(const fs::path& folder, const FileResult& failed) {
     return "THE PROGRAM FOLDER " + ShownFileName(folder.native()) + " COULD NOT BE MADE." +
-           ReasonLine(FolderErrorMessage(errorNumber));
+           ReasonLine(FolderErrorMessage(failed));
 }
 
 // The same folder, whether or not either is given with a trailing "/".
@@ -101,9 +101,9 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
 
 std::string ProgramFolder::MakeAtStart() {
     const fs::path root = Root();
-    if (const FileResult made = EnsureExists(root); !made.ok) return NotMadeText(root, made.errorNumber);
+    if (const FileResult made = EnsureExists(root); !made.ok) return NotMadeText(root, made);
     const fs::path vlwin = FindFile(root, kVlwinName);
-    if (const FileResult made = EnsureExists(vlwin); !made.ok) return NotMadeText(vlwin, made.errorNumber);
+    if (const FileResult made = EnsureExists(vlwin); !made.ok) return NotMadeText(vlwin, made);
     return {};
 }
 
@@ -137,26 +137,26 @@ std::string ProgramFolder::NotMadeTrouble(const fs::path& folder, int errorNumbe
     }
     if (!own) return {};
     const FileResult made = EnsureExists(folder);
-    return made.ok ? std::string() : NotMadeText(folder, made.errorNumber);
+    return made.ok ? std::string() : NotMadeText(folder, made);
 }
 
-std::string ProgramFolder::ReadTrouble(const fs::path& file, int errorNumber) {
-    std::string trouble = NotMadeTrouble(file.parent_path(), errorNumber);
-    return trouble.empty() ? ReadErrorMessage(errorNumber) : trouble;
+std::string ProgramFolder::ReadTrouble(const fs::path& file, const FileResult& failed) {
+    std::string trouble = NotMadeTrouble(file.parent_path(), failed.errorNumber);
+    return trouble.empty() ? ReadErrorMessage(failed) : trouble;
 }
 
 fs::path ProgramFolder::FindFile(const fs::path& dir, std::string_view name) {
     const fs::path exact = dir / fs::path(std::string(name));
     std::error_code ec;
     if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+    std::vector<FolderItem> items;
+    ListFolder(dir.empty() ? fs::path(".") : dir, items);  // a folder that cannot be read holds none
     fs::path found;
-    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (EqualsIgnoringCase(entry, name)) {
+    for (const FolderItem& item : items) {
+        if (EqualsIgnoringCase(item.name, name)) {
             // Several spellings: take the first in name order, so the choice
             // does not depend on the order the folder lists them in.
-            if (found.empty() || entry < found.filename().string()) found = dir / entry;
+            if (found.empty() || item.name < found.filename().native()) found = dir / item.name;
         }
     }
     return found.empty() ? exact : found;

@@ -62,8 +62,9 @@ public:
     // other folder or error, and for a folder that could be made now.
     static std::string NotMadeTrouble(const std::filesystem::path& folder, int errorNumber);
     // Why a file of one of those folders could not be read: NotMadeTrouble,
-    // else ReadErrorMessage (diskerrors.h).
-    static std::string ReadTrouble(const std::filesystem::path& file, int errorNumber);
+    // else ReadErrorMessage (diskerrors.h), which names a part of the path
+    // the read refused.
+    static std::string ReadTrouble(const std::filesystem::path& file, const FileResult& failed);
 
     // The existing entry of dir whose name equals name ignoring ASCII case
     // (an exact match is preferred when several differ only in case), else

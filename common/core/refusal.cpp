@@ -40,9 +40,9 @@ Refusal NoCabinetToProcess()
     return DataError("YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.");
 }
 
-Refusal FileNotRead(std::string_view listedLine, std::size_t row, int errorNumber)
+Refusal FileNotRead(std::string_view listedLine, std::size_t row, const FileResult& failed)
 {
-    const std::string why = ReadErrorMessage(errorNumber, std::filesystem::path(listedLine));
+    const std::string why = ReadErrorMessage(failed, std::filesystem::path(listedLine));
     return AboutFile(listedLine, row, "COULD NOT BE READ." + ReasonLine(why));
 }
 

@@ -9,6 +9,8 @@
 
 namespace orbeny {
 
+struct FileResult;
+
 // A refused request: the message box's title and text, and what the message
 // is about, which the window puts before the user. The texts are UTF-8 (a
 // file name in them as the lists show it, ShownFileName).
@@ -48,8 +50,8 @@ Refusal NoCabinetToProcess();
 //
 // The file cannot be opened or read (deleted since it was listed, unreadable,
 // not a regular file): "THE FILE <line> COULD NOT BE READ." and on a second
-// line why (ReadErrorMessage of the file and errorNumber, diskerrors.h).
-Refusal FileNotRead(std::string_view listedLine, std::size_t row, int errorNumber);
+// line why (ReadErrorMessage of the file and the failed read, diskerrors.h).
+Refusal FileNotRead(std::string_view listedLine, std::size_t row, const FileResult& failed);
 // It holds no saved cabinet, or one with a size no list can show:
 // "THE FILE <line> IS NOT A SAVED CABINET." and on a second line what makes
 // it none (NoSavedCabinet::reason, savedcabinet.h, or the program's own

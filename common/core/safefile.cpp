@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <deque>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <random>
@@ -80,43 +81,10 @@ bool CopyRange(int src, int dst, off_t from, off_t end) {
     return true;
 }
 
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-    void reset(int fd) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-    // Closes now, reporting the error a delayed write may show only here.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
+using Fd = FileDescriptor;
 
-private:
-    int fd_;
-};
-
-// Opens a regular file for reading; a pipe or device of that name is refused
-// (opened non-blocking, so that it is not waited on, and told by what the
-// opened descriptor is, so that nothing can take the file's place between a
-// look and the open).
-FileResult OpenRegular(const fs::path& path, Fd& fd, struct stat& st) {
-    fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) return Failed("cannot open", path, errno);
-    if (::fstat(fd.get(), &st) != 0) return Failed("cannot read", path, errno);
-    if (S_ISDIR(st.st_mode)) return {false, path.string() + " is a folder", EISDIR, {}};
-    if (!S_ISREG(st.st_mode)) return {false, path.string() + " is not a regular file", kNotRegularFileError, {}};
-    return {};
-}
+// Closes now, reporting the error a delayed write may show only here.
+bool CloseNow(Fd& fd) { return ::close(fd.release()) == 0; }
 
 // The name of a hidden temporary file beside a file named name in folder:
 // "." + name + ".tmp" + 6 random letters, with name cut short where the whole
@@ -151,19 +119,44 @@ struct Reached {
     struct stat st {};        // what stands at name, not followed, when exists
 };
 
-// A link of another user on the way, which is not followed.
-FileResult RefusedLink(const std::string& name, const fs::path& at, bool last) {
-    return {false, "will not follow " + at.string() + ": the link belongs to another user",
-            last ? kLinkOfAnotherUserError : kFolderLinkOfAnotherUserError, name};
+// Whether others than a folder's owner may make and remove names in it.
+bool OthersMayWrite(const struct stat& folder) { return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+
+bool SharedFolder(int folder) {
+    struct stat st {};
+    return ::fstat(folder, &st) == 0 && OthersMayWrite(st);
 }
+
+// Why the link name, st, that stands in folder may not be followed, or
+// nothing when it may. Its owner says who made it: another user's never.
+// Where others may make and remove names and no sticky bit stops them from
+// moving another's, anyone of them may have put even the user's own link or
+// root's at that name: none is followed there.
+std::optional<FileResult> LinkRefusal(int folder, const std::string& name, const struct stat& st, const fs::path& at,
+                                      bool file) {
+    if (st.st_uid != ::geteuid() && st.st_uid != 0)
+        return FileResult{false, "will not follow " + at.string() + ": the link belongs to another user",
+                          file ? kLinkOfAnotherUserError : kFolderLinkOfAnotherUserError, name};
+    struct stat held {};
+    if (::fstat(folder, &held) != 0) return Failed("cannot look at the folder of", at, errno);
+    if (OthersMayWrite(held) && (held.st_mode & S_ISVTX) == 0)
+        return FileResult{false, "will not follow " + at.string() + ": the link is in a folder others may change",
+                          file ? kLinkInSharedFolderError : kFolderLinkInSharedFolderError, name};
+    return std::nullopt;
+}
+
+// How far a walk goes: to a link at the end, not followed; through it to a
+// file, or to a folder; or through, making every folder that is missing on
+// the way and at the end.
+enum class Walking { ToLink, ToFile, ToFolder, MakingFolders };
 
 // Walks path part by part from "/" or the current folder, each part opened
 // without following it (O_PATH | O_NOFOLLOW) in the descriptor of the folder
 // before it, so that what is judged is what is walked through even while
-// others change the folders. A link is followed only when the user or root
-// owns it; the last part's link only when followLast. A last part that is
-// not there is reached (exists false); any other failure is returned.
-FileResult Walk(const fs::path& path, bool followLast, Reached& reached) {
+// others change the folders. A link is followed only as LinkRefusal allows.
+// A last part that is not there is reached (exists false); any other failure
+// is returned.
+FileResult Walk(const fs::path& path, Walking walking, Reached& reached) {
     constexpr int kMostLinks = 40;  // the kernel's own limit
     std::deque<std::string> parts;  // still to walk, the next in front
     bool folderOnly = false;
@@ -198,7 +191,15 @@ FileResult Walk(const fs::path& path, bool followLast, Reached& reached) {
             reached.folderOnly = folderOnly;
             reached.st = st;
         };
-        Fd entry(::openat(folder.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        const auto open = [&] { return Fd(::openat(folder.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)); };
+        Fd entry = open();
+        if (entry.get() < 0 && errno == ENOENT && walking == Walking::MakingFolders) {
+            // Made in the folder walked to; one made by another meanwhile is
+            // judged as anything found there.
+            if (::mkdirat(folder.get(), part.c_str(), 0777) != 0 && errno != EEXIST)
+                return Failed("cannot create the folder", here, errno);
+            entry = open();
+        }
         struct stat st {};
         if (entry.get() < 0 || ::fstat(entry.get(), &st) != 0) {
             const int err = errno;
@@ -206,8 +207,10 @@ FileResult Walk(const fs::path& path, bool followLast, Reached& reached) {
             reach(false, st);
             return {};
         }
-        if (S_ISLNK(st.st_mode) && (!last || followLast)) {
-            if (st.st_uid != ::geteuid() && st.st_uid != 0) return RefusedLink(part, here, last);
+        if (S_ISLNK(st.st_mode) && (!last || walking != Walking::ToLink)) {
+            const bool file = last && walking == Walking::ToFile;
+            if (std::optional<FileResult> refused = LinkRefusal(folder.get(), part, st, here, file))
+                return std::move(*refused);
             if (++links > kMostLinks) return Failed("cannot follow", path, ELOOP);
             char to[PATH_MAX];
             const ssize_t n = ::readlinkat(entry.get(), "", to, sizeof to);
@@ -234,10 +237,15 @@ FileResult Walk(const fs::path& path, bool followLast, Reached& reached) {
     }
 }
 
-// Whether others than the folder's owner may make and remove names in it.
-bool SharedFolder(int folder) {
-    struct stat st {};
-    return ::fstat(folder, &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+// The rename the writers end with.
+RenameStep& ReplacedRename() {
+    static RenameStep step;
+    return step;
+}
+
+int Rename(int folder, const char* from, const char* to) {
+    if (const RenameStep& step = ReplacedRename()) return step(folder, from, to);
+    return ::renameat(folder, from, folder, to);
 }
 
 // beforeRename, when set, is asked once the temporary file is whole: a
@@ -245,7 +253,7 @@ bool SharedFolder(int folder) {
 FileResult Replace(const fs::path& path, std::string_view head, bool keepTail,
                    const std::function<FileResult()>& beforeRename = {}) {
     Reached at;
-    if (const FileResult walked = Walk(path, true, at); !walked.ok) return walked;
+    if (const FileResult walked = Walk(path, Walking::ToFile, at); !walked.ok) return walked;
     const int folder = at.folder.get();
     if (at.folderOnly || at.name == "." || at.name == "..") return Failed("cannot replace", at.path, EISDIR);
     struct stat st = at.st;
@@ -261,6 +269,7 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail,
             old.reset(::openat(folder, at.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
             if (old.get() < 0) return Failed("cannot open", at.path, errno);
             if (::fstat(old.get(), &st) != 0) return Failed("cannot read", at.path, errno);
+            if (S_ISDIR(st.st_mode)) return Failed("cannot replace", at.path, EISDIR);
             if (!S_ISREG(st.st_mode)) return {false, at.path.string() + " is not a regular file", kNotRegularFileError, {}};
         }
         // Another name of the file in a shared folder may be another user's
@@ -272,11 +281,11 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail,
 
     // A file of the user's keeps its owner where the user may set it (the
     // group alone, failing that), and its permissions; root keeps every
-    // file's. Any other file is replaced by one made as a new file is made,
-    // so that a file another user planted with loose permissions does not
-    // pass them on.
+    // file's but one that another user left for anyone to write. Any other
+    // file is replaced by one made as a new file is made, so that a file
+    // another user planted with loose permissions does not pass them on.
     const uid_t saver = ::geteuid();
-    const bool keepsOld = at.exists && (st.st_uid == saver || saver == 0);
+    const bool keepsOld = at.exists && (st.st_uid == saver || (saver == 0 && (st.st_mode & S_IWOTH) == 0));
 
     const fs::path dir = at.path.parent_path();
     std::string tmp;
@@ -311,18 +320,27 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail,
         if (::ftruncate(fd.get(), st.st_size) != 0) return fail("cannot write", errno);
     }
     if (::fsync(fd.get()) != 0) return fail("cannot flush", errno);
-    if (!fd.close()) return fail("cannot close", errno);
+    struct stat written {};
+    if (::fstat(fd.get(), &written) != 0) return fail("cannot read", errno);
+    if (!CloseNow(fd)) return fail("cannot close", errno);
     if (beforeRename) {
         if (FileResult held = beforeRename(); !held.ok) {
             ::unlinkat(folder, tmp.c_str(), 0);
             return held;
         }
     }
-    if (::renameat(folder, tmp.c_str(), folder, at.name.c_str()) != 0) {
+    if (Rename(folder, tmp.c_str(), at.name.c_str()) != 0) {
         const int err = errno;
         ::unlinkat(folder, tmp.c_str(), 0);
         return Failed("cannot replace", at.path, err);
     }
+    // Where others may change the folder, one of them may have put a file
+    // of their own at the name at once: the save is not done then.
+    struct stat saved {};
+    if (::fstatat(folder, at.name.c_str(), &saved, AT_SYMLINK_NOFOLLOW) != 0 || saved.st_dev != written.st_dev ||
+        saved.st_ino != written.st_ino)
+        return {false, "another file took the place of " + at.path.string() + " as it was saved",
+                kFileReplacedMeanwhileError, at.name};
 
     // Make the rename itself durable; a failure here loses nothing.
     const Fd synced(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -331,6 +349,20 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail,
 }
 
 }  // namespace
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) reset(other.release());
+    return *this;
+}
+
+FileDescriptor::~FileDescriptor() { reset(); }
+
+int FileDescriptor::release() { return std::exchange(fd_, -1); }
+
+void FileDescriptor::reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+}
 
 FileResult WriteFileWhole(const fs::path& path, std::string_view bytes) { return Replace(path, bytes, false); }
 
@@ -368,11 +400,41 @@ WriteAccessAnswer ReplaceWriteAccess(WriteAccessAnswer answer)
     return std::exchange(ReplacedAccess(), std::move(answer));
 }
 
+RenameStep ReplaceRename(RenameStep step) { return std::exchange(ReplacedRename(), std::move(step)); }
+
+namespace {
+
+// A folder, or anything but a file, is refused as what it is.
+FileResult NotAFile(const fs::path& path, const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) return {false, path.string() + " is a folder", EISDIR, {}};
+    return {false, path.string() + " is not a regular file", kNotRegularFileError, {}};
+}
+
+}  // namespace
+
+FileResult OpenFileToRead(const fs::path& path, FileDescriptor& file) {
+    Reached at;
+    if (const FileResult walked = Walk(path, Walking::ToFile, at); !walked.ok) return walked;
+    if (!at.exists) return Failed("cannot open", at.path, ENOENT);
+    // Looked at before it is opened, so that a device is never opened; and
+    // after, so that what is read is what was looked at.
+    if (!S_ISREG(at.st.st_mode)) return NotAFile(at.path, at.st);
+    if (at.folderOnly) return Failed("cannot open", at.path, ENOTDIR);
+    file.reset(::openat(at.folder.get(), at.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) return Failed("cannot open", at.path, errno);
+    struct stat st {};
+    if (::fstat(file.get(), &st) != 0) return Failed("cannot read", at.path, errno);
+    if (!S_ISREG(st.st_mode)) {
+        file.reset();
+        return NotAFile(at.path, st);
+    }
+    return {};
+}
+
 FileResult ReadFileStart(const fs::path& path, std::size_t maxBytes, std::string& out) {
     out.clear();
     Fd fd;
-    struct stat st {};
-    if (const FileResult opened = OpenRegular(path, fd, st); !opened.ok) return opened;
+    if (const FileResult opened = OpenFileToRead(path, fd); !opened.ok) return opened;
     char buf[65536];
     while (out.size() < maxBytes) {
         const ssize_t n = ::read(fd.get(), buf, std::min(sizeof buf, maxBytes - out.size()));
@@ -388,10 +450,69 @@ FileResult ReadFileStart(const fs::path& path, std::size_t maxBytes, std::string
     return {};
 }
 
+FileResult OpenFolder(const fs::path& dir, FileDescriptor& folder) {
+    Reached at;
+    if (const FileResult walked = Walk(dir, Walking::ToFolder, at); !walked.ok) return walked;
+    if (!at.exists) return Failed("cannot open", at.path, ENOENT);
+    if (!S_ISDIR(at.st.st_mode)) return Failed("cannot open", at.path, ENOTDIR);
+    folder.reset(::openat(at.folder.get(), at.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder.get() < 0) return Failed("cannot open", at.path, errno);
+    return {};
+}
+
+FileResult ListFolder(const FileDescriptor& folder, std::vector<FolderItem>& items) {
+    items.clear();
+    // A listing of its own: the folder's descriptor is the caller's still.
+    Fd own(::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (own.get() < 0) return {false, std::string("cannot read a folder: ") + std::strerror(errno), errno, {}};
+    DIR* const names = ::fdopendir(own.get());
+    if (!names) return {false, std::string("cannot read a folder: ") + std::strerror(errno), errno, {}};
+    const int fd = own.release();  // the listing's now
+    for (;;) {
+        errno = 0;
+        const struct dirent* entry = ::readdir(names);
+        if (!entry) break;
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        fs::file_type type = fs::file_type::unknown;
+        struct stat st {};
+        if (entry->d_type == DT_DIR) type = fs::file_type::directory;
+        else if (entry->d_type == DT_REG) type = fs::file_type::regular;
+        else if (::fstatat(fd, name.c_str(), &st, 0) == 0)
+            type = S_ISDIR(st.st_mode) ? fs::file_type::directory
+                   : S_ISREG(st.st_mode) ? fs::file_type::regular
+                                         : fs::file_type::unknown;
+        items.push_back({name, type});
+    }
+    const int err = errno;
+    ::closedir(names);
+    if (err != 0) {
+        items.clear();
+        return {false, std::string("cannot read a folder: ") + std::strerror(err), err, {}};
+    }
+    return {};
+}
+
+FileResult ListFolder(const fs::path& dir, std::vector<FolderItem>& items) {
+    items.clear();
+    Fd folder;
+    if (const FileResult opened = OpenFolder(dir, folder); !opened.ok) return opened;
+    return ListFolder(folder, items);
+}
+
+FileResult TypeAt(const fs::path& path, fs::file_type& type) {
+    Reached at;
+    if (const FileResult walked = Walk(path, Walking::ToFile, at); !walked.ok) return walked;
+    type = !at.exists ? fs::file_type::not_found
+           : S_ISREG(at.st.st_mode) ? fs::file_type::regular
+           : S_ISDIR(at.st.st_mode) ? fs::file_type::directory
+                                    : fs::file_type::unknown;
+    return {};
+}
 
 FileResult CreateEmptyFile(const fs::path& path) {
     Reached at;
-    if (const FileResult walked = Walk(path, false, at); !walked.ok) return walked;
+    if (const FileResult walked = Walk(path, Walking::ToLink, at); !walked.ok) return walked;
     if (at.exists) return {};
     if (at.folderOnly) return Failed("cannot create", at.path, EISDIR);
     const int fd = ::openat(at.folder.get(), at.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -404,19 +525,25 @@ FileResult CreateEmptyFile(const fs::path& path) {
 }
 
 FileResult EnsureFolderExists(const fs::path& dir) {
-    std::error_code ec;
-    if (fs::is_directory(dir, ec)) return {};
-    fs::create_directories(dir, ec);
-    if (ec) return {false, "cannot create the folder " + dir.string() + ": " + ec.message(), ec.value(), {}};
-    if (!fs::is_directory(dir, ec)) return {false, dir.string() + " is not a folder", ENOTDIR, {}};
+    Reached at;
+    if (const FileResult walked = Walk(dir, Walking::MakingFolders, at); !walked.ok) return walked;
+    if (!at.exists) return Failed("cannot create the folder", at.path, ENOENT);
+    if (!S_ISDIR(at.st.st_mode)) return Failed("cannot create the folder", at.path, ENOTDIR);
     return {};
 }
 
 FileResult CreateFolderIn(const fs::path& dir) {
     Reached at;
-    if (const FileResult walked = Walk(dir, false, at); !walked.ok) return walked;
+    if (const FileResult walked = Walk(dir, Walking::ToLink, at); !walked.ok) return walked;
     if (at.exists) return Failed("cannot create the folder", at.path, EEXIST);
     if (::mkdirat(at.folder.get(), at.name.c_str(), 0777) != 0) return Failed("cannot create the folder", at.path, errno);
+    return {};
+}
+
+FileResult RemoveEmptyFolder(const fs::path& dir) {
+    Reached at;
+    if (const FileResult walked = Walk(dir, Walking::ToLink, at); !walked.ok) return walked;
+    if (::unlinkat(at.folder.get(), at.name.c_str(), AT_REMOVEDIR) != 0) return Failed("cannot remove", at.path, errno);
     return {};
 }
 

@@ -32,12 +32,12 @@ std::variant<CabinetFileRecord, NoSavedCabinet> ReadSavedCabinet(const std::file
     using Why = NoSavedCabinet::Why;
     std::string bytes;
     if (const FileResult read = ReadFileStart(path, kCabinetRecordSize, bytes); !read.ok)
-        return NoSavedCabinet{Why::Unreadable, read.errorNumber};
+        return NoSavedCabinet{Why::Unreadable, read};
     if (bytes.size() < kCabinetRecordSize)
-        return NoSavedCabinet{Why::NotACabinet, 0, CutShortReason(bytes.size(), kCabinetRecordSize, "A CABINET")};
+        return NoSavedCabinet{Why::NotACabinet, {}, CutShortReason(bytes.size(), kCabinetRecordSize, "A CABINET")};
     CabinetFileRecord record = DecodeCabinetRecord(std::string_view(bytes));
     if (std::string reason = WhyNoSavedCabinet(record); !reason.empty())
-        return NoSavedCabinet{Why::NotACabinet, 0, std::move(reason)};
+        return NoSavedCabinet{Why::NotACabinet, {}, std::move(reason)};
     return record;
 }
 
@@ -45,7 +45,7 @@ std::variant<CabinetFileRecord, Refusal> ReadListedCabinet(const std::string& li
 {
     std::variant<CabinetFileRecord, NoSavedCabinet> read = ReadSavedCabinet(line);
     if (const auto* none = std::get_if<NoSavedCabinet>(&read))
-        return none->why == NoSavedCabinet::Why::Unreadable ? FileNotRead(line, row, none->errorNumber)
+        return none->why == NoSavedCabinet::Why::Unreadable ? FileNotRead(line, row, none->unread)
                                                             : NotASavedCabinet(line, row, none->reason);
     return std::get<CabinetFileRecord>(std::move(read));
 }

@@ -29,7 +29,7 @@ std::string WhyNoSavedCabinet(const CabinetFileRecord& r);
 struct NoSavedCabinet {
     enum class Why { Unreadable, NotACabinet };
     Why why = Why::Unreadable;
-    int errorNumber = 0;  // Unreadable: FileResult::errorNumber (safefile.h)
+    FileResult unread = {};  // Unreadable: why, as the read gave it (safefile.h)
     // NotACabinet: what makes it none, the message's second line: the file
     // is empty or cut short (CutShortReason, recordfile.h), or its record
     // breaks a rule (WhyNoSavedCabinet).

@@ -137,15 +137,17 @@ namespace {
 
 // Why the shipped help text `name` could not be put at path; ok when it is
 // there: the user's own file, never replaced, or the shipped one written now.
+// Looked at by the walk a read makes: a link on the way that the help
+// window would not read through is told.
 FileResult HelpTextTrouble(const std::filesystem::path& path, const QString& name)
 {
     namespace fs = std::filesystem;
-    std::error_code error;
-    switch (fs::status(path, error).type()) {
+    fs::file_type type = fs::file_type::none;
+    if (FileResult looked = TypeAt(path, type); !looked.ok) return looked;
+    switch (type) {
     case fs::file_type::regular: return {};
     case fs::file_type::not_found: break;
     case fs::file_type::directory: return {false, "", EISDIR, {}};
-    case fs::file_type::none: return {false, "", error.value(), {}};
     default: return {false, "", kNotRegularFileError, {}};
     }
     const QByteArray text = ShippedHelpText(name);

@@ -3,14 +3,17 @@
 // the files whose names match a pattern regardless of case ("*.CBD" takes
 // K01.cbd and k02.CBD), each by the bytes of its name and as it shows
 // (ShownPath, text.h), in name order regardless of case (NameOrder). Names
-// starting with "." are left out, as hidden.
+// starting with "." are left out, as hidden. The folder is opened by the
+// walk a save makes (ListFolder, safefile.h): none is read through a link
+// that walk refuses.
 #include <QString>
 #include <QStringList>
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
+
+#include "common/core/safefile.h"
 
 namespace orbeny {
 
@@ -27,7 +30,7 @@ struct FolderContent {
     std::vector<FolderEntry> files;
 };
 
-// Reads folder into content; the error that stopped the reading, if any.
-std::error_code ReadFolder(const std::filesystem::path& folder, const QStringList& patterns, FolderContent& content);
+// Reads folder into content; why it could not be read, if it could not.
+FileResult ReadFolder(const std::filesystem::path& folder, const QStringList& patterns, FolderContent& content);
 
 }  // namespace orbeny

@@ -163,19 +163,19 @@ void FolderPicker::showCurrentFolder()
     std::error_code error;
     const fs::path current = fs::current_path(error);
     for (const fs::path& start : {current, fs::path(qgetenv("HOME").toStdString()), fs::path("/")})
-        if (!start.empty() && !showFolder(start))
+        if (!start.empty() && showFolder(start).ok)
             break;
 }
 
 QString FolderPicker::pathText() const { return ShownPath(folder_) + settings_.pathLabelEnd; }
 
-std::error_code FolderPicker::showFolder(const fs::path& folder)
+FileResult FolderPicker::showFolder(const fs::path& folder)
 {
     const fs::path shown = Cleaned(folder);
     FolderContent content;
-    if (const std::error_code error =
-            ReadFolder(shown, settings_.filePattern.split(QLatin1Char(';'), Qt::SkipEmptyParts), content))
-        return error;
+    if (FileResult read = ReadFolder(shown, settings_.filePattern.split(QLatin1Char(';'), Qt::SkipEmptyParts), content);
+        !read.ok)
+        return read;
 
     if (drives_->count() == 0) {  // read and drawn with the first folder shown
         driveRoots_ = MountedVolumes();
@@ -215,7 +215,7 @@ std::error_code FolderPicker::showFolder(const fs::path& folder)
 
 void FolderPicker::refresh()
 {
-    if (!folder_.empty() && showFolder(folder_) && Gone(folder_))
+    if (!folder_.empty() && !showFolder(folder_).ok && Gone(folder_))
         showNearestFolderAbove(folder_);
 }
 
@@ -273,10 +273,12 @@ void FolderPicker::openFolderItem(QListWidgetItem* item) { openFolder(PathOf(ite
 
 bool FolderPicker::openFolder(const fs::path& folder)
 {
-    const std::error_code error = showFolder(folder);
-    if (!error)
+    const FileResult shown = showFolder(folder);
+    if (shown.ok)
         return true;
-    const std::string_view message = DiskErrorMessage(error.value(), {folder, driveRoots_});
+    const std::string refused = RefusedPartMessage(shown.errorNumber, shown.refusedName);
+    const std::string_view message =
+        refused.empty() ? DiskErrorMessage(shown.errorNumber, {folder, driveRoots_}) : std::string_view(refused);
     report(message);
     if (message == kFolderGone)
         showNearestFolderAbove(folder);
@@ -289,7 +291,7 @@ void FolderPicker::showNearestFolderAbove(const fs::path& gone)
 {
     for (fs::path folder = Cleaned(gone); folder != folder.root_path();) {
         folder = folder.parent_path();
-        if (!showFolder(folder))
+        if (showFolder(folder).ok)
             return;
     }
 }

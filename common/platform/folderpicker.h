@@ -23,7 +23,9 @@
 // first time). When a folder cannot be read, the lists keep their folder (the
 // drive list goes on showing the chosen drive) and a vanished, not ready,
 // full or write-protected disk is reported in a message box with no title of
-// its own (common/core/diskerrors.h); any other error passes quietly. A
+// its own (common/core/diskerrors.h), and so is a link on the way that a
+// save would not follow, by its name (RefusedPartMessage: the folders are
+// read by the walk a save makes); any other error passes quietly. A
 // folder that is gone from a drive that is there is reported as such
 // ("THE FOLDER NO LONGER EXISTS."), and the lists show the nearest folder
 // above it that can be read; so they do when the shown folder is found gone
@@ -35,8 +37,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
+
+#include "common/core/safefile.h"
 
 class QComboBox;
 class QLabel;
@@ -75,7 +78,7 @@ public:
     // DIRPATH's text: the folder followed by the label's end.
     QString pathText() const;
     // Shows folder in the lists; on an error they keep what they show.
-    std::error_code showFolder(const std::filesystem::path& folder);
+    FileResult showFolder(const std::filesystem::path& folder);
     // Shows the program's current folder (the home folder when that cannot be read).
     void showCurrentFolder();
     // Reads the shown folder again (after a file or a folder was made in it);

@@ -125,7 +125,8 @@ TEST_F(FilesTest, AnOrdinaryUserCannotReplaceAReadOnlyFile)
 }
 
 // A link leads a save only when it is the user's own or root's, whoever owns
-// the folder and whoever else may write it. Root makes the folders and the
+// the folder, and, in a folder that others may write, only when a sticky bit
+// keeps them from moving links in and out. Root makes the folders and the
 // links, each owned by whom the case says; the save runs as an ordinary
 // user, whose private file a planted link points to.
 TEST_F(FilesTest, ALinkOfAnotherUserInASharedFolderIsNotFollowed)
@@ -134,6 +135,8 @@ TEST_F(FilesTest, ALinkOfAnotherUserInASharedFolderIsNotFollowed)
         GTEST_SKIP() << "only root can make a link that another user owns";
     constexpr uid_t kSaver = childprocess::kUserId;
     constexpr uid_t kOther = childprocess::kOtherUserId;
+    constexpr int kOthers = kLinkOfAnotherUserError;
+    constexpr int kShared = kLinkInSharedFolderError;
     const fs::path privateFolder = dir_ / "private";
     fs::create_directory(privateFolder);
     ASSERT_EQ(::chown(privateFolder.c_str(), kSaver, childprocess::kGroupId), 0);
@@ -146,20 +149,24 @@ TEST_F(FilesTest, ALinkOfAnotherUserInASharedFolderIsNotFollowed)
         uid_t folderOwner;
         std::vector<uid_t> links;  // the owner of each link, from the name saved to the last
         const char* target;        // in the private folder
-        bool followed;
+        int refused;               // the error, 0 when the links are followed
+        std::size_t refusedLink;   // the link refused, from 0
     } cases[] = {
-        {"another user's link in a sticky world-writable folder", 01777, 0, {kOther}, "PRIVATE.cbd", false},
-        {"another user's link in a world-writable folder", 0777, 0, {kOther}, "PRIVATE.cbd", false},
-        {"another user's link in a group-writable folder", 0775, 0, {kOther}, "PRIVATE.cbd", false},
-        {"another user's link to a file not there yet", 01777, 0, {kOther}, "NEW.cbd", false},
-        {"the user's own link to another user's link", 01777, 0, {kSaver, kOther}, "PRIVATE.cbd", false},
-        {"the user's own link", 01777, 0, {kSaver}, "PRIVATE.cbd", true},
-        {"the user's own link to a file not there yet", 0777, 0, {kSaver}, "NEW.cbd", true},
-        {"the folder owner's link", 0777, kOther, {kOther}, "PRIVATE.cbd", false},
-        {"the folder owner's link in a folder only its owner writes", 0755, kOther, {kOther}, "PRIVATE.cbd", false},
-        {"another user's link in a folder only root writes", 0755, 0, {kOther}, "PRIVATE.cbd", false},
-        {"root's link in a world-writable folder", 0777, kOther, {0}, "PRIVATE.cbd", true},
-        {"the user's own links, one to the next", 01777, 0, {kSaver, kSaver}, "PRIVATE.cbd", true},
+        {"another user's link in a sticky world-writable folder", 01777, 0, {kOther}, "PRIVATE.cbd", kOthers, 0},
+        {"another user's link in a world-writable folder", 0777, 0, {kOther}, "PRIVATE.cbd", kOthers, 0},
+        {"another user's link in a group-writable folder", 0775, 0, {kOther}, "PRIVATE.cbd", kOthers, 0},
+        {"another user's link to a file not there yet", 01777, 0, {kOther}, "NEW.cbd", kOthers, 0},
+        {"the user's own link to another user's link", 01777, 0, {kSaver, kOther}, "PRIVATE.cbd", kOthers, 1},
+        {"the user's own link", 01777, 0, {kSaver}, "PRIVATE.cbd", 0, 0},
+        {"the user's own link to a file not there yet", 01777, 0, {kSaver}, "NEW.cbd", 0, 0},
+        {"the user's own link in a world-writable folder", 0777, 0, {kSaver}, "PRIVATE.cbd", kShared, 0},
+        {"the user's own link in a group-writable folder", 0775, 0, {kSaver}, "NEW.cbd", kShared, 0},
+        {"the folder owner's link", 0777, kOther, {kOther}, "PRIVATE.cbd", kOthers, 0},
+        {"the folder owner's link in a folder only its owner writes", 0755, kOther, {kOther}, "PRIVATE.cbd", kOthers, 0},
+        {"another user's link in a folder only root writes", 0755, 0, {kOther}, "PRIVATE.cbd", kOthers, 0},
+        {"root's link in a sticky world-writable folder", 01777, kOther, {0}, "PRIVATE.cbd", 0, 0},
+        {"root's link in a world-writable folder", 0777, kOther, {0}, "PRIVATE.cbd", kShared, 0},
+        {"the user's own links, one to the next", 01777, 0, {kSaver, kSaver}, "PRIVATE.cbd", 0, 0},
     };
     int number = 0;
     for (const auto& c : cases) {
@@ -187,14 +194,15 @@ TEST_F(FilesTest, ALinkOfAnotherUserInASharedFolderIsNotFollowed)
                 Put(privateFile, "OLD");
                 const FileResult r = write(shared / "LINK0.cbd");
                 const std::string saved = Get(privateFolder / c.target);
-                if (c.followed && (!r.ok || saved == "OLD" || saved == "<missing>"))
+                if (c.refused == 0 && (!r.ok || saved == "OLD" || saved == "<missing>"))
                     failures += name + ": the link was not followed (" + r.error + "); ";
-                if (!c.followed) {
-                    if (r.ok || r.errorNumber != kLinkOfAnotherUserError)
-                        failures += name + ": not refused as another user's link (" + r.error + "); ";
-                    const std::string refused = linkNames[std::size_t(
-                        std::find(c.links.begin(), c.links.end(), kOther) - c.links.begin())];
-                    if (WriteErrorMessage(r) != "THE FILE " + refused + " IS A LINK THAT BELONGS TO ANOTHER USER.")
+                if (c.refused != 0) {
+                    if (r.ok || r.errorNumber != c.refused)
+                        failures += name + ": not refused as it should be (" + r.error + "); ";
+                    const std::string told = "THE FILE " + linkNames[c.refusedLink] +
+                                             (c.refused == kOthers ? " IS A LINK THAT BELONGS TO ANOTHER USER."
+                                                                   : " IS A LINK IN A SHARED FOLDER.");
+                    if (WriteErrorMessage(r) != told)
                         failures += name + ": told " + WriteErrorMessage(r) + "; ";
                     if (Get(privateFile) != "OLD" || Names(privateFolder) != std::vector<std::string>{"PRIVATE.cbd"})
                         failures += name + ": the private folder changed; ";

@@ -55,6 +55,9 @@ TEST(DiskErrors, AFailedStepNamesWhatStandsInTheWayOrGivesTheSystemsWords)
     const std::string fileLink = "THE FILE IS A LINK THAT BELONGS TO ANOTHER USER.";
     const std::string folderLink = "A FOLDER ON ITS PATH IS A LINK THAT BELONGS TO ANOTHER USER.";
     const std::string otherNames = "THE FILE HAS OTHER NAMES IN A SHARED FOLDER.";
+    const std::string sharedLink = "THE FILE IS A LINK IN A SHARED FOLDER.";
+    const std::string sharedFolderLink = "A FOLDER ON ITS PATH IS A LINK IN A SHARED FOLDER.";
+    const std::string replaced = "THE FILE WAS REPLACED BY ANOTHER AS IT WAS SAVED.";
     const struct {
         int error;
         std::string write;
@@ -76,6 +79,9 @@ TEST(DiskErrors, AFailedStepNamesWhatStandsInTheWayOrGivesTheSystemsWords)
         {kLinkOfAnotherUserError, fileLink, fileLink, fileLink},
         {kFolderLinkOfAnotherUserError, folderLink, folderLink, folderLink},
         {kFileWithOtherNamesError, otherNames, otherNames, otherNames},
+        {kLinkInSharedFolderError, sharedLink, sharedLink, sharedLink},
+        {kFolderLinkInSharedFolderError, sharedFolderLink, sharedFolderLink, sharedFolderLink},
+        {kFileReplacedMeanwhileError, replaced, replaced, replaced},
         {EMFILE, "TOO MANY OPEN FILES.", "TOO MANY OPEN FILES.", "TOO MANY OPEN FILES."},
         {ENAMETOOLONG, "FILE NAME TOO LONG.", "FILE NAME TOO LONG.", "FILE NAME TOO LONG."},
         {ELOOP, "TOO MANY LEVELS OF SYMBOLIC LINKS.", "TOO MANY LEVELS OF SYMBOLIC LINKS.",

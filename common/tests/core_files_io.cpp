@@ -447,7 +447,7 @@ TEST_F(FilesTest, AFolderOfTheProgramFolderThatCannotBeMadeIsToldSo) {
             return "at start: " + told;
         const CabinetRecordResult read = ReadCabinetRecord(BaseStandardsPath(), CreateIfMissing::Yes);
         if (read.ok) return "the standards were read";
-        if (const std::string told = ProgramFolder::ReadTrouble(BaseStandardsPath(), read.errorNumber); told != notMade)
+        if (const std::string told = ProgramFolder::ReadTrouble(BaseStandardsPath(), read); told != notMade)
             return "reading: " + told;
         const FileResult written = WriteCabinetRecord(OverheadStandardsPath(), CabinetFileRecord{});
         if (written.ok) return "the standards were written";

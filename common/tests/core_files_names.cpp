@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <string>
 
+#include "common/core/diskerrors.h"
 #include "common/core/filenames.h"
 #include "common/core/refusal.h"
 #include "filestest.h"
@@ -53,7 +54,7 @@ TEST(FileNames, ControlCharactersShowAsEscapes)
     for (const auto& c : cases)
         EXPECT_EQ(ShownFileName(c.bytes), c.shown) << c.bytes;
     EXPECT_EQ(VisibleText("B36\x1b]0;x\x07"), "B36\\x1B]0;x\\x07");
-    EXPECT_EQ(FileNotRead("K\x1b.cbd", 0, EACCES).text,
+    EXPECT_EQ(FileNotRead("K\x1b.cbd", 0, FileResult{false, "", EACCES, {}}).text,
               "THE FILE K\\x1B.cbd COULD NOT BE READ.\nYOU DO NOT HAVE PERMISSION TO OPEN IT.");
 }
 
@@ -80,8 +81,11 @@ TEST_F(FilesTest, AShownNameMeansTheFileOfThoseBytes)
 
 TEST(FileNames, ARefusalNamesTheLineAsItShows)
 {
-    EXPECT_EQ(FileNotRead("/jobs/K\xe9.cbd", 2, EACCES).text,
+    EXPECT_EQ(FileNotRead("/jobs/K\xe9.cbd", 2, {false, "", EACCES, {}}).text,
               "THE FILE /jobs/K\xc3\xa9.cbd COULD NOT BE READ.\nYOU DO NOT HAVE PERMISSION TO OPEN IT.");
+    EXPECT_EQ(FileNotRead("/jobs/K\xe9.cbd", 2, {false, "", kLinkOfAnotherUserError, "K\xe9.cbd"}).text,
+              "THE FILE /jobs/K\xc3\xa9.cbd COULD NOT BE READ.\n"
+              "THE FILE K\xc3\xa9.cbd IS A LINK THAT BELONGS TO ANOTHER USER.");
     EXPECT_EQ(NotASavedCabinet("/jobs/K\xe9.cbd", 0, "THE FILE IS EMPTY.").text,
               "THE FILE /jobs/K\xc3\xa9.cbd IS NOT A SAVED CABINET.\nTHE FILE IS EMPTY.");
     EXPECT_EQ(NotAnAdditionalDoorFile("/T/D\xe9.CDD", 1, "THE FILE IS EMPTY.").text,

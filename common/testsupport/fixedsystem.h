@@ -1,5 +1,6 @@
 #pragma once
-// The system's date, mounted volumes and paper as a test fixes them.
+// The system's date, steady clock, mounted volumes and paper as a test
+// fixes them.
 #include <QDate>
 #include <QStringList>
 #include <optional>
@@ -13,6 +14,8 @@ namespace orbeny::testsupport {
 
 // Today() answers with this date (an invalid date: the system's).
 using TodayFixed = Installed<&ReplaceToday>;
+// The steady clock that waits are measured by (an empty clock: the system's).
+using SteadyClockReplaced = Installed<&ReplaceSteadyClock>;
 // The drive list shows these volumes (nullopt: the mounted ones).
 using VolumesReplaced = Installed<&ReplaceMountedVolumes>;
 // PDF files have this paper (an empty size: the system's).

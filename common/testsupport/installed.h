@@ -34,6 +34,8 @@ private:
 
 // Whether a file may be written, as the test decides it (an empty answer: the file system's).
 using WriteAccessReplaced = Installed<&ReplaceWriteAccess>;
+// The rename a save ends with, as the test makes it (an empty step: renameat's).
+using RenameReplaced = Installed<&ReplaceRename>;
 // The user's home as the password database would give it (an empty lookup: the database's).
 using HomeFolderLookupReplaced = Installed<&ReplaceHomeFolderLookup>;
 

@@ -41,7 +41,7 @@ bool SaveRequest::serve(const SavedRecordFill& fill)
                                                             refused->written, refused->folder));
     else if (const auto* unread = std::get_if<TemplateNotRead>(&saved))
         orbeny::ShowMessage(window, orbeny::WithReason(QString::fromLatin1(kCabinetNotSavedText),
-                                                       StandardsNotReadText(unread->file, unread->errorNumber)));
+                                                       StandardsNotReadText(unread->file, unread->read)));
     mark_->setBorderWidth(1);
     const auto* done = std::get_if<CabinetSaved>(&saved);
     return done && *done == CabinetSaved::Written;

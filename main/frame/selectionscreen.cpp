@@ -324,7 +324,7 @@ void SelectionScreen::loadSavedCabinetClicked()
     if (const auto* none = std::get_if<orbeny::NoSavedCabinet>(&read)) {
         if (none->why == orbeny::NoSavedCabinet::Why::Unreadable)
             orbeny::ShowMessage(this, orbeny::WithReason(kCabinetUnreadable,
-                                                         orbeny::ReadErrorMessage(none->errorNumber, *chosen)));
+                                                         orbeny::ReadErrorMessage(none->unread, *chosen)));
         else
             orbeny::ShowMessage(this, orbeny::WithReason(kNotACabinet, none->reason));
         return;

@@ -30,7 +30,7 @@ std::optional<orbeny::CabinetFileRecord> ReadStandardsFile(QWidget* parent, cons
     const orbeny::CabinetRecordResult read = orbeny::ReadCabinetRecord(path, orbeny::CreateIfMissing::Yes);
     if (read.ok)
         return read.record;
-    orbeny::ShowMessage(parent, QString::fromStdString(StandardsNotReadText(path, read.errorNumber)));
+    orbeny::ShowMessage(parent, QString::fromStdString(StandardsNotReadText(path, read)));
     return std::nullopt;
 }
 

@@ -9,8 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
+#include "common/core/diskerrors.h"
 #include "common/core/programfolder.h"
+#include "common/testsupport/core/childprocess.h"
 #include "main/frame/core/cabinetsave.h"
+#include "main/frame/core/cabinetsetup.h"
 #include "recordbytes.h"
 
 namespace vlwin {
@@ -123,11 +128,34 @@ TEST_F(CabinetSaveSteps, AnUnreadableTemplateIsRefusedNamingIt)
     fs::create_directory(templateFile());
     const fs::path file = out() / "K1.cbd";
     const TemplateNotRead refused = std::get<TemplateNotRead>(save(file));
-    EXPECT_EQ(refused.errorNumber, EISDIR);
+    EXPECT_EQ(refused.read.errorNumber, EISDIR);
     EXPECT_EQ(refused.file, templateFile());
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(state.JobName, "RUN JOB");
     EXPECT_EQ(saved.CabinetDepth, 21.0f);
+}
+
+// Another user of the shop linked the program folder's BSSTNDRD.DAT to a
+// private cabinet of the user's: the save does not take it as its template
+// (its job name and sizes would go into the file saved, where others may
+// read them). It is refused, naming the link, and nothing is written.
+TEST_F(CabinetSaveSteps, ATemplateLinkedByAnotherUserIsNotRead)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a link that another user owns";
+    const fs::path privateCabinet = orbeny::ProgramFolder::Root() / "PRIVATE.cbd";
+    WriteFile(privateCabinet, frametest::RecordBytes().raw(20, "SECRET KITCHEN").bytes);
+    fs::remove(templateFile());
+    fs::create_symlink(privateCabinet, templateFile());
+    ASSERT_EQ(::lchown(templateFile().c_str(), childprocess::kOtherUserId, childprocess::kGroupId), 0);
+    const fs::path file = out() / "K1.cbd";
+    const TemplateNotRead refused = std::get<TemplateNotRead>(save(file));
+    EXPECT_EQ(refused.read.errorNumber, orbeny::kLinkOfAnotherUserError);
+    EXPECT_EQ(StandardsNotReadText(refused.file, refused.read),
+              "THE STANDARDS FILE BSSTNDRD.DAT COULD NOT BE READ.\n"
+              "THE FILE BSSTNDRD.DAT IS A LINK THAT BELONGS TO ANOTHER USER.");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_NE(filledJobName.substr(0, 6), "SECRET");
 }
 
 TEST_F(CabinetSaveSteps, AFailedWriteKeepsTheRecordTheJobNameAndTheFile)

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -51,72 +52,63 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsDoorFile(const fs::path& path) { return UpperAscii(path.extension().string()) == kAdditionalDoorExtension; }
+// Takes the lock of an open file when no other open file has it.
+bool Lock(int file) { return file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) == 0; }
 
-// An open file, closed when it goes.
-class OpenFile {
-public:
-    explicit OpenFile(const fs::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-    // Takes the file's lock when no other open file has it.
-    bool lock() const { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
-
-private:
-    int fd_;
-};
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 bool SameFile(int a, int b) {
     struct stat sa {}, sb {};
-    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && SameFile(sa, sb);
 }
 
 // Every vevora's ADD and leaving, one at a time: the lock of the program
-// folder, released when it goes (or when the program ends).
+// folder while this lives (or until the program ends), taken without
+// waiting.
 class DoorsLock {
 public:
-    DoorsLock() : folder_([] {
+    DoorsLock() {
         const fs::path root = orbeny::ProgramFolder::Root();
         orbeny::ProgramFolder::EnsureExists(root);
-        return root;
-    }()) {
-        // Without the lock (a folder that cannot be opened) each vevora still
-        // holds its own files.
-        while (folder_.get() >= 0 && ::flock(folder_.get(), LOCK_EX) != 0 && errno == EINTR) {
+        // Without the folder (one that cannot be opened) there is nothing to
+        // lock, and each vevora still holds its own files.
+        if (!orbeny::OpenFolder(root, folder_).ok) return;
+        int taken;
+        while ((taken = ::flock(folder_.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
         }
+        busy_ = taken != 0 && errno == EWOULDBLOCK;
     }
+    // Another holds the lock.
+    bool busy() const { return busy_; }
 
 private:
-    OpenFile folder_;
+    orbeny::FileDescriptor folder_;
+    bool busy_ = false;
 };
 
 }  // namespace
 
-TemporaryDoors::~TemporaryDoors() { release(); }
-
-void TemporaryDoors::release() {
-    for (const auto& [name, fd] : held_) ::close(fd);
-    held_.clear();
-}
+TemporaryDoors::~TemporaryDoors() = default;
 
 bool TemporaryDoors::holds(int file) const {
-    return std::any_of(held_.begin(), held_.end(), [&](const auto& door) { return SameFile(file, door.second); });
+    return std::any_of(held_.begin(), held_.end(),
+                       [&](const auto& door) { return SameFile(file, door.second.get()); });
 }
 
 AddedDoor TemporaryDoors::add(const AdditionalDoorRecord& d) {
-    const DoorsLock one;
-    const fs::path folder = orbeny::ProgramFolder::TempAdd();
     AddedDoor added;
+    const DoorsLock one;
+    if (one.busy()) {
+        added.busy = true;
+        return added;
+    }
+    const fs::path folder = orbeny::ProgramFolder::TempAdd();
     added.written = orbeny::ProgramFolder::EnsureExists(folder);
     if (!added.written.ok) return added;
     const std::string name = AdditionalDoorFileName(d);
     const fs::path file = orbeny::ProgramFolder::FindFile(folder, name);
-    if (const OpenFile existing(file); existing.get() >= 0 && !holds(existing.get()) && !existing.lock()) {
+    if (orbeny::FileDescriptor existing; orbeny::OpenFileToRead(file, existing).ok && !holds(existing.get()) &&
+                                         !Lock(existing.get())) {
         added.refusal = Message("THIS ID IS IN USE BY ANOTHER VEVORA.");
         return added;
     }
@@ -124,28 +116,44 @@ AddedDoor TemporaryDoors::add(const AdditionalDoorRecord& d) {
     if (!added.written.ok) return added;
     added.line = file.string();
     // The new file is held in the place of the one it replaced.
-    if (OpenFile written(file); written.lock()) {
-        int& held = held_.try_emplace(UpperAscii(name), -1).first->second;
-        if (held >= 0) ::close(held);
-        held = written.release();
-    }
+    if (orbeny::FileDescriptor written; orbeny::OpenFileToRead(file, written).ok && Lock(written.get()))
+        held_[UpperAscii(name)] = std::move(written);
     return added;
 }
 
-void TemporaryDoors::removeAll() {
+LeftDoors TemporaryDoors::removeAll() {
+    LeftDoors left;
     const DoorsLock one;
-    const fs::path folder = orbeny::ProgramFolder::TempAddIfAny();
-    std::error_code error;
-    if (fs::is_directory(folder, error)) {
-        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-            std::error_code ignored;
-            if (!it->is_regular_file(ignored) || !IsDoorFile(it->path())) continue;
-            // This vevora's own doors, and files no running vevora holds.
-            if (const OpenFile door(it->path()); holds(door.get()) || door.lock()) fs::remove(it->path(), ignored);
-        }
-        fs::remove(folder, error);  // only when nothing else is left in it
+    if (one.busy()) {
+        left.busy = true;
+        return left;
     }
-    release();
+    const fs::path folder = orbeny::ProgramFolder::TempAddIfAny();
+    orbeny::FileDescriptor doors;
+    std::vector<orbeny::FolderItem> items;
+    if (const orbeny::FileResult opened = orbeny::OpenFolder(folder, doors); !opened.ok) {
+        if (!opened.refusedName.empty()) left.removed = opened;
+    } else if (orbeny::ListFolder(doors, items).ok) {
+        for (const orbeny::FolderItem& item : items) {
+            // Looked at before it is opened, so that nothing but a file of
+            // the user's is ever opened; and after, so that what is deleted
+            // is what was judged.
+            const char* name = item.name.c_str();
+            struct stat st {};
+            if (!IsAdditionalDoorFileName(item.name) || ::fstatat(doors.get(), name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+                continue;
+            const orbeny::FileDescriptor door(
+                ::openat(doors.get(), name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            struct stat opened {};
+            if (door.get() < 0 || ::fstat(door.get(), &opened) != 0 || !SameFile(st, opened)) continue;
+            // This vevora's own doors, and files no running vevora holds.
+            if (holds(door.get()) || Lock(door.get())) ::unlinkat(doors.get(), name, 0);
+        }
+        orbeny::RemoveEmptyFolder(folder);  // only when nothing else is left in it
+    }
+    held_.clear();
+    return left;
 }
 
 std::string AdditionalDoorIdText(std::string_view typed) {

@@ -50,7 +50,7 @@ std::variant<JobEntry, Refusal> ReadListedCabinet(const std::string& line, std::
 
 std::variant<JobEntry, Refusal> ReadListedAdditionalDoor(const std::string& line, std::size_t row) {
     const AdditionalDoorReadResult read = ReadAdditionalDoor(line);
-    if (!read.ok) return orbeny::FileNotRead(line, row, read.errorNumber);
+    if (!read.ok) return orbeny::FileNotRead(line, row, read);
     if (read.held < kAdditionalDoorRecordSize)
         return orbeny::NotAnAdditionalDoorFile(
             line, row, orbeny::CutShortReason(read.held, kAdditionalDoorRecordSize, "AN ADDITIONAL DOOR"));
@@ -187,13 +187,13 @@ std::variant<ProcessedJob, Refusal> ProcessJobWithSavedStandards(const std::vect
     if (lines.empty() || lines.front().empty()) return orbeny::NoCabinetToProcess();
     const std::filesystem::path path = PanelDoorStandardsPath();
     const StandardsReadResult read = ReadPanelDoorStandards(path);
-    if (!read.ok) return StandardsNotRead(path, read.errorNumber);
+    if (!read.ok) return StandardsNotRead(path, read);
     return ProcessJob(lines, read.standards, options);
 }
 
-Refusal StandardsNotRead(const std::filesystem::path& file, int errorNumber) {
+Refusal StandardsNotRead(const std::filesystem::path& file, const orbeny::FileResult& failed) {
     return orbeny::DataError("THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ." +
-                             orbeny::ReasonLine(orbeny::ProgramFolder::ReadTrouble(file, errorNumber)));
+                             orbeny::ReasonLine(orbeny::ProgramFolder::ReadTrouble(file, failed)));
 }
 
 }  // namespace vevora

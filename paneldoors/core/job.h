@@ -129,7 +129,7 @@ std::variant<ProcessedJob, Refusal> ProcessJobWithSavedStandards(const std::vect
 
 // The door standards file cannot be read (or, missing, made), with why on a
 // second line (orbeny::ProgramFolder::ReadTrouble of the file and the
-// system's error number).
-Refusal StandardsNotRead(const std::filesystem::path& file, int errorNumber);
+// failed step).
+Refusal StandardsNotRead(const std::filesystem::path& file, const orbeny::FileResult& failed);
 
 }  // namespace vevora

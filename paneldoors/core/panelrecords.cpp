@@ -154,17 +154,11 @@ StandardsReadResult ReadPanelDoorStandards(const fs::path& path) {
     if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
         // Never saved yet: made empty, as every standards file is, and all
         // standards read as 0.
-        const orbeny::FileResult made = orbeny::CreateEmptyFile(path);
-        result.ok = made.ok;
-        result.error = made.error;
-        result.errorNumber = made.errorNumber;
+        static_cast<orbeny::FileResult&>(result) = orbeny::CreateEmptyFile(path);
         return result;
     }
-    const orbeny::FileResult read =
+    static_cast<orbeny::FileResult&>(result) =
         ReadRecord(path, kPanelDoorStandardsSize, DecodePanelDoorStandards, result.standards);
-    result.ok = read.ok;
-    result.error = read.error;
-    result.errorNumber = read.errorNumber;
     return result;
 }
 
@@ -174,11 +168,8 @@ orbeny::FileResult WritePanelDoorStandards(const fs::path& path, const PanelDoor
 
 AdditionalDoorReadResult ReadAdditionalDoor(const fs::path& path) {
     AdditionalDoorReadResult result;
-    const orbeny::FileResult read =
+    static_cast<orbeny::FileResult&>(result) =
         ReadRecord(path, kAdditionalDoorRecordSize, DecodeAdditionalDoor, result.record, &result.held);
-    result.ok = read.ok;
-    result.error = read.error;
-    result.errorNumber = read.errorNumber;
     return result;
 }
 
@@ -208,6 +199,13 @@ std::string UpperAscii(std::string_view text) {
 
 std::string AdditionalDoorFileName(const AdditionalDoorRecord& r) {
     return orbeny::Trimmed(r.AdditionalDoorId.Raw()) + std::string(kAdditionalDoorExtension);
+}
+
+bool IsAdditionalDoorFileName(std::string_view name) {
+    const std::size_t idLength = name.size() - std::min(name.size(), kAdditionalDoorExtension.size());
+    const std::string_view id = name.substr(0, idLength);
+    return idLength >= 1 && idLength <= 8 && id.find_first_not_of(kAdditionalDoorIdChars) == std::string_view::npos &&
+           UpperAscii(name.substr(idLength)) == kAdditionalDoorExtension;
 }
 
 }  // namespace vevora

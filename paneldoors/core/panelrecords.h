@@ -71,10 +71,9 @@ AdditionalDoorRecord DecodeAdditionalDoor(std::string_view bytes);
 // "PDSTDS.DAT" in the program folder, found case-insensitively.
 std::filesystem::path PanelDoorStandardsPath();
 
-struct StandardsReadResult {
-    bool ok = false;
-    std::string error;             // when !ok: why the file could not be read
-    int errorNumber = 0;           // when !ok: orbeny::FileResult::errorNumber, 0 when none applies
+// The read's result (when !ok: why the file could not be read) and the
+// standards.
+struct StandardsReadResult : orbeny::FileResult {
     PanelDoorStandards standards;  // all zeros when the file is missing or !ok
 };
 // A missing file is created empty and reads as all zeros; a short file
@@ -83,10 +82,7 @@ StandardsReadResult ReadPanelDoorStandards(const std::filesystem::path& path);
 // Writes the record as record 1, whole and safely.
 orbeny::FileResult WritePanelDoorStandards(const std::filesystem::path& path, const PanelDoorStandards& s);
 
-struct AdditionalDoorReadResult {
-    bool ok = false;
-    std::string error;
-    int errorNumber = 0;  // when !ok: orbeny::FileResult::errorNumber
+struct AdditionalDoorReadResult : orbeny::FileResult {
     AdditionalDoorRecord record;
     std::size_t held = 0;  // the bytes of the record the file holds (all 28 of a whole one)
 };
@@ -108,5 +104,8 @@ std::string UpperAscii(std::string_view text);
 // The file an additional door is kept in: the ID without its padding blanks,
 // case kept, and ".CDD" ("K12" -> "K12.CDD").
 std::string AdditionalDoorFileName(const AdditionalDoorRecord& r);
+// Whether name is one that AdditionalDoorFileName gives, its extension in
+// any case: one to eight letters and digits and ".CDD".
+bool IsAdditionalDoorFileName(std::string_view name);
 
 }  // namespace vevora

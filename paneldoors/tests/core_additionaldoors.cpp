@@ -1,9 +1,19 @@
-// The checks of the additional-doors dialog and ADD.
+// The checks of the additional-doors dialog and ADD, and ADD and leaving in
+// a program folder that the users of a shop share.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/core/diskerrors.h"
+#include "common/testsupport/core/childprocess.h"
 
 #include "paneldoors/core/additionaldoors.h"
 #include "paneldoors/tests/vevoratesting.h"
@@ -144,6 +154,189 @@ TEST_F(AdditionalDoorAdd, ADoorOfAVevoraThatEndedIsFree) {
     EXPECT_FALSE(added.refusal);
     EXPECT_EQ(added.line, file.string());
     EXPECT_EQ(ReadAdditionalDoor(file).record, door);
+}
+
+namespace {
+
+constexpr uid_t kSaver = childprocess::kUserId;
+constexpr uid_t kOther = childprocess::kOtherUserId;
+constexpr gid_t kShop = childprocess::kGroupId;
+
+std::string Did(bool done, const std::string& what) { return done ? std::string() : what + " failed; "; }
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A program folder the shop's users share (its group may write it, with no
+// sticky bit), and the saver's private folder beside it, which holds door
+// files the saver saved there. Root makes them; the users' steps run in
+// child processes of their own.
+class SharedProgramFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "only root can run steps as two ordinary users";
+        if (const char* root = std::getenv("ORBENY_ROOT")) savedRoot_ = root;
+        dir_ = fs::temp_directory_path() / ("vevora-shared-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+        root_ = dir_ / "orbeny";
+        mine_ = dir_ / "mine";
+        fs::create_directory(root_);
+        ASSERT_EQ(::chown(root_.c_str(), 0, kShop), 0);
+        ASSERT_EQ(::chmod(root_.c_str(), 0775), 0);
+        fs::create_directory(mine_);
+        for (const char* door : {"K1.CDD", "K2.CDD"}) std::ofstream(mine_ / door) << "PRIVATE";
+        for (const auto& entry : fs::directory_iterator(mine_)) ASSERT_EQ(::chown(entry.path().c_str(), kSaver, kShop), 0);
+        ASSERT_EQ(::chown(mine_.c_str(), kSaver, kShop), 0);
+        ASSERT_EQ(::chmod(mine_.c_str(), 0700), 0);
+        ::setenv("ORBENY_ROOT", root_.c_str(), 1);
+    }
+    void TearDown() override {
+        if (savedRoot_) ::setenv("ORBENY_ROOT", savedRoot_->c_str(), 1);
+        else ::unsetenv("ORBENY_ROOT");
+        fs::remove_all(dir_);
+    }
+
+    fs::path dir_;
+    fs::path root_;  // the shared program folder
+    fs::path mine_;  // the saver's private folder
+    std::optional<std::string> savedRoot_;
+};
+
+}  // namespace
+
+// Another user made TEMPADD, or the program folder on the way to it, a link
+// of its own to the saver's private folder: leaving vevora deletes nothing
+// there and names the link; ADD writes nothing there either.
+TEST_F(SharedProgramFolder, NothingIsDeletedOrAddedThroughAnotherUsersLink) {
+    const struct {
+        const char* name;
+        const char* link;  // in the shared folder
+        fs::path root;     // the program folder
+        const char* refused;
+    } cases[] = {
+        {"TEMPADD", "orbeny/TEMPADD", root_, "TEMPADD"},
+        {"the program folder", "shop", dir_ / "shop", "shop"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The shared folder the link is made in: the program folder, or
+        // the folder it lies in, which the group may write.
+        const fs::path link = dir_ / c.link;
+        ASSERT_EQ(::chmod(link.parent_path().c_str(), 0775), 0);
+        ASSERT_EQ(::chown(link.parent_path().c_str(), 0, kShop), 0);
+        EXPECT_CHILD_PASSED(childprocess::RunAs(kOther, [&] {
+            return Did(::symlink(mine_.c_str(), link.c_str()) == 0, "link");
+        }));
+        ::setenv("ORBENY_ROOT", c.root.c_str(), 1);
+        EXPECT_CHILD_PASSED(childprocess::RunAs(kSaver, [&]() -> std::string {
+            std::string failures;
+            TemporaryDoors doors;
+            const AddedDoor added = doors.add(AdditionalDoor("K3", 2, 15, 30, 0, 0, 0));
+            if (added.written.ok || added.written.refusedName != c.refused || !added.line.empty())
+                failures += "added through the link (" + added.written.error + "); ";
+            const LeftDoors left = doors.removeAll();
+            if (left.busy || left.removed.errorNumber != orbeny::kFolderLinkOfAnotherUserError ||
+                left.removed.refusedName != c.refused)
+                failures += "not refused as it should be (" + left.removed.error + "); ";
+            const std::string told = orbeny::WriteErrorMessage(left.removed);
+            if (told != "THE FOLDER " + std::string(c.refused) + " IS A LINK THAT BELONGS TO ANOTHER USER.")
+                failures += "told " + told + "; ";
+            return failures;
+        }));
+        EXPECT_EQ(Names(mine_), (std::vector<std::string>{"K1.CDD", "K2.CDD"}));
+        fs::remove(link);
+    }
+}
+
+// Another user linked the door standards PDSTDS.DAT of the shared program
+// folder, and TEMPADD, to private files of the saver's: PROCESS reads
+// neither, and says which link it refused.
+TEST_F(SharedProgramFolder, NoPrivateFileIsReadThroughAnotherUsersLink) {
+    const fs::path vlwin = root_ / "VLWIN";
+    fs::create_directory(vlwin);
+    ASSERT_EQ(::chown(vlwin.c_str(), 0, kShop), 0);
+    ASSERT_EQ(::chmod(vlwin.c_str(), 0775), 0);
+    EXPECT_CHILD_PASSED(childprocess::RunAs(kOther, [&] {
+        return Did(::symlink((mine_ / "K1.CDD").c_str(), (vlwin / "PDSTDS.DAT").c_str()) == 0, "standards link") +
+               Did(::symlink(mine_.c_str(), (root_ / "TEMPADD").c_str()) == 0, "folder link");
+    }));
+    const std::string door = (root_ / "TEMPADD" / "K2.CDD").string();
+    EXPECT_CHILD_PASSED(childprocess::RunAs(kSaver, [&]() -> std::string {
+        std::string failures;
+        const auto processed = ProcessJobWithSavedStandards({door}, JobOptions{});
+        const auto* refused = std::get_if<Refusal>(&processed);
+        if (!refused || refused->text != "THE DOOR STANDARDS FILE PDSTDS.DAT CANNOT BE READ.\n"
+                                         "THE FILE PDSTDS.DAT IS A LINK THAT BELONGS TO ANOTHER USER.")
+            failures += "the standards were not refused as they should be; ";
+        const auto listed = ReadListedFile(door, 0);
+        refused = std::get_if<Refusal>(&listed);
+        if (!refused || refused->text != "THE FILE " + door + " COULD NOT BE READ.\n"
+                                         "THE FOLDER TEMPADD IS A LINK THAT BELONGS TO ANOTHER USER.")
+            failures += "the door was not refused as it should be; ";
+        return failures;
+    }));
+    EXPECT_EQ(Names(mine_), (std::vector<std::string>{"K1.CDD", "K2.CDD"}));
+}
+
+// In a TEMPADD the shop's users share, leaving deletes the door files the
+// saver's vevora made: regular files of the saver's, named as ADD names
+// them. Another user's door, the saver's link of a door's name (and what it
+// leads to), a folder of that name, other files and other names stay, and so
+// does the folder.
+TEST_F(SharedProgramFolder, LeavingDeletesOnlyTheDoorFilesTheUserMade) {
+    const fs::path tempAdd = root_ / "TEMPADD";
+    fs::create_directory(tempAdd);
+    ASSERT_EQ(::chown(tempAdd.c_str(), 0, kShop), 0);
+    ASSERT_EQ(::chmod(tempAdd.c_str(), 0775), 0);
+    EXPECT_CHILD_PASSED(childprocess::RunAs(kOther, [&] {
+        std::ofstream(tempAdd / "K9.CDD") << "THEIRS";
+        return Did(fs::exists(tempAdd / "K9.CDD"), "another user's door");
+    }));
+    EXPECT_CHILD_PASSED(childprocess::RunAs(kSaver, [&]() -> std::string {
+        for (const char* name : {"K4.CDD", "k5.cdd", "NOTES.TXT", "K-6.CDD", "ABCDEFGHI.CDD"})
+            std::ofstream(tempAdd / name) << "x";
+        std::string failures = Did(::symlink((mine_ / "K2.CDD").c_str(), (tempAdd / "K2.CDD").c_str()) == 0, "link");
+        failures += Did(::mkdir((tempAdd / "K7.CDD").c_str(), 0775) == 0, "folder");
+        TemporaryDoors doors;
+        if (!doors.add(AdditionalDoor("K8", 2, 15, 30, 0, 0, 0)).written.ok) failures += "not added; ";
+        const LeftDoors left = doors.removeAll();
+        if (left.busy || !left.removed.ok) failures += "not left as it should be (" + left.removed.error + "); ";
+        return failures;
+    }));
+    EXPECT_EQ(Names(tempAdd),
+              (std::vector<std::string>{"ABCDEFGHI.CDD", "K-6.CDD", "K2.CDD", "K7.CDD", "K9.CDD", "NOTES.TXT"}));
+    EXPECT_TRUE(fs::is_symlink(tempAdd / "K2.CDD"));
+    EXPECT_EQ(Names(mine_), (std::vector<std::string>{"K1.CDD", "K2.CDD"}));
+}
+
+// Another program of another user holds a lock on the program folder: ADD
+// and leaving do not wait for it. They do nothing and say so, and do their
+// work once the lock is let go.
+TEST_F(SharedProgramFolder, ADDAndLeavingDoNotWaitForAnotherProgramsLock) {
+    TemporaryDoors doors;
+    ASSERT_TRUE(doors.add(AdditionalDoor("K1", 2, 15, 30, 0, 0, 0)).written.ok);
+    const fs::path tempAdd = root_ / "TEMPADD";
+    childprocess::FolderLockedByUser lock(kOther, root_);
+    if (lock.held().rfind(childprocess::kSkip, 0) == 0) GTEST_SKIP() << lock.held();
+    ASSERT_EQ(lock.held(), "");
+
+    const AddedDoor added = doors.add(AdditionalDoor("K2", 2, 15, 30, 0, 0, 0));
+    EXPECT_TRUE(added.busy);
+    EXPECT_EQ(added.line, "");
+    EXPECT_TRUE(doors.removeAll().busy);
+    EXPECT_EQ(Names(tempAdd), std::vector<std::string>{"K1.CDD"});
+
+    lock.release();
+    EXPECT_FALSE(doors.add(AdditionalDoor("K2", 2, 15, 30, 0, 0, 0)).busy);
+    EXPECT_EQ(Names(tempAdd), (std::vector<std::string>{"K1.CDD", "K2.CDD"}));
+    EXPECT_FALSE(doors.removeAll().busy);
+    EXPECT_FALSE(fs::exists(tempAdd));
 }
 
 TEST(AdditionalDoorChecks, IdBoxKeepsEightLettersAndDigits) {

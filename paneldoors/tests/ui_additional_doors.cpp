@@ -2,17 +2,26 @@
 // mode driven as a user drives them: typing a door, ADD and its refusals,
 // the listed line and the file in TEMPADD, RETURN, SAVE into a folder with
 // its overwrite question, the calculator button, and what the help text
-// says of them.
+// says of them. ADD and leaving with another user's program holding the
+// program folder's lock, and TEMPADD made another user's link.
 #include <QtTest>
 
+#include <QSignalSpy>
+
+#include <chrono>
 #include <memory>
+
+#include <unistd.h>
 
 #include "common/core/programfolder.h"
 #include "common/testsupport/uitest.h"
 #include "common/platform/application.h"
 #include "common/platform/focus.h"
+#include "common/testsupport/core/childprocess.h"
+#include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/recordingprogramstarter.h"
+#include "paneldoors/doorswait.h"
 #include "paneldoors/vevoraprogram.h"
 
 using namespace uitest;
@@ -33,6 +42,54 @@ void TypeDoor(QWidget* dialog, std::initializer_list<std::pair<const char*, cons
     for (const auto& [box, keys] : boxes)
         TypeInto(dialog, box, QString::fromLatin1(keys) + "\r");
 }
+
+// Counts the times a window is drawn.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Runs work once the program waits under the wait cursor and, asked to draw
+// window meanwhile, has drawn it: the window is not frozen while it waits.
+// True, once it has run.
+void WhileWaiting(QWidget* window, std::function<void()> work, bool& ran)
+{
+    auto* paints = new Paints(window);
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [=, &ran, drawnBefore = -1]() mutable {
+        const QCursor* cursor = QApplication::overrideCursor();
+        if (!cursor || cursor->shape() != Qt::WaitCursor)
+            return;
+        if (drawnBefore < 0) {
+            drawnBefore = paints->count;
+            window->update();
+            return;
+        }
+        if (paints->count == drawnBefore)
+            return;
+        poll->deleteLater();
+        paints->deleteLater();
+        work();
+        ran = true;
+    });
+    poll->start(10);
+}
+
+// A lock another user's program holds on the program folder, or why the
+// test cannot make one (kSkip: a test that skips).
+#define HOLD_PROGRAM_FOLDER_LOCK(lock)                                                                    \
+    childprocess::FolderLockedByUser lock(childprocess::kOtherUserId, orbeny::ProgramFolder::Root());    \
+    if (::geteuid() != 0 || lock.held().rfind(childprocess::kSkip, 0) == 0)                              \
+        QSKIP("only root can hold a lock as another user");                                              \
+    QVERIFY2(lock.held().empty(), lock.held().c_str())
 
 }  // namespace
 
@@ -210,6 +267,125 @@ private slots:
         QVERIFY(!fs::exists(orbeny::ProgramFolder::Root() / "TEMPADD"));
     }
 
+    // Another user's program holds a lock on the program folder, as
+    // "flock -x" does: ADD waits for it under the wait cursor, the window
+    // drawn meanwhile, and adds the door once the lock is let go.
+    void addWaitsForTheProgramFoldersLock()
+    {
+        HOLD_PROGRAM_FOLDER_LOCK(lock);
+        const fs::path file = orbeny::ProgramFolder::Root() / "TEMPADD" / "k12a.CDD";
+        inDialog([&](QWidget* dialog) {
+            TypeDoor(dialog, {{"DOORID", "k12a"}, {"NUMDOORS", "2"}, {"INDWIDTH", "15"}, {"INDHEIGHT", "30"}});
+            orbeny::MessageRecorder messages;
+            bool waited = false;
+            WhileWaiting(dialog, [&] { lock.release(); }, waited);
+            Click(dialog, "ADDIND");
+            QVERIFY(waited);
+            QCOMPARE(messages.texts(), QStringList{"ADDITIONAL DOOR(S) AND FRONT(S) ADDED"});
+            QCOMPARE(ReadBytes(file), kDoorK12a);
+            QVERIFY(!QApplication::overrideCursor());
+            Click(dialog, "CANCEL");
+        });
+        QCOMPARE(Items(selection, "TOPROCESS"), QStringList{Q(file)});
+    }
+
+    // The lock is not let go within the five seconds ADD waits: the user is
+    // told, nothing is written or listed, and the dialog keeps what was
+    // typed, for ADD to be pressed again.
+    void addTellsOfALockThatIsNotLetGo()
+    {
+        HOLD_PROGRAM_FOLDER_LOCK(lock);
+        std::chrono::steady_clock::time_point now{};
+        const orbeny::testsupport::SteadyClockReplaced clock([&now] { return now; });
+        inDialog([&](QWidget* dialog) {
+            TypeDoor(dialog, {{"DOORID", "k12a"}, {"NUMDOORS", "2"}, {"INDWIDTH", "15"}, {"INDHEIGHT", "30"}});
+            orbeny::MessageRecorder messages;
+            bool waited = false;
+            WhileWaiting(dialog, [&] { now += vevora::kLongestDoorsWait; }, waited);
+            Click(dialog, "ADDIND");
+            QVERIFY(waited);
+            QCOMPARE(messages.texts(), QStringList{"ANOTHER PROGRAM IS USING THE ADDITIONAL DOORS. TRY AGAIN."});
+            QVERIFY(!fs::exists(orbeny::ProgramFolder::Root() / "TEMPADD" / "k12a.CDD"));
+            QCOMPARE(Items(selection, "TOPROCESS"), QStringList());
+            QCOMPARE(Text(dialog, "DOORID"), QStringLiteral("k12a    "));
+            QCOMPARE(Text(dialog, "INDWIDTH"), QStringLiteral(" 15"));
+            QVERIFY(!QApplication::overrideCursor());
+
+            lock.release();
+            messages.clear();
+            Click(dialog, "ADDIND");
+            QCOMPARE(messages.texts(), QStringList{"ADDITIONAL DOOR(S) AND FRONT(S) ADDED"});
+            Click(dialog, "CANCEL");
+        });
+        QCOMPARE(Items(selection, "TOPROCESS").size(), 1);
+    }
+
+    // Leaving with YES waits for the lock as ADD does; not let go, the user
+    // is told and vevora goes on as Cancel leaves it, its doors kept. YES
+    // once the lock is gone deletes them and ends vevora.
+    void leavingTellsOfALockThatIsNotLetGo()
+    {
+        const fs::path file = orbeny::ProgramFolder::Root() / "TEMPADD" / "k12a.CDD";
+        inDialog([&](QWidget* dialog) {
+            TypeDoor(dialog, {{"DOORID", "k12a"}, {"NUMDOORS", "2"}, {"INDWIDTH", "15"}, {"INDHEIGHT", "30"}});
+            orbeny::MessageRecorder messages;
+            Click(dialog, "ADDIND");
+            Click(dialog, "CANCEL");
+        });
+        QVERIFY(fs::exists(file));
+        HOLD_PROGRAM_FOLDER_LOCK(lock);
+        std::chrono::steady_clock::time_point now{};
+        const orbeny::testsupport::SteadyClockReplaced clock([&now] { return now; });
+        QSignalSpy finished(program.get(), &vevora::VevoraProgram::finished);
+        orbeny::MessageRecorder messages;
+        Click(selection, "CANCEL");
+        QWidget* exit = Shown("UNIDILG");
+        QVERIFY(exit);
+        bool waited = false;
+        WhileWaiting(exit, [&] { now += vevora::kLongestDoorsWait; }, waited);
+        Click(exit, "OK");
+        QVERIFY(waited);
+        QCOMPARE(messages.texts(), QStringList{"ANOTHER PROGRAM IS USING THE ADDITIONAL DOORS. TRY AGAIN."});
+        QCOMPARE(finished.count(), 0);
+        QTRY_VERIFY(!Shown("UNIDILG"));
+        QCOMPARE(Shown("PDSELECT"), selection);
+        QCOMPARE(Items(selection, "TOPROCESS"), QStringList{Q(file)});
+        QVERIFY(fs::exists(file));
+
+        lock.release();
+        Click(selection, "CANCEL");
+        QVERIFY(Shown("UNIDILG"));
+        Click(Shown("UNIDILG"), "OK");
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!fs::exists(file));
+        QCOMPARE(messages.count(), 1);
+    }
+
+    // Another user made TEMPADD a link of its own to a folder of the user's:
+    // leaving deletes nothing there, names the link, and ends vevora.
+    void leavingDeletesNothingThroughAnotherUsersLink()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can make a link that another user owns");
+        const fs::path mine = orbeny::ProgramFolder::Root() / "MINE";
+        fs::create_directories(mine);
+        WriteBytes(mine / "K1.CDD", "MY DOOR");
+        const fs::path link = orbeny::ProgramFolder::Root() / "TEMPADD";
+        fs::create_symlink(mine, link);
+        QCOMPARE(::lchown(link.c_str(), childprocess::kOtherUserId, childprocess::kGroupId), 0);
+        QSignalSpy finished(program.get(), &vevora::VevoraProgram::finished);
+        orbeny::MessageRecorder messages;
+        Click(selection, "CANCEL");
+        QVERIFY(Shown("UNIDILG"));
+        Click(Shown("UNIDILG"), "OK");
+        QCOMPARE(messages.texts(), QStringList{"THE FILES THAT ADD WROTE COULD NOT BE DELETED.\n"
+                                               "THE FOLDER TEMPADD IS A LINK THAT BELONGS TO ANOTHER USER."});
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(ReadBytes(mine / "K1.CDD"), std::string("MY DOOR"));
+        fs::remove(link);
+        fs::remove_all(mine);
+    }
+
     void saveWritesIntoTheChosenFolder()
     {
         WriteBytes(ProgramDir() / "X.CBD", "");
@@ -290,7 +466,11 @@ private slots:
               "file on the \"To Be Processed\" list",
               "SAVE writes them as the file <ID>.CDD into a folder you pick (you are asked before an existing file "
               "is replaced). It does not put them on the list",
-              "when you leave Vevora with EXIT and YES, every \".CDD\" file in the TEMPADD folder is deleted",
+              "when you leave Vevora with EXIT and YES, every \".CDD\" file that Add wrote for you in the TEMPADD "
+              "folder is deleted",
+              "Other people's files and any other file stay.",
+              "Add and YES wait for it for up to five seconds; if it is busy still, you see \"ANOTHER PROGRAM IS "
+              "USING THE ADDITIONAL DOORS. TRY AGAIN.\", nothing is changed",
               "An ID that is on the list already is refused, and so is one that another Vevora, running at the same "
               "time, has added.",
               "is deleted, but for the doors of another Vevora that is still running."})

@@ -97,9 +97,9 @@ std::variant<std::vector<std::string>, std::string> ListedCabinets(const std::ve
             continue;
         }
         orbeny::FolderContent content;
-        if (const std::error_code error = orbeny::ReadFolder(path, {QStringLiteral("*.cbd")}, content))
+        if (const orbeny::FileResult read = orbeny::ReadFolder(path, {QStringLiteral("*.cbd")}, content); !read.ok)
             return "THE FOLDER " + Shown(path) + " COULD NOT BE READ." +
-                   orbeny::ReasonLine(orbeny::ReadErrorMessage(error.value()));
+                   orbeny::ReasonLine(orbeny::ReadErrorMessage(read));
         if (content.files.empty())
             emptyFolders.push_back(Shown(path));
         for (const orbeny::FolderEntry& file : content.files)

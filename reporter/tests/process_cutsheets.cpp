@@ -657,9 +657,10 @@ private slots:
             QCOMPARE(::mkfifo(bad.c_str(), 0666), 0);
         else
             savedcabinets::WriteCabinet(bad, savedcabinets::BaseCabinet("S", 24, 1));
-        // As an ordinary user: root reads any file.
+        // As an ordinary user: root reads any file. Sticky, as a folder
+        // others write should be, so that the links the test made are followed.
         for (const fs::path& open : {job, folder})
-            fs::permissions(open, fs::perms::all);
+            fs::permissions(open, fs::perms::all | fs::perms::sticky_bit);
         if (entry == "unreadable") {
             fs::permissions(bad, fs::perms::none);
             fs::permissions(folder / "A.cbd", fs::perms::all);

@@ -443,7 +443,34 @@ private slots:
     }
 
     // Another user linked SMITH in the shared jobs folder to a folder of the
-    // user's own, which the dialog shows as a folder: a save into it, and a
+    // user's own, which the dialog lists as a folder: opening it is refused,
+    // naming the link and why, and the lists stay where they were.
+    void aFolderLinkOfAnotherUserIsNotOpened()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can make a link that another user owns");
+        const fs::path shared = ProgramDir() / "SHARED";
+        const fs::path mine = ProgramDir() / "MINE";
+        fs::create_directories(shared);
+        fs::create_directories(mine);
+        WriteBytes(mine / "JOB1A.TXT", "MY PLANS");
+        const fs::path link = shared / "SMITH";
+        fs::create_symlink(mine, link);
+        QCOMPARE(::lchown(link.c_str(), childprocess::kUserId, childprocess::kGroupId), 0);
+        QWidget* list = produceDoorList();
+        orbeny::MessageRecorder messages;
+        inSaveDialog(list, [&](QWidget* dialog) {
+            DoubleClickItem(dialog, "Dir1", "SHARED");
+            DoubleClickItem(dialog, "Dir1", "SMITH");
+            QCOMPARE(messages.texts(), QStringList{"THE FOLDER SMITH IS A LINK THAT BELONGS TO ANOTHER USER."});
+            QCOMPARE(Caption(dialog, "DIRPATH"), Q(shared));
+            QCOMPARE(Items(dialog, "File1"), QStringList());
+            Click(dialog, "CANCEL");
+        });
+    }
+
+    // Another user swapped SMITH in the shared jobs folder, which the dialog
+    // shows, for a link to a folder of the user's own: a save into it, and a
     // new job in it, are refused, naming the link and why, and nothing
     // changes in the user's folder.
     void aFolderLinkOfAnotherUserIsNotSavedThrough_data()
@@ -471,14 +498,17 @@ private slots:
         WriteBytes(mine / "JOB1A.TXT", "MY PLANS");
         ::chmod(shared.c_str(), 02775);
         const fs::path link = shared / "SMITH";
-        fs::create_symlink(mine, link);
-        QCOMPARE(::lchown(link.c_str(), childprocess::kUserId, childprocess::kGroupId), 0);
+        fs::create_directories(link);
+        WriteBytes(link / "JOB1A.TXT", "THE SHOP'S PLANS");
         QWidget* list = produceDoorList();
         orbeny::MessageRecorder messages;
         inSaveDialog(list, [&](QWidget* dialog) {
             DoubleClickItem(dialog, "Dir1", "SHARED");
             DoubleClickItem(dialog, "Dir1", "SMITH");
             QCOMPARE(Items(dialog, "File1"), QStringList{"JOB1A.TXT"});
+            fs::rename(link, shared / "SMITH.OLD");
+            fs::create_symlink(mine, link);
+            QCOMPARE(::lchown(link.c_str(), childprocess::kUserId, childprocess::kGroupId), 0);
             if (newJob) {
                 OnNextModal([](QWidget* newJob) { TypeInto(newJob, "JOBNAME", "JOB9\r\r"); });
                 Click(dialog, "NEWJOBB");

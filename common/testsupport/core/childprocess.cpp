@@ -6,7 +6,10 @@
 #include <exception>
 #include <fstream>
 #include <grp.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +110,83 @@ std::string RunInChild(const std::function<std::string()>& steps)
     if (WIFSIGNALED(status))
         return report + " (the child died of signal " + std::to_string(WTERMSIG(status)) + ")";
     return report;
+}
+
+FolderLockedByUser::FolderLockedByUser(uid_t user, const std::filesystem::path& folder)
+{
+    int told[2];
+    int released[2];
+    if (::pipe2(told, O_CLOEXEC) != 0 || ::pipe2(released, O_CLOEXEC) != 0) {
+        held_ = kSkip + "no pipe: " + std::strerror(errno);
+        return;
+    }
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::close(told[0]);
+        ::close(released[1]);  // the parent's alone: closed, it lets the child end
+        // What the child tells: "" when it holds the lock.
+        const auto tell = [&](const char* what) { (void)!::write(told[1], what, std::strlen(what) + 1); };
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kGroupId) != 0 || ::setuid(user) != 0 || ::setuid(0) == 0)) {
+            (void)!::write(told[1], kSkip.data(), kSkip.size());
+            tell("root could not be given up");
+            ::_exit(0);
+        }
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) {
+            tell("the folder could not be locked");
+            ::_exit(0);
+        }
+        tell("");
+        char c;
+        while (::read(released[0], &c, 1) < 0 && errno == EINTR) {
+        }
+        ::_exit(0);
+    }
+    ::close(told[1]);
+    ::close(released[0]);
+    release_ = released[1];
+    if (pid_ < 0) {
+        held_ = kSkip + "no child process: " + std::strerror(errno);
+        ::close(told[0]);
+        return;
+    }
+    char buf[128];
+    std::size_t got = 0;
+    for (ssize_t n; got < sizeof buf && (n = ::read(told[0], buf + got, sizeof buf - got)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        got += static_cast<std::size_t>(n);
+        if (std::memchr(buf, '\0', got))
+            break;
+    }
+    ::close(told[0]);
+    held_ = got == 0 ? std::string("the child ended without a word") : std::string(buf, ::strnlen(buf, got));
+}
+
+FolderLockedByUser::~FolderLockedByUser() { release(); }
+
+void FolderLockedByUser::release()
+{
+    if (release_ >= 0)
+        ::close(release_);
+    release_ = -1;
+    if (pid_ > 0)
+        while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    pid_ = -1;
+}
+
+std::string RunAs(uid_t user, const std::function<std::string()>& steps)
+{
+    return RunInChild([&]() -> std::string {
+        if (const std::string why = DropRoot(user); !why.empty())
+            return kSkip + "cannot run as an ordinary user: " + why;
+        ::umask(002);
+        return steps();
+    });
 }
 
 }  // namespace childprocess

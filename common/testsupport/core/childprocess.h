@@ -49,6 +49,34 @@ std::string LimitMemory(std::size_t extra);
 // they passed, a failure text, or kSkip and a reason.
 std::string RunInChild(const std::function<std::string()>& steps);
 
+// Runs steps as user in a child process (DropRoot), with the umask of a shop
+// whose users share their files with the group (002) unless the steps set
+// another: RunInChild's report, kSkip where root cannot be given up.
+std::string RunAs(uid_t user, const std::function<std::string()>& steps);
+
+// A lock (flock -x) that user holds on folder from a process of its own,
+// as another program of another user would, until release() or the end of
+// this object. The child makes system calls only: it waits on no lock that
+// a thread of the test program held when it was made.
+class FolderLockedByUser {
+public:
+    FolderLockedByUser(uid_t user, const std::filesystem::path& folder);
+    ~FolderLockedByUser();
+    FolderLockedByUser(const FolderLockedByUser&) = delete;
+    FolderLockedByUser& operator=(const FolderLockedByUser&) = delete;
+
+    // Empty once the lock is held, else why it is not: kSkip and the
+    // reason where root cannot be given up.
+    const std::string& held() const { return held_; }
+    // Lets the lock go, and waits until it has gone.
+    void release();
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;  // closed: the child lets the lock go and ends
+    std::string held_;
+};
+
 }  // namespace childprocess
 
 // In a GoogleTest test: the report of RunInChild passes, fails, or skips the

@@ -105,7 +105,7 @@ CabinetSaveResult SaveCabinet(const std::filesystem::path& file, ProgramState& s
         const std::filesystem::path standards = orbeny::BaseStandardsPath();
         const orbeny::CabinetRecordResult base = orbeny::ReadCabinetRecord(standards, orbeny::CreateIfMissing::Yes);
         if (!base.ok)
-            return TemplateNotRead{standards, base.errorNumber};
+            return TemplateNotRead{standards, base};
         record = base.record;
         jobName = TemplateJobName(base.record);
         runJobName = base.record.JobName.Text();

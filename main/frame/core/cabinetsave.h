@@ -116,7 +116,7 @@ struct CabinetNotSaved {
 // tells them (StandardsNotReadText, cabinetsetup.h).
 struct TemplateNotRead {
     std::filesystem::path file;
-    int errorNumber = 0;
+    orbeny::FileResult read;
 };
 // Written, or abandoned at the job-name question (nothing written).
 enum class CabinetSaved { Written, Cancelled };

@@ -117,10 +117,10 @@ void TakeCustomStandards(ProgramState& s, const CabinetFileRecord& b, const Cabi
     }
 }
 
-std::string StandardsNotReadText(const std::filesystem::path& file, int errorNumber)
+std::string StandardsNotReadText(const std::filesystem::path& file, const orbeny::FileResult& failed)
 {
     return "THE STANDARDS FILE " + orbeny::ShownFileName(file.filename().native()) + " COULD NOT BE READ." +
-           orbeny::ReasonLine(orbeny::ProgramFolder::ReadTrouble(file, errorNumber));
+           orbeny::ReasonLine(orbeny::ProgramFolder::ReadTrouble(file, failed));
 }
 
 void TakeSavedCabinet(ProgramState& s, const CabinetFileRecord& r)

@@ -27,7 +27,7 @@ void TakeCustomStandards(ProgramState& s, const orbeny::CabinetFileRecord& base,
 // A standards file that cannot be read (or, missing, made), as ACCEPT, the
 // editors and a save's template tell it: "THE STANDARDS FILE <name> COULD NOT
 // BE READ." and on a line of its own why (ProgramFolder::ReadTrouble).
-std::string StandardsNotReadText(const std::filesystem::path& file, int errorNumber);
+std::string StandardsNotReadText(const std::filesystem::path& file, const orbeny::FileResult& failed);
 
 // ---- Loading a saved cabinet ----------------------------------------------
 // Takes the cabinet's selection, job name, ID, dimensions and construction
