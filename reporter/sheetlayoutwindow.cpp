@@ -2,17 +2,17 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -24,28 +24,35 @@
 #include "common/platform/filedialogs.h"
 #include "common/platform/focus.h"
 #include "common/platform/messages.h"
-#include "common/platform/picturepainter.h"
 #include "common/platform/printer.h"
+#include "common/platform/scaling.h"
 #include "common/platform/text.h"
-#include "common/platform/windows.h"
 #include "common/widgets/formbuilder.h"
 #include "common/widgets/widgets.h"
-#include "reporter/core/stocksettings.h"
 #include "reporter/cuttingdiagramspdf.h"
+#include "reporter/diagramlist.h"
 
 namespace tallycut {
 
 using orbeny::BgrColor;
 using orbeny::ControlLook;
 using orbeny::FormRow;
+using orbeny::Twips;
 using Kind = orbeny::ControlKind;
 
 namespace {
 
+// The window as laid out, its smallest size; the settings at its top.
 constexpr int kWidthTwips = 9495;
 constexpr int kHeightTwips = 9060;
-// Room round each picture in the list, in pixels.
-constexpr int kPictureMargin = 6;
+constexpr int kSettingsTwips = 2235;
+// The room round the controls below the settings, and between them.
+constexpr int kMarginTwips = 120;
+constexpr int kGapTwips = 105;
+constexpr int kSummaryTwips = 1005;
+// The part of the screen's free area the window takes when it opens at a
+// size of its own.
+constexpr double kOpeningShare = 0.9;
 constexpr double kTwipsPerPoint = orbeny::kTwipsPerInch / orbeny::kPointsPerInch;
 
 // A setting's box: its label, which names it with its key, and their places.
@@ -68,55 +75,31 @@ constexpr std::array<SizeBox, 6> kSizeBoxes{{
      {8085, 1485, 900, 300}},
 }};
 
-// One sheet or board as the list shows it.
-class PictureView : public QWidget {
-public:
-    PictureView(orbeny::Picture picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture))
-    {
-        setFixedSize(int(std::ceil(picture_.width)), int(std::ceil(picture_.height)));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        orbeny::PaintPicture(painter, picture_);
-    }
-
-private:
-    orbeny::Picture picture_;
-};
-
-// The list of pictures: the arrows and the page keys scroll it, Home and
-// End go to its top and its end.
-class PictureList : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        QScrollBar* bar = verticalScrollBar();
-        if (event->key() == Qt::Key_Home && event->modifiers() == Qt::NoModifier)
-            bar->setValue(bar->minimum());
-        else if (event->key() == Qt::Key_End && event->modifiers() == Qt::NoModifier)
-            bar->setValue(bar->maximum());
-        else
-            QScrollArea::keyPressEvent(event);
-    }
-};
+// The job's groups as the pictures show them: a picture a sheet or board.
+std::vector<DiagramList::Shown> PicturesOf(const std::vector<MaterialGroup>& groups, double width, double height)
+{
+    std::vector<DiagramList::Shown> shown;
+    for (const MaterialGroup& group : groups)
+        for (std::size_t plan = 0; plan < group.layout.plans.size(); ++plan)
+            shown.push_back({StockPicture(group, plan, width, height, Medium::Screen),
+                             QString::fromStdString(StockHeading(group, plan))});
+    return shown;
+}
 
 }  // namespace
 
 SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMinMaxButtonsHint)
 {
     setObjectName(QStringLiteral("SHEETLAYOUT"));
     setWindowTitle(QStringLiteral("CUTTING DIAGRAMS"));
     orbeny::SetBackColour(this, {0x00404000});
-    orbeny::FixTwipsSize(this, kWidthTwips, kHeightTwips);
-    orbeny::AddTitleBand(this, "Vellard", "Cutting Diagrams");
+
+    // The settings keep their place and size at the top, in the middle.
+    form_ = new QWidget(this);
+    form_->setFixedSize(Twips(kWidthTwips), Twips(kSettingsTwips));
+    orbeny::AddTitleBand(form_, "Vellard", "Cutting Diagrams");
 
     const BgrColor grey{0x00808080};
     const BgrColor white{0x00FFFFFF};
@@ -126,36 +109,57 @@ SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
 
     std::vector<FormRow> rows{
         {Kind::Label, "DATE", "DATE", {585, 690, 1515, 300},
-         {"Courier New", 9.75, true, BgrColor{0x00C00000}, grey, true, true}, &dateLabel_},
+         {"Courier New", 9.75, true, BgrColor{0x00C00000}, grey, true, true}, &dateLabel_, form_},
         {Kind::Caption, "JOBNAME", "JOB NAME", {3135, 690, 3255, 300},
-         {"Courier New", 9.75, true, BgrColor{0x00404000}, grey, true, true}, &jobLabel_, nullptr,
+         {"Courier New", 9.75, true, BgrColor{0x00404000}, grey, true, true}, &jobLabel_, form_,
          {2205, 690, 5115, 300}},
     };
     std::array<QLabel*, kSizeBoxes.size()> labels{};
     for (std::size_t i = 0; i < kSizeBoxes.size(); ++i) {
-        sizes_[i] = new orbeny::NumericEntryBox(typingFlag, this);
+        sizes_[i] = new orbeny::NumericEntryBox(typingFlag, form_);
         rows.push_back({Kind::Label, kSizeBoxes[i].label, kSizeBoxes[i].caption, kSizeBoxes[i].labelPlace, label,
-                        &labels[i]});
-        rows.push_back({Kind::Placed, kSizeBoxes[i].name, nullptr, kSizeBoxes[i].boxPlace, box, sizes_[i]});
+                        &labels[i], form_});
+        rows.push_back({Kind::Placed, kSizeBoxes[i].name, nullptr, kSizeBoxes[i].boxPlace, box, sizes_[i], form_});
     }
-    turn_ = new QCheckBox(QStringLiteral("SHEET PARTS MAY &TURN"), this);
-    diagrams_ = new PictureList(this);
+    turn_ = new QCheckBox(QStringLiteral("SHEET PARTS MAY &TURN"), form_);
+    diagrams_ = new DiagramList(this);
     rows.insert(rows.end(), {
         {Kind::Placed, "TURN", nullptr, {120, 1860, 4500, 300},
-         {"Courier New", 9, true, BgrColor{0x00E0E0E0}}, turn_},
-        {Kind::List, "SUMMARY", nullptr, {120, 2235, 9255, 1005},
+         {"Courier New", 9, true, BgrColor{0x00E0E0E0}}, turn_, form_},
+        {Kind::Label, "NOSTOCK", nullptr, {120, 2235, 9255, 300},
+         {"Courier New", 9, true, BgrColor{0x00FFFFFF}, BgrColor{0x000000A0}, false, true}, &noStock_},
+        {Kind::List, "SUMMARY", nullptr, {120, 2235, 9255, kSummaryTwips},
          {"Courier New", 9, false, BgrColor{0x00400000}, white}, &summary_},
-        {Kind::Placed, "DIAGRAMS", nullptr, {120, 3345, 9255, 5190}, {}, diagrams_},
         {Kind::Button, "RETURN", "RETURN", {315, 8640, 2175, 300}, button, &return_},
         {Kind::Button, "SAVEPDF", "&SAVE AS PDF", {3660, 8640, 2175, 300}, button, &savePdf_},
         {Kind::Button, "PRINT", "&PRINT", {7005, 8640, 2175, 300}, button, &print_},
     });
     orbeny::BuildForm(this, rows);
-    diagrams_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    diagrams_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    diagrams_->setFocusPolicy(Qt::StrongFocus);
-    diagrams_->setBackgroundRole(QPalette::Dark);
     turn_->setFocusPolicy(Qt::StrongFocus);
+
+    // Below the settings, what the window shows takes the room it is given.
+    summary_->setMinimumHeight(Twips(kSummaryTwips));
+    noStock_->setTextFormat(Qt::PlainText);
+    noStock_->setMinimumWidth(1);
+    noStock_->hide();
+    for (QPushButton* b : {return_, savePdf_, print_})
+        b->setFixedSize(b->size());
+    body_ = new QVBoxLayout(this);
+    body_->setContentsMargins(Twips(kMarginTwips), Twips(kSettingsTwips), Twips(kMarginTwips), Twips(kMarginTwips));
+    body_->setSpacing(Twips(kGapTwips));
+    body_->addWidget(noStock_);
+    body_->addWidget(summary_, 1);
+    body_->addWidget(diagrams_, 6);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(Twips(kGapTwips + kMarginTwips), 0, Twips(kGapTwips + kMarginTwips), 0);
+    buttons->addWidget(return_);
+    buttons->addStretch();
+    buttons->addWidget(savePdf_);
+    buttons->addStretch();
+    buttons->addWidget(print_);
+    body_->addLayout(buttons);
+    setMinimumSize(Twips(kWidthTwips), Twips(kHeightTwips));
+    resize(minimumSize());
 
     QList<QWidget*> order;
     for (std::size_t i = 0; i < kSizeBoxes.size(); ++i) {
@@ -175,28 +179,79 @@ SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
     order << turn_ << summary_ << diagrams_ << print_ << savePdf_ << return_;
     orbeny::SetTabOrder(order);
 
+    runner_ = new LayoutRunner(this);
+    connect(runner_, &LayoutRunner::groupLaidOut, this, &SheetLayoutWindow::groupLaidOut);
+    connect(runner_, &LayoutRunner::laidOut, this, &SheetLayoutWindow::laidOut);
+    connect(runner_, &LayoutRunner::refused, this, &SheetLayoutWindow::layOutRefused);
+    layingOutTimer_ = new QTimer(this);
+    layingOutTimer_->setSingleShot(true);
+    layingOutTimer_->setInterval(kShownLayingOutAfter);
+    connect(layingOutTimer_, &QTimer::timeout, this, &SheetLayoutWindow::showLayingOut);
+
     connect(turn_, &QCheckBox::toggled, this, &SheetLayoutWindow::turnTicked);
+    connect(summary_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { summaryChosen(summary_->row(item)); });
+    connect(summary_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { summaryChosen(summary_->row(item)); });
+    connect(diagrams_, &DiagramList::roomChanged, this, &SheetLayoutWindow::showPictures);
     connect(print_, &QPushButton::clicked, this, &SheetLayoutWindow::print);
     connect(savePdf_, &QPushButton::clicked, this, &SheetLayoutWindow::saveAsPdf);
     connect(return_, &QPushButton::clicked, this, &SheetLayoutWindow::returnToSelection);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, return_, &QPushButton::click);
+    // The zoom keys, wherever the focus is: Ctrl with +, = (+ without Shift), - and 0, the keypad's too.
+    const auto zoomKeys = [this](std::initializer_list<QKeyCombination> keys, auto zoom) {
+        for (QKeyCombination key : keys) {
+            auto* shortcut = new QShortcut(QKeySequence(key), this);
+            connect(shortcut, &QShortcut::activated, diagrams_, zoom);
+        }
+    };
+    const Qt::KeyboardModifiers pad = Qt::ControlModifier | Qt::KeypadModifier;
+    zoomKeys({Qt::ControlModifier | Qt::Key_Plus, Qt::ControlModifier | Qt::Key_Equal, pad | Qt::Key_Plus},
+             [this] { diagrams_->zoomBy(1); });
+    zoomKeys({Qt::ControlModifier | Qt::Key_Minus, pad | Qt::Key_Minus}, [this] { diagrams_->zoomBy(-1); });
+    zoomKeys({Qt::ControlModifier | Qt::Key_0, pad | Qt::Key_0}, [this] { diagrams_->zoomToFit(); });
 }
 
-void SheetLayoutWindow::open(const std::string& jobName, const QString& date, std::vector<std::string> listed,
-                             const CuttingSettings& settings, CuttingJob job)
+SheetLayoutWindow::~SheetLayoutWindow() = default;
+
+void SheetLayoutWindow::open(const std::string& jobName, const QString& date, std::vector<std::string> listed)
 {
     jobName_ = jobName;
     date_ = date;
     listed_ = std::move(listed);
-    settings_ = settings;
-    job_ = std::move(job);
+    settings_ = LoadStockSettings();
     jobLabel_->setText(orbeny::FromCp1252(jobName_));
     dateLabel_->setText(date_);
     showSettings();
-    showJob();
-    orbeny::ShowAndActivate(this);
-    orbeny::GiveFocus(return_);
+    if (isHidden()) {
+        view_ = LoadDiagramView();
+        const QSize room = orbeny::LargestClientSize(this);
+        QSize size = view_.width > 0 ? QSize(view_.width, view_.height)
+                                     : QSize(int(room.width() * kOpeningShare), int(room.height() * kOpeningShare));
+        resize(size.boundedTo(room).expandedTo(minimumSize()));
+        orbeny::CentreOnScreen(this);
+        setWindowState(view_.maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+        body_->activate();
+        diagrams_->setZoom(view_.zoom);
+        opened_ = shownView();
+        opening_.emplace();
+    }
+    job_.reset();
+    notice_.clear();
+    layOut();
+}
+
+DiagramView SheetLayoutWindow::shownView() const
+{
+    const QSize size = isMaximized() ? normalGeometry().size() : this->size();
+    return {size.width(), size.height(), isMaximized(), diagrams_->zoom()};
+}
+
+DiagramView SheetLayoutWindow::keptView() const
+{
+    const DiagramView shown = shownView();
+    return shown == opened_ ? view_ : shown;
 }
 
 void SheetLayoutWindow::showSettings()
@@ -228,62 +283,145 @@ void SheetLayoutWindow::settingsChanged()
 {
     // A box is left while the focus moves: what goes wrong is told once the
     // move is over.
-    QStringList told;
-    const orbeny::FileResult saved = SaveStockSettings(settings_);
-    if (!saved.ok)
-        told << orbeny::NotSavedText(StockSettingsFile(), saved);
-    std::variant<CuttingJob, orbeny::Refusal> laidOut = [&] {
-        const orbeny::WaitCursor waiting;
-        return LayOutCuttingJob(listed_, settings_);
-    }();
-    std::optional<orbeny::Refusal> refused;
-    if (auto* refusal = std::get_if<orbeny::Refusal>(&laidOut)) {
-        job_.reset();
-        refused = std::move(*refusal);
-    } else {
-        job_ = std::move(std::get<CuttingJob>(laidOut));
-    }
+    const std::optional<QString> unsaved = saveSettings();
+    if (unsaved)
+        QTimer::singleShot(0, this, [this, text = *unsaved] { orbeny::ShowMessage(this, text); });
+    layOut();
+}
+
+std::optional<QString> SheetLayoutWindow::saveSettings()
+{
+    view_ = keptView();
+    opened_ = shownView();
+    const orbeny::FileResult saved = SaveStockSettings(settings_, view_);
+    if (saved.ok)
+        return std::nullopt;
+    return orbeny::NotSavedText(StockSettingsFile(), saved);
+}
+
+void SheetLayoutWindow::layOut()
+{
+    runSettings_ = settings_;
+    soFar_.clear();
+    runner_->start(listed_, settings_);
+    if (layingOutShown_)
+        showJob();
+    else
+        layingOutTimer_->start();
+}
+
+void SheetLayoutWindow::groupLaidOut(const MaterialGroup& group)
+{
+    soFar_.push_back(group);
+    if (layingOutShown_)
+        showJob();
+}
+
+void SheetLayoutWindow::showLayingOut()
+{
+    layingOutShown_ = true;
+    job_.reset();
+    notice_.clear();
+    setCursor(Qt::BusyCursor);
+    showWindow();
     showJob();
-    if (told.isEmpty() && !refused)
+}
+
+void SheetLayoutWindow::runEnded()
+{
+    layingOutTimer_->stop();
+    layingOutShown_ = false;
+    soFar_.clear();
+    unsetCursor();
+}
+
+void SheetLayoutWindow::laidOut(const CuttingJob& job)
+{
+    runEnded();
+    job_ = job;
+    jobSettings_ = runSettings_;
+    notice_.clear();
+    showWindow();
+    showJob();
+}
+
+void SheetLayoutWindow::layOutRefused(const orbeny::Refusal& refusal)
+{
+    runEnded();
+    if (isHidden()) {
+        opening_.reset();
+        emit refused(refusal);
         return;
-    QTimer::singleShot(0, this, [this, told, refused] {
-        for (const QString& text : told)
-            orbeny::ShowMessage(this, text);
-        if (refused)
-            orbeny::ShowRefusal(this, *refused);
-    });
+    }
+    job_.reset();
+    notice_ = QString::fromStdString(refusal.text);
+    showJob();
+    QTimer::singleShot(0, this, [this, refusal] { orbeny::ShowRefusal(this, refusal); });
+}
+
+void SheetLayoutWindow::showWindow()
+{
+    opening_.reset();
+    if (!isHidden())
+        return;
+    orbeny::ShowAndActivate(this);
+    orbeny::GiveFocus(return_);
 }
 
 void SheetLayoutWindow::showJob()
 {
     summary_->clear();
-    auto* list = new QWidget;
-    list->setObjectName(QStringLiteral("PICTURES"));
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(kPictureMargin, kPictureMargin, kPictureMargin, kPictureMargin);
-    column->setSpacing(kPictureMargin);
     if (job_) {
-        for (const std::string& line : CuttingSummary(*job_, settings_))
+        for (const std::string& line : CuttingSummary(*job_, jobSettings_))
             summary_->addItem(QString::fromStdString(line));
-        // The pictures fill the list's width; a sheet fits its height.
-        const int frame = 2 * diagrams_->frameWidth();
-        const double width = diagrams_->width() - frame - diagrams_->verticalScrollBar()->sizeHint().width() -
-                             2 * kPictureMargin;
-        const double height = diagrams_->height() - frame - 2 * kPictureMargin;
-        int number = 0;
-        for (const MaterialGroup& group : job_->groups) {
-            for (std::size_t plan = 0; plan < group.layout.plans.size(); ++plan) {
-                auto* view = new PictureView(StockPicture(group, plan, width, height), list);
-                view->setObjectName(QStringLiteral("DIAGRAM%1").arg(++number));
-                view->setAccessibleName(QString::fromStdString(StockHeading(group, plan)));
-                column->addWidget(view);
-            }
-        }
+    } else if (layingOutShown_) {
+        for (const std::string& line : CuttingSummary(CuttingJob{soFar_}, runSettings_))
+            summary_->addItem(QString::fromStdString(line));
     }
-    column->addStretch();
-    diagrams_->setWidget(list);  // the list shown before goes
+    // The summary takes more of a taller window, up to its lines.
+    const int rows = summary_->count() * std::max(1, summary_->sizeHintForRow(0));
+    summary_->setMaximumHeight(std::max(summary_->minimumHeight(), rows + 2 * summary_->frameWidth()));
+    showNoStock();
+    // The pictures are made for the room the list has now.
+    body_->activate();
+    if (layingOutShown_) {
+        diagrams_->setNote(soFar_.empty() ? QStringLiteral("LAYING OUT THE JOB …")
+                                          : QStringLiteral("LAYING OUT THE JOB … %1 OF ITS MATERIALS LAID OUT SO FAR.")
+                                                .arg(soFar_.size()));
+    } else {
+        diagrams_->setNote(job_ ? QString() : notice_);
+    }
+    showPictures();
     print_->setEnabled(job_.has_value());
     savePdf_->setEnabled(job_.has_value());
+}
+
+void SheetLayoutWindow::showPictures()
+{
+    static const std::vector<MaterialGroup> none;
+    const std::vector<MaterialGroup>& groups = job_ ? job_->groups : layingOutShown_ ? soFar_ : none;
+    diagrams_->setPictures(PicturesOf(groups, diagrams_->pictureWidth(), diagrams_->pictureHeight()));
+}
+
+void SheetLayoutWindow::showNoStock()
+{
+    const QString line = job_ ? QString::fromStdString(NoStockLine(*job_)) : QString();
+    noStock_->setToolTip(line);
+    noStock_->setHidden(line.isEmpty());
+    // One line, cut short where it is too long; the summary lists every part.
+    const int room = noStock_->contentsRect().width() - 2 * noStock_->margin();
+    noStock_->setText(QFontMetrics(noStock_->font()).elidedText(line, Qt::ElideRight, std::max(room, 1)));
+}
+
+void SheetLayoutWindow::summaryChosen(int row)
+{
+    const std::vector<MaterialGroup>& groups = job_ ? job_->groups : soFar_;
+    if (row < 0 || std::size_t(row) >= groups.size() || groups[std::size_t(row)].layout.plans.empty())
+        return;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < std::size_t(row); ++i)
+        first += groups[i].layout.plans.size();
+    diagrams_->showPicture(first);
 }
 
 DiagramCaption SheetLayoutWindow::caption() const
@@ -301,8 +439,9 @@ void SheetLayoutWindow::print()
     // the printer failed the printout goes on to its end, and is told once.
     bool ok = printer.setOrientation(orbeny::PageOrientation::Landscape);
     ok = printer.setTwipScale() && ok;
-    for (const orbeny::Picture& page : CuttingDiagramPages(*job_, settings_, printer.scaleWidth() / kTwipsPerPoint,
-                                                           printer.scaleHeight() / kTwipsPerPoint, caption()))
+    for (const orbeny::Picture& page :
+         CuttingDiagramPages(*job_, jobSettings_, printer.scaleWidth() / kTwipsPerPoint,
+                             printer.scaleHeight() / kTwipsPerPoint, caption()))
         ok = printer.drawPicture(page) && ok;
     ok = printer.endDoc() && ok;
     if (!ok)
@@ -335,7 +474,7 @@ void SheetLayoutWindow::saveAsPdf()
     lastPdfFolder_ = chosen->parent_path();
     const QByteArray pdf = [&] {
         const orbeny::WaitCursor waiting;
-        return CuttingDiagramsPdf(*job_, settings_, caption());
+        return CuttingDiagramsPdf(*job_, jobSettings_, caption());
     }();
     const orbeny::FileResult written =
         orbeny::WriteFileWhole(*chosen, std::string_view(pdf.constData(), std::size_t(pdf.size())));
@@ -343,8 +482,20 @@ void SheetLayoutWindow::saveAsPdf()
         orbeny::ShowMessage(this, orbeny::NotSavedText(*chosen, written));
 }
 
+void SheetLayoutWindow::leave()
+{
+    runner_->stop();
+    runEnded();
+    opening_.reset();
+    // The size and zoom the user left, kept quietly: a settings file that
+    // cannot be written was told when a setting changed.
+    if (keptView() != view_)
+        saveSettings();
+}
+
 void SheetLayoutWindow::returnToSelection()
 {
+    leave();
     hide();
     emit returned();
 }
@@ -352,8 +503,29 @@ void SheetLayoutWindow::returnToSelection()
 void SheetLayoutWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    leave();
     if (!orbeny::IsQuitRequest(*event))
         emit returned();
+}
+
+void SheetLayoutWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The settings in the middle, their band across the whole window (paintEvent).
+    form_->move(std::max(0, (width() - form_->width()) / 2), 0);
+    showNoStock();
+}
+
+void SheetLayoutWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The title band's hatched halves across the whole window, under the
+    // settings' own in its middle.
+    QPainter painter(this);
+    orbeny::PaintTitleBandHalves(painter,
+                                 QRect(0, 0, width(), int(std::lround(form_->width() * double(orbeny::kTitleBandTwips) /
+                                                                      kWidthTwips))),
+                                 form_->x() + form_->width() / 2);
 }
 
 }  // namespace tallycut

@@ -332,10 +332,10 @@ Drawn DrawStock(const MaterialGroup& group, std::size_t planIndex, double width,
     const double across = StockWidth(group);
     const double along = StockLength(group);
     const double roomAlong = width - frame.left - kStockPen;
-    // The lists take what the stock leaves, up to half the room: a longer
-    // list runs on below the height.
+    // The lists take what the stock leaves it, up to three quarters of the
+    // room: a longer list runs on below the height.
     const double roomAcross = height - frame.headingHigh - frame.top - kStockPen;
-    double scale = std::min(roomAlong / along, std::max(roomAcross - listsHigh, roomAcross / 2) / across);
+    double scale = std::min(roomAlong / along, std::max(roomAcross - listsHigh, roomAcross / 4) / across);
     if (!(scale > 0) || !std::isfinite(scale))
         scale = roomAlong > 0 && along > 0 ? roomAlong / along : 1;
 

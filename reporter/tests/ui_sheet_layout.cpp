@@ -25,11 +25,11 @@ namespace {
 
 const QString kDash = QString::fromUtf8("\xe2\x80\x94");
 
-// W30's summary (w30summary.h) on sheets 12 wide: the back fits none; the
-// 3/4" parts take two (ends and a top, then a bottom and the nailers, end to
-// end), 1458.75 of 2304.
+// W30's summary (w30summary.h) on sheets 12 wide: the back fits none (no
+// part is laid out, one fits no stock); the 3/4" parts take two (ends and a
+// top, then a bottom and the nailers, end to end), 1458.75 of 2304.
 const QStringList kW30NarrowSummary = {
-    "1/4\" SHEET 12 x 96      0 SHEETS      1 PART    YIELD   0%",
+    "1/4\" SHEET 12 x 96      0 SHEETS      0 PARTS   YIELD   0%   1 FITS NO STOCK",
     "3/4\" SHEET 12 x 96      2 SHEETS      6 PARTS   YIELD  63%",
     "3/4\" BOARD 1 1/2 x 96   2 BOARDS      4 PARTS   YIELD  59%",
     "3/4\" BOARD 2 x 96       1 BOARD       1 PART    YIELD  28%",
@@ -113,7 +113,7 @@ private:
         ClickItem(selection, "File1", "W30.cbd");
         Click(selection, "ADDALL");
         Click(selection, "SHEETS");
-        QWidget* window = Shown("SHEETLAYOUT");
+        QWidget* window = WaitShown("SHEETLAYOUT");
         if (!window || !MakeActive(window))
             qFatal("no cutting diagrams shown");
         return window;
@@ -187,8 +187,8 @@ private slots:
         QWidget* window = openDiagrams();
         TypeInto(window, "SHEETWIDTH", "12\r");
         QCOMPARE(FocusName(window), QStringLiteral("SHEETLENGTH"));
-        QCOMPARE(Items(window, "SUMMARY"), kW30NarrowSummary);
-        QCOMPARE(Pictures(window).mid(0, 2),
+        QTRY_COMPARE(Items(window, "SUMMARY"), kW30NarrowSummary);
+        QTRY_COMPARE(Pictures(window).mid(0, 2),
                  (QStringList{"SHEET 1 OF 2 " + kDash + " 3/4\" SHEET 12 x 96",
                               "SHEET 2 OF 2 " + kDash + " 3/4\" SHEET 12 x 96"}));
         QCOMPARE(ReadBytes(settingsFile()), std::string("sheet width=12\n"
@@ -203,7 +203,7 @@ private slots:
         TypeInto(window, "KERF", "1/16\r");
         QCOMPARE(Child<QLineEdit>(window, "KERF")->text(), QStringLiteral(" .0625"));
         QTest::mouseClick(Child<QCheckBox>(window, "TURN"), Qt::LeftButton);
-        QCOMPARE(Items(window, "SUMMARY").last(),
+        QTRY_COMPARE(Items(window, "SUMMARY").last(),
                  QStringLiteral("KERF 1/16, TRIM 0, DRAWER BOTTOMS 1/4\", SHEET PARTS MAY TURN"));
         const std::string kept = ReadBytes(settingsFile());
         QVERIFY(kept.find("kerf=0.0625\n") != std::string::npos);
@@ -212,7 +212,7 @@ private slots:
         // Back and in again: the settings are the ones kept.
         Click(window, "RETURN");
         Click(selection, "SHEETS");
-        window = Shown("SHEETLAYOUT");
+        window = WaitShown("SHEETLAYOUT");
         QVERIFY(window);
         QCOMPARE(BoxTexts(window), (QStringList{" 12", " 96", " 96", " .0625", " 0", " .25"}));
         QVERIFY(Child<QCheckBox>(window, "TURN")->isChecked());
@@ -377,14 +377,14 @@ private slots:
         QCOMPARE(FocusName(selection), QStringLiteral("NEWJOBNAME"));
 
         Click(selection, "SHEETS");
-        window = Shown("SHEETLAYOUT");
+        window = WaitShown("SHEETLAYOUT");
         QVERIFY(window && MakeActive(window));
         QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
         QVERIFY(!Shown("SHEETLAYOUT"));
         QCOMPARE(Shown("REPSELECT"), selection);
 
         Click(selection, "SHEETS");
-        window = Shown("SHEETLAYOUT");
+        window = WaitShown("SHEETLAYOUT");
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(CloseBox(window));
         QVERIFY(!LoadedWindow("SHEETLAYOUT"));
@@ -393,7 +393,7 @@ private slots:
         QCOMPARE(FocusName(selection), QStringLiteral("NEWJOBNAME"));
         // Loaded again, as the job is laid out again.
         Click(selection, "SHEETS");
-        QVERIFY(Shown("SHEETLAYOUT"));
+        QVERIFY(WaitShown("SHEETLAYOUT"));
         QCOMPARE(Pictures(Shown("SHEETLAYOUT")), kW30Pictures);
     }
 
@@ -427,7 +427,7 @@ private slots:
             fs::remove(job / "ZERO.cbd");
         orbeny::MessageRecorder messages;
         Click(selection, "SHEETS");
-        QCOMPARE(messages.texts(), QStringList{told.contains("%1") ? told.arg(Q(job)) : told});
+        QTRY_COMPARE(messages.texts(), QStringList{told.contains("%1") ? told.arg(Q(job)) : told});
         QCOMPARE(messages.messages().first().title, QStringLiteral("DATA ERROR"));
         QVERIFY(!Shown("SHEETLAYOUT"));
         QCOMPARE(FocusName(selection), QStringLiteral("TOPROCESS"));
@@ -449,7 +449,7 @@ private slots:
         // Back, and the next change draws it again.
         fs::rename(job / "W30.old", job / "W30.cbd");
         QTest::mouseClick(Child<QCheckBox>(window, "TURN"), Qt::LeftButton);
-        QCOMPARE(Pictures(window), kW30Pictures);
+        QTRY_COMPARE(Pictures(window), kW30Pictures);
         QVERIFY(Child<QPushButton>(window, "PRINT")->isEnabled());
         QCOMPARE(messages.count(), 1);
     }
@@ -463,7 +463,7 @@ private slots:
         QTRY_COMPARE(messages.texts(), QStringList{"THE FILE CUTSHEET.DAT COULD NOT BE SAVED.\n"
                                                    "THERE IS A FOLDER WHERE THE FILE SHOULD BE."});
         // The change holds for the job all the same.
-        QCOMPARE(Items(window, "SUMMARY").last(),
+        QTRY_COMPARE(Items(window, "SUMMARY").last(),
                  QStringLiteral("KERF 1/8, TRIM 1/2, DRAWER BOTTOMS 1/4\", SHEET PARTS KEEP THEIR GRAIN"));
     }
 
