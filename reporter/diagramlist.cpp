@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSpacerItem>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -62,11 +60,6 @@ DiagramList::DiagramList(QWidget* parent) : QScrollArea(parent)
     setObjectName(QStringLiteral("DIAGRAMS"));
     list_ = new QWidget;
     list_->setObjectName(QStringLiteral("PICTURES"));
-    column_ = new QVBoxLayout(list_);
-    column_->setContentsMargins(kPictureMargin, kPictureMargin, kPictureMargin, kPictureMargin);
-    column_->setSpacing(kPictureMargin);
-    // The list is as large as its pictures at the zoom, at once.
-    column_->setSizeConstraint(QLayout::SetFixedSize);
     note_ = new QLabel(list_);
     note_->setObjectName(QStringLiteral("NOTE"));
     note_->setWordWrap(true);
@@ -81,9 +74,6 @@ DiagramList::DiagramList(QWidget* parent) : QScrollArea(parent)
     bold.setBold(true);
     note_->setFont(bold);
     note_->hide();
-    column_->addWidget(note_);
-    tail_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
-    column_->addSpacerItem(tail_);
     setWidget(list_);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -98,19 +88,23 @@ void DiagramList::setPictures(std::vector<Shown> pictures)
     for (QWidget* view : views_)
         delete view;
     views_.clear();
-    int n = 0;
+    addPictures(std::move(pictures));
+    if (scrolled && top < views_.size())
+        showPicture(top);
+}
+
+void DiagramList::addPictures(std::vector<Shown> pictures)
+{
     for (Shown& shown : pictures) {
         auto* view = new PictureView(std::move(shown.picture), list_);
-        view->setObjectName(QStringLiteral("DIAGRAM%1").arg(++n));
+        view->setObjectName(QStringLiteral("DIAGRAM%1").arg(views_.size() + 1));
         view->setAccessibleName(shown.heading);
-        column_->insertWidget(column_->count() - 1, view);
-        view->show();
         views_.push_back(view);
     }
     room_ = room();
     relayOut();
-    if (scrolled && top < views_.size())
-        showPicture(top);
+    for (QWidget* view : views_)
+        view->show();
 }
 
 QSize DiagramList::room() const { return {int(pictureWidth()), int(pictureHeight())}; }
@@ -192,14 +186,24 @@ void DiagramList::zoomAbout(double zoom, QPoint anchor)
 
 void DiagramList::relayOut()
 {
-    for (QWidget* view : views_)
-        ViewOf(view)->setZoom(zoom_);
-    note_->setFixedWidth(std::max(1, int(pictureWidth())));
+    const int width = std::max(1, int(pictureWidth()));
+    int y = kPictureMargin;
+    int widest = width;
+    if (!note_->isHidden()) {
+        const int high = note_->heightForWidth(width);
+        note_->setGeometry(kPictureMargin, y, width, high);
+        y += high + kPictureMargin;
+    }
+    for (QWidget* view : views_) {
+        PictureView* picture = ViewOf(view);
+        picture->setZoom(zoom_);
+        picture->move(kPictureMargin, y);
+        y += picture->height() + kPictureMargin;
+        widest = std::max(widest, picture->width());
+    }
     // Room below the last picture, so that it too can come to the top.
     const int last = views_.empty() ? 0 : views_.back()->height();
-    tail_->changeSize(0, std::max(0, int(pictureHeight()) - last), QSizePolicy::Fixed, QSizePolicy::Fixed);
-    column_->invalidate();
-    column_->activate();
+    list_->resize(widest + 2 * kPictureMargin, y + std::max(0, int(pictureHeight()) - last));
 }
 
 std::size_t DiagramList::pictureAtTop() const

@@ -20,8 +20,6 @@
 #include "common/core/picture.h"
 
 class QLabel;
-class QSpacerItem;
-class QVBoxLayout;
 
 namespace tallycut {
 
@@ -39,6 +37,8 @@ public:
     // The pictures in the place of those shown before, the picture at the
     // top kept at the top where there still is one; the note stays.
     void setPictures(std::vector<Shown> pictures);
+    // More pictures after those shown.
+    void addPictures(std::vector<Shown> pictures);
     // The note over the pictures; empty: none.
     void setNote(const QString& note);
     // The room of a picture at a zoom of 1, in pixels.
@@ -76,10 +76,10 @@ private:
     // The index of the picture at the top of the view.
     std::size_t pictureAtTop() const;
 
+    // The note and the pictures one under another, placed by relayOut (a
+    // job may have thousands).
     QWidget* list_ = nullptr;
-    QVBoxLayout* column_ = nullptr;
     QLabel* note_ = nullptr;
-    QSpacerItem* tail_ = nullptr;
     std::vector<QWidget*> views_;
     double zoom_ = 1;
     QSize room_;  // the pictures' when they were made

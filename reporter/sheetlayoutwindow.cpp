@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <variant>
 
 #include "common/core/cp1252.h"
@@ -76,7 +77,7 @@ constexpr std::array<SizeBox, 6> kSizeBoxes{{
 }};
 
 // The job's groups as the pictures show them: a picture a sheet or board.
-std::vector<DiagramList::Shown> PicturesOf(const std::vector<MaterialGroup>& groups, double width, double height)
+std::vector<DiagramList::Shown> PicturesOf(std::span<const MaterialGroup> groups, double width, double height)
 {
     std::vector<DiagramList::Shown> shown;
     for (const MaterialGroup& group : groups)
@@ -313,8 +314,10 @@ void SheetLayoutWindow::layOut()
 void SheetLayoutWindow::groupLaidOut(const MaterialGroup& group)
 {
     soFar_.push_back(group);
-    if (layingOutShown_)
-        showJob();
+    if (!layingOutShown_)
+        return;
+    showSummary();
+    diagrams_->addPictures(PicturesOf(std::span(soFar_).last(1), diagrams_->pictureWidth(), diagrams_->pictureHeight()));
 }
 
 void SheetLayoutWindow::showLayingOut()
@@ -337,12 +340,19 @@ void SheetLayoutWindow::runEnded()
 
 void SheetLayoutWindow::laidOut(const CuttingJob& job)
 {
+    // The groups laid out so far are shown already: the rest follow them.
+    const std::size_t shown = layingOutShown_ ? soFar_.size() : 0;
     runEnded();
     job_ = job;
     jobSettings_ = runSettings_;
     notice_.clear();
     showWindow();
-    showJob();
+    showSummary();
+    if (shown == 0)
+        showPictures();
+    else
+        diagrams_->addPictures(PicturesOf(std::span(job_->groups).subspan(shown), diagrams_->pictureWidth(),
+                                          diagrams_->pictureHeight()));
 }
 
 void SheetLayoutWindow::layOutRefused(const orbeny::Refusal& refusal)
@@ -370,6 +380,12 @@ void SheetLayoutWindow::showWindow()
 
 void SheetLayoutWindow::showJob()
 {
+    showSummary();
+    showPictures();
+}
+
+void SheetLayoutWindow::showSummary()
+{
     summary_->clear();
     if (job_) {
         for (const std::string& line : CuttingSummary(*job_, jobSettings_))
@@ -391,7 +407,6 @@ void SheetLayoutWindow::showJob()
     } else {
         diagrams_->setNote(job_ ? QString() : notice_);
     }
-    showPictures();
     print_->setEnabled(job_.has_value());
     savePdf_->setEnabled(job_.has_value());
 }

@@ -113,6 +113,9 @@ private:
     // The summary and the pictures of what is shown: the job, the groups
     // laid out so far, or none.
     void showJob();
+    // The summary, the parts that fit no stock, the note in the pictures'
+    // place, and whether there is a job to print.
+    void showSummary();
     void showPictures();
     void showNoStock();
     void summaryChosen(int row);

@@ -10,6 +10,7 @@
 #include "common/core/picture.h"
 #include "common/platform/focus.h"
 #include "common/platform/scaling.h"
+#include "common/testsupport/drawnwidget.h"
 #include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/pdfpages.h"
@@ -452,6 +453,125 @@ private slots:
         QTRY_COMPARE(Pictures(window), kW30Pictures);
         QVERIFY(Child<QPushButton>(window, "PRINT")->isEnabled());
         QCOMPARE(messages.count(), 1);
+    }
+
+    void aFileThatCannotBeReadIsToldWhereThePicturesWere_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("gone") << "gone" << "THE FILE %1/W30.cbd COULD NOT BE READ.\nTHE FILE NO LONGER EXISTS.";
+        QTest::newRow("damaged") << "damaged"
+                                 << "THE FILE %1/W30.cbd IS NOT A SAVED CABINET.\n"
+                                    "ITS ORIENTATION IS NEITHER BASE NOR OVERHEAD.";
+    }
+
+    void aFileThatCannotBeReadIsToldWhereThePicturesWere()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, told);
+        told = told.arg(Q(job));
+        QWidget* window = openDiagrams();
+        const std::string saved = ReadBytes(job / "W30.cbd");
+        auto* note = Child<QLabel>(window, "NOTE");
+        QVERIFY(note->isHidden());
+        if (fault == "gone")
+            fs::remove(job / "W30.cbd");
+        else
+            WriteBytes(job / "W30.cbd", std::string(336, '\0'));
+        orbeny::MessageRecorder messages;
+        QTest::mouseClick(Child<QCheckBox>(window, "TURN"), Qt::LeftButton);
+        QTRY_COMPARE(messages.texts(), QStringList{told});
+        // Once the message is answered, the pictures' place says it still.
+        QVERIFY(!note->isHidden());
+        QCOMPARE(note->text(), told);
+        QCOMPARE(Pictures(window), QStringList());
+        TypeInto(window, "KERF", "1/16\r");
+        QTRY_COMPARE(messages.count(), 2);
+        QCOMPARE(note->text(), told);
+        // The file back: the next layout draws the job, and the note goes.
+        WriteBytes(job / "W30.cbd", saved);
+        QTest::mouseClick(Child<QCheckBox>(window, "TURN"), Qt::LeftButton);
+        QTRY_COMPARE(Pictures(window), kW30Pictures);
+        QVERIFY(note->isHidden());
+        QCOMPARE(messages.count(), 2);
+    }
+
+    void thePartsThatFitNoStockHeadTheSummary()
+    {
+        QWidget* window = openDiagrams();
+        auto* line = Child<QLabel>(window, "NOSTOCK");
+        QVERIFY(line->isHidden());
+        TypeInto(window, "SHEETWIDTH", "12\r");
+        QTRY_COMPARE(Items(window, "SUMMARY"), kW30NarrowSummary);
+        const QString noStock = "1 PART FITS NO STOCK: Backs 30 x 29 1/2 (W30) FITS NO 1/4\" SHEET 12 x 96";
+        QVERIFY(!line->isHidden());
+        QCOMPARE(line->text(), noStock);
+        QVERIFY(line->geometry().bottom() < Child(window, "SUMMARY")->geometry().top());
+        // The PDF's summary page the same.
+        dialogs.answer(job / "SMITH.pdf");
+        Click(window, "SAVEPDF");
+        const QList<QStringList> pages = pdfpages::PdfPages(Q(job / "SMITH.pdf"));
+        QCOMPARE(pages.value(0).mid(1, 3),
+                 (QStringList{"SUMMARY", noStock, "1/4\" SHEET 12 x 96 0 SHEETS 0 PARTS YIELD 0% 1 FITS NO STOCK"}));
+        // Every part laid out: no line.
+        TypeInto(window, "SHEETWIDTH", "48\r");
+        QTRY_COMPARE(Items(window, "SUMMARY"), kW30Summary);
+        QVERIFY(line->isHidden());
+    }
+
+    void aTurnedPartIsMarkedOnTheScreenAndInThePdf()
+    {
+        // Sheets 24 long: W30's ends, 30 long, fit only turned.
+        WriteBytes(settingsFile(), "sheet width=60\nsheet length=24\nparts may turn=yes\n");
+        QWidget* window = openDiagrams();
+        QStringList shown;
+        for (int n = 1; window->findChild<QWidget*>(QStringLiteral("DIAGRAM%1").arg(n)); ++n)
+            shown << DrawingOf(Child(window, qPrintable(QStringLiteral("DIAGRAM%1").arg(n)))).textList();
+        QVERIFY2(shown.join('|').contains("11 1/4 x 30 TURNED"), qPrintable(shown.join('|')));
+        dialogs.answer(job / "SMITH.pdf");
+        Click(window, "SAVEPDF");
+        QString pdf;
+        for (const QStringList& page : pdfpages::PdfPages(Q(job / "SMITH.pdf")))
+            pdf += page.join('\n');
+        QVERIFY(pdf.contains("11 1/4 x 30 TURNED"));
+    }
+
+    void printsOnPaperTooLowForALine()
+    {
+        QWidget* window = openDiagrams();
+        // Half an inch high as it is turned: 36 points, under a line of the
+        // summary below the caption. The printout comes to its end.
+        printer.setPageSizePixels(300, 4800);
+        Click(window, "PRINT");
+        QCOMPARE(printer.endDocCount(), 1);
+        const std::vector<orbeny::Picture>& pages = printer.pictures();
+        QVERIFY(pages.size() > kW30Summary.size());
+        QCOMPARE(printer.calls().at(2), QStringLiteral("picture 576x36"));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(Holds(pages[std::size_t(i)], kW30Summary[i]), qPrintable(kW30Summary[i]));
+    }
+
+    void aPdfThatCannotBeSavedIsToldAsTheReadmeSays_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a folder gone") << "GONE/SMITH.pdf"
+                                       << "THE FILE SMITH.pdf COULD NOT BE SAVED.\nTHE FOLDER NO LONGER EXISTS.";
+        QTest::newRow("a folder in its place")
+            << "FOLDER.pdf" << "THE FILE FOLDER.pdf COULD NOT BE SAVED.\nTHERE IS A FOLDER WHERE THE FILE SHOULD BE.";
+    }
+
+    void aPdfThatCannotBeSavedIsToldAsTheReadmeSays()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, told);
+        fs::create_directory(job / "FOLDER.pdf");
+        QWidget* window = openDiagrams();
+        orbeny::MessageRecorder messages;
+        dialogs.answer(job / where.toStdString());
+        Click(window, "SAVEPDF");
+        QCOMPARE(messages.texts(), QStringList{told});
+        QVERIFY(!fs::exists(job / "GONE"));
     }
 
     void aSettingsFileThatCannotBeWrittenIsTold()
