@@ -81,30 +81,32 @@ DiagramList::DiagramList(QWidget* parent) : QScrollArea(parent)
     setBackgroundRole(QPalette::Dark);
 }
 
-void DiagramList::setPictures(std::vector<Shown> pictures)
+void DiagramList::clearPictures()
 {
-    const bool scrolled = verticalScrollBar()->value() > 0;
-    const std::size_t top = pictureAtTop();
     for (QWidget* view : views_)
         delete view;
     views_.clear();
-    addPictures(std::move(pictures));
-    if (scrolled && top < views_.size())
-        showPicture(top);
+    room_ = room();
+    relayOut();
 }
 
 void DiagramList::addPictures(std::vector<Shown> pictures)
 {
+    // Placed under those there are: a job may have thousands.
+    int y = views_.empty() ? top() : views_.back()->y() + views_.back()->height() + kPictureMargin;
+    const std::size_t first = views_.size();
     for (Shown& shown : pictures) {
         auto* view = new PictureView(std::move(shown.picture), list_);
         view->setObjectName(QStringLiteral("DIAGRAM%1").arg(views_.size() + 1));
         view->setAccessibleName(shown.heading);
+        view->setZoom(zoom_);
+        view->move(kPictureMargin, y);
+        y += view->height() + kPictureMargin;
         views_.push_back(view);
     }
-    room_ = room();
-    relayOut();
-    for (QWidget* view : views_)
-        view->show();
+    fitList();
+    for (std::size_t i = first; i < views_.size(); ++i)
+        views_[i]->show();
 }
 
 QSize DiagramList::room() const { return {int(pictureWidth()), int(pictureHeight())}; }
@@ -184,26 +186,34 @@ void DiagramList::zoomAbout(double zoom, QPoint anchor)
     emit zoomed(zoom_);
 }
 
+int DiagramList::top() const
+{
+    return note_->isHidden() ? kPictureMargin : note_->y() + note_->height() + kPictureMargin;
+}
+
 void DiagramList::relayOut()
 {
     const int width = std::max(1, int(pictureWidth()));
-    int y = kPictureMargin;
-    int widest = width;
-    if (!note_->isHidden()) {
-        const int high = note_->heightForWidth(width);
-        note_->setGeometry(kPictureMargin, y, width, high);
-        y += high + kPictureMargin;
-    }
+    if (!note_->isHidden())
+        note_->setGeometry(kPictureMargin, kPictureMargin, width, note_->heightForWidth(width));
+    int y = top();
     for (QWidget* view : views_) {
-        PictureView* picture = ViewOf(view);
-        picture->setZoom(zoom_);
-        picture->move(kPictureMargin, y);
-        y += picture->height() + kPictureMargin;
-        widest = std::max(widest, picture->width());
+        ViewOf(view)->setZoom(zoom_);
+        view->move(kPictureMargin, y);
+        y += view->height() + kPictureMargin;
     }
+    fitList();
+}
+
+void DiagramList::fitList()
+{
+    int widest = int(pictureWidth());
+    for (QWidget* view : views_)
+        widest = std::max(widest, view->width());
     // Room below the last picture, so that it too can come to the top.
     const int last = views_.empty() ? 0 : views_.back()->height();
-    list_->resize(widest + 2 * kPictureMargin, y + std::max(0, int(pictureHeight()) - last));
+    const int bottom = views_.empty() ? top() : views_.back()->y() + last + kPictureMargin;
+    list_->resize(widest + 2 * kPictureMargin, bottom + std::max(0, int(pictureHeight()) - last));
 }
 
 std::size_t DiagramList::pictureAtTop() const

@@ -1,9 +1,9 @@
 #pragma once
 // SHEETLAYOUT's list of pictures (DIAGRAMS): one picture a sheet or board
-// (DIAGRAM1, DIAGRAM2 … from the top, each named by its heading), made for
-// the room the list gives a picture at a zoom of 1 (its width, and its
-// height: a sheet fills the view), and a note over them (NOTE) where the
-// window has something to say in their place.
+// (DIAGRAM1, DIAGRAM2 … from the top, each named by its heading), made by
+// the window for the room the list gives a picture at a zoom of 1 (its
+// width, and its height: a sheet fills the view), and a note over them
+// (NOTE) where the window has something to say in their place.
 //
 // - The mouse wheel and the arrows scroll; Home and End go to the top and
 //   the end; Page Down and Page Up go to the next and the previous picture,
@@ -34,11 +34,13 @@ public:
         QString heading;
     };
 
-    // The pictures in the place of those shown before, the picture at the
-    // top kept at the top where there still is one; the note stays.
-    void setPictures(std::vector<Shown> pictures);
+    // No pictures, to be made anew for the room there is now; the note stays.
+    void clearPictures();
     // More pictures after those shown.
     void addPictures(std::vector<Shown> pictures);
+    std::size_t pictureCount() const { return views_.size(); }
+    // The index of the picture at the top of the view.
+    std::size_t pictureAtTop() const;
     // The note over the pictures; empty: none.
     void setNote(const QString& note);
     // The room of a picture at a zoom of 1, in pixels.
@@ -69,12 +71,15 @@ protected:
 
 private:
     void zoomAbout(double zoom, QPoint anchor);
-    // Lays the list out again at the zoom; the room below the last picture.
+    // Lays the list out again at the zoom.
     void relayOut();
+    // Where the first picture goes: under the note.
+    int top() const;
+    // The list as wide as its widest picture, and as high as its pictures
+    // and the room below the last.
+    void fitList();
     // The room of a picture at a zoom of 1, in whole pixels.
     QSize room() const;
-    // The index of the picture at the top of the view.
-    std::size_t pictureAtTop() const;
 
     // The note and the pictures one under another, placed by relayOut (a
     // job may have thousands).
@@ -82,7 +87,7 @@ private:
     QLabel* note_ = nullptr;
     std::vector<QWidget*> views_;
     double zoom_ = 1;
-    QSize room_;  // the pictures' when they were made
+    QSize room_;  // the pictures' when they were cleared to be made anew
 };
 
 }  // namespace tallycut

@@ -1,6 +1,7 @@
 #include "reporter/sheetlayoutwindow.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <variant>
 
 #include "common/core/cp1252.h"
@@ -76,16 +76,11 @@ constexpr std::array<SizeBox, 6> kSizeBoxes{{
      {8085, 1485, 900, 300}},
 }};
 
-// The job's groups as the pictures show them: a picture a sheet or board.
-std::vector<DiagramList::Shown> PicturesOf(std::span<const MaterialGroup> groups, double width, double height)
-{
-    std::vector<DiagramList::Shown> shown;
-    for (const MaterialGroup& group : groups)
-        for (std::size_t plan = 0; plan < group.layout.plans.size(); ++plan)
-            shown.push_back({StockPicture(group, plan, width, height, Medium::Screen),
-                             QString::fromStdString(StockHeading(group, plan))});
-    return shown;
-}
+// Pictures are made a slice at a time, the window answering between slices:
+// a slice of this long, and of no fewer pictures than a job of a few
+// cabinets has (which are all made at once).
+constexpr std::chrono::milliseconds kPictureSlice{15};
+constexpr std::size_t kPicturesASlice = 32;
 
 }  // namespace
 
@@ -123,14 +118,15 @@ SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
         rows.push_back({Kind::Placed, kSizeBoxes[i].name, nullptr, kSizeBoxes[i].boxPlace, box, sizes_[i], form_});
     }
     turn_ = new QCheckBox(QStringLiteral("SHEET PARTS MAY &TURN"), form_);
+    heads_ = new QWidget(this);
     diagrams_ = new DiagramList(this);
     rows.insert(rows.end(), {
         {Kind::Placed, "TURN", nullptr, {120, 1860, 4500, 300},
          {"Courier New", 9, true, BgrColor{0x00E0E0E0}}, turn_, form_},
         {Kind::Label, "NOSTOCK", nullptr, {120, 2235, 9255, 300},
-         {"Courier New", 9, true, BgrColor{0x00FFFFFF}, BgrColor{0x000000A0}, false, true}, &noStock_},
+         {"Courier New", 9, true, BgrColor{0x00FFFFFF}, BgrColor{0x000000A0}, false, true}, &noStock_, heads_},
         {Kind::List, "SUMMARY", nullptr, {120, 2235, 9255, kSummaryTwips},
-         {"Courier New", 9, false, BgrColor{0x00400000}, white}, &summary_},
+         {"Courier New", 9, false, BgrColor{0x00400000}, white}, &summary_, heads_},
         {Kind::Button, "RETURN", "RETURN", {315, 8640, 2175, 300}, button, &return_},
         {Kind::Button, "SAVEPDF", "&SAVE AS PDF", {3660, 8640, 2175, 300}, button, &savePdf_},
         {Kind::Button, "PRINT", "&PRINT", {7005, 8640, 2175, 300}, button, &print_},
@@ -139,8 +135,9 @@ SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
     turn_->setFocusPolicy(Qt::StrongFocus);
 
     // Below the settings, what the window shows takes the room it is given.
-    summary_->setMinimumHeight(Twips(kSummaryTwips));
     noStock_->setTextFormat(Qt::PlainText);
+    // Thousands of lines where thousands of parts fit no stock: all alike.
+    summary_->setUniformItemSizes(true);
     noStock_->setMinimumWidth(1);
     noStock_->hide();
     for (QPushButton* b : {return_, savePdf_, print_})
@@ -148,9 +145,16 @@ SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
     body_ = new QVBoxLayout(this);
     body_->setContentsMargins(Twips(kMarginTwips), Twips(kSettingsTwips), Twips(kMarginTwips), Twips(kMarginTwips));
     body_->setSpacing(Twips(kGapTwips));
-    body_->addWidget(noStock_);
-    body_->addWidget(summary_, 1);
-    body_->addWidget(diagrams_, 6);
+    // The summary under the parts that fit no stock, as high as the window
+    // makes it (fitSummary): neither changes the pictures' room.
+    auto* heads = new QVBoxLayout(heads_);
+    heads->setContentsMargins(0, 0, 0, 0);
+    heads->setSpacing(Twips(kGapTwips) / 2);
+    heads->addWidget(noStock_);
+    heads->addWidget(summary_, 1);
+    heads_->setFixedHeight(Twips(kSummaryTwips));
+    body_->addWidget(heads_);
+    body_->addWidget(diagrams_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(Twips(kGapTwips + kMarginTwips), 0, Twips(kGapTwips + kMarginTwips), 0);
     buttons->addWidget(return_);
@@ -184,6 +188,9 @@ SheetLayoutWindow::SheetLayoutWindow(orbeny::TypingFlagRef typingFlag)
     connect(runner_, &LayoutRunner::groupLaidOut, this, &SheetLayoutWindow::groupLaidOut);
     connect(runner_, &LayoutRunner::laidOut, this, &SheetLayoutWindow::laidOut);
     connect(runner_, &LayoutRunner::refused, this, &SheetLayoutWindow::layOutRefused);
+    pictureTimer_ = new QTimer(this);
+    pictureTimer_->setSingleShot(true);
+    connect(pictureTimer_, &QTimer::timeout, this, &SheetLayoutWindow::makePictures);
     layingOutTimer_ = new QTimer(this);
     layingOutTimer_->setSingleShot(true);
     layingOutTimer_->setInterval(kShownLayingOutAfter);
@@ -231,6 +238,7 @@ void SheetLayoutWindow::open(const std::string& jobName, const QString& date, st
         QSize size = view_.width > 0 ? QSize(view_.width, view_.height)
                                      : QSize(int(room.width() * kOpeningShare), int(room.height() * kOpeningShare));
         resize(size.boundedTo(room).expandedTo(minimumSize()));
+        fitSummary();
         orbeny::CentreOnScreen(this);
         setWindowState(view_.maximised ? Qt::WindowMaximized : Qt::WindowNoState);
         body_->activate();
@@ -303,7 +311,7 @@ std::optional<QString> SheetLayoutWindow::saveSettings()
 void SheetLayoutWindow::layOut()
 {
     runSettings_ = settings_;
-    soFar_.clear();
+    soFar_.groups.clear();
     runner_->start(listed_, settings_);
     if (layingOutShown_)
         showJob();
@@ -313,11 +321,11 @@ void SheetLayoutWindow::layOut()
 
 void SheetLayoutWindow::groupLaidOut(const MaterialGroup& group)
 {
-    soFar_.push_back(group);
+    soFar_.groups.push_back(group);
     if (!layingOutShown_)
         return;
     showSummary();
-    diagrams_->addPictures(PicturesOf(std::span(soFar_).last(1), diagrams_->pictureWidth(), diagrams_->pictureHeight()));
+    makePicturesOf(soFar_.groups.size() - 1);
 }
 
 void SheetLayoutWindow::showLayingOut()
@@ -334,14 +342,14 @@ void SheetLayoutWindow::runEnded()
 {
     layingOutTimer_->stop();
     layingOutShown_ = false;
-    soFar_.clear();
+    soFar_.groups.clear();
     unsetCursor();
 }
 
 void SheetLayoutWindow::laidOut(const CuttingJob& job)
 {
     // The groups laid out so far are shown already: the rest follow them.
-    const std::size_t shown = layingOutShown_ ? soFar_.size() : 0;
+    const std::size_t shown = layingOutShown_ ? soFar_.groups.size() : 0;
     runEnded();
     job_ = job;
     jobSettings_ = runSettings_;
@@ -351,8 +359,7 @@ void SheetLayoutWindow::laidOut(const CuttingJob& job)
     if (shown == 0)
         showPictures();
     else
-        diagrams_->addPictures(PicturesOf(std::span(job_->groups).subspan(shown), diagrams_->pictureWidth(),
-                                          diagrams_->pictureHeight()));
+        makePicturesOf(shown);
 }
 
 void SheetLayoutWindow::layOutRefused(const orbeny::Refusal& refusal)
@@ -386,24 +393,27 @@ void SheetLayoutWindow::showJob()
 
 void SheetLayoutWindow::showSummary()
 {
-    summary_->clear();
-    if (job_) {
-        for (const std::string& line : CuttingSummary(*job_, jobSettings_))
-            summary_->addItem(QString::fromStdString(line));
-    } else if (layingOutShown_) {
-        for (const std::string& line : CuttingSummary(CuttingJob{soFar_}, runSettings_))
-            summary_->addItem(QString::fromStdString(line));
+    const std::vector<std::string> lines = job_             ? CuttingSummary(*job_, jobSettings_)
+                                           : layingOutShown_ ? CuttingSummary(soFar_, runSettings_)
+                                                             : std::vector<std::string>();
+    // The lines that changed, as it grows group by group (thousands where
+    // thousands of parts fit no stock).
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QString line = QString::fromStdString(lines[i]);
+        if (int(i) >= summary_->count())
+            summary_->addItem(line);
+        else if (summary_->item(int(i))->text() != line)
+            summary_->item(int(i))->setText(line);
     }
-    // The summary takes more of a taller window, up to its lines.
-    const int rows = summary_->count() * std::max(1, summary_->sizeHintForRow(0));
-    summary_->setMaximumHeight(std::max(summary_->minimumHeight(), rows + 2 * summary_->frameWidth()));
+    while (summary_->count() > int(lines.size()))
+        delete summary_->takeItem(summary_->count() - 1);
     showNoStock();
     // The pictures are made for the room the list has now.
     body_->activate();
     if (layingOutShown_) {
-        diagrams_->setNote(soFar_.empty() ? QStringLiteral("LAYING OUT THE JOB …")
+        diagrams_->setNote(soFar_.groups.empty() ? QStringLiteral("LAYING OUT THE JOB …")
                                           : QStringLiteral("LAYING OUT THE JOB … %1 OF ITS MATERIALS LAID OUT SO FAR.")
-                                                .arg(soFar_.size()));
+                                                .arg(soFar_.groups.size()));
     } else {
         diagrams_->setNote(job_ ? QString() : notice_);
     }
@@ -411,26 +421,73 @@ void SheetLayoutWindow::showSummary()
     savePdf_->setEnabled(job_.has_value());
 }
 
-void SheetLayoutWindow::showPictures()
+const std::vector<MaterialGroup>& SheetLayoutWindow::shownGroups() const
 {
     static const std::vector<MaterialGroup> none;
-    const std::vector<MaterialGroup>& groups = job_ ? job_->groups : layingOutShown_ ? soFar_ : none;
-    diagrams_->setPictures(PicturesOf(groups, diagrams_->pictureWidth(), diagrams_->pictureHeight()));
+    return job_ ? job_->groups : layingOutShown_ ? soFar_.groups : none;
+}
+
+void SheetLayoutWindow::showPictures()
+{
+    topPicture_ = diagrams_->pictureAtTop();
+    toMake_.clear();
+    diagrams_->clearPictures();
+    makePicturesOf(0);
+}
+
+void SheetLayoutWindow::makePicturesOf(std::size_t firstGroup)
+{
+    const std::vector<MaterialGroup>& groups = shownGroups();
+    for (std::size_t group = firstGroup; group < groups.size(); ++group)
+        for (std::size_t plan = 0; plan < groups[group].layout.plans.size(); ++plan)
+            toMake_.push_back({group, plan});
+    makePictures();
+}
+
+void SheetLayoutWindow::makePictures()
+{
+    const std::vector<MaterialGroup>& groups = shownGroups();
+    const double width = diagrams_->pictureWidth();
+    const double height = diagrams_->pictureHeight();
+    std::vector<DiagramList::Shown> made;
+    QElapsedTimer slice;
+    slice.start();
+    while (!toMake_.empty() && (made.size() < kPicturesASlice || slice.elapsed() < kPictureSlice.count())) {
+        const auto [group, plan] = toMake_.front();
+        toMake_.pop_front();
+        if (group >= groups.size()) {  // what they were of is shown no more
+            toMake_.clear();
+            break;
+        }
+        made.push_back({StockPicture(groups[group], plan, width, height, Medium::Screen),
+                        QString::fromStdString(StockHeading(groups[group], plan))});
+    }
+    diagrams_->addPictures(std::move(made));
+    // The picture that was at the top before they were made anew, once it is there.
+    if (topPicture_ > 0 && topPicture_ < diagrams_->pictureCount()) {
+        diagrams_->showPicture(topPicture_);
+        topPicture_ = 0;
+    }
+    if (!toMake_.empty())
+        pictureTimer_->start();
 }
 
 void SheetLayoutWindow::showNoStock()
 {
     const QString line = job_ ? QString::fromStdString(NoStockLine(*job_)) : QString();
-    noStock_->setToolTip(line);
     noStock_->setHidden(line.isEmpty());
     // One line, cut short where it is too long; the summary lists every part.
-    const int room = noStock_->contentsRect().width() - 2 * noStock_->margin();
-    noStock_->setText(QFontMetrics(noStock_->font()).elidedText(line, Qt::ElideRight, std::max(room, 1)));
+    // (Only its start is measured: a job may have thousands.)
+    const QFontMetrics metrics(noStock_->font());
+    const int room = std::max(1, noStock_->contentsRect().width() - 2 * noStock_->margin());
+    const QString start = line.left(room / std::max(1, metrics.averageCharWidth()) + 2);
+    noStock_->setText(start.size() < line.size() ? metrics.elidedText(start + QStringLiteral("…"), Qt::ElideRight, room)
+                                                 : metrics.elidedText(line, Qt::ElideRight, room));
 }
 
 void SheetLayoutWindow::summaryChosen(int row)
 {
-    const std::vector<MaterialGroup>& groups = job_ ? job_->groups : soFar_;
+    const std::vector<MaterialGroup>& groups = shownGroups();
     if (row < 0 || std::size_t(row) >= groups.size() || groups[std::size_t(row)].layout.plans.empty())
         return;
     std::size_t first = 0;
@@ -528,7 +585,16 @@ void SheetLayoutWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // The settings in the middle, their band across the whole window (paintEvent).
     form_->move(std::max(0, (width() - form_->width()) / 2), 0);
+    fitSummary();
     showNoStock();
+}
+
+void SheetLayoutWindow::fitSummary()
+{
+    // As laid out in the smallest window, and a seventh of the height beyond.
+    const double scale = form_->width() / double(Twips(kWidthTwips));
+    heads_->setFixedHeight(int(std::lround(Twips(kSummaryTwips) * scale)) +
+                           std::max(0, height() - minimumHeight()) / 7);
 }
 
 void SheetLayoutWindow::paintEvent(QPaintEvent* event)

@@ -38,9 +38,11 @@
 
 #include <array>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/core/refusal.h"
@@ -116,8 +118,17 @@ private:
     // The summary, the parts that fit no stock, the note in the pictures'
     // place, and whether there is a job to print.
     void showSummary();
+    // The groups shown: the job's, or those laid out so far.
+    const std::vector<MaterialGroup>& shownGroups() const;
+    // The pictures made anew; those of the groups from one on added. A job
+    // may have thousands: they are made a slice at a time (makePictures),
+    // the window answering between slices.
     void showPictures();
+    void makePicturesOf(std::size_t firstGroup);
+    void makePictures();
     void showNoStock();
+    // The summary's height for the window's.
+    void fitSummary();
     void summaryChosen(int row);
     // The window's size and zoom as shown; as they are to be kept (those
     // read where the user has changed neither since).
@@ -145,7 +156,7 @@ private:
     CuttingSettings jobSettings_;
     // A layout in progress: its settings, and the groups it has laid out.
     CuttingSettings runSettings_;
-    std::vector<MaterialGroup> soFar_;
+    CuttingJob soFar_;
     bool layingOutShown_ = false;
     // Why no layout is shown.
     QString notice_;
@@ -153,7 +164,13 @@ private:
     std::optional<orbeny::WaitCursor> opening_;
     std::filesystem::path lastPdfFolder_;
 
+    // The pictures still to make, each a group shown and its plan; the
+    // picture to bring back to the top as they are made anew.
+    std::deque<std::pair<std::size_t, std::size_t>> toMake_;
+    std::size_t topPicture_ = 0;
+
     LayoutRunner* runner_ = nullptr;
+    QTimer* pictureTimer_ = nullptr;
     QTimer* layingOutTimer_ = nullptr;
     // The size boxes in the order of the window's table, and what each read last.
     std::array<orbeny::NumericEntryBox*, 6> sizes_{};
@@ -163,6 +180,7 @@ private:
     QCheckBox* turn_ = nullptr;
     QLabel* dateLabel_ = nullptr;
     orbeny::FittingLabel* jobLabel_ = nullptr;
+    QWidget* heads_ = nullptr;  // the parts that fit no stock and the summary
     QLabel* noStock_ = nullptr;
     QListWidget* summary_ = nullptr;
     DiagramList* diagrams_ = nullptr;
