@@ -51,7 +51,7 @@ struct TextSizes {
     double smallest;
 };
 
-constexpr TextSizes kPaper{10, 7, 7, 5, 10, 6.5, 5.5, 5, 4, 4};
+constexpr TextSizes kPaper{10, 7, 7, 6, 10, 6.5, 5.5, 5, 4, 4};
 constexpr double kS = kSmallestScreenText;
 constexpr TextSizes kScreen{13, 10, 10, kS, 14, kS, kS, kS, kS, kS};
 
@@ -108,8 +108,14 @@ void FittedLine(Picture& picture, double y, const std::string& text, double size
 
 // ---- labels -----------------------------------------------------------------
 
+// A part's room as drawn; a label keeps `keepLeft` clear at its left (one
+// that reads up it `keepTop` at its top), where the cuts' numbers are.
 struct Box {
     double x = 0, y = 0, width = 0, height = 0;
+    double keepLeft = 0, keepTop = 0;
+
+    Box flat() const { return {x + keepLeft, y, width - keepLeft, height}; }
+    Box up() const { return {x, y + keepTop, width, height - keepTop}; }
 };
 
 // The lines at the largest size, up to `largest`, at which they fit the box,
@@ -124,8 +130,8 @@ PartLabel Fit(std::vector<std::string> lines, const Box& box, double largest)
         const double high = (down - 2 * pad) / (double(lines.size()) * orbeny::kLineHeight);
         return std::min(SizeFitting(longest, across - 2 * pad, largest), std::max(0.0, high));
     };
-    const double flat = sizeIn(box.width, box.height);
-    const double turned = sizeIn(box.height, box.width);
+    const double flat = sizeIn(box.flat().width, box.height);
+    const double turned = sizeIn(box.up().height, box.width);
     PartLabel label{std::move(lines), flat, false};
     if (turned > flat) {
         label.size = turned;
@@ -190,8 +196,9 @@ std::optional<PartLabel> LabelIn(const CuttingPart& part, bool turned, const Box
 }
 
 // The label's lines centred in the box, one text each.
-void DrawLabel(Picture& picture, const PartLabel& label, const Box& box)
+void DrawLabel(Picture& picture, const PartLabel& label, const Box& part)
 {
+    const Box box = label.turned ? part.up() : part.flat();
     const double line = LineHeight(label.size);
     const double block = line * double(label.lines.size());
     for (std::size_t i = 0; i < label.lines.size(); ++i) {
@@ -361,9 +368,18 @@ Drawn DrawStock(const MaterialGroup& group, std::size_t planIndex, double width,
         picture.rect(b.x, b.y, b.width, b.height, Fill::Shade, kOffcutPen);
     }
 
+    // A cut's number: its box, which a label keeps clear of where the part
+    // is large enough to spare it.
+    const double tagWide = TextWidth("00" + std::string(kRipArrow), sizes.tag) + 2 * kTagPad;
+    const double tagHigh = LineHeight(sizes.tag);
+    const bool tagged = group.stock == StockKind::Sheet && !plan.cuts.empty();
     std::vector<std::string> numbered;
     for (const cutting::Placed& placed : plan.parts) {
-        const Box b = boxOf(placed.at);
+        Box b = boxOf(placed.at);
+        if (tagged) {
+            b.keepLeft = b.width > 4 * tagWide ? tagWide : 0;
+            b.keepTop = b.height > 4 * tagHigh ? tagHigh : 0;
+        }
         picture.rect(b.x, b.y, b.width, b.height, Fill::White, kPartPen);
         const CuttingPart& part = group.parts.at(placed.piece);
         const std::size_t number = numbered.size() + 1;
@@ -377,14 +393,14 @@ Drawn DrawStock(const MaterialGroup& group, std::size_t planIndex, double width,
     // Each cut's number at its start, on the middle of its kerf, kept on the
     // sheet; drawn over the parts, whose labels lie in their middle.
     std::vector<std::string> cuts;
-    if (group.stock == StockKind::Sheet) {
+    if (tagged) {
         const std::vector<SawnCut> sawn = Sawn(group, plan);
         const double middle = group.sheet.kerf / 2;
         for (std::size_t i = 0; i < sawn.size(); ++i) {
             const cutting::Cut& cut = sawn[i].cut;
             const std::string tag = CutTag(i + 1, cut);
             const double w = TextWidth(tag, sizes.tag) + 2 * kTagPad;
-            const double h = LineHeight(sizes.tag);
+            const double h = tagHigh;
             // Its middle on the cut: at the start, or half way along a cut
             // shorter than the number.
             const double length = (cut.to - cut.from) * scale;
@@ -395,7 +411,7 @@ Drawn DrawStock(const MaterialGroup& group, std::size_t planIndex, double width,
             x = std::clamp(x, left, std::max(left, left + drawnAlong - w));
             y = std::clamp(y, top, std::max(top, top + drawnAcross - h));
             picture.rect(x, y, w, h, Fill::White, kTagPen);
-            picture.text(x, y, w, h, tag, sizes.tag);
+            picture.text(x, y, w, h, tag, sizes.tag, true);
             cuts.push_back(CutEntry(i + 1, sawn[i], group));
         }
     }
