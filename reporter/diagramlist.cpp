@@ -34,7 +34,6 @@ public:
         setFixedSize(int(std::ceil(picture_.width * zoom_)), int(std::ceil(picture_.height * zoom_)));
         update();
     }
-    double zoom() const { return zoom_; }
     QSizeF pictureSize() const { return QSizeF(picture_.width, picture_.height); }
 
 protected:
@@ -183,7 +182,6 @@ void DiagramList::zoomAbout(double zoom, QPoint anchor)
         horizontalScrollBar()->setValue(int(std::lround(now.x())) - anchor.x());
         verticalScrollBar()->setValue(int(std::lround(now.y())) - anchor.y());
     }
-    emit zoomed(zoom_);
 }
 
 int DiagramList::top() const

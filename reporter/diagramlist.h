@@ -61,8 +61,6 @@ public:
 signals:
     // The room a picture has at a zoom of 1 changed: the pictures are to be made anew.
     void roomChanged();
-    // The user zoomed.
-    void zoomed(double zoom);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

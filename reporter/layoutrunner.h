@@ -34,8 +34,6 @@ public:
     void start(std::vector<std::string> listed, const CuttingSettings& settings);
     // The run in progress asked to stop; nothing more of it is handed on.
     void stop();
-    // A run's end is still to come.
-    bool running() const { return current_ != 0; }
 
 signals:
     // Each group of the newest run as soon as it is laid out.

@@ -411,9 +411,10 @@ void SheetLayoutWindow::showSummary()
     // The pictures are made for the room the list has now.
     body_->activate();
     if (layingOutShown_) {
-        diagrams_->setNote(soFar_.groups.empty() ? QStringLiteral("LAYING OUT THE JOB …")
-                                          : QStringLiteral("LAYING OUT THE JOB … %1 OF ITS MATERIALS LAID OUT SO FAR.")
-                                                .arg(soFar_.groups.size()));
+        const QString note = QStringLiteral("LAYING OUT THE JOB …");
+        diagrams_->setNote(soFar_.groups.empty()
+                               ? note
+                               : note + QStringLiteral(" %1 OF ITS MATERIALS LAID OUT SO FAR.").arg(soFar_.groups.size()));
     } else {
         diagrams_->setNote(job_ ? QString() : notice_);
     }
@@ -481,8 +482,8 @@ void SheetLayoutWindow::showNoStock()
     const QFontMetrics metrics(noStock_->font());
     const int room = std::max(1, noStock_->contentsRect().width() - 2 * noStock_->margin());
     const QString start = line.left(room / std::max(1, metrics.averageCharWidth()) + 2);
-    noStock_->setText(start.size() < line.size() ? metrics.elidedText(start + QStringLiteral("…"), Qt::ElideRight, room)
-                                                 : metrics.elidedText(line, Qt::ElideRight, room));
+    const QString shown = start.size() < line.size() ? start + QStringLiteral("…") : line;
+    noStock_->setText(metrics.elidedText(shown, Qt::ElideRight, room));
 }
 
 void SheetLayoutWindow::summaryChosen(int row)

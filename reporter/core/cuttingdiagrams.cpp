@@ -469,8 +469,8 @@ std::vector<std::string> Wrapped(const std::string& text, std::size_t characters
     while (CharacterCount(rest) > characters) {
         const std::string head = orbeny::FirstCharacters(rest, characters + 1);
         const std::size_t blank = head.rfind(' ');
-        const std::size_t cut = blank != std::string::npos && blank > 0 ? blank
-                                                                       : orbeny::FirstCharacters(rest, characters).size();
+        const std::size_t cut =
+            blank != std::string::npos && blank > 0 ? blank : orbeny::FirstCharacters(rest, characters).size();
         lines.push_back(rest.substr(0, cut));
         rest = rest.substr(cut);
         if (!rest.empty() && rest.front() == ' ')

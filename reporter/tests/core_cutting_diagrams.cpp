@@ -405,7 +405,8 @@ TEST_F(KitchenPictures, NoTextLeavesItsPartAndEveryPartIsNamed)
                     bool named = false;
                     for (const PictureOp* text : OpsOf(picture, PictureOp::Kind::Text)) {
                         const double cx = text->x + text->width / 2, cy = text->y + text->height / 2;
-                        if (isTag(text) || cx < part->x || cx > part->x + part->width || cy < part->y || cy > part->y + part->height)
+                        if (isTag(text) || cx < part->x || cx > part->x + part->width || cy < part->y ||
+                            cy > part->y + part->height)
                             continue;
                         named = true;
                         EXPECT_TRUE(Inside(*text, *part)) << text->text;
@@ -561,7 +562,9 @@ TEST(CuttingDiagramPages, TheSummaryPageBeginsWithThePartsThatFitNoStock)
 {
     const std::vector<Picture> pages = tallycut::CuttingDiagramPages(HalfUsedJob(), {}, 756, 576, {});
     const std::vector<std::string> texts = TextsOf(pages[0]);
-    const auto at = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) - texts.begin(); };
+    const auto at = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) - texts.begin();
+    };
     const std::string noStock = "1 PART FITS NO STOCK: Ends 50 x 100 (B9) FITS NO 3/4\" SHEET 48 x 96";
     ASSERT_LT(at(noStock), std::ssize(texts));
     EXPECT_LT(at(noStock), at("3/4\" SHEET 48 x 96      2 SHEETS      2 PARTS   YIELD  50%   1 FITS NO STOCK"));

@@ -545,7 +545,7 @@ private slots:
         Click(window, "PRINT");
         QCOMPARE(printer.endDocCount(), 1);
         const std::vector<orbeny::Picture>& pages = printer.pictures();
-        QVERIFY(pages.size() > kW30Summary.size());
+        QVERIFY(pages.size() > std::size_t(kW30Summary.size()));
         QCOMPARE(printer.calls().at(2), QStringLiteral("picture 576x36"));
         for (int i = 0; i < 4; ++i)
             QVERIFY2(Holds(pages[std::size_t(i)], kW30Summary[i]), qPrintable(kW30Summary[i]));

@@ -310,7 +310,7 @@ private slots:
         for (int i = 0; i < cuts.size(); ++i) {
             const auto m = cut.match(cuts[i]);
             QCOMPARE(m.captured(1).toInt(), i + 1);
-            const QString arrow = m.captured(2) == "RIP" ? QString::fromUtf8("\xe2\x86\x92") : QString::fromUtf8("\xe2\x86\x93");
+            const QString arrow = QString::fromUtf8(m.captured(2) == "RIP" ? "\xe2\x86\x92" : "\xe2\x86\x93");
             QVERIFY2(screen.tags.contains(QString::number(i + 1) + arrow), qPrintable(cuts[i]));
         }
         Click(window, "PRINT");
