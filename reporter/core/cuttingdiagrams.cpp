@@ -52,8 +52,16 @@ struct TextSizes {
 };
 
 constexpr TextSizes kPaper{10, 7, 7, 6, 10, 6.5, 5.5, 5, 4, 4};
-constexpr double kS = kSmallestScreenText;
-constexpr TextSizes kScreen{13, 10, 10, kS, 14, kS, kS, kS, kS, kS};
+constexpr TextSizes kScreen{13,
+                             10,
+                             10,
+                             kSmallestScreenText,
+                             14,
+                             kSmallestScreenText,
+                             kSmallestScreenText,
+                             kSmallestScreenText,
+                             kSmallestScreenText,
+                             kSmallestScreenText};
 
 const TextSizes& SizesOf(Medium medium) { return medium == Medium::Screen ? kScreen : kPaper; }
 

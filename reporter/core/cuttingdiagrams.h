@@ -7,8 +7,10 @@
 // fractions and its cabinet; what is left over shaded; and a summary of the
 // stock each material takes.
 //
-// A label takes the largest size, up to 10 points, at which it fits inside
-// its part, turned to read up the part where that makes it larger. Where the
+// A label takes the largest size, up to 10 points (14 pixels on the screen),
+// at which it fits inside its part, turned to read up the part where that
+// makes it larger, clear of the corner where the cuts' numbers are where the
+// part can spare it. Where the
 // name, the size and the cabinet do not fit, the part carries a number ("#3")
 // with as much of its name and size as fits, and the picture is followed by
 // the list of its numbered parts with name, size and cabinet: no part goes
