@@ -12,10 +12,9 @@ TallycutProgram::TallycutProgram()
           auto* window = new SelectionWindow(typingStarted_);
           connectSelection(window);
           connect(window, &SelectionWindow::listProduced, this, &TallycutProgram::showList);
-          connect(window, &SelectionWindow::diagramsProduced, this,
-                  [this](const std::string& jobName, const std::vector<std::string>& listed,
-                         const CuttingSettings& settings, const CuttingJob& job) {
-                      sheetLayout_->open(jobName, orbeny::ShortDateText(), listed, settings, job);
+          connect(window, &SelectionWindow::diagramsRequested, this,
+                  [this](const std::string& jobName, const std::vector<std::string>& listed) {
+                      sheetLayout_->open(jobName, orbeny::ShortDateText(), listed);
                   });
           return window;
       }),
@@ -30,6 +29,8 @@ TallycutProgram::TallycutProgram()
       sheetLayout_([this] {
           auto* window = new SheetLayoutWindow(typingStarted_);
           connect(window, &SheetLayoutWindow::returned, this, &TallycutProgram::showSelection);
+          connect(window, &SheetLayoutWindow::refused, this,
+                  [this](const orbeny::Refusal& refusal) { selection_->showDiagramsRefusal(refusal); });
           return window;
       })
 {

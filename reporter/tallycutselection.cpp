@@ -5,7 +5,6 @@
 #include "common/platform/windows.h"
 #include "common/widgets/formbuilder.h"
 #include "common/widgets/optionbuttons.h"
-#include "reporter/core/stocksettings.h"
 
 namespace tallycut {
 
@@ -103,19 +102,6 @@ void SelectionWindow::produceCutList()
     emit listProduced(jobName(), std::get<std::vector<std::string>>(result));
 }
 
-void SelectionWindow::produceDiagrams()
-{
-    const std::vector<std::string> listed = picker_->paths();
-    const CuttingSettings settings = LoadStockSettings();
-    std::variant<CuttingJob, Refusal> laidOut = [&] {
-        const orbeny::WaitCursor waiting;
-        return LayOutCuttingJob(listed, settings);
-    }();
-    if (const Refusal* refusal = std::get_if<Refusal>(&laidOut)) {
-        showRefusal(*refusal);
-        return;
-    }
-    emit diagramsProduced(jobName(), listed, settings, std::get<CuttingJob>(laidOut));
-}
+void SelectionWindow::produceDiagrams() { emit diagramsRequested(jobName(), picker_->paths()); }
 
 }  // namespace tallycut

@@ -3,16 +3,14 @@
 // the To Be Processed list (common/accessories/jobfilepicker.h), the job name, the
 // list kind, PRODUCE CUTLIST, CUTTING DIAGRAMS, EXIT and Help.
 //
-// CUTTING DIAGRAMS lays the listed cabinets' sheet and board parts out on
-// the stock the settings file holds (reporter/core/stocksettings.h),
-// refusing what PRODUCE CUTLIST refuses (no list kind is needed): the
-// refusal is shown here, the job handed on.
+// CUTTING DIAGRAMS hands the listed cabinets on to be laid out on the stock
+// (no list kind is needed); what PRODUCE CUTLIST refuses is refused, and the
+// refusal shown here (showDiagramsRefusal).
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/accessories/accessoryselection.h"
-#include "reporter/core/cuttingjob.h"
 #include "reporter/core/producecutlist.h"
 
 namespace orbeny {
@@ -29,12 +27,14 @@ public:
     // master list and Cancel of the exit question come back to it.
     explicit SelectionWindow(orbeny::TypingFlagRef typingFlag);
 
+    // The listed cabinets could not be laid out.
+    void showDiagramsRefusal(const orbeny::Refusal& refusal) { showRefusal(refusal); }
+
 signals:
     // A master list was made of the listed cabinets.
     void listProduced(const std::string& jobName, const std::vector<std::string>& lines);
-    // The listed cabinets were laid out on the stock of the settings.
-    void diagramsProduced(const std::string& jobName, const std::vector<std::string>& listed,
-                          const tallycut::CuttingSettings& settings, const tallycut::CuttingJob& job);
+    // CUTTING DIAGRAMS: the listed cabinets to be laid out.
+    void diagramsRequested(const std::string& jobName, const std::vector<std::string>& listed);
 
 private:
     // The list kind the options choose, if any.

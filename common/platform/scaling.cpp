@@ -220,6 +220,13 @@ void ScaleFormToScreen(QWidget* window)
     CentreOnScreen(window);
 }
 
+QSize LargestClientSize(const QWidget* window)
+{
+    const QScreen* screen = ScreenOf(window);
+    if (!screen) return window->size();
+    return screen->availableGeometry().size().shrunkBy(FrameMargins(window));
+}
+
 void CentreOver(QWidget* window, const QWidget* over)
 {
     if (!window) return;

@@ -4,6 +4,7 @@
 class QFont;
 class QWidget;
 class QRect;
+class QSize;
 
 namespace orbeny {
 
@@ -34,6 +35,9 @@ void CentreOnScreen(QWidget* window);
 // controls draw themselves at a size of their own (ScalesWithForm). A window
 // that fits is left as laid out.
 void ScaleFormToScreen(QWidget* window);
+// The largest client size of the window whose frame fits the available
+// area of its screen (or the primary screen).
+QSize LargestClientSize(const QWidget* window);
 // Centres `window` over `over` (used by dialogs that belong to another
 // window), kept inside the available area of its screen.
 void CentreOver(QWidget* window, const QWidget* over);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 
 #include "common/platform/focus.h"
@@ -146,18 +147,24 @@ void SetTabOrder(const QList<QWidget*>& controls)
     }
 }
 
+namespace {
+
+const QColor kBandDark(64, 64, 64);
+const QColor kBandHatch(128, 128, 128);
+
+}  // namespace
+
 void AddTitleBand(QWidget* window, const char* title, const char* subtitle)
 {
-    const QColor dark(64, 64, 64);
-    const QColor hatch(128, 128, 128);
+    const QColor& dark = kBandDark;
     auto band = [&](const char* name, int left, Qt::BrushStyle style) {
         auto* shape = new Shape(Shape::Kind::Rectangle, window);
         shape->setObjectName(QString::fromLatin1(name));
-        shape->setGeometry(TwipsRect(left, 0, 4747, 615));
+        shape->setGeometry(TwipsRect(left, 0, 4747, kTitleBandTwips));
         shape->setBorderWidth(0);
         shape->setOpaque(true);
         shape->setBackColor(dark);
-        shape->setFill(style, hatch);
+        shape->setFill(style, kBandHatch);
     };
     band("Shape10", 0, Qt::BDiagPattern);
     band("Shape11", 4747, Qt::FDiagPattern);
@@ -174,6 +181,16 @@ void AddTitleBand(QWidget* window, const char* title, const char* subtitle)
         {ControlKind::Label, "Label4", subtitle, {3542, 320, 2415, 255}, {"Courier New", 9.75, false, light, {}, true}},
     };
     BuildForm(window, rows);
+}
+
+void PaintTitleBandHalves(QPainter& painter, const QRect& band, int middle)
+{
+    const QRect left(band.left(), band.top(), middle - band.left(), band.height());
+    const QRect right(middle, band.top(), band.right() + 1 - middle, band.height());
+    for (const auto& [half, style] : {std::pair{left, Qt::BDiagPattern}, std::pair{right, Qt::FDiagPattern}}) {
+        painter.fillRect(half, kBandDark);
+        painter.fillRect(half, QBrush(kBandHatch, style));
+    }
 }
 
 }  // namespace orbeny

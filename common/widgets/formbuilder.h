@@ -20,6 +20,9 @@
 #include <optional>
 #include <span>
 
+class QPainter;
+class QRect;
+
 namespace orbeny {
 
 // A colour as the layouts write it: &H00BBGGRR.
@@ -114,5 +117,13 @@ void SetTabOrder(const QList<QWidget*>& controls);
 // that carries the title (Label3, "Courier New" 12 bold) and the subtitle
 // (Label4, "Courier New" 9.75).
 void AddTitleBand(QWidget* window, const char* title, const char* subtitle);
+
+// The height of the title band.
+inline constexpr int kTitleBandTwips = 615;
+
+// The title band's two hatched halves across `band`, the left one up to
+// `middle`: a window wider than its band draws them under it, out to its
+// edges.
+void PaintTitleBandHalves(QPainter& painter, const QRect& band, int middle);
 
 }  // namespace orbeny

@@ -15,6 +15,10 @@ namespace tallycut {
 namespace {
 
 constexpr std::string_view kFileName = "CUTSHEET.DAT";
+constexpr std::string_view kWindowWidthKey = "window width";
+constexpr std::string_view kWindowHeightKey = "window height";
+constexpr std::string_view kMaximisedKey = "window maximised";
+constexpr std::string_view kZoomKey = "zoom";
 // More than any settings file holds; the rest of a larger one is passed over.
 constexpr std::size_t kMostRead = 64 * 1024;
 
@@ -32,6 +36,32 @@ std::optional<double> Decimal(std::string_view text)
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+// Calls `setting` with the name and the value of each line of the text
+// that holds a "=", both trimmed.
+template <class Setting>
+void ForEachSetting(std::string_view text, Setting setting)
+{
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const std::size_t equals = line.find('=');
+        if (equals != std::string_view::npos)
+            setting(orbeny::Trimmed(line.substr(0, equals)), orbeny::Trimmed(line.substr(equals + 1)));
+    }
+}
+
+std::optional<bool> YesOrNo(std::string_view value)
+{
+    if (SameName(value, "yes"))
+        return true;
+    if (SameName(value, "no"))
+        return false;
+    return std::nullopt;
 }
 
 std::string DecimalText(double value)
@@ -91,28 +121,16 @@ void TakeStockSizes(const CuttingSettings& given, CuttingSettings& settings, con
 CuttingSettings ReadStockSettings(std::string_view text)
 {
     CuttingSettings read;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        const std::string key = orbeny::Trimmed(line.substr(0, equals));
-        const std::string value = orbeny::Trimmed(line.substr(equals + 1));
+    ForEachSetting(text, [&read](const std::string& key, const std::string& value) {
         if (SameName(key, kPartsMayTurnKey)) {
-            if (SameName(value, "yes"))
-                read.partsMayTurn = true;
-            else if (SameName(value, "no"))
-                read.partsMayTurn = false;
-            continue;
+            if (const std::optional<bool> yes = YesOrNo(value))
+                read.partsMayTurn = *yes;
+            return;
         }
         for (const StockSize& size : kStockSizes)
             if (SameName(key, size.key))
                 read.*size.member = Decimal(value).value_or(CuttingSettings{}.*size.member);
-    }
+    });
     // What breaks its rule keeps the default.
     CuttingSettings settings;
     settings.partsMayTurn = read.partsMayTurn;
@@ -142,9 +160,49 @@ CuttingSettings LoadStockSettings()
     return ReadStockSettings(text);
 }
 
-orbeny::FileResult SaveStockSettings(const CuttingSettings& settings)
+DiagramView ReadDiagramView(std::string_view text)
 {
-    return orbeny::WriteFileWhole(StockSettingsFile(), StockSettingsText(settings));
+    DiagramView view;
+    ForEachSetting(text, [&view](const std::string& key, const std::string& value) {
+        const std::optional<double> read = Decimal(value);
+        const auto side = [&](int& into) {
+            into = read && *read >= 1 && *read <= kLargestWindowSide && *read == std::floor(*read) ? int(*read) : 0;
+        };
+        if (SameName(key, kWindowWidthKey))
+            side(view.width);
+        else if (SameName(key, kWindowHeightKey))
+            side(view.height);
+        else if (SameName(key, kMaximisedKey))
+            view.maximised = YesOrNo(value).value_or(false);
+        else if (SameName(key, kZoomKey))
+            view.zoom = read && *read >= kSmallestZoom && *read <= kLargestZoom ? *read : 1;
+    });
+    // A size is both sides or none.
+    if (view.width == 0 || view.height == 0)
+        view.width = view.height = 0;
+    return view;
+}
+
+std::string DiagramViewText(const DiagramView& view)
+{
+    if (view == DiagramView{})
+        return {};
+    return std::string(kWindowWidthKey) + "=" + std::to_string(view.width) + "\n" + std::string(kWindowHeightKey) +
+           "=" + std::to_string(view.height) + "\n" + std::string(kMaximisedKey) + "=" +
+           (view.maximised ? "yes" : "no") + "\n" + std::string(kZoomKey) + "=" + DecimalText(view.zoom) + "\n";
+}
+
+DiagramView LoadDiagramView()
+{
+    std::string text;
+    if (!orbeny::ReadFileStart(StockSettingsFile(), kMostRead, text).ok)
+        return {};
+    return ReadDiagramView(text);
+}
+
+orbeny::FileResult SaveStockSettings(const CuttingSettings& settings, const DiagramView& view)
+{
+    return orbeny::WriteFileWhole(StockSettingsFile(), StockSettingsText(settings) + DiagramViewText(view));
 }
 
 }  // namespace tallycut

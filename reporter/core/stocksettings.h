@@ -13,6 +13,14 @@
 //   drawer bottom thickness=0.25
 //   parts may turn=no
 //
+// and, once the user has sized the window CUTTING DIAGRAMS or zoomed its
+// pictures, how it was last left (DiagramView):
+//
+//   window width=1180
+//   window height=900
+//   window maximised=no
+//   zoom=1.5
+//
 // A missing file gives the defaults (CuttingSettings); so does each line of
 // a damaged one that cannot be read or breaks its setting's rule, the other
 // lines keeping what they hold. Names are read without regard to case and
@@ -81,7 +89,34 @@ std::filesystem::path StockSettingsFile();
 // The settings of the program folder's file: the defaults when it is
 // missing or cannot be read.
 CuttingSettings LoadStockSettings();
-// Writes the settings into the program folder's file, whole and safely.
-orbeny::FileResult SaveStockSettings(const CuttingSettings& settings);
+
+// How the window CUTTING DIAGRAMS was left: its size in logical pixels
+// (0 x 0: none kept, it opens at a size of its own), whether it was
+// maximised, and the zoom of its pictures (1: a sheet fills the view). A
+// width or a height outside 1 to kLargestWindowSide, or a zoom outside
+// kSmallestZoom to kLargestZoom, gives its default.
+struct DiagramView {
+    int width = 0;
+    int height = 0;
+    bool maximised = false;
+    double zoom = 1;
+
+    friend bool operator==(const DiagramView&, const DiagramView&) = default;
+};
+
+inline constexpr int kLargestWindowSide = 32767;
+inline constexpr double kSmallestZoom = 0.25;
+inline constexpr double kLargestZoom = 8;
+
+// The view a file's text holds.
+DiagramView ReadDiagramView(std::string_view text);
+// Its lines in a settings file; none for the view no one has changed.
+std::string DiagramViewText(const DiagramView& view);
+// The view of the program folder's file.
+DiagramView LoadDiagramView();
+
+// Writes the settings and the view into the program folder's file, whole
+// and safely.
+orbeny::FileResult SaveStockSettings(const CuttingSettings& settings, const DiagramView& view = {});
 
 }  // namespace tallycut

@@ -1,7 +1,8 @@
 // The cutting diagrams as pictures: what a sheet or a board draws (its
 // heading, the stock to scale, the parts and their labels, the shaded
-// offcuts, the numbered parts listed below), the labels by the room a part
-// has, the summary of a job and its printed pages.
+// offcuts, the numbered parts and the cuts listed below), the labels by the
+// room a part has, on paper and on the screen, the summary of a job and its
+// printed pages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,17 +29,17 @@ cutting::Placed At(std::size_t piece, double x, double y, double across, double 
 }
 
 // Two 48 x 96 sheets of 3/4", laid out by hand: an end and a kick side by
-// side, a filler too small for any label, and what is left over.
+// side, a filler with room for its number alone, and what is left over.
 MaterialGroup TwoSheets()
 {
     MaterialGroup group;
     group.stock = StockKind::Sheet;
     group.thickness = 0.75;
     group.sheet = cutting::SheetStock{48, 96, 0.125, 0, false};
-    group.parts = {{"Ends", "B1", 24, 30}, {"Kicks", "B1", 4, 30}, {"Fillers", "B1", 0.5, 1}, {"Ends", "B2", 24, 30}};
+    group.parts = {{"Ends", "B1", 24, 30}, {"Kicks", "B1", 4, 30}, {"Fillers", "B1", 1.5, 1}, {"Ends", "B2", 24, 30}};
     cutting::Plan first;
-    first.parts = {At(0, 0, 0, 24, 30), At(1, 24.125, 0, 4, 30), At(2, 28.25, 0, 0.5, 1)};
-    first.offcuts = {{0, 30.125, 48, 65.875}, {28.875, 0, 19.125, 30}};
+    first.parts = {At(0, 0, 0, 24, 30), At(1, 24.125, 0, 4, 30), At(2, 28.25, 0, 1.5, 1)};
+    first.offcuts = {{0, 30.125, 48, 65.875}, {29.875, 0, 18.125, 30}};
     cutting::Plan second;
     second.parts = {At(3, 0, 0, 24, 30)};
     second.offcuts = {{24.125, 0, 23.875, 96}};
@@ -110,39 +111,64 @@ bool FitsItsBox(const PictureOp& text)
 struct LabelCase {
     const char* what;
     CuttingPart part;
+    bool turned;
     double width, height;  // the part as drawn, in points
+    std::size_t number;
+    tallycut::Medium medium;
     std::optional<tallycut::PartLabel> label;
 };
 
-// Worked from the rules: a label's size is the largest, up to 10, at which
-// its longest line (0.6001 of the size a character) fits the part's length
-// less 1.5 points at each end (a tenth of the part's smaller side where that
-// is less) and its lines (1.1329 of the size each) fit across it the same
-// way; turned when that makes it larger.
+constexpr auto kPaper = tallycut::Medium::Paper;
+constexpr auto kScreen = tallycut::Medium::Screen;
+
+// Worked from the rules: a label's size is the largest, up to 10 (on the
+// screen 14), at which its longest line (0.6001 of the size a character)
+// fits the part's length less 1.5 points at each end (a tenth of the part's
+// smaller side where that is less) and its lines (1.1329 of the size each)
+// fit across it the same way; turned when that makes it larger. The name,
+// the size and the cabinet are shown from 6.5 points; else the part's number
+// with its name from 5.5, with its size from 5, alone from 4; on the screen
+// nothing under 9.
 const LabelCase kLabelCases[] = {
     {"room for all three lines at the largest size",
-     {"Ends", "B1", 24, 30}, 200, 150, tallycut::PartLabel{{"Ends", "24 x 30", "B1"}, 10, false}},
+     {"Ends", "B1", 24, 30}, false, 200, 150, 1, kPaper, tallycut::PartLabel{{"Ends", "24 x 30", "B1"}, 10, false}},
     {"a part without a cabinet",
-     {"Ends", "", 24, 30}, 200, 150, tallycut::PartLabel{{"Ends", "24 x 30"}, 10, false}},
+     {"Ends", "", 24, 30}, false, 200, 150, 1, kPaper, tallycut::PartLabel{{"Ends", "24 x 30"}, 10, false}},
     // Three lines need 3.3987 x 6.5 = 22.1 points across: one line it is.
     {"a strip: one line with the cabinet",
-     {"Kicks", "B1", 4, 30}, 200, 20, tallycut::PartLabel{{"Kicks  4 x 30  B1"}, 10, false}},
+     {"Kicks", "B1", 4, 30}, false, 200, 20, 1, kPaper, tallycut::PartLabel{{"Kicks  4 x 30  B1"}, 10, false}},
     {"a standing strip: the line turned",
-     {"Kicks", "B1", 4, 30}, 20, 200, tallycut::PartLabel{{"Kicks  4 x 30  B1"}, 10, true}},
+     {"Kicks", "B1", 4, 30}, false, 20, 200, 1, kPaper, tallycut::PartLabel{{"Kicks  4 x 30  B1"}, 10, true}},
+    {"a part that lies turned says so",
+     {"Drawer Bottoms", "B1", 12, 20}, true, 200, 150, 1, kPaper,
+     tallycut::PartLabel{{"Drawer Bottoms", "12 x 20 TURNED", "B1"}, 10, false}},
     // With the cabinet 17 characters need 57 / 17 / 0.6001 = 5.59 < 6.5;
-    // without it two lines fit at 13 / 2.2658 = 5.74 and one line of 13
-    // characters at 57 / 13 / 0.6001 = 7.31: the larger.
-    {"no room for the cabinet: the larger of one line and two",
-     {"Ends", "B1", 24, 30}, 60, 16, tallycut::PartLabel{{"Ends  24 x 30"}, 57 / (13 * 0.6001), false}},
-    // "Short Partitions" needs 42 / 16 / 0.6001 = 4.37 < 5.5; shortened to
-    // 11 letters and a point, 12 characters fit at 42 / 12 / 0.6001 = 5.83.
+    // numbered, two lines fit at 13 / 2.2658 = 5.74 and one line of 16
+    // characters at 57 / 16 / 0.6001 = 5.94: the larger.
+    {"no room for the cabinet: numbered, the larger of one line and two",
+     {"Ends", "B1", 24, 30}, false, 60, 16, 1, kPaper,
+     tallycut::PartLabel{{"#1 Ends  24 x 30"}, 57 / (16 * 0.6001), false, true}},
+    // "#3 Short Partitions" needs 42 / 19 / 0.6001 = 3.68 < 5.5; shortened to
+    // 8 letters and a point, 12 characters fit at 42 / 12 / 0.6001 = 5.83.
     {"the name shortened",
-     {"Short Partitions", "B42", 7, 22.25}, 45, 24,
-     tallycut::PartLabel{{"Short Parti.", "7 x 22 1/4"}, 42 / (12 * 0.6001), false}},
-    // 8 points high: 0.8 kept at each side, one line of (8 - 1.6) / 1.1329 = 5.65.
-    {"the size alone",
-     {"Sides", "B36", 4.5, 21}, 40, 8, tallycut::PartLabel{{"4 1/2 x 21"}, 6.4 / 1.1329, false}},
-    {"too small for any label", {"Fillers", "B1", 0.5, 1}, 12, 6, std::nullopt},
+     {"Short Partitions", "B42", 7, 22.25}, false, 45, 24, 3, kPaper,
+     tallycut::PartLabel{{"#3 Short Pa.", "7 x 22 1/4"}, 42 / (12 * 0.6001), false, true}},
+    // 8 points high: 0.8 kept at each side, one line of (8 - 1.6) / 1.1329 =
+    // 5.65; "#2  4 1/2 x 21" fits 50.4 points at 50.4 / 14 / 0.6001 = 6.
+    {"the number and the size",
+     {"Sides", "B36", 4.5, 21}, false, 52, 8, 2, kPaper,
+     tallycut::PartLabel{{"#2  4 1/2 x 21"}, 6.4 / 1.1329, false, true}},
+    // 38.4 / 14 / 0.6001 = 4.57 < 5: the number alone.
+    {"the number alone",
+     {"Sides", "B36", 4.5, 21}, false, 40, 8, 2, kPaper, tallycut::PartLabel{{"#2"}, 6.4 / 1.1329, false, true}},
+    // 0.3 kept: (3 - 0.6) / 1.1329 = 2.12 < 4.
+    {"too small for any label", {"Fillers", "B1", 0.5, 1}, false, 6, 3, 1, kPaper, std::nullopt},
+    {"on the screen up to 14",
+     {"Ends", "B1", 24, 30}, false, 200, 150, 1, kScreen, tallycut::PartLabel{{"Ends", "24 x 30", "B1"}, 14, false}},
+    // On paper "#1 Ends  24 x 30" at 5.94; on the screen "#1  24 x 30" would
+    // be 57 / 11 / 0.6001 = 8.63 < 9: the number alone, 13 / 1.1329 = 11.47.
+    {"on the screen nothing under 9",
+     {"Ends", "B1", 24, 30}, false, 60, 16, 1, kScreen, tallycut::PartLabel{{"#1"}, 13 / 1.1329, false, true}},
 };
 
 class LabelTest : public ::testing::TestWithParam<LabelCase> {};
@@ -150,13 +176,15 @@ class LabelTest : public ::testing::TestWithParam<LabelCase> {};
 TEST_P(LabelTest, TakesTheLargestLabelThatFits)
 {
     const LabelCase& c = GetParam();
-    const std::optional<tallycut::PartLabel> label = tallycut::LabelOf(c.part, c.width, c.height);
+    const std::optional<tallycut::PartLabel> label =
+        tallycut::LabelOf(c.part, c.turned, c.width, c.height, c.number, c.medium);
     ASSERT_EQ(label.has_value(), c.label.has_value());
     if (!label)
         return;
     EXPECT_EQ(label->lines, c.label->lines);
     EXPECT_NEAR(label->size, c.label->size, 1e-9);
     EXPECT_EQ(label->turned, c.label->turned);
+    EXPECT_EQ(label->numbered, c.label->numbered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, LabelTest, ::testing::ValuesIn(kLabelCases),
@@ -210,20 +238,23 @@ TEST(StockPicture, DrawsTheSheetToScaleWithItsPartsAndOffcuts)
         EXPECT_TRUE(drawnAt(offcut, PictureOp::Fill::Shade));
 
     // The labels inside their parts; the filler, too small for a label,
-    // marked with its number (turned: (3.07 - 0.61) / 0.6001 = 4.09 points)
-    // and listed under the sheet.
+    // marked with its number (6.14 x 9.2 points, 0.61 kept at each side:
+    // turned, (6.14 - 1.23) / 1.1329 = 4.33 points) and listed under the sheet.
     for (const char* line : {"Ends", "24 x 30", "B1"}) {
         ASSERT_TRUE(TextOp(picture, line)) << line;
         EXPECT_TRUE(Inside(*TextOp(picture, line), *parts[0])) << line;
     }
     ASSERT_TRUE(TextOp(picture, "Kicks  4 x 30  B1"));
     EXPECT_TRUE(Inside(*TextOp(picture, "Kicks  4 x 30  B1"), *parts[1]));
-    const PictureOp* listed = TextOp(picture, "1  Fillers 1/2 x 1 (B1)");
+    const PictureOp* listed = TextOp(picture, "#1  Fillers 1 1/2 x 1 (B1)");
     ASSERT_TRUE(listed);
     EXPECT_GE(listed->y, stock->y + stock->height);
-    const PictureOp* number = TextOp(picture, "1");
+    ASSERT_TRUE(TextOp(picture, "NUMBERED PARTS"));
+    EXPECT_LT(TextOp(picture, "NUMBERED PARTS")->y, listed->y);
+    const PictureOp* number = TextOp(picture, "#1");
     ASSERT_TRUE(number);
     EXPECT_TRUE(number->turned);
+    EXPECT_NEAR(number->size, 0.8 * scale / 1.1329, 1e-9);
     EXPECT_TRUE(Inside(*number, *parts[2]));
     EXPECT_GE(picture.height, listed->y + listed->height);
     for (const PictureOp* text : OpsOf(picture, PictureOp::Kind::Text))
@@ -257,8 +288,84 @@ TEST(StockPicture, DrawsABoardAlongThePicture)
     EXPECT_LE(label->x + label->width, stock->x + stock->width / 2 + 1e-9);
 }
 
+// A 48 x 96 sheet trimmed 1/2 all round, worked by hand: a crosscut 30 from
+// the trimmed edge, a rip of that piece 23 1/2 from its edge, then a
+// crosscut of the rest 30 on; ends of 23 1/2 and 23 3/8 side by side, and a
+// floor under them.
+MaterialGroup CutSheet()
+{
+    MaterialGroup group;
+    group.stock = StockKind::Sheet;
+    group.thickness = 0.75;
+    group.sheet = cutting::SheetStock{48, 96, 0.125, 0.5, false};
+    group.parts = {{"Ends", "B1", 23.5, 30}, {"Ends", "B2", 23.375, 30}, {"Floors", "B1", 47, 30}};
+    cutting::Plan plan;
+    plan.cuts = {{false, 30.5, 0.5, 47.5}, {true, 24, 0.5, 30.5}, {false, 60.625, 0.5, 47.5}};
+    plan.parts = {At(0, 0.5, 0.5, 23.5, 30), At(1, 24.125, 0.5, 23.375, 30), At(2, 0.5, 30.625, 47, 30)};
+    plan.offcuts = {{0.5, 60.75, 47, 34.75}};
+    group.layout.plans = {plan};
+    return group;
+}
+
+TEST(StockPicture, NumbersEachCutInSawOrderAtItsStartAndListsIt)
+{
+    const MaterialGroup group = CutSheet();
+    const Picture picture = tallycut::StockPicture(group, 0, 700, 1000);
+    const PictureOp* stock = Stock(picture);
+    ASSERT_TRUE(stock);
+    const double scale = stock->width / 96;
+    const PictureOp* heading = TextOp(picture, "CUTS IN SAW ORDER");
+    ASSERT_TRUE(heading);
+    EXPECT_GE(heading->y, stock->y + stock->height);
+    // Each measured from the edge of the piece it divides, as drawn: a rip
+    // from the piece's top, a crosscut from its left.
+    const char* const listed[] = {
+        "1  CROSSCUT 30 FROM LEFT OF 47 x 95",
+        "2  RIP 23 1/2 FROM TOP OF 47 x 30",
+        "3  CROSSCUT 30 FROM LEFT OF 47 x 64 7/8",
+    };
+    // In order down each column, the columns from the left.
+    const PictureOp* before = nullptr;
+    for (const char* entry : listed) {
+        const PictureOp* text = TextOp(picture, entry);
+        ASSERT_TRUE(text) << entry;
+        EXPECT_GT(text->y, heading->y) << entry;
+        if (before) {
+            EXPECT_TRUE(text->x > before->x || (text->x == before->x && text->y > before->y)) << entry;
+        }
+        before = text;
+    }
+    // The numbers at each cut's start on the middle of its kerf: a crosscut's
+    // across the picture's top edge of its piece, a rip's down its left edge.
+    const PictureOp* first = TextOp(picture, "1\xe2\x86\x93");
+    const PictureOp* second = TextOp(picture, "2\xe2\x86\x92");
+    const PictureOp* third = TextOp(picture, "3\xe2\x86\x93");
+    ASSERT_TRUE(first && second && third);
+    EXPECT_NEAR(first->x + first->width / 2, stock->x + 30.5625 * scale, 1e-9);
+    EXPECT_NEAR(first->y, stock->y + 0.5 * scale, 1e-9);
+    EXPECT_NEAR(second->x, stock->x + 0.5 * scale, 1e-9);
+    EXPECT_NEAR(second->y + second->height / 2, stock->y + 24.0625 * scale, 1e-9);
+    EXPECT_NEAR(third->x + third->width / 2, stock->x + 60.6875 * scale, 1e-9);
+    EXPECT_NEAR(third->y, stock->y + 0.5 * scale, 1e-9);
+    for (const PictureOp* tag : {first, second, third})
+        EXPECT_TRUE(Inside(*tag, *stock)) << tag->text;
+    // Boards are cut to length alone: no numbers.
+    EXPECT_FALSE(TextOp(tallycut::StockPicture(Boards(1), 0, 700, 400), "CUTS IN SAW ORDER"));
+}
+
+TEST(StockPicture, MarksAPartThatLiesTurned)
+{
+    MaterialGroup group = TwoSheets();
+    group.layout.plans[1].parts[0].turned = true;
+    const Picture picture = tallycut::StockPicture(group, 1, 600, 1000);
+    EXPECT_TRUE(TextOp(picture, "24 x 30 TURNED"));
+    EXPECT_FALSE(TextOp(tallycut::StockPicture(group, 0, 600, 1000), "24 x 30 TURNED"));
+}
+
 // Every layout of a kitchen, at the sizes the window and the paper give it:
-// no text leaves its part, and a part without a text in it is listed.
+// no text leaves its part, and a part without a text in it is listed. On
+// the screen no text is under 9 pixels, and every part of 3 inches or more
+// each way has its label.
 class KitchenPictures : public JobFolder {};
 
 TEST_F(KitchenPictures, NoTextLeavesItsPartAndEveryPartIsNamed)
@@ -271,36 +378,51 @@ TEST_F(KitchenPictures, NoTextLeavesItsPartAndEveryPartIsNamed)
     auto laidOut = tallycut::LayOutCuttingJob(listed, {});
     ASSERT_TRUE(std::holds_alternative<tallycut::CuttingJob>(laidOut));
     const tallycut::CuttingJob& job = std::get<tallycut::CuttingJob>(laidOut);
-    for (const double width : {250.0, 600.0, 756.0}) {
+    const std::pair<double, tallycut::Medium> rooms[] = {
+        {250, kPaper}, {600, kPaper}, {756, kPaper}, {1100, kScreen}, {1600, kScreen}};
+    for (const auto& [width, medium] : rooms) {
         for (const MaterialGroup& group : job.groups) {
             for (std::size_t plan = 0; plan < group.layout.plans.size(); ++plan) {
-                const Picture picture = tallycut::StockPicture(group, plan, width, width * 0.75);
+                const Picture picture = tallycut::StockPicture(group, plan, width, width * 0.75, medium);
                 const PictureOp* stock = Stock(picture);
                 ASSERT_TRUE(stock);
-                const auto parts = [&] {
-                    std::vector<const PictureOp*> white;
-                    for (const PictureOp* op : OpsOf(picture, PictureOp::Kind::Rect))
-                        if (op->fill == PictureOp::Fill::White)
-                            white.push_back(op);
-                    return white;
-                }();
+                const double scale = stock->width / tallycut::StockLength(group);
+                // The parts: white, outlined 0.6 points wide; a cut's number
+                // is drawn over them in a box of its own, white and outlined
+                // thinner, and is no part's label.
+                std::vector<const PictureOp*> parts, tags;
+                for (const PictureOp* op : OpsOf(picture, PictureOp::Kind::Rect))
+                    if (op->fill == PictureOp::Fill::White)
+                        (op->pen == 0.6 ? parts : tags).push_back(op);
+                const auto isTag = [&](const PictureOp* text) {
+                    return std::any_of(tags.begin(), tags.end(), [&](const PictureOp* tag) {
+                        return tag->x == text->x && tag->y == text->y && tag->width == text->width;
+                    });
+                };
                 ASSERT_EQ(parts.size(), group.layout.plans[plan].parts.size());
                 std::size_t unnamed = 0;
                 for (const PictureOp* part : parts) {
                     bool named = false;
                     for (const PictureOp* text : OpsOf(picture, PictureOp::Kind::Text)) {
                         const double cx = text->x + text->width / 2, cy = text->y + text->height / 2;
-                        if (cx < part->x || cx > part->x + part->width || cy < part->y || cy > part->y + part->height)
+                        if (isTag(text) || cx < part->x || cx > part->x + part->width || cy < part->y ||
+                            cy > part->y + part->height)
                             continue;
                         named = true;
                         EXPECT_TRUE(Inside(*text, *part)) << text->text;
                     }
                     unnamed += named ? 0 : 1;
+                    if (medium == kScreen && part->width >= 3 * scale - 1e-9 && part->height >= 3 * scale - 1e-9) {
+                        EXPECT_TRUE(named) << part->width / scale << " x " << part->height / scale;
+                    }
                 }
                 std::size_t list = 0;
                 for (const PictureOp* text : OpsOf(picture, PictureOp::Kind::Text)) {
                     EXPECT_TRUE(FitsItsBox(*text)) << text->text;
                     EXPECT_LE(text->x + text->width, width + 1e-9) << text->text;
+                    if (medium == kScreen) {
+                        EXPECT_GE(text->size, 9) << text->text;
+                    }
                     if (text->y >= stock->y + stock->height)
                         ++list;
                 }
@@ -353,7 +475,7 @@ TEST(CuttingSummary, NamesEachMaterialsStockAndYieldAndThePartsThatFitNone)
     settings.trim = 0.5;
     settings.partsMayTurn = true;
     const std::vector<std::string> expected = {
-        "3/4\" SHEET 48 x 96      2 SHEETS      3 PARTS   YIELD  50%",
+        "3/4\" SHEET 48 x 96      2 SHEETS      2 PARTS   YIELD  50%   1 FITS NO STOCK",
         "3/4\" BOARD 1 1/2 x 96   1 BOARD       1 PART    YIELD  50%",
         "",
         "PARTS THAT FIT NO STOCK:",
@@ -362,6 +484,22 @@ TEST(CuttingSummary, NamesEachMaterialsStockAndYieldAndThePartsThatFitNone)
         "KERF 1/8, TRIM 1/2, DRAWER BOTTOMS 1/4\", SHEET PARTS MAY TURN",
     };
     EXPECT_EQ(tallycut::CuttingSummary(HalfUsedJob(), settings), expected);
+}
+
+TEST(NoStockLine, CountsAndNamesThePartsThatFitNoStockAndWhy)
+{
+    tallycut::CuttingJob job = HalfUsedJob();
+    EXPECT_EQ(tallycut::NoStockLine(job), "1 PART FITS NO STOCK: Ends 50 x 100 (B9) FITS NO 3/4\" SHEET 48 x 96");
+    // A part of an impossible cabinet has no size to cut: it is no part too
+    // large for the stock.
+    job.groups[1].parts.push_back({"Stiles", "B2", 1.5, 0});
+    job.groups[1].layout.unplaced = {1};
+    EXPECT_EQ(tallycut::UnplacedPart(job.groups[1], 1), "Stiles 1 1/2 x 0 (B2) HAS NO SIZE TO CUT");
+    EXPECT_EQ(tallycut::NoStockLine(job), "2 PARTS FIT NO STOCK: Ends 50 x 100 (B9) FITS NO 3/4\" SHEET 48 x 96; "
+                                          "Stiles 1 1/2 x 0 (B2) HAS NO SIZE TO CUT");
+    EXPECT_EQ(tallycut::CuttingSummary(job, {})[1],
+              "3/4\" BOARD 1 1/2 x 96   1 BOARD       1 PART    YIELD  50%   1 FITS NO STOCK");
+    EXPECT_EQ(tallycut::NoStockLine(tallycut::CuttingJob{{Boards(2)}}), "");
 }
 
 // ---- pages ------------------------------------------------------------------
@@ -396,7 +534,7 @@ TEST(CuttingDiagramPages, SummaryThenASheetAPageThenTheBoardsTogether)
             EXPECT_LE(op.y + op.height, 576 + 1e-9) << i << " " << op.text;
     }
     EXPECT_TRUE(Holds(pages[0], "SUMMARY"));
-    EXPECT_TRUE(Holds(pages[0], "3/4\" SHEET 48 x 96      2 SHEETS      3 PARTS   YIELD  50%"));
+    EXPECT_TRUE(Holds(pages[0], "3/4\" SHEET 48 x 96      2 SHEETS      2 PARTS   YIELD  50%   1 FITS NO STOCK"));
     EXPECT_TRUE(Holds(pages[1], std::string("SHEET 1 OF 2 ") + kDash + " 3/4\" SHEET 48 x 96"));
     EXPECT_TRUE(Holds(pages[2], std::string("SHEET 2 OF 2 ") + kDash + " 3/4\" SHEET 48 x 96"));
     for (const char* board : {"BOARD 1 OF 1 ", "BOARD 1 OF 2 ", "BOARD 2 OF 2 "})
@@ -418,6 +556,32 @@ TEST(CuttingDiagramPages, BoardsGoOnToTheNextPageAndTheCommandLineNeedsNoCaption
             boards += text.starts_with("BOARD ") ? 1 : 0;
     }
     EXPECT_EQ(boards, 40u);
+}
+
+TEST(CuttingDiagramPages, TheSummaryPageBeginsWithThePartsThatFitNoStock)
+{
+    const std::vector<Picture> pages = tallycut::CuttingDiagramPages(HalfUsedJob(), {}, 756, 576, {});
+    const std::vector<std::string> texts = TextsOf(pages[0]);
+    const auto at = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) - texts.begin();
+    };
+    const std::string noStock = "1 PART FITS NO STOCK: Ends 50 x 100 (B9) FITS NO 3/4\" SHEET 48 x 96";
+    ASSERT_LT(at(noStock), std::ssize(texts));
+    EXPECT_LT(at(noStock), at("3/4\" SHEET 48 x 96      2 SHEETS      2 PARTS   YIELD  50%   1 FITS NO STOCK"));
+    EXPECT_TRUE(OpsOf(pages[0], PictureOp::Kind::Text)[std::size_t(at(noStock))]->bold);
+}
+
+// Paper lower than a line of the summary under the page's caption (as on a
+// label printer's roll): the pages come to an end, each holding a line of
+// the summary or a picture.
+TEST(CuttingDiagramPages, PaperTooLowForALineStillComesToAnEnd)
+{
+    const tallycut::CuttingJob job = HalfUsedJob();
+    const std::size_t lines = tallycut::CuttingSummary(job, {}).size() + 2;  // the parts that fit no stock, a gap
+    for (const double height : {40.0, 20.0, 0.0}) {
+        const std::vector<Picture> pages = tallycut::CuttingDiagramPages(job, {}, 756, height, {});
+        EXPECT_EQ(pages.size(), lines + 3) << height;  // a line a page, two sheets, a board
+    }
 }
 
 }  // namespace

@@ -214,3 +214,42 @@ TEST_F(ProgramFolderSettings, AFolderInPlaceOfTheFileGivesTheDefaultsAndRefusesT
 }
 
 }  // namespace
+
+namespace {
+
+using tallycut::DiagramView;
+
+// The window's size and zoom in the same file: read beside the settings,
+// each value out of its range its default, a size both sides or none.
+TEST(DiagramViewInTheFile, ReadsAndWritesTheWindowsSizeAndZoom)
+{
+    const DiagramView left{1180, 900, true, 1.5625};
+    const std::string lines = "window width=1180\n"
+                              "window height=900\n"
+                              "window maximised=yes\n"
+                              "zoom=1.5625\n";
+    EXPECT_EQ(tallycut::DiagramViewText(left), lines);
+    EXPECT_EQ(tallycut::DiagramViewText(DiagramView{}), "");
+    const std::string file = tallycut::StockSettingsText(Turning()) + lines;
+    EXPECT_EQ(tallycut::ReadDiagramView(file), left);
+    EXPECT_TRUE(Same(tallycut::ReadStockSettings(file), Turning()));
+
+    const std::pair<const char*, DiagramView> cases[] = {
+        {"", DiagramView{}},
+        {"Window Width = 800 \r\nwindow height=600\r\n", DiagramView{800, 600, false, 1}},
+        {"window width=800\n", DiagramView{}},
+        {"window width=800.5\nwindow height=600\n", DiagramView{}},
+        {"window width=0\nwindow height=600\n", DiagramView{}},
+        {"window width=40000\nwindow height=600\n", DiagramView{}},
+        {"window maximised=perhaps\n", DiagramView{}},
+        {"zoom=8\n", DiagramView{0, 0, false, 8}},
+        {"zoom=0.25\n", DiagramView{0, 0, false, 0.25}},
+        {"zoom=9\n", DiagramView{}},
+        {"zoom=0.2\n", DiagramView{}},
+        {"zoom=nan\n", DiagramView{}},
+    };
+    for (const auto& [text, view] : cases)
+        EXPECT_EQ(tallycut::ReadDiagramView(text), view) << text;
+}
+
+}  // namespace

@@ -423,7 +423,7 @@ private slots:
             SeenMessage seen;
             AnswerNextMessage(seen);
             Click(window, button);
-            QCOMPARE(seen.text, told);
+            QTRY_COMPARE(seen.text, told);  // CUTTING DIAGRAMS reads the files off the window's thread
             QCOMPARE(seen.title, QStringLiteral("DATA ERROR"));
         }
         QCOMPARE(Shown("CUTLIST"), nullptr);

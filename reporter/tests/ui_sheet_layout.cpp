@@ -10,6 +10,7 @@
 #include "common/core/picture.h"
 #include "common/platform/focus.h"
 #include "common/platform/scaling.h"
+#include "common/testsupport/drawnwidget.h"
 #include "common/testsupport/fixedsystem.h"
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/pdfpages.h"
@@ -25,11 +26,11 @@ namespace {
 
 const QString kDash = QString::fromUtf8("\xe2\x80\x94");
 
-// W30's summary (w30summary.h) on sheets 12 wide: the back fits none; the
-// 3/4" parts take two (ends and a top, then a bottom and the nailers, end to
-// end), 1458.75 of 2304.
+// W30's summary (w30summary.h) on sheets 12 wide: the back fits none (no
+// part is laid out, one fits no stock); the 3/4" parts take two (ends and a
+// top, then a bottom and the nailers, end to end), 1458.75 of 2304.
 const QStringList kW30NarrowSummary = {
-    "1/4\" SHEET 12 x 96      0 SHEETS      1 PART    YIELD   0%",
+    "1/4\" SHEET 12 x 96      0 SHEETS      0 PARTS   YIELD   0%   1 FITS NO STOCK",
     "3/4\" SHEET 12 x 96      2 SHEETS      6 PARTS   YIELD  63%",
     "3/4\" BOARD 1 1/2 x 96   2 BOARDS      4 PARTS   YIELD  59%",
     "3/4\" BOARD 2 x 96       1 BOARD       1 PART    YIELD  28%",
@@ -113,7 +114,7 @@ private:
         ClickItem(selection, "File1", "W30.cbd");
         Click(selection, "ADDALL");
         Click(selection, "SHEETS");
-        QWidget* window = Shown("SHEETLAYOUT");
+        QWidget* window = WaitShown("SHEETLAYOUT");
         if (!window || !MakeActive(window))
             qFatal("no cutting diagrams shown");
         return window;
@@ -187,8 +188,8 @@ private slots:
         QWidget* window = openDiagrams();
         TypeInto(window, "SHEETWIDTH", "12\r");
         QCOMPARE(FocusName(window), QStringLiteral("SHEETLENGTH"));
-        QCOMPARE(Items(window, "SUMMARY"), kW30NarrowSummary);
-        QCOMPARE(Pictures(window).mid(0, 2),
+        QTRY_COMPARE(Items(window, "SUMMARY"), kW30NarrowSummary);
+        QTRY_COMPARE(Pictures(window).mid(0, 2),
                  (QStringList{"SHEET 1 OF 2 " + kDash + " 3/4\" SHEET 12 x 96",
                               "SHEET 2 OF 2 " + kDash + " 3/4\" SHEET 12 x 96"}));
         QCOMPARE(ReadBytes(settingsFile()), std::string("sheet width=12\n"
@@ -203,7 +204,7 @@ private slots:
         TypeInto(window, "KERF", "1/16\r");
         QCOMPARE(Child<QLineEdit>(window, "KERF")->text(), QStringLiteral(" .0625"));
         QTest::mouseClick(Child<QCheckBox>(window, "TURN"), Qt::LeftButton);
-        QCOMPARE(Items(window, "SUMMARY").last(),
+        QTRY_COMPARE(Items(window, "SUMMARY").last(),
                  QStringLiteral("KERF 1/16, TRIM 0, DRAWER BOTTOMS 1/4\", SHEET PARTS MAY TURN"));
         const std::string kept = ReadBytes(settingsFile());
         QVERIFY(kept.find("kerf=0.0625\n") != std::string::npos);
@@ -212,7 +213,7 @@ private slots:
         // Back and in again: the settings are the ones kept.
         Click(window, "RETURN");
         Click(selection, "SHEETS");
-        window = Shown("SHEETLAYOUT");
+        window = WaitShown("SHEETLAYOUT");
         QVERIFY(window);
         QCOMPARE(BoxTexts(window), (QStringList{" 12", " 96", " 96", " .0625", " 0", " .25"}));
         QVERIFY(Child<QCheckBox>(window, "TURN")->isChecked());
@@ -391,14 +392,14 @@ private slots:
         QCOMPARE(FocusName(selection), QStringLiteral("NEWJOBNAME"));
 
         Click(selection, "SHEETS");
-        window = Shown("SHEETLAYOUT");
+        window = WaitShown("SHEETLAYOUT");
         QVERIFY(window && MakeActive(window));
         QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
         QVERIFY(!Shown("SHEETLAYOUT"));
         QCOMPARE(Shown("REPSELECT"), selection);
 
         Click(selection, "SHEETS");
-        window = Shown("SHEETLAYOUT");
+        window = WaitShown("SHEETLAYOUT");
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(CloseBox(window));
         QVERIFY(!LoadedWindow("SHEETLAYOUT"));
@@ -407,7 +408,7 @@ private slots:
         QCOMPARE(FocusName(selection), QStringLiteral("NEWJOBNAME"));
         // Loaded again, as the job is laid out again.
         Click(selection, "SHEETS");
-        QVERIFY(Shown("SHEETLAYOUT"));
+        QVERIFY(WaitShown("SHEETLAYOUT"));
         QCOMPARE(Pictures(Shown("SHEETLAYOUT")), kW30Pictures);
     }
 
@@ -441,7 +442,7 @@ private slots:
             fs::remove(job / "ZERO.cbd");
         orbeny::MessageRecorder messages;
         Click(selection, "SHEETS");
-        QCOMPARE(messages.texts(), QStringList{told.contains("%1") ? told.arg(Q(job)) : told});
+        QTRY_COMPARE(messages.texts(), QStringList{told.contains("%1") ? told.arg(Q(job)) : told});
         QCOMPARE(messages.messages().first().title, QStringLiteral("DATA ERROR"));
         QVERIFY(!Shown("SHEETLAYOUT"));
         QCOMPARE(FocusName(selection), QStringLiteral("TOPROCESS"));
@@ -463,9 +464,128 @@ private slots:
         // Back, and the next change draws it again.
         fs::rename(job / "W30.old", job / "W30.cbd");
         QTest::mouseClick(Child<QCheckBox>(window, "TURN"), Qt::LeftButton);
-        QCOMPARE(Pictures(window), kW30Pictures);
+        QTRY_COMPARE(Pictures(window), kW30Pictures);
         QVERIFY(Child<QPushButton>(window, "PRINT")->isEnabled());
         QCOMPARE(messages.count(), 1);
+    }
+
+    void aFileThatCannotBeReadIsToldWhereThePicturesWere_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("gone") << "gone" << "THE FILE %1/W30.cbd COULD NOT BE READ.\nTHE FILE NO LONGER EXISTS.";
+        QTest::newRow("damaged") << "damaged"
+                                 << "THE FILE %1/W30.cbd IS NOT A SAVED CABINET.\n"
+                                    "ITS ORIENTATION IS NEITHER BASE NOR OVERHEAD.";
+    }
+
+    void aFileThatCannotBeReadIsToldWhereThePicturesWere()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, told);
+        told = told.arg(Q(job));
+        QWidget* window = openDiagrams();
+        const std::string saved = ReadBytes(job / "W30.cbd");
+        auto* note = Child<QLabel>(window, "NOTE");
+        QVERIFY(note->isHidden());
+        if (fault == "gone")
+            fs::remove(job / "W30.cbd");
+        else
+            WriteBytes(job / "W30.cbd", std::string(336, '\0'));
+        orbeny::MessageRecorder messages;
+        QTest::mouseClick(Child<QCheckBox>(window, "TURN"), Qt::LeftButton);
+        QTRY_COMPARE(messages.texts(), QStringList{told});
+        // Once the message is answered, the pictures' place says it still.
+        QVERIFY(!note->isHidden());
+        QCOMPARE(note->text(), told);
+        QCOMPARE(Pictures(window), QStringList());
+        TypeInto(window, "KERF", "1/16\r");
+        QTRY_COMPARE(messages.count(), 2);
+        QCOMPARE(note->text(), told);
+        // The file back: the next layout draws the job, and the note goes.
+        WriteBytes(job / "W30.cbd", saved);
+        QTest::mouseClick(Child<QCheckBox>(window, "TURN"), Qt::LeftButton);
+        QTRY_COMPARE(Pictures(window), kW30Pictures);
+        QVERIFY(note->isHidden());
+        QCOMPARE(messages.count(), 2);
+    }
+
+    void thePartsThatFitNoStockHeadTheSummary()
+    {
+        QWidget* window = openDiagrams();
+        auto* line = Child<QLabel>(window, "NOSTOCK");
+        QVERIFY(line->isHidden());
+        TypeInto(window, "SHEETWIDTH", "12\r");
+        QTRY_COMPARE(Items(window, "SUMMARY"), kW30NarrowSummary);
+        const QString noStock = "1 PART FITS NO STOCK: Backs 30 x 29 1/2 (W30) FITS NO 1/4\" SHEET 12 x 96";
+        QVERIFY(!line->isHidden());
+        QCOMPARE(line->text(), noStock);
+        QVERIFY(line->geometry().bottom() < Child(window, "SUMMARY")->geometry().top());
+        // The PDF's summary page the same.
+        dialogs.answer(job / "SMITH.pdf");
+        Click(window, "SAVEPDF");
+        const QList<QStringList> pages = pdfpages::PdfPages(Q(job / "SMITH.pdf"));
+        QCOMPARE(pages.value(0).mid(1, 3),
+                 (QStringList{"SUMMARY", noStock, "1/4\" SHEET 12 x 96 0 SHEETS 0 PARTS YIELD 0% 1 FITS NO STOCK"}));
+        // Every part laid out: no line.
+        TypeInto(window, "SHEETWIDTH", "48\r");
+        QTRY_COMPARE(Items(window, "SUMMARY"), kW30Summary);
+        QVERIFY(line->isHidden());
+    }
+
+    void aTurnedPartIsMarkedOnTheScreenAndInThePdf()
+    {
+        // Sheets 24 long: W30's ends, 30 long, fit only turned.
+        WriteBytes(settingsFile(), "sheet width=60\nsheet length=24\nparts may turn=yes\n");
+        QWidget* window = openDiagrams();
+        QStringList shown;
+        for (int n = 1; window->findChild<QWidget*>(QStringLiteral("DIAGRAM%1").arg(n)); ++n)
+            shown << DrawingOf(Child(window, qPrintable(QStringLiteral("DIAGRAM%1").arg(n)))).textList();
+        QVERIFY2(shown.join('|').contains("11 1/4 x 30 TURNED"), qPrintable(shown.join('|')));
+        dialogs.answer(job / "SMITH.pdf");
+        Click(window, "SAVEPDF");
+        QString pdf;
+        for (const QStringList& page : pdfpages::PdfPages(Q(job / "SMITH.pdf")))
+            pdf += page.join('\n');
+        QVERIFY(pdf.contains("11 1/4 x 30 TURNED"));
+    }
+
+    void printsOnPaperTooLowForALine()
+    {
+        QWidget* window = openDiagrams();
+        // Half an inch high as it is turned: 36 points, under a line of the
+        // summary below the caption. The printout comes to its end.
+        printer.setPageSizePixels(300, 4800);
+        Click(window, "PRINT");
+        QCOMPARE(printer.endDocCount(), 1);
+        const std::vector<orbeny::Picture>& pages = printer.pictures();
+        QVERIFY(pages.size() > std::size_t(kW30Summary.size()));
+        QCOMPARE(printer.calls().at(2), QStringLiteral("picture 576x36"));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(Holds(pages[std::size_t(i)], kW30Summary[i]), qPrintable(kW30Summary[i]));
+    }
+
+    void aPdfThatCannotBeSavedIsToldAsTheReadmeSays_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a folder gone") << "GONE/SMITH.pdf"
+                                       << "THE FILE SMITH.pdf COULD NOT BE SAVED.\nTHE FOLDER NO LONGER EXISTS.";
+        QTest::newRow("a folder in its place")
+            << "FOLDER.pdf" << "THE FILE FOLDER.pdf COULD NOT BE SAVED.\nTHERE IS A FOLDER WHERE THE FILE SHOULD BE.";
+    }
+
+    void aPdfThatCannotBeSavedIsToldAsTheReadmeSays()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, told);
+        fs::create_directory(job / "FOLDER.pdf");
+        QWidget* window = openDiagrams();
+        orbeny::MessageRecorder messages;
+        dialogs.answer(job / where.toStdString());
+        Click(window, "SAVEPDF");
+        QCOMPARE(messages.texts(), QStringList{told});
+        QVERIFY(!fs::exists(job / "GONE"));
     }
 
     void aSettingsFileThatCannotBeWrittenIsTold()
@@ -477,7 +597,7 @@ private slots:
         QTRY_COMPARE(messages.texts(), QStringList{"THE FILE CUTSHEET.DAT COULD NOT BE SAVED.\n"
                                                    "THERE IS A FOLDER WHERE THE FILE SHOULD BE."});
         // The change holds for the job all the same.
-        QCOMPARE(Items(window, "SUMMARY").last(),
+        QTRY_COMPARE(Items(window, "SUMMARY").last(),
                  QStringLiteral("KERF 1/8, TRIM 1/2, DRAWER BOTTOMS 1/4\", SHEET PARTS KEEP THEIR GRAIN"));
     }
 

@@ -72,7 +72,7 @@ private slots:
         ClickItem(selection, "File1", "W30.cbd");
         Click(selection, "ADDALL");
         Click(selection, "SHEETS");
-        QWidget* window = Shown("SHEETLAYOUT");
+        QWidget* window = WaitShown("SHEETLAYOUT");
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
