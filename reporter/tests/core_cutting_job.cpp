@@ -131,10 +131,12 @@ TEST_F(CuttingJobTest, StockAndGrainAsSet)
         if (group.stock == StockKind::Sheet) {
             EXPECT_EQ(group.sheet.width, 30);
             EXPECT_EQ(group.sheet.trim, 0.5);
-            layoutcheck::CheckLayout(group.layout, pieces, layoutcheck::SheetOf(group.sheet));
+            EXPECT_EQ(layoutcheck::Problems(group.layout, pieces, layoutcheck::SheetOf(group.sheet)),
+                      layoutcheck::kNoProblems);
         } else {
             EXPECT_EQ(group.board.length, 30);
-            layoutcheck::CheckLayout(group.layout, pieces, layoutcheck::BoardOf(group.board));
+            EXPECT_EQ(layoutcheck::Problems(group.layout, pieces, layoutcheck::BoardOf(group.board)),
+                      layoutcheck::kNoProblems);
         }
     }
     // Every sheet part fits within 29 x 39; of the face frame, the apron and

@@ -82,7 +82,7 @@ TEST_P(SheetCases, LaidOutAsWorkedByHand)
 {
     const SheetCase& c = GetParam();
     const Layout layout = LayOutSheets(c.pieces, c.stock);
-    layoutcheck::CheckLayout(layout, c.pieces, layoutcheck::SheetOf(c.stock));
+    EXPECT_EQ(layoutcheck::Problems(layout, c.pieces, layoutcheck::SheetOf(c.stock)), layoutcheck::kNoProblems);
     EXPECT_EQ(layout.plans.size(), c.sheets);
     EXPECT_EQ(layout.unplaced, c.unplaced);
     if (!c.at.empty()) {
@@ -122,7 +122,7 @@ TEST_P(BoardCases, LaidOutAsWorkedByHand)
 {
     const BoardCase& c = GetParam();
     const Layout layout = LayOutBoards(c.pieces, c.stock);
-    layoutcheck::CheckLayout(layout, c.pieces, layoutcheck::BoardOf(c.stock));
+    EXPECT_EQ(layoutcheck::Problems(layout, c.pieces, layoutcheck::BoardOf(c.stock)), layoutcheck::kNoProblems);
     EXPECT_EQ(layout.plans.size(), c.boards);
     EXPECT_EQ(layout.unplaced, c.unplaced);
     for (const Plan& plan : layout.plans)
@@ -196,14 +196,14 @@ TEST(RandomJobs, EveryLayoutCanBeSawn)
             pieces[i].mayTurn = true;
         SCOPED_TRACE("job " + std::to_string(job));
         const Layout layout = LayOutSheets(pieces, stock);
-        layoutcheck::CheckLayout(layout, pieces, layoutcheck::SheetOf(stock));
+        EXPECT_EQ(layoutcheck::Problems(layout, pieces, layoutcheck::SheetOf(stock)), layoutcheck::kNoProblems);
 
         const BoardStock board{3, 96, stock.kerf};
         std::vector<Piece> strips;
         for (std::size_t i = 0; i < pieces.size() / (job % 4 == 0 ? 4 : 1); ++i)
             strips.push_back({3, pieces[i].length * 2});
         const Layout boards = LayOutBoards(strips, board);
-        layoutcheck::CheckLayout(boards, strips, layoutcheck::BoardOf(board));
+        EXPECT_EQ(layoutcheck::Problems(boards, strips, layoutcheck::BoardOf(board)), layoutcheck::kNoProblems);
         EXPECT_LE(boards.plans.size(), FirstFitDecreasing(strips, board));
     }
 }
@@ -215,7 +215,8 @@ TEST(RandomJobs, ALargeJobCanBeSawnToo)
     const std::vector<Piece> pieces = RandomPieces(random, 2000, 40);
     SheetStock stock = kPlain;
     stock.trim = 0.25;
-    layoutcheck::CheckLayout(LayOutSheets(pieces, stock), pieces, layoutcheck::SheetOf(stock));
+    EXPECT_EQ(layoutcheck::Problems(LayOutSheets(pieces, stock), pieces, layoutcheck::SheetOf(stock)),
+              layoutcheck::kNoProblems);
 }
 
 TEST(RandomJobs, AStopAskedForEndsTheLayout)
