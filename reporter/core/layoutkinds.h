@@ -21,10 +21,7 @@ inline bool Positive(double v) { return std::isfinite(v) && v > kEps; }
 
 // Pieces of equal sizes are laid out as one kind with a count: the search
 // looks at each size once however many parts share it.
-struct Kind {
-    double width = 0;
-    double length = 0;
-    bool mayTurn = false;
+struct Kind : Piece {
     std::vector<std::size_t> pieces;  // input order
 };
 
@@ -48,7 +45,7 @@ Kinds GroupBySize(std::span<const Piece> pieces, Fits fits)
         }
         const auto [it, added] = index.try_emplace({p.width, p.length, p.mayTurn}, out.kinds.size());
         if (added)
-            out.kinds.push_back(Kind{p.width, p.length, p.mayTurn, {}});
+            out.kinds.push_back(Kind{p, {}});
         out.kinds[it->second].pieces.push_back(i);
     }
     return out;
