@@ -102,7 +102,7 @@ int main()
 
     std::printf("\n%-10s %12s\n", "2 x 2 parts", "time");
     for (std::size_t count : {2400, 4800, 9600})
-        std::printf("%-10zu %9.1f ms\n", count, SmallPartsMs(count, 3));
+        std::printf("%-10zu %9.1f ms\n", count, SmallPartsMs(count, 5));
 
     // The larger job's largest group of sheets, stopped at moments through its layout.
     const auto job = std::get<tallycut::CuttingJob>(tallycut::LayOutCuttingJob(listed, tallycut::CuttingSettings{}));

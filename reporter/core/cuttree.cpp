@@ -144,53 +144,59 @@ void CutTree::Remove(int n)
     }
 }
 
+// Both walk the tree near piece first, a piece before the pieces it is cut
+// into, with a stack of their own: a sheet of many small parts is a deep tree.
+
 void CutTree::PartsUnder(int n, std::vector<int>& out) const
 {
-    const Node& node = At(n);
-    if (node.what == Node::What::Part) {
-        out.push_back(n);
-    } else if (node.what == Node::What::Cut) {
-        PartsUnder(node.nearChild, out);
-        if (node.farChild >= 0)
-            PartsUnder(node.farChild, out);
+    std::vector<int> stack{n};
+    while (!stack.empty()) {
+        const Node& node = At(stack.back());
+        if (node.what == Node::What::Part)
+            out.push_back(stack.back());
+        stack.pop_back();
+        if (node.what == Node::What::Cut) {
+            if (node.farChild >= 0)
+                stack.push_back(node.farChild);
+            stack.push_back(node.nearChild);
+        }
     }
 }
 
 Plan CutTree::ToPlan(std::span<const Kind> kinds, std::vector<std::size_t>& next) const
 {
     Plan plan;
-    Emit(0, kinds, next, plan);
+    std::vector<int> stack{0};
+    while (!stack.empty()) {
+        const Node& node = At(stack.back());
+        stack.pop_back();
+        switch (node.what) {
+        case Node::What::Free:
+            plan.offcuts.push_back(node.r);
+            break;
+        case Node::What::Part: {
+            const auto kind = static_cast<std::size_t>(node.kind);
+            const Rect at{node.r.x, node.r.y, node.lie.across, node.lie.along};
+            plan.parts.push_back(Placed{kinds[kind].pieces[next[kind]++], at, node.lie.turned});
+            break;
+        }
+        case Node::What::Cut: {
+            const Rect& nearRect = At(node.nearChild).r;
+            if (node.rip)
+                plan.cuts.push_back(Cut{true, nearRect.x + nearRect.across, node.r.y, node.r.y + node.r.along});
+            else
+                plan.cuts.push_back(Cut{false, nearRect.y + nearRect.along, node.r.x, node.r.x + node.r.across});
+            if (node.farChild >= 0)
+                stack.push_back(node.farChild);
+            stack.push_back(node.nearChild);
+            break;
+        }
+        case Node::What::Unused:
+            assert(false);
+            break;
+        }
+    }
     return plan;
-}
-
-void CutTree::Emit(int n, std::span<const Kind> kinds, std::vector<std::size_t>& next, Plan& plan) const
-{
-    const Node& node = At(n);
-    switch (node.what) {
-    case Node::What::Free:
-        plan.offcuts.push_back(node.r);
-        break;
-    case Node::What::Part: {
-        const auto kind = static_cast<std::size_t>(node.kind);
-        const Rect at{node.r.x, node.r.y, node.lie.across, node.lie.along};
-        plan.parts.push_back(Placed{kinds[kind].pieces[next[kind]++], at, node.lie.turned});
-        break;
-    }
-    case Node::What::Cut: {
-        const Rect& nearRect = At(node.nearChild).r;
-        if (node.rip)
-            plan.cuts.push_back(Cut{true, nearRect.x + nearRect.across, node.r.y, node.r.y + node.r.along});
-        else
-            plan.cuts.push_back(Cut{false, nearRect.y + nearRect.along, node.r.x, node.r.x + node.r.across});
-        Emit(node.nearChild, kinds, next, plan);
-        if (node.farChild >= 0)
-            Emit(node.farChild, kinds, next, plan);
-        break;
-    }
-    case Node::What::Unused:
-        assert(false);
-        break;
-    }
 }
 
 }  // namespace cutting::detail

@@ -109,7 +109,6 @@ private:
     void MeasureRoom() const;
     void MakeFree(int n);
     void Unfree(int n);
-    void Emit(int n, std::span<const Kind> kinds, std::vector<std::size_t>& next, Plan& plan) const;
 
     std::vector<Node> nodes_;
     std::vector<FreePiece> free_;

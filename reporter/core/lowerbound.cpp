@@ -101,7 +101,8 @@ std::size_t SheetsAtLeast(std::span<const Kind> kinds, const SheetSpace& space)
             best = std::max(best, sum);
         }
     }
-    return static_cast<std::size_t>(std::ceil(best - 1e-9));
+    // However small the parts, there are some to lay out.
+    return std::max<std::size_t>(ways.empty() ? 0 : 1, static_cast<std::size_t>(std::ceil(best - 1e-9)));
 }
 
 }  // namespace cutting::detail

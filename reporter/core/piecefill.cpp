@@ -6,23 +6,26 @@
 
 namespace cutting::detail {
 
+std::array<double, 2> SizeBy(Order order, const Piece& p)
+{
+    switch (order) {
+    case Order::Area: return {p.width * p.length, p.length};
+    case Order::Length: return {p.length, p.width};
+    case Order::Width: return {p.width, p.length};
+    case Order::Perimeter: return {p.width + p.length, p.length};
+    case Order::LongerSide: return {std::max(p.width, p.length), std::min(p.width, p.length)};
+    case Order::ShorterSide: return {std::min(p.width, p.length), std::max(p.width, p.length)};
+    }
+    return {0, 0};
+}
+
 std::vector<int> Sorted(std::span<const Kind> kinds, Order order)
 {
     std::vector<int> idx(kinds.size());
     std::iota(idx.begin(), idx.end(), 0);
-    const auto key = [&](int i) -> std::array<double, 2> {
-        const Kind& k = kinds[static_cast<std::size_t>(i)];
-        switch (order) {
-        case Order::Area: return {k.width * k.length, k.length};
-        case Order::Length: return {k.length, k.width};
-        case Order::Width: return {k.width, k.length};
-        case Order::Perimeter: return {k.width + k.length, k.length};
-        case Order::LongerSide: return {std::max(k.width, k.length), std::min(k.width, k.length)};
-        case Order::ShorterSide: return {std::min(k.width, k.length), std::max(k.width, k.length)};
-        }
-        return {0, 0};
-    };
-    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return key(a) > key(b); });
+    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
+        return SizeBy(order, kinds[static_cast<std::size_t>(a)]) > SizeBy(order, kinds[static_cast<std::size_t>(b)]);
+    });
     return idx;
 }
 
@@ -40,39 +43,40 @@ bool CrosscutFirst(Split split, const Rect& r, const Lie& lie)
     return true;
 }
 
+bool FindSpot(const CutTree& tree, const Piece& piece, const SheetSpace& space, Fit fit, Spot& best,
+              std::int64_t& looked)
+{
+    bool found = false;
+    for (int way = 0; way < Ways(space, piece); ++way) {
+        const Lie lie = Lying(piece, way == 1);
+        if (!tree.MayHold(lie))
+            continue;
+        looked += static_cast<std::int64_t>(tree.Free().size());
+        for (const FreePiece& free : tree.Free()) {
+            if (!Fits(lie, free.r))
+                continue;
+            const auto score = Score(fit, free.r, lie);
+            if (best.piece < 0 || score < best.score) {
+                best = Spot{free.node, lie, score};
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+
 std::int64_t FillFree(SheetFill& fill, const Group& group, std::span<const int> order, std::span<const int> left,
                       Rule rule)
 {
     std::int64_t looked = 0;
     for (int k : order) {
-        if (fill.tree.Free().empty())
-            break;
         const auto kind = static_cast<std::size_t>(k);
-        const Kind& of = group.kinds[kind];
         for (int n = left[kind] - fill.used[kind]; n > 0; --n) {
-            int bestPiece = -1;
-            Lie bestLie;
-            std::array<double, 2> best{};
-            looked += static_cast<std::int64_t>(fill.tree.Free().size());
-            for (const FreePiece& free : fill.tree.Free()) {
-                const int piece = free.node;
-                const Rect& r = free.r;
-                for (int way = 0; way < Ways(group.space, of); ++way) {
-                    const Lie lie = Lying(of, way == 1);
-                    if (!Fits(lie, r))
-                        continue;
-                    const auto score = Score(rule.fit, r, lie);
-                    if (bestPiece < 0 || score < best) {
-                        best = score;
-                        bestPiece = piece;
-                        bestLie = lie;
-                    }
-                }
-            }
-            if (bestPiece < 0)
+            Spot spot;
+            if (!FindSpot(fill.tree, group.kinds[kind], group.space, rule.fit, spot, looked))
                 break;  // the free pieces only shrink: no more of this kind fits
-            const Rect& r = fill.tree.At(bestPiece).r;
-            fill.Place(bestPiece, bestLie, k, CrosscutFirst(rule.split, r, bestLie), group.space.kerf);
+            const bool crosscutFirst = CrosscutFirst(rule.split, fill.tree.At(spot.piece).r, spot.lie);
+            fill.Place(spot.piece, spot.lie, k, crosscutFirst, group.space.kerf);
         }
     }
     return looked;

@@ -32,11 +32,15 @@ struct SheetFill {
     }
 };
 
-// The orders the kinds are filled in: the largest first by each measure.
+// The orders parts are filled in: the largest first by each measure.
 enum class Order { Area, Length, Width, Perimeter, LongerSide, ShorterSide };
 inline constexpr std::array kOrders{Order::Area,      Order::Length,     Order::Width,
                                     Order::Perimeter, Order::LongerSide, Order::ShorterSide};
 
+// A part's size by the order's measure, then by another for equals.
+std::array<double, 2> SizeBy(Order order, const Piece& piece);
+
+// The kinds, the largest first by the order's measure (of equals, the first).
 std::vector<int> Sorted(std::span<const Kind> kinds, Order order);
 
 // Which free piece a part goes into.
@@ -67,6 +71,19 @@ inline std::array<double, 2> Score(Fit fit, const Rect& r, const Lie& lie)
 
 // Whether the part's piece is crosscut before it is ripped.
 bool CrosscutFirst(Split split, const Rect& r, const Lie& lie);
+
+// A free piece for a part, and how it lies there.
+struct Spot {
+    int piece = -1;  // none yet
+    Lie lie;
+    std::array<double, 2> score{};
+};
+
+// Makes `best` the free piece of the tree that the fit likes best for a part
+// of the piece's size (either way it may lie), if it likes it better than
+// `best`; says whether it did. Adds the free pieces looked at to `looked`.
+bool FindSpot(const CutTree& tree, const Piece& piece, const SheetSpace& space, Fit fit, Spot& best,
+              std::int64_t& looked);
 
 // Fills the free pieces of a sheet with what is `left` of each kind (less
 // what the sheet already holds), kind by kind in `order`, as many of each

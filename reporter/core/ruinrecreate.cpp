@@ -18,6 +18,8 @@ public:
     // 0 to n - 1.
     std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
     bool Chance(int percent) { return Below(100) < static_cast<std::size_t>(percent); }
+    // At least 0 and less than 1.
+    double Fraction() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
 
 private:
     std::uint64_t Next()
@@ -30,11 +32,6 @@ private:
 
     std::uint64_t state_;
 };
-
-// The measures the parts left off are put back in order of, the largest
-// first: one chosen at random for each step.
-enum class Key { Area, LongerSide, Across, Along, Perimeter };
-constexpr std::array kKeys{Key::Area, Key::LongerSide, Key::Across, Key::Along, Key::Perimeter};
 
 // Late acceptance: a step is kept if what it leaves off weighs no more than
 // before it, or than this many steps ago.
@@ -176,6 +173,23 @@ private:
 
     void Empty(std::size_t sheet) { TakeOffUnder(sheet, 0); }
 
+    // A random sheet, the more likely the more room it has: room made there
+    // is the more likely to take a part left off.
+    std::size_t RoomySheet()
+    {
+        const double sheetArea = group_.space.usable.across * group_.space.usable.along;
+        double total = 0;
+        for (const CutTree& s : sheets_)
+            total += sheetArea - s.Area();
+        double at = total * random_.Fraction();
+        for (std::size_t i = 0; i < sheets_.size(); ++i) {
+            at -= sheetArea - sheets_[i].Area();
+            if (at < 0)
+                return i;
+        }
+        return sheets_.size() - 1;
+    }
+
     // A random part of the sheet; -1 if it is empty.
     int AnyPart(std::size_t sheet)
     {
@@ -189,15 +203,15 @@ private:
         }
     }
 
-    // Takes parts off: those in one to three pieces of sheets (a part's, or
-    // the piece a few cuts made it from), one to six here and there, or the
-    // whole of a sheet.
+    // Takes parts off: those in one to three pieces of sheets with room (a
+    // part's piece, or the piece a few cuts made it from), one to six here
+    // and there on sheets with room, or the whole of any sheet.
     void Ruin()
     {
         const std::size_t how = random_.Below(100);
         if (how < 60) {
             for (std::size_t pieces = 1 + random_.Below(3); pieces > 0; --pieces) {
-                const std::size_t sheet = random_.Below(sheets_.size());
+                const std::size_t sheet = RoomySheet();
                 int node = AnyPart(sheet);
                 if (node < 0)
                     continue;
@@ -207,7 +221,7 @@ private:
             }
         } else if (how < 95) {
             for (std::size_t parts = 1 + random_.Below(6); parts > 0; --parts) {
-                const std::size_t sheet = random_.Below(sheets_.size());
+                const std::size_t sheet = RoomySheet();
                 const int node = AnyPart(sheet);
                 if (node >= 0)
                     TakeOff(sheet, node);
@@ -217,31 +231,24 @@ private:
         }
     }
 
-    double KeyOf(Key key, int kind) const
+    // The kinds, the largest first by the order's measure.
+    void Sort(std::vector<int>& kinds, Order order) const
     {
-        const Kind& k = group_.kinds[static_cast<std::size_t>(kind)];
-        switch (key) {
-        case Key::Area: return k.width * k.length;
-        case Key::LongerSide: return std::max(k.width, k.length);
-        case Key::Across: return k.width;
-        case Key::Along: return k.length;
-        case Key::Perimeter: return k.width + k.length;
-        }
-        return 0;
+        std::sort(kinds.begin(), kinds.end(), [&](int a, int b) {
+            const auto ka = SizeBy(order, group_.kinds[static_cast<std::size_t>(a)]);
+            const auto kb = SizeBy(order, group_.kinds[static_cast<std::size_t>(b)]);
+            return ka != kb ? ka > kb : a < b;
+        });
     }
 
     // Puts back every part left off where a rule chosen at random likes it
-    // best, the largest first by a measure chosen at random, now and then
-    // one before its turn.
+    // best, in an order chosen at random, now and then one before its turn.
     void Recreate()
     {
-        const Key key = kKeys[random_.Below(kKeys.size())];
+        const Order order = kOrders[random_.Below(kOrders.size())];
         const Rule rule{kFits[random_.Below(kFits.size())], kSplits[random_.Below(kSplits.size())]};
         order_.swap(unplaced_);
-        std::sort(order_.begin(), order_.end(), [&](int a, int b) {
-            const double ka = KeyOf(key, a), kb = KeyOf(key, b);
-            return ka != kb ? ka > kb : a < b;
-        });
+        Sort(order_, order);
         for (std::size_t i = 1; i < order_.size(); ++i)
             if (random_.Chance(10))
                 std::swap(order_[i - 1], order_[i]);
@@ -261,36 +268,17 @@ private:
     {
         const Kind& of = group_.kinds[static_cast<std::size_t>(kind)];
         std::size_t bestSheet = 0;
-        int bestPiece = -1;
-        Lie bestLie;
-        std::array<double, 2> best{};
-        std::int64_t looked = 0;
-        for (std::size_t s = 0; s < sheets.size(); ++s) {
-            const CutTree& sheet = sheets[s];
-            for (int way = 0; way < Ways(group_.space, of); ++way) {
-                const Lie lie = Lying(of, way == 1);
-                if (!sheet.MayHold(lie))
-                    continue;
-                looked += static_cast<std::int64_t>(sheet.Free().size());
-                for (const FreePiece& free : sheet.Free()) {
-                    if (!Fits(lie, free.r))
-                        continue;
-                    const auto score = Score(rule.fit, free.r, lie);
-                    if (bestPiece < 0 || score < best) {
-                        best = score;
-                        bestSheet = s;
-                        bestPiece = free.node;
-                        bestLie = lie;
-                    }
-                }
-            }
-        }
-        effort_.Spend(looked + static_cast<std::int64_t>(sheets.size()));
-        if (bestPiece < 0)
+        Spot best;
+        std::int64_t looked = static_cast<std::int64_t>(sheets.size());
+        for (std::size_t s = 0; s < sheets.size(); ++s)
+            if (FindSpot(sheets[s], of, group_.space, rule.fit, best, looked))
+                bestSheet = s;
+        effort_.Spend(looked);
+        if (best.piece < 0)
             return false;
         CutTree& sheet = touch ? Touch(bestSheet) : sheets[bestSheet];
-        const bool crosscutFirst = CrosscutFirst(rule.split, sheet.At(bestPiece).r, bestLie);
-        sheet.Place(bestPiece, bestLie, kind, crosscutFirst, group_.space.kerf);
+        const bool crosscutFirst = CrosscutFirst(rule.split, sheet.At(best.piece).r, best.lie);
+        sheet.Place(best.piece, best.lie, kind, crosscutFirst, group_.space.kerf);
         return true;
     }
 
@@ -298,10 +286,7 @@ private:
     std::optional<CutTree> OneSheet(const std::vector<int>& kinds)
     {
         std::vector<int> order = kinds;
-        std::sort(order.begin(), order.end(), [&](int a, int b) {
-            const double ka = KeyOf(Key::Area, a), kb = KeyOf(Key::Area, b);
-            return ka != kb ? ka > kb : a < b;
-        });
+        Sort(order, Order::Area);
         for (Split split : {Split::MaximizeArea, Split::ShorterLeftover}) {
             Sheets one{CutTree(group_.space.usable)};
             if (std::all_of(order.begin(), order.end(), [&](int kind) {

@@ -32,7 +32,7 @@ bool FitsSheet(const Piece& p, const SheetSpace& space)
 // no longer. A chunk of a group too large to lay out whole (see below) is
 // searched a quarter as long, so that a large job takes no longer for each
 // part than a kitchen.
-constexpr std::int64_t kWorkPerPart = 300000;
+constexpr std::int64_t kWorkPerPart = 400000;
 constexpr std::int64_t kMostWork = 100 * kWorkPerPart;
 constexpr std::int64_t kChunkWork = kMostWork / 4;
 

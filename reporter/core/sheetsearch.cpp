@@ -46,10 +46,6 @@ bool Better(const Sheets& a, const Sheets& b)
 
 // ---- Sheet by sheet ---------------------------------------------------------
 
-// Which fills a sheet chooses from: part by part into the free pieces, in
-// strips as a panel saw cuts, or both.
-enum class Fills { Pieces, Strips, Both };
-
 // The kinds in each order, those all laid out left out.
 std::vector<std::vector<int>> Orders(const Group& group, std::span<const int> left)
 {
@@ -64,8 +60,8 @@ std::vector<std::vector<int>> Orders(const Group& group, std::span<const int> le
     return orders;
 }
 
-// The fill that puts the most area on the sheet, then makes the fewest cuts;
-// the first of equals, so the choice never depends on chance.
+}  // namespace
+
 SheetFill BestFill(const Group& group, std::span<const int> left, Fills fills, Effort& effort)
 {
     const std::vector<std::vector<int>> orders = Orders(group, left);
@@ -99,6 +95,8 @@ SheetFill BestFill(const Group& group, std::span<const int> left, Fills fills, E
             }
     return best;
 }
+
+namespace {
 
 // Sheet after sheet, each filled as full as the family of fills gets it.
 Sheets SheetBySheet(const Group& group, std::vector<int> left, Fills fills, Effort& effort)

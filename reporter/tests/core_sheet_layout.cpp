@@ -72,6 +72,15 @@ std::vector<SheetCase> AllSheetCases()
         // A part whose grain does not matter turns on stock that keeps the others' grain.
         {"ThisPartMayTurn", kPlain, {{60, 30, true}, {60, 30}}, 1, {1}, {{0, {0, 0, 30, 60}, true}}, 2},
         {"TooBigEitherWay", turning, {{49, 97}, {10, 10}}, 1, {0}},
+        // 6,256 square inches need two sheets, and two hold them: 40 x 52 and
+        // 8 x 76 side by side are the sheet's width, with 8 x 36 under the
+        // first; the other four are 12 + 8 + 12 + 16 = 48 wide. Filling one
+        // sheet as full as it goes, then the next, takes three.
+        {"FewerSheetsThanFillingEachInTurn",
+         noKerf,
+         {{12, 52}, {8, 76}, {40, 52}, {8, 60}, {12, 64}, {8, 36}, {16, 88}},
+         2,
+         {}},
         {"NoSizeIsUnplaced", kPlain, {{0, 10}, {10, -1}, {10, 10}}, 1, {0, 1}},
     };
 }
@@ -217,6 +226,16 @@ TEST(RandomJobs, ALargeJobCanBeSawnToo)
     stock.trim = 0.25;
     EXPECT_EQ(layoutcheck::Problems(LayOutSheets(pieces, stock), pieces, layoutcheck::SheetOf(stock)),
               layoutcheck::kNoProblems);
+}
+
+TEST(LargeJobs, ManySmallPartsFillTheirSheets)
+{
+    // 22 parts of 2 x 2 and their kerfs go across 48 (46 5/8), 45 along 96
+    // (95 1/2): 990 a sheet, so 9,600 parts take 10 sheets.
+    const std::vector<Piece> pieces(9600, Piece{2, 2});
+    const Layout layout = LayOutSheets(pieces, kPlain);
+    EXPECT_EQ(layoutcheck::Problems(layout, pieces, layoutcheck::SheetOf(kPlain)), layoutcheck::kNoProblems);
+    EXPECT_EQ(layout.plans.size(), 10u);
 }
 
 TEST(RandomJobs, AStopAskedForEndsTheLayout)
