@@ -48,20 +48,23 @@ Run Time(const std::vector<std::string>& listed, int runs)
     return best;
 }
 
-double SmallPartsMs(std::size_t count, int runs)
+// The best of `runs` layouts of each count of 2 x 2 parts, the counts taken
+// in turn, so that each meets the memory and the machine as the others do.
+std::vector<double> SmallPartsMs(const std::vector<std::size_t>& counts, int runs)
 {
-    const std::vector<cutting::Piece> pieces(count, cutting::Piece{2, 2});
-    double best = 1e300;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        const cutting::Layout layout = cutting::LayOutSheets(pieces, cutting::SheetStock{});
-        const auto stop = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(stop - start).count());
-        if (!layout.unplaced.empty()) {
-            std::fprintf(stderr, "small parts left unplaced\n");
-            std::exit(1);
+    std::vector<double> best(counts.size(), 1e300);
+    for (int run = 0; run < runs; ++run)
+        for (std::size_t c = 0; c < counts.size(); ++c) {
+            const std::vector<cutting::Piece> pieces(counts[c], cutting::Piece{2, 2});
+            const auto start = std::chrono::steady_clock::now();
+            const cutting::Layout layout = cutting::LayOutSheets(pieces, cutting::SheetStock{});
+            const auto stop = std::chrono::steady_clock::now();
+            best[c] = std::min(best[c], std::chrono::duration<double, std::milli>(stop - start).count());
+            if (!layout.unplaced.empty()) {
+                std::fprintf(stderr, "small parts left unplaced\n");
+                std::exit(1);
+            }
         }
-    }
     return best;
 }
 
@@ -101,8 +104,10 @@ int main()
     std::printf("ratio (1,000 / 100 cabinets): %.1f\n", runs[1].ms / runs[0].ms);
 
     std::printf("\n%-10s %12s\n", "2 x 2 parts", "time");
-    for (std::size_t count : {2400, 4800, 9600})
-        std::printf("%-10zu %9.1f ms\n", count, SmallPartsMs(count, 5));
+    const std::vector<std::size_t> counts{2400, 4800, 9600};
+    const std::vector<double> small = SmallPartsMs(counts, 10);
+    for (std::size_t c = 0; c < counts.size(); ++c)
+        std::printf("%-10zu %9.1f ms\n", counts[c], small[c]);
 
     // The larger job's largest group of sheets, stopped at moments through its layout.
     const auto job = std::get<tallycut::CuttingJob>(tallycut::LayOutCuttingJob(listed, tallycut::CuttingSettings{}));

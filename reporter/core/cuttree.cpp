@@ -19,6 +19,18 @@ CutTree::CutTree(const Rect& usable)
     free_.push_back({0, usable});
 }
 
+void CutTree::Reset()
+{
+    const Rect usable = At(0).r;
+    nodes_.assign(1, Node{Node::What::Free, false, -1, -1, -1, -1, {}, usable});
+    free_.assign(1, {0, usable});
+    unused_.clear();
+    roomKnown_ = false;
+    area_ = 0;
+    cuts_ = 0;
+    parts_ = 0;
+}
+
 int CutTree::NewNode(const Node& node)
 {
     if (unused_.empty()) {

@@ -66,6 +66,9 @@ class CutTree {
 public:
     explicit CutTree(const Rect& usable);
 
+    // Back to the whole sheet free, keeping the memory it has.
+    void Reset();
+
     const Node& At(int n) const { return nodes_[static_cast<std::size_t>(n)]; }
     int Nodes() const { return static_cast<int>(nodes_.size()); }  // some unused
     // The free pieces, in the order they were made.

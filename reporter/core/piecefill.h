@@ -25,6 +25,12 @@ struct SheetFill {
 
     explicit SheetFill(const Group& group) : tree(group.space.usable), used(group.kinds.size(), 0) {}
 
+    void Reset()
+    {
+        tree.Reset();
+        std::fill(used.begin(), used.end(), 0);
+    }
+
     void Place(int n, const Lie& lie, int kind, bool crosscutFirst, double kerf)
     {
         tree.Place(n, lie, kind, crosscutFirst, kerf);

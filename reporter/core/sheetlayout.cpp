@@ -43,15 +43,18 @@ Layout LayOutWhole(std::span<const Piece> pieces, const SheetStock& stock, std::
     Kinds kinds = GroupBySize(pieces, [&](const Piece& p) { return FitsSheet(p, space); });
     Effort effort(stop, work);
     const std::vector<CutTree> sheets = SearchSheets(Group{kinds.kinds, space}, effort);
+    if (effort.Stopped())
+        return {};
     Layout layout;
     layout.unplaced = std::move(kinds.unplaced);
     std::vector<std::size_t> next(kinds.kinds.size(), 0);
     for (const CutTree& sheet : sheets)
         layout.plans.push_back(sheet.ToPlan(kinds.kinds, next));
-    // Every part fits an empty sheet: only a stop leaves one off.
+    // Every part fits an empty sheet, so the search places every one; were
+    // one left off, it would be unplaced rather than lost.
     for (std::size_t k = 0; k < kinds.kinds.size(); ++k)
         for (std::size_t i = next[k]; i < kinds.kinds[k].pieces.size(); ++i) {
-            assert(effort.Stopped());
+            assert(!"a part that fits a sheet was left off");
             layout.unplaced.push_back(kinds.kinds[k].pieces[i]);
         }
     std::sort(layout.unplaced.begin(), layout.unplaced.end());
@@ -106,7 +109,7 @@ Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock, std:
         dealt[r % chunks].push_back(bySize[r]);
     Layout layout;
     std::vector<std::size_t> carried;
-    for (std::size_t c = 0; c < chunks && !stop.stop_requested(); ++c) {
+    for (std::size_t c = 0; c < chunks; ++c) {
         std::vector<std::size_t> chunk = std::move(carried);
         carried.clear();
         chunk.insert(chunk.end(), dealt[c].begin(), dealt[c].end());
@@ -116,6 +119,8 @@ Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock, std:
         for (std::size_t i : chunk)
             chunkPieces.push_back(pieces[i]);
         Layout part = LayOutWhole(chunkPieces, stock, kChunkWork, stop);
+        if (stop.stop_requested())
+            return {};
         for (std::size_t i : part.unplaced)
             layout.unplaced.push_back(chunk[i]);
         const bool more = c + 1 < chunks;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "reporter/core/lowerbound.h"
 #include "reporter/core/ruinrecreate.h"
@@ -46,6 +47,10 @@ bool Better(const Sheets& a, const Sheets& b)
 
 // ---- Sheet by sheet ---------------------------------------------------------
 
+// Which fills a sheet chooses from: part by part into the free pieces, in
+// strips as a panel saw cuts, or both.
+enum class Fills { Pieces, Strips, Both };
+
 // The kinds in each order, those all laid out left out.
 std::vector<std::vector<int>> Orders(const Group& group, std::span<const int> left)
 {
@@ -60,19 +65,24 @@ std::vector<std::vector<int>> Orders(const Group& group, std::span<const int> le
     return orders;
 }
 
-}  // namespace
-
+// One sheet filled from what is `left` of each kind by each fill of the
+// family: the one that puts the most area on it, then makes the fewest cuts
+// (the first of equals, so that the choice never depends on chance).
 SheetFill BestFill(const Group& group, std::span<const int> left, Fills fills, Effort& effort)
 {
     const std::vector<std::vector<int>> orders = Orders(group, left);
-    SheetFill best(group);
+    // Each fill is tried on a sheet of its own, the better kept; the two
+    // sheets are used again and again.
+    SheetFill best(group), trial(group);
     bool have = false;
-    const auto consider = [&](SheetFill&& fill) {
-        if (!have || fill.tree.Area() > best.tree.Area() + kEps ||
-            (std::abs(fill.tree.Area() - best.tree.Area()) <= kEps && fill.tree.Cuts() < best.tree.Cuts())) {
-            best = std::move(fill);
+    const auto consider = [&](std::int64_t work) {
+        effort.Spend(work);
+        if (!have || trial.tree.Area() > best.tree.Area() + kEps ||
+            (std::abs(trial.tree.Area() - best.tree.Area()) <= kEps && trial.tree.Cuts() < best.tree.Cuts())) {
+            std::swap(best, trial);
             have = true;
         }
+        trial.Reset();
     };
     if (fills != Fills::Strips)
         for (const std::vector<int>& order : orders)
@@ -80,34 +90,41 @@ SheetFill BestFill(const Group& group, std::span<const int> left, Fills fills, E
                 for (Split split : kSplits) {
                     if (have && effort.Stopped())
                         return best;
-                    SheetFill fill(group);
-                    effort.Spend(FillFree(fill, group, order, left, Rule{fit, split}));
-                    consider(std::move(fill));
+                    consider(FillFree(trial, group, order, left, Rule{fit, split}));
                 }
     if (fills != Fills::Pieces)
         for (bool ripsFirst : {true, false})
             for (Fit fit : kFits) {
                 if (have && effort.Stopped())
                     return best;
-                std::int64_t work = 0;
-                consider(FillInStrips(group, left, ripsFirst, Rule{fit, Split::ShorterLeftover}, orders[0], work));
-                effort.Spend(work);
+                consider(FillInStrips(trial, group, left, ripsFirst, Rule{fit, Split::ShorterLeftover}, orders[0]));
             }
     return best;
 }
 
-namespace {
-
 // Sheet after sheet, each filled as full as the family of fills gets it.
+// A sheet whose parts are all still left is laid out as the one before it:
+// that was the fullest the fills found with at least as many to choose from.
+// (Many of one size make many sheets alike.)
 Sheets SheetBySheet(const Group& group, std::vector<int> left, Fills fills, Effort& effort)
 {
     Sheets sheets;
+    std::vector<int> used;
+    const auto take = [&] {
+        for (std::size_t k = 0; k < left.size(); ++k)
+            left[k] -= used[k];
+    };
     while (std::any_of(left.begin(), left.end(), [](int n) { return n > 0; }) && !effort.Stopped()) {
+        if (!sheets.empty() && std::equal(used.begin(), used.end(), left.begin(), std::less_equal<>())) {
+            sheets.push_back(sheets.back());
+            take();
+            continue;
+        }
         SheetFill fill = BestFill(group, left, fills, effort);
         if (fill.tree.Parts() == 0)
             break;  // every kind fits an empty sheet: only a stop comes here
-        for (std::size_t k = 0; k < left.size(); ++k)
-            left[k] -= fill.used[k];
+        used = fill.used;
+        take();
         sheets.push_back(std::move(fill.tree));
     }
     return sheets;
@@ -141,17 +158,33 @@ Sheets BestOfFamilies(const Group& group, Effort& effort)
 
 // ---- Fewest cuts ----------------------------------------------------------------
 
-// A sheet's parts laid out again on their own, by every fill: the one that
-// holds them all with the fewest cuts, if it makes fewer.
-void FewerCuts(const Group& group, CutTree& sheet, Effort& effort)
+// How many of each kind the sheet holds.
+std::vector<int> Held(const Group& group, const CutTree& sheet)
 {
     std::vector<int> parts, count(group.kinds.size(), 0);
     sheet.PartsUnder(0, parts);
     for (int n : parts)
         ++count[static_cast<std::size_t>(sheet.At(n).kind)];
-    const SheetFill fill = BestFill(group, count, Fills::Both, effort);
-    if (fill.tree.Parts() == sheet.Parts() && fill.tree.Cuts() < sheet.Cuts())
-        sheet = fill.tree;
+    return count;
+}
+
+// Each sheet's parts laid out again on their own, by every fill: the one
+// that holds them all with the fewest cuts, where it makes fewer. Sheets
+// that hold the same parts as the one before them are laid out as it is.
+void FewerCuts(const Group& group, Sheets& sheets, Effort& effort)
+{
+    std::vector<int> before;
+    for (std::size_t i = 0; i < sheets.size() && !effort.Stopped(); ++i) {
+        std::vector<int> held = Held(group, sheets[i]);
+        if (i > 0 && held == before) {
+            sheets[i] = sheets[i - 1];
+            continue;
+        }
+        const SheetFill fill = BestFill(group, held, Fills::Both, effort);
+        if (fill.tree.Parts() == sheets[i].Parts() && fill.tree.Cuts() < sheets[i].Cuts())
+            sheets[i] = fill.tree;
+        before = std::move(held);
+    }
 }
 
 }  // namespace
@@ -163,11 +196,7 @@ Sheets SearchSheets(const Group& group, Effort& effort)
     if (sheets.size() > bound && !effort.Exhausted())
         sheets = FewerSheets(group, std::move(sheets), bound, effort);
     FullestFirst(sheets);
-    for (CutTree& sheet : sheets) {
-        if (effort.Stopped())
-            break;
-        FewerCuts(group, sheet, effort);
-    }
+    FewerCuts(group, sheets, effort);
     return sheets;
 }
 

@@ -29,15 +29,6 @@ private:
 
 using Sheets = std::vector<CutTree>;
 
-// Which fills a sheet chooses from: part by part into the free pieces, in
-// strips as a panel saw cuts, or both.
-enum class Fills { Pieces, Strips, Both };
-
-// One sheet filled from what is `left` of each kind by each fill of the
-// family: the one that puts the most area on it, then makes the fewest cuts
-// (the first of equals).
-SheetFill BestFill(const Group& group, std::span<const int> left, Fills fills, Effort& effort);
-
 // The fullest first, so that the last is the emptiest.
 void FullestFirst(Sheets& sheets);
 double LeastArea(const Sheets& sheets);

@@ -87,10 +87,10 @@ double PlanStrip(double t, double length, double kerf, const std::vector<Oriente
 
 }  // namespace
 
-SheetFill FillInStrips(const Group& group, std::span<const int> left, bool ripsFirst, Rule rule,
-                       std::span<const int> order, std::int64_t& work)
+std::int64_t FillInStrips(SheetFill& fill, const Group& group, std::span<const int> left, bool ripsFirst, Rule rule,
+                          std::span<const int> order)
 {
-    SheetFill fill(group);
+    std::int64_t work = 0;
     const double kerf = group.space.kerf;
     const auto extentA = [&](int n) {
         const Rect& r = fill.tree.At(n).r;
@@ -162,8 +162,7 @@ SheetFill FillInStrips(const Group& group, std::span<const int> left, bool ripsF
                 break;
         }
     }
-    work += FillFree(fill, group, order, left, rule);
-    return fill;
+    return work + FillFree(fill, group, order, left, rule);
 }
 
 }  // namespace cutting::detail

@@ -13,8 +13,8 @@ namespace cutting::detail {
 // third set parts side by side in a slot, and a fourth trims each to its
 // length. Each strip is chosen to waste the least of itself; then the free
 // pieces left are filled part by part by `rule` in `order`. Takes from what
-// is `left` of each kind; adds the work done to `work`.
-SheetFill FillInStrips(const Group& group, std::span<const int> left, bool ripsFirst, Rule rule,
-                       std::span<const int> order, std::int64_t& work);
+// is `left` of each kind; returns the work done.
+std::int64_t FillInStrips(SheetFill& fill, const Group& group, std::span<const int> left, bool ripsFirst, Rule rule,
+                          std::span<const int> order);
 
 }  // namespace cutting::detail
