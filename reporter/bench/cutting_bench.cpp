@@ -1,7 +1,10 @@
 // Times the cutting layout of a 100-cabinet and a 1,000-cabinet job (made as
 // tallycut_bench makes its jobs), reading included, and prints both times,
 // their ratio, and the stock each uses. Ten times the parts should take no
-// more than 15 times as long.
+// more than 15 times as long. Then the sheet layout alone of 2,400, 4,800
+// and 9,600 parts of 2 x 2 in., whose time should grow no faster than the
+// parts; and how long the larger job's layout takes to end once a stop is
+// asked for, at moments through it.
 //
 // Then the packing of face-frame parts onto boards of 96 (kerf 1/8), group by
 // group: groups of 50, 100, 200 and 400 parts, ten of each, of two kinds:
@@ -17,12 +20,14 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "main/testsupport/savedcabinets.h"
 #include "reporter/bench/benchjob.h"
 #include "reporter/core/boardpacking.h"
 #include "reporter/core/cuttingjob.h"
+#include "reporter/core/sheetlayout.h"
 
 namespace fs = std::filesystem;
 
@@ -52,6 +57,43 @@ Run Time(const std::vector<std::string>& listed, int runs)
         }
     }
     return best;
+}
+
+// The best of `runs` layouts of each count of 2 x 2 parts, the counts taken
+// in turn, so that each meets the memory and the machine as the others do.
+std::vector<double> SmallPartsMs(const std::vector<std::size_t>& counts, int runs)
+{
+    std::vector<double> best(counts.size(), 1e300);
+    for (int run = 0; run < runs; ++run)
+        for (std::size_t c = 0; c < counts.size(); ++c) {
+            const std::vector<cutting::Piece> pieces(counts[c], cutting::Piece{2, 2});
+            const auto start = std::chrono::steady_clock::now();
+            const cutting::Layout layout = cutting::LayOutSheets(pieces, cutting::SheetStock{});
+            const auto stop = std::chrono::steady_clock::now();
+            best[c] = std::min(best[c], std::chrono::duration<double, std::milli>(stop - start).count());
+            if (!layout.unplaced.empty()) {
+                std::fprintf(stderr, "small parts left unplaced\n");
+                std::exit(1);
+            }
+        }
+    return best;
+}
+
+// From a stop asked for `after` the layout of the pieces began to its end.
+double StopMs(const std::vector<cutting::Piece>& pieces, const cutting::SheetStock& stock,
+              std::chrono::milliseconds after)
+{
+    std::stop_source stop;
+    std::chrono::steady_clock::time_point asked, ended;
+    std::jthread layout([&] {
+        cutting::LayOutSheets(pieces, stock, stop.get_token());
+        ended = std::chrono::steady_clock::now();
+    });
+    std::this_thread::sleep_for(after);
+    asked = std::chrono::steady_clock::now();
+    stop.request_stop();
+    layout.join();
+    return std::max(0.0, std::chrono::duration<double, std::milli>(ended - asked).count());
 }
 
 constexpr double kKerf = 0.125;
@@ -136,14 +178,38 @@ int main()
     const fs::path folder = benchjob::TemporaryFolder("cutting-bench");
     std::printf("%-10s %8s %8s %8s %12s\n", "cabinets", "parts", "sheets", "boards", "time");
     std::vector<Run> runs;
+    std::vector<std::string> listed;
     for (int count : {100, 1000}) {
         const fs::path job = folder / std::to_string(count);
         fs::create_directory(job);
-        const Run r = Time(benchjob::WriteJob(job, count), 3);
+        listed = benchjob::WriteJob(job, count);
+        const Run r = Time(listed, 3);
         std::printf("%-10d %8zu %8zu %8zu %9.1f ms\n", count, r.parts, r.sheets, r.boards, r.ms);
         runs.push_back(r);
     }
     std::printf("ratio (1,000 / 100 cabinets): %.1f\n", runs[1].ms / runs[0].ms);
+
+    std::printf("\n%-10s %12s\n", "2 x 2 parts", "time");
+    const std::vector<std::size_t> counts{2400, 4800, 9600};
+    const std::vector<double> small = SmallPartsMs(counts, 10);
+    for (std::size_t c = 0; c < counts.size(); ++c)
+        std::printf("%-10zu %9.1f ms\n", counts[c], small[c]);
+
+    // The larger job's largest group of sheets, stopped at moments through its layout.
+    const auto job = std::get<tallycut::CuttingJob>(tallycut::LayOutCuttingJob(listed, tallycut::CuttingSettings{}));
+    const tallycut::MaterialGroup* largest = nullptr;
+    for (const tallycut::MaterialGroup& g : job.groups)
+        if (g.stock == tallycut::StockKind::Sheet && (!largest || g.parts.size() > largest->parts.size()))
+            largest = &g;
+    std::vector<cutting::Piece> pieces;
+    for (const tallycut::CuttingPart& part : largest->parts)
+        pieces.push_back(tallycut::PieceOf(part));
+    double longest = 0;
+    for (int after = 5; after <= 2560; after *= 2)
+        longest = std::max(longest, StopMs(pieces, largest->sheet, std::chrono::milliseconds(after)));
+    std::printf("\nthe layout of its largest group (%zu parts), stopped at moments through it, "
+                "ended at most %.1f ms after the stop\n",
+                pieces.size(), longest);
     TimeBoardGroups(folder);
     fs::remove_all(folder);
     return 0;

@@ -81,7 +81,7 @@ struct SheetStock {
 };
 
 // A stop asked for through `stop` (from another thread) ends the layout
-// early; what it gives then is no layout to use.
+// within a few milliseconds; it then gives no layout (no plans, no parts).
 Layout LayOutSheets(std::span<const Piece> pieces, const SheetStock& stock, std::stop_token stop = {});
 
 // Boards are cut to length only: every piece's width is the board's width,

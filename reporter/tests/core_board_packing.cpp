@@ -143,7 +143,7 @@ TEST(FewestBoards, BeatsFirstFitAndBestFitDecreasingByOne)
 
     const BoardStock stock{1.5, 96, kKerf};
     const Layout layout = LayOutBoards(pieces, stock);
-    layoutcheck::CheckLayout(layout, pieces, layoutcheck::BoardOf(stock));
+    EXPECT_EQ(layoutcheck::Problems(layout, pieces, layoutcheck::BoardOf(stock)), layoutcheck::kNoProblems);
     EXPECT_EQ(layout.plans.size(), 20u);
 }
 
@@ -179,7 +179,7 @@ TEST_F(KitchenFaceFrames, OnTenBoards)
         lengths.push_back(p.length);
     }
     ASSERT_EQ(AreaBound(Needs(lengths), 96 + kKerf), 10u);
-    layoutcheck::CheckLayout(frames->layout, pieces, layoutcheck::BoardOf(frames->board));
+    EXPECT_EQ(layoutcheck::Problems(frames->layout, pieces, layoutcheck::BoardOf(frames->board)), layoutcheck::kNoProblems);
     EXPECT_EQ(frames->layout.plans.size(), 10u);
     EXPECT_TRUE(frames->layout.unplaced.empty());
 }
@@ -201,7 +201,7 @@ TEST_P(BoardEdges, AsWorkedByHand)
 {
     const EdgeCase& c = GetParam();
     const Layout layout = LayOutBoards(c.pieces, c.stock);
-    layoutcheck::CheckLayout(layout, c.pieces, layoutcheck::BoardOf(c.stock));
+    EXPECT_EQ(layoutcheck::Problems(layout, c.pieces, layoutcheck::BoardOf(c.stock)), layoutcheck::kNoProblems);
     EXPECT_EQ(layout.plans.size(), c.boards);
     EXPECT_TRUE(layout.unplaced.empty());
 }

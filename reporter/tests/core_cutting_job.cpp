@@ -137,10 +137,12 @@ TEST_F(CuttingJobTest, StockAndGrainAsSet)
         if (group.stock == StockKind::Sheet) {
             EXPECT_EQ(group.sheet.width, 30);
             EXPECT_EQ(group.sheet.trim, 0.5);
-            layoutcheck::CheckLayout(group.layout, pieces, layoutcheck::SheetOf(group.sheet));
+            EXPECT_EQ(layoutcheck::Problems(group.layout, pieces, layoutcheck::SheetOf(group.sheet)),
+                      layoutcheck::kNoProblems);
         } else {
             EXPECT_EQ(group.board.length, 30);
-            layoutcheck::CheckLayout(group.layout, pieces, layoutcheck::BoardOf(group.board));
+            EXPECT_EQ(layoutcheck::Problems(group.layout, pieces, layoutcheck::BoardOf(group.board)),
+                      layoutcheck::kNoProblems);
         }
     }
     // Every sheet part fits within 29 x 39 but the back, 28 1/4 high and
@@ -398,7 +400,9 @@ TEST(CuttingCutsCsv, CutsAsWorkedByHand)
     boards.parts = {{"Stiles", "K1", 1.5f, 29}};
     boards.layout.plans = {cutting::Plan{{{0, {0, 0, 1.5, 29}, false}}, {{false, 29, 0, 1.5}}, {}}};
     const cutting::Piece sheetPieces[] = {{48, 40}, {20, 50}};
-    layoutcheck::CheckPlan(sheets.layout.plans[0], 1, sheetPieces, layoutcheck::SheetOf({48, 96, 0.125, 0}));
+    std::vector<std::string> problems;
+    layoutcheck::CheckPlan(sheets.layout.plans[0], 1, sheetPieces, layoutcheck::SheetOf({48, 96, 0.125, 0}), problems);
+    EXPECT_EQ(problems, layoutcheck::kNoProblems);
     CuttingJob job;
     job.groups = {sheets, boards};
     EXPECT_EQ(CuttingCutsCsv(job), "stock,thickness,number,cut,kind,position,from,to\r\n"
@@ -486,7 +490,9 @@ TEST(CuttingCutsCsv, ReplayedFromTheCsvTheCutsFreeEveryPart)
                 cutsSeen += plan.cuts.size();
                 layoutcheck::Stock stock = layoutcheck::SheetOf(group.sheet);
                 stock.eps = 1e-6;  // the CSV's millionths
-                layoutcheck::CheckPlan(plan, n, pieces, stock);
+                std::vector<std::string> problems;
+                layoutcheck::CheckPlan(plan, n, pieces, stock, problems);
+                EXPECT_EQ(problems, layoutcheck::kNoProblems);
             }
         }
         EXPECT_EQ(cutsSeen, cuts.size());

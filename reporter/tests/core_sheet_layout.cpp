@@ -72,6 +72,15 @@ std::vector<SheetCase> AllSheetCases()
         // A part whose grain does not matter turns on stock that keeps the others' grain.
         {"ThisPartMayTurn", kPlain, {{60, 30, true}, {60, 30}}, 1, {1}, {{0, {0, 0, 30, 60}, true}}, 2},
         {"TooBigEitherWay", turning, {{49, 97}, {10, 10}}, 1, {0}},
+        // 6,256 square inches need two sheets, and two hold them: 40 x 52 and
+        // 8 x 76 side by side are the sheet's width, with 8 x 36 under the
+        // first; the other four are 12 + 8 + 12 + 16 = 48 wide. Filling one
+        // sheet as full as it goes, then the next, takes three.
+        {"FewerSheetsThanFillingEachInTurn",
+         noKerf,
+         {{12, 52}, {8, 76}, {40, 52}, {8, 60}, {12, 64}, {8, 36}, {16, 88}},
+         2,
+         {}},
         {"NoSizeIsUnplaced", kPlain, {{0, 10}, {10, -1}, {10, 10}}, 1, {0, 1}},
     };
 }
@@ -82,7 +91,7 @@ TEST_P(SheetCases, LaidOutAsWorkedByHand)
 {
     const SheetCase& c = GetParam();
     const Layout layout = LayOutSheets(c.pieces, c.stock);
-    layoutcheck::CheckLayout(layout, c.pieces, layoutcheck::SheetOf(c.stock));
+    EXPECT_EQ(layoutcheck::Problems(layout, c.pieces, layoutcheck::SheetOf(c.stock)), layoutcheck::kNoProblems);
     EXPECT_EQ(layout.plans.size(), c.sheets);
     EXPECT_EQ(layout.unplaced, c.unplaced);
     if (!c.at.empty()) {
@@ -122,7 +131,7 @@ TEST_P(BoardCases, LaidOutAsWorkedByHand)
 {
     const BoardCase& c = GetParam();
     const Layout layout = LayOutBoards(c.pieces, c.stock);
-    layoutcheck::CheckLayout(layout, c.pieces, layoutcheck::BoardOf(c.stock));
+    EXPECT_EQ(layoutcheck::Problems(layout, c.pieces, layoutcheck::BoardOf(c.stock)), layoutcheck::kNoProblems);
     EXPECT_EQ(layout.plans.size(), c.boards);
     EXPECT_EQ(layout.unplaced, c.unplaced);
     for (const Plan& plan : layout.plans)
@@ -196,14 +205,14 @@ TEST(RandomJobs, EveryLayoutCanBeSawn)
             pieces[i].mayTurn = true;
         SCOPED_TRACE("job " + std::to_string(job));
         const Layout layout = LayOutSheets(pieces, stock);
-        layoutcheck::CheckLayout(layout, pieces, layoutcheck::SheetOf(stock));
+        EXPECT_EQ(layoutcheck::Problems(layout, pieces, layoutcheck::SheetOf(stock)), layoutcheck::kNoProblems);
 
         const BoardStock board{3, 96, stock.kerf};
         std::vector<Piece> strips;
         for (std::size_t i = 0; i < pieces.size() / (job % 4 == 0 ? 4 : 1); ++i)
             strips.push_back({3, pieces[i].length * 2});
         const Layout boards = LayOutBoards(strips, board);
-        layoutcheck::CheckLayout(boards, strips, layoutcheck::BoardOf(board));
+        EXPECT_EQ(layoutcheck::Problems(boards, strips, layoutcheck::BoardOf(board)), layoutcheck::kNoProblems);
         EXPECT_LE(boards.plans.size(), FirstFitDecreasing(strips, board));
     }
 }
@@ -215,7 +224,18 @@ TEST(RandomJobs, ALargeJobCanBeSawnToo)
     const std::vector<Piece> pieces = RandomPieces(random, 2000, 40);
     SheetStock stock = kPlain;
     stock.trim = 0.25;
-    layoutcheck::CheckLayout(LayOutSheets(pieces, stock), pieces, layoutcheck::SheetOf(stock));
+    EXPECT_EQ(layoutcheck::Problems(LayOutSheets(pieces, stock), pieces, layoutcheck::SheetOf(stock)),
+              layoutcheck::kNoProblems);
+}
+
+TEST(LargeJobs, ManySmallPartsFillTheirSheets)
+{
+    // 22 parts of 2 x 2 and their kerfs go across 48 (46 5/8), 45 along 96
+    // (95 1/2): 990 a sheet, so 9,600 parts take 10 sheets.
+    const std::vector<Piece> pieces(9600, Piece{2, 2});
+    const Layout layout = LayOutSheets(pieces, kPlain);
+    EXPECT_EQ(layoutcheck::Problems(layout, pieces, layoutcheck::SheetOf(kPlain)), layoutcheck::kNoProblems);
+    EXPECT_EQ(layout.plans.size(), 10u);
 }
 
 TEST(RandomJobs, AStopAskedForEndsTheLayout)

@@ -4,10 +4,11 @@
 // the stock less its trim, and the cuts, replayed in order, each going right
 // through one piece of stock without touching a part, until every piece left
 // holds at most one part. Parts a kerf apart follow from the last two.
-
-#include <gtest/gtest.h>
+// Without the test framework, so that the benchmarks check their layouts as
+// the tests do.
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 namespace layoutcheck {
 
 inline constexpr double kEps = 1e-7;
+
+// What a sound layout has wrong: nothing.
+inline const std::vector<std::string> kNoProblems;
 
 // The stock as the check needs it: its usable area and kerf, and how near
 // two places must be to be taken as one (more for places read back from
@@ -46,18 +50,23 @@ inline bool Overlap(double a0, double a1, double b0, double b1, double eps = kEp
     return a0 < b1 - eps && b0 < a1 - eps;
 }
 
-// Failures are reported through gtest, each naming the plan.
+// What is wrong with one plan, each problem naming the plan.
 inline void CheckPlan(const cutting::Plan& plan, std::size_t number, std::span<const cutting::Piece> pieces,
-                      const Stock& stock)
+                      const Stock& stock, std::vector<std::string>& problems)
 {
-    const std::string where = "plan " + std::to_string(number);
+    const std::string where = "plan " + std::to_string(number) + ": ";
+    const auto fail = [&](const std::string& what) { problems.push_back(where + what); };
+    const auto same = [](double a, double b) { return std::abs(a - b) <= 1e-12 * std::max(1.0, std::abs(a)); };
     for (const cutting::Placed& p : plan.parts) {
         const cutting::Piece& piece = pieces[p.piece];
-        EXPECT_TRUE(!p.turned || stock.mayTurn || piece.mayTurn) << where << ": piece " << p.piece << " turned";
-        EXPECT_DOUBLE_EQ(p.at.across, p.turned ? piece.length : piece.width) << where;
-        EXPECT_DOUBLE_EQ(p.at.along, p.turned ? piece.width : piece.length) << where;
-        EXPECT_TRUE(Inside(stock.usable, p.at, stock.eps))
-            << where << ": piece " << p.piece << " outside the trimmed stock";
+        const std::string part = "piece " + std::to_string(p.piece);
+        if (p.turned && !stock.mayTurn && !piece.mayTurn)
+            fail(part + " turned");
+        if (!same(p.at.across, p.turned ? piece.length : piece.width) ||
+            !same(p.at.along, p.turned ? piece.width : piece.length))
+            fail(part + " not of its size");
+        if (!Inside(stock.usable, p.at, stock.eps))
+            fail(part + " outside the trimmed stock");
     }
     std::vector<cutting::Rect> regions{stock.usable};
     for (const cutting::Cut& c : plan.cuts) {
@@ -68,7 +77,10 @@ inline void CheckPlan(const cutting::Plan& plan, std::size_t number, std::span<c
                    std::abs(c.from - from) < stock.eps && std::abs(c.to - to) < stock.eps;
         };
         const auto it = std::find_if(regions.begin(), regions.end(), spans);
-        ASSERT_NE(it, regions.end()) << where << ": a cut at " << c.position << " goes through no whole piece";
+        if (it == regions.end()) {
+            fail("a cut at " + std::to_string(c.position) + " goes through no whole piece");
+            return;
+        }
         const cutting::Rect r = *it;
         regions.erase(it);
         cutting::Rect nearPiece = r, farPiece = r;
@@ -85,8 +97,8 @@ inline void CheckPlan(const cutting::Plan& plan, std::size_t number, std::span<c
             if (!Inside(r, p.at, stock.eps))
                 continue;
             const double a0 = c.rip ? p.at.x : p.at.y, a1 = a0 + (c.rip ? p.at.across : p.at.along);
-            EXPECT_FALSE(Overlap(a0, a1, c.position, c.position + stock.kerf, stock.eps))
-                << where << ": the cut at " << c.position << " runs through piece " << p.piece;
+            if (Overlap(a0, a1, c.position, c.position + stock.kerf, stock.eps))
+                fail("the cut at " + std::to_string(c.position) + " runs through piece " + std::to_string(p.piece));
         }
         regions.push_back(nearPiece);
         if (farPiece.across > stock.eps && farPiece.along > stock.eps)
@@ -95,31 +107,50 @@ inline void CheckPlan(const cutting::Plan& plan, std::size_t number, std::span<c
     for (const cutting::Rect& r : regions) {
         const auto in = std::count_if(plan.parts.begin(), plan.parts.end(),
                                       [&](const cutting::Placed& p) { return Inside(r, p.at, stock.eps); });
-        EXPECT_LE(in, 1) << where << ": the cuts leave " << in << " parts in one piece";
+        if (in > 1)
+            fail("the cuts leave " + std::to_string(in) + " parts in one piece");
     }
     for (const cutting::Placed& p : plan.parts) {
         const bool inOne = std::any_of(regions.begin(), regions.end(),
                                        [&](const cutting::Rect& r) { return Inside(r, p.at, stock.eps); });
-        EXPECT_TRUE(inOne) << where << ": piece " << p.piece << " is not cut free";
+        if (!inOne)
+            fail("piece " + std::to_string(p.piece) + " is not cut free");
     }
 }
 
-// Every piece exactly once, and every plan as CheckPlan wants it.
-inline void CheckLayout(const cutting::Layout& layout, std::span<const cutting::Piece> pieces, const Stock& stock)
+// Every piece exactly once, and every plan as CheckPlan wants it: what is
+// wrong, or kNoProblems.
+inline std::vector<std::string> Problems(const cutting::Layout& layout, std::span<const cutting::Piece> pieces,
+                                         const Stock& stock)
 {
+    std::vector<std::string> problems;
     std::vector<int> seen(pieces.size(), 0);
     for (const cutting::Plan& plan : layout.plans) {
-        EXPECT_FALSE(plan.parts.empty()) << "an empty plan";
-        for (const cutting::Placed& p : plan.parts)
-            ++seen.at(p.piece);
+        if (plan.parts.empty())
+            problems.push_back("an empty plan");
+        for (const cutting::Placed& p : plan.parts) {
+            if (p.piece >= pieces.size()) {
+                problems.push_back("no piece " + std::to_string(p.piece));
+                return problems;
+            }
+            ++seen[p.piece];
+        }
     }
-    for (std::size_t i : layout.unplaced)
-        ++seen.at(i);
+    for (std::size_t i : layout.unplaced) {
+        if (i >= pieces.size()) {
+            problems.push_back("no piece " + std::to_string(i) + " to leave unplaced");
+            return problems;
+        }
+        ++seen[i];
+    }
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        EXPECT_EQ(seen[i], 1) << "piece " << i;
-    EXPECT_TRUE(std::is_sorted(layout.unplaced.begin(), layout.unplaced.end()));
+        if (seen[i] != 1)
+            problems.push_back("piece " + std::to_string(i) + " laid out " + std::to_string(seen[i]) + " times");
+    if (!std::is_sorted(layout.unplaced.begin(), layout.unplaced.end()))
+        problems.push_back("the unplaced pieces out of order");
     for (std::size_t n = 0; n < layout.plans.size(); ++n)
-        CheckPlan(layout.plans[n], n + 1, pieces, stock);
+        CheckPlan(layout.plans[n], n + 1, pieces, stock, problems);
+    return problems;
 }
 
 }  // namespace layoutcheck
