@@ -89,6 +89,9 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
         if (name == "--help" || name == "-h") {
             error = flag();
             options.help = true;
+        } else if (name == "--version") {
+            error = flag();
+            options.version = true;
         } else if (name == "--rotate") {
             error = flag();
             options.settings.partsMayTurn = true;
@@ -116,7 +119,7 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
         if (error)
             return *error;
     }
-    if (options.help)
+    if (options.help || options.version)
         return options;
     if (options.paths.empty())
         return UsageError{"no saved cabinet file or folder given"};
@@ -160,6 +163,7 @@ also follow its option after "=", as in --kerf=3/32):
                 then one sheet a page, then the boards, on the system's
                 paper (as paperconf shows it) turned landscape
   --help        show this help and exit
+  --version     show the version and exit
   --            what follows is a PATH, even when it begins with "-"
 Without --csv and --pdf the summary is written to standard output: for each
 material the sheets or boards it takes, its parts and its yield (the parts'

@@ -17,6 +17,7 @@ struct Options {
     std::optional<std::string> pdf;
     std::vector<std::string> paths;      // bytes, as given
     bool help = false;
+    bool version = false;
 };
 
 // A usage error: what is wrong, as the message after "cutsheets: ".
@@ -26,7 +27,8 @@ struct UsageError {
 
 // The arguments after the program's name. Options may come before, between
 // and after the paths, their values as the next argument or after "="
-// ("--kerf=1/8"); "--" ends the options. --help needs nothing else.
+// ("--kerf=1/8"); "--" ends the options. --help and --version need nothing
+// else.
 std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>& arguments);
 
 // The text of --help.

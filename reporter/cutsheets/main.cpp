@@ -18,6 +18,7 @@
 #include "common/core/diskerrors.h"
 #include "common/core/filenames.h"
 #include "common/core/safefile.h"
+#include "common/core/version.h"
 #include "common/platform/foldercontent.h"
 #include "reporter/core/cuttingdiagrams.h"
 #include "reporter/cuttingdiagramspdf.h"
@@ -131,6 +132,10 @@ int main(int argc, char** argv)
     const cutsheets::Options& options = std::get<cutsheets::Options>(parsed);
     if (options.help) {
         std::cout << cutsheets::HelpText();
+        return std::cout.flush() ? kAllPlaced : kError;
+    }
+    if (options.version) {
+        std::cout << orbeny::VersionText("cutsheets");
         return std::cout.flush() ? kAllPlaced : kError;
     }
 
