@@ -1,4 +1,4 @@
-// access: the menu that starts vevora, Tallycut and vlcalc.
+// orbeny-access: the menu that starts vevora, Tallycut and vlcalc.
 #include <QApplication>
 
 #include "common/platform/application.h"
@@ -8,7 +8,7 @@
 int main(int argc, char** argv)
 {
     const orbeny::StartedProgram started = orbeny::StartProgram(
-        argc, argv, {"access", "The menu that starts the cabinet shop suite's accessories."});
+        argc, argv, {"orbeny-access", "The menu that starts the cabinet shop suite's accessories."});
     if (!started.app)
         return started.status;
     orbeny::WindowSlot<launcher::AccessWindow> window;  // centred when loaded

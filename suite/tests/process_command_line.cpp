@@ -114,7 +114,7 @@ std::string DisplayNobodyServes()
 const std::string kVersion = ORBENY_VERSION;
 const char* const kNoDisplay = "THE PROGRAM CANNOT START: THERE IS NO DISPLAY TO OPEN ITS WINDOWS ON.";
 
-const std::vector<std::string> kWindowed = {"vlwin325", "tallycut", "vevora", "vlcalc", "access"};
+const std::vector<std::string> kWindowed = {"vlwin325", "tallycut", "vevora", "vlcalc", "orbeny-access"};
 
 std::string Shown(const Row& row)
 {
