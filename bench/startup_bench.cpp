@@ -44,7 +44,7 @@ const Program kPrograms[] = {
     {"tallycut", "bin/tallycut"},
     {"vevora", "bin/vevora"},
     {"vlcalc", "bin/vlcalc"},
-    {"access", "bin/access"},
+    {"orbeny-access", "bin/orbeny-access"},
 };
 
 // Milliseconds from spawning the program to the first map of a top-level

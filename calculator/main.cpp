@@ -6,11 +6,13 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (!orbeny::InitApplication(app, QStringLiteral("vlcalc")))
-        return orbeny::NotStartedStatus();
+    const orbeny::StartedProgram started = orbeny::StartProgram(
+        argc, argv, {"vlcalc", "The calculator in fractional inches, decimal inches and millimetres."});
+    if (!started.app)
+        return started.status;
     vlcalc::VlcalcProgram program;
-    QObject::connect(&program, &vlcalc::VlcalcProgram::finished, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&program, &vlcalc::VlcalcProgram::finished, started.app.get(), &QApplication::quit,
+                     Qt::QueuedConnection);
     program.start();
-    return orbeny::RunEventLoop(app);
+    return orbeny::RunEventLoop(*started.app);
 }

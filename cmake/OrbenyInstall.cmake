@@ -1,16 +1,18 @@
-# orbeny_install_program(TARGET [DESKTOP]): `cmake --install` puts the program
-# TARGET into bin/ and its manual page packaging/man/TARGET.1 into man1/.
-# With DESKTOP it is a program the desktop starts from its menu, named there
-# org.orbeny.TARGET: its entry packaging/applications/org.orbeny.TARGET.desktop
-# goes into share/applications, and its icon packaging/icons/org.orbeny.TARGET.svg
-# into the hicolor theme, as drawn and as PNGs drawn from it here at each of
+# orbeny_install_program(TARGET [DESKTOP [ENTRY NAME]]): `cmake --install`
+# puts the program TARGET into bin/ and its manual page packaging/man/TARGET.1
+# into man1/. With DESKTOP it is a program the desktop starts from its menu,
+# whose entry is named org.orbeny.NAME there (NAME is TARGET unless given):
+# its entry packaging/applications/org.orbeny.NAME.desktop goes into
+# share/applications, its AppStream data packaging/metainfo/org.orbeny.NAME.metainfo.xml
+# into share/metainfo, and its icon packaging/icons/org.orbeny.NAME.svg into
+# the hicolor theme, as drawn and as PNGs drawn from it here at each of
 # ORBENY_ICON_SIZES. Those up to 128 pixels are built into the program
-# (resources :/orbeny/desktop/org.orbeny.TARGET/SIZE.png) for its windows
+# (resources :/orbeny/desktop/org.orbeny.NAME/SIZE.png) for its windows
 # (InitApplication); the X window system takes every size a window has at its
 # start, and a desktop finds larger ones in the theme. Call it where TARGET is
 # made. The global property ORBENY_PROGRAMS names every program so installed
-# (TARGET, or TARGET:desktop): the install test and the AppStream data are
-# checked against it.
+# (TARGET, or TARGET:org.orbeny.NAME): the install test checks what is
+# installed against it.
 include(GNUInstallDirs)
 
 # Every directory an install makes can be read by all, whatever the umask.
@@ -45,19 +47,36 @@ function(orbeny_install_manual page)
     orbeny_install_compressed(${page} ${CMAKE_INSTALL_MANDIR}/man${section})
 endfunction()
 
+# The newest release in an AppStream file is the version being built: it
+# keeps its history by hand.
+function(orbeny_check_release metainfo)
+    file(READ ${metainfo} text)
+    string(REGEX MATCH "<release version=\"([^\"]+)\"" release "${text}")
+    if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+        message(FATAL_ERROR "${metainfo}'s newest release is ${CMAKE_MATCH_1}, "
+                            "the project is ${PROJECT_VERSION}: add a release for it")
+    endif()
+endfunction()
+
 function(orbeny_install_program target)
-    cmake_parse_arguments(P "DESKTOP" "" "" ${ARGN})
+    cmake_parse_arguments(P "DESKTOP" "ENTRY" "" ${ARGN})
     install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     orbeny_install_manual(${PROJECT_SOURCE_DIR}/packaging/man/${target}.1)
     if(NOT P_DESKTOP)
         set_property(GLOBAL APPEND PROPERTY ORBENY_PROGRAMS ${target})
         return()
     endif()
-    set_property(GLOBAL APPEND PROPERTY ORBENY_PROGRAMS ${target}:desktop)
-    set(id ${ORBENY_DESKTOP_DOMAIN}.${target})
+    if(NOT P_ENTRY)
+        set(P_ENTRY ${target})
+    endif()
+    set(id ${ORBENY_DESKTOP_DOMAIN}.${P_ENTRY})
+    set_property(GLOBAL APPEND PROPERTY ORBENY_PROGRAMS ${target}:${id})
     set(svg ${PROJECT_SOURCE_DIR}/packaging/icons/${id}.svg)
+    set(metainfo ${PROJECT_SOURCE_DIR}/packaging/metainfo/${id}.metainfo.xml)
+    orbeny_check_release(${metainfo})
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/applications/${id}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
     set(pngs "")
     set(drawn "")
@@ -78,5 +97,6 @@ function(orbeny_install_program target)
         DEPENDS orbeny_iconrender ${svg}
         COMMENT "Drawing ${target}'s icon"
         VERBATIM)
-    qt_add_resources(${target} ${target}_desktop PREFIX /orbeny/desktop/${id} FILES ${built_in})
+    string(MAKE_C_IDENTIFIER ${target}_desktop resources)
+    qt_add_resources(${target} ${resources} PREFIX /orbeny/desktop/${id} FILES ${built_in})
 endfunction()

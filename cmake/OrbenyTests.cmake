@@ -35,5 +35,5 @@ endfunction()
 function(orbeny_runs_programs name)
     target_compile_definitions(${name} PRIVATE ORBENY_PROGRAMS="$<TARGET_FILE_DIR:vlwin325>"
                                                ORBENY_ROBOT="$<TARGET_FILE:orbeny_robot>")
-    add_dependencies(${name} vlwin325 tallycut vevora vlcalc access orbeny_robot)
+    add_dependencies(${name} vlwin325 tallycut vevora vlcalc orbeny-access orbeny_robot)
 endfunction()

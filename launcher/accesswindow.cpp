@@ -38,7 +38,7 @@ private:
     Qt::BrushStyle hatch_;
 };
 
-// The program folder becomes and stays access's current folder, as in
+// The program folder becomes and stays the launcher's current folder, as in
 // vlwin325; a folder that cannot be entered is passed over and the start is
 // still tried.
 void Start(const char* program)

@@ -1,5 +1,5 @@
 #pragma once
-// access: the menu window ACCESS that starts the accessory programs.
+// orbeny-access: the menu window ACCESS that starts the accessory programs.
 #include <QWidget>
 
 namespace launcher {
@@ -10,7 +10,7 @@ public:
     explicit AccessWindow(QWidget* parent = nullptr);
 
 signals:
-    // RETURN or the close box: access ends.
+    // RETURN or the close box: the launcher ends.
     void finished();
 
 protected:

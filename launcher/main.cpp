@@ -1,4 +1,4 @@
-// access: the menu that starts vevora, Tallycut and vlcalc.
+// orbeny-access: the menu that starts vevora, Tallycut and vlcalc.
 #include <QApplication>
 
 #include "common/platform/application.h"
@@ -7,13 +7,14 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (!orbeny::InitApplication(app, QStringLiteral("access")))
-        return orbeny::NotStartedStatus();
+    const orbeny::StartedProgram started = orbeny::StartProgram(
+        argc, argv, {"orbeny-access", "The menu that starts the cabinet shop suite's accessories."});
+    if (!started.app)
+        return started.status;
     orbeny::WindowSlot<launcher::AccessWindow> window;  // centred when loaded
-    // RETURN and the close box end access at once.
-    QObject::connect(window.get(), &launcher::AccessWindow::finished, &app, &QApplication::quit,
+    // RETURN and the close box end it at once.
+    QObject::connect(window.get(), &launcher::AccessWindow::finished, started.app.get(), &QApplication::quit,
                      Qt::QueuedConnection);
     orbeny::ShowAndActivate(window.get());
-    return orbeny::RunEventLoop(app);
+    return orbeny::RunEventLoop(*started.app);
 }

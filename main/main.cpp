@@ -7,10 +7,11 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    if (!orbeny::InitApplication(app, "vlwin325"))
-        return orbeny::NotStartedStatus();
+    const orbeny::StartedProgram started = orbeny::StartProgram(
+        argc, argv, {"vlwin325", "The cabinet planner: a cabinet's cut list and front elevation, printed and saved."});
+    if (!started.app)
+        return started.status;
     vlwin::Frame frame(vlwin::InputScreens());
     frame.start();
-    return orbeny::RunEventLoop(app);
+    return orbeny::RunEventLoop(*started.app);
 }

@@ -7,11 +7,13 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (!orbeny::InitApplication(app, QStringLiteral("vevora")))
-        return orbeny::NotStartedStatus();
+    const orbeny::StartedProgram started = orbeny::StartProgram(
+        argc, argv, {"vevora", "Parts lists of a job's panel doors, slab doors and drawer fronts."});
+    if (!started.app)
+        return started.status;
     vevora::VevoraProgram program;
-    QObject::connect(&program, &vevora::VevoraProgram::finished, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&program, &vevora::VevoraProgram::finished, started.app.get(), &QApplication::quit,
+                     Qt::QueuedConnection);
     program.start();
-    return orbeny::RunEventLoop(app);
+    return orbeny::RunEventLoop(*started.app);
 }

@@ -6,11 +6,13 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (!orbeny::InitApplication(app, QStringLiteral("tallycut")))
-        return orbeny::NotStartedStatus();
+    const orbeny::StartedProgram started = orbeny::StartProgram(
+        argc, argv, {"tallycut", "Master cut lists and cutting diagrams over a job's saved cabinets."});
+    if (!started.app)
+        return started.status;
     tallycut::TallycutProgram program;
-    QObject::connect(&program, &tallycut::TallycutProgram::finished, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&program, &tallycut::TallycutProgram::finished, started.app.get(), &QApplication::quit,
+                     Qt::QueuedConnection);
     program.start();
-    return orbeny::RunEventLoop(app);
+    return orbeny::RunEventLoop(*started.app);
 }

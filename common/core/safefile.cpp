@@ -306,8 +306,9 @@ FileResult Replace(const fs::path& path, std::string_view head, bool keepTail,
     if (keepsOld) {
         struct stat mine {};
         if (::fstat(fd.get(), &mine) == 0 && (mine.st_uid != st.st_uid || mine.st_gid != st.st_gid)) {
-            if (::fchown(fd.get(), st.st_uid, st.st_gid) != 0 && mine.st_gid != st.st_gid)
-                (void)::fchown(fd.get(), static_cast<uid_t>(-1), st.st_gid);
+            if (::fchown(fd.get(), st.st_uid, st.st_gid) != 0 && mine.st_gid != st.st_gid) {
+                [[maybe_unused]] const int regrouped = ::fchown(fd.get(), static_cast<uid_t>(-1), st.st_gid);
+            }
         }
         ::fchmod(fd.get(), st.st_mode & 07777);
     }

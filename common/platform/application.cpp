@@ -11,12 +11,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "common/core/diskerrors.h"
 #include "common/core/programfolder.h"
 #include "common/core/safefile.h"
+#include "common/core/version.h"
 #include "common/platform/focus.h"
 #include "common/platform/messages.h"
 #include "common/platform/style.h"
@@ -219,6 +222,98 @@ bool StartUp(QApplication& app, const QString& programName)
 bool InitApplication(QApplication& app, const QString& programName)
 {
     return StartUp(app, programName) && !g_quitBeforeLoop;
+}
+
+namespace {
+
+const char* const kNoDisplay = "THE PROGRAM CANNOT START: THERE IS NO DISPLAY TO OPEN ITS WINDOWS ON.";
+
+std::string UsageText(const ProgramCommand& command)
+{
+    const std::string name = command.name;
+    return "Usage: " + name + " [--help | --version]\n" + command.summary +
+           "\n\n"
+           "Started without arguments, it opens its window on the desktop's display\n"
+           "(DISPLAY or WAYLAND_DISPLAY) and keeps its files in the suite's program\n"
+           "folder: $ORBENY_ROOT, else ~/.local/share/orbeny (see orbeny(7)).\n"
+           "\n"
+           "  --help     show this help and exit\n"
+           "  --version  show the version and exit\n";
+}
+
+enum class Asked { Start, Help, Version };
+
+// The first of --help and --version among the arguments; Qt's own options
+// and anything after "--" are not ours.
+Asked AskedOf(int argc, char** argv)
+{
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return Asked::Help;
+        if (std::strcmp(argv[i], "--version") == 0) return Asked::Version;
+    }
+    return Asked::Start;
+}
+
+// Whether anything names a display or a platform for Qt to open the windows
+// on: its variables, or its -platform and -display arguments.
+bool DisplayNamed(int argc, char** argv)
+{
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(variable); value && *value) return true;
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"-platform", "--platform", "-display", "--display"})
+            if (std::strcmp(argv[i], option) == 0) return true;
+    return false;
+}
+
+int Print(const std::string& text)
+{
+    const bool written = std::fputs(text.c_str(), stdout) >= 0;
+    return std::fflush(stdout) == 0 && written ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+const char* g_command = nullptr;
+QtMessageHandler g_qtMessages = nullptr;
+
+void TellNoDisplay(const char* command) { std::fprintf(stderr, "%s: %s\n", command, kNoDisplay); }
+
+// While the application is made: Qt's fatal message there is that no
+// display could be opened (its notes before it say why); the program ends
+// with the suite's words instead of Qt's abort and its core dump.
+void EndWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        g_qtMessages(type, context, message);
+        return;
+    }
+    TellNoDisplay(g_command);
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+StartedProgram StartProgram(int& argc, char** argv, const ProgramCommand& command)
+{
+    StartedProgram started;
+    switch (AskedOf(argc, argv)) {
+    case Asked::Help: started.status = Print(UsageText(command)); return started;
+    case Asked::Version: started.status = Print(VersionText(command.name)); return started;
+    case Asked::Start: break;
+    }
+    if (!DisplayNamed(argc, argv)) {
+        TellNoDisplay(command.name);
+        started.status = EXIT_FAILURE;
+        return started;
+    }
+    g_command = command.name;
+    g_qtMessages = qInstallMessageHandler(EndWithoutDisplay);
+    started.app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(g_qtMessages);
+    if (!InitApplication(*started.app, QString::fromLatin1(command.name))) {
+        started.status = NotStartedStatus();
+        started.app.reset();
+    }
+    return started;
 }
 
 int NotStartedStatus() { return g_quitBeforeLoop ? EXIT_SUCCESS : EXIT_FAILURE; }

@@ -6,10 +6,37 @@
 
 #include <array>
 #include <csignal>
+#include <memory>
 
 class QApplication;
 
 namespace orbeny {
+
+// A windowed program as its command line shows it: the command ("vlcalc")
+// and what it is, a sentence of --help ("The calculator in fractional
+// inches, decimal inches and millimetres.").
+struct ProgramCommand {
+    const char* name;
+    const char* summary;
+};
+
+// The program's application on its display, started (InitApplication); none
+// when the program ends before its first window, with `status`.
+struct StartedProgram {
+    std::unique_ptr<QApplication> app;
+    int status = 0;
+};
+
+// The start of every windowed program's main(). --help and --version (the
+// first of them among the arguments) are answered on standard output, with
+// no display needed, and end the program (0, or 1 when standard output
+// cannot be written). With no display to open a window on, none named
+// (QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY and Qt's -platform and -display
+// arguments all missing) or one that cannot be opened, the program says so
+// on standard error and ends with 1, not by Qt's abort. Else the application
+// is made and started as InitApplication starts it, ending with
+// NotStartedStatus() where that refuses. Other arguments are Qt's.
+StartedProgram StartProgram(int& argc, char** argv, const ProgramCommand& command);
 
 // Names the application, gives its windows the program's icon and tells the
 // desktop the entry they belong to (both as the program's install rule

@@ -23,7 +23,7 @@ namespace orbeny {
 QString ProgramPathFor(const QString& exeName, const QString& programDir)
 {
     static const char* const kPrograms[][2] = {
-        {"ACCESS.EXE", "access"},
+        {"ACCESS.EXE", "orbeny-access"},
         {"VLCALC.EXE", "vlcalc"},
         {"VEVORA.EXE", "vevora"},
         {"TALLYCUT.EXE", "tallycut"},

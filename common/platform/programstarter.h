@@ -6,7 +6,8 @@
 namespace orbeny {
 
 // The executable for "ACCESS.EXE", "VLCALC.EXE", "VEVORA.EXE" or "TALLYCUT.EXE"
-// (any case) in `programDir`: programDir/access and so on. Empty for other names.
+// (any case) in `programDir`: programDir/orbeny-access, programDir/vlcalc and so
+// on. Empty for other names.
 QString ProgramPathFor(const QString& exeName, const QString& programDir);
 
 class ProgramStarter {

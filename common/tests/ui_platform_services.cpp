@@ -423,7 +423,7 @@ void ServicesTest::programNamesMapToExecutablesBesideTheProgram_data()
 {
     QTest::addColumn<QString>("exe");
     QTest::addColumn<QString>("path");
-    QTest::newRow("access") << "ACCESS.EXE" << "/opt/orbeny/access";
+    QTest::newRow("launcher") << "ACCESS.EXE" << "/opt/orbeny/orbeny-access";
     QTest::newRow("calculator") << "VLCALC.EXE" << "/opt/orbeny/vlcalc";
     QTest::newRow("doors, lower case") << "vevora.exe" << "/opt/orbeny/vevora";
     QTest::newRow("reporter, mixed") << "TallyCut.Exe" << "/opt/orbeny/tallycut";

@@ -94,14 +94,14 @@ private slots:
         fs::create_directories(vlwin / "MANUAL.TXT");
         QCOMPARE(::mkfifo((vlwin / "VLCALC.TXT").c_str(), 0600), 0);
         orbeny::MessageRecorder messages;
-        QVERIFY(orbeny::InitApplication(*qApp, QStringLiteral("access")));
+        QVERIFY(orbeny::InitApplication(*qApp, QStringLiteral("orbeny-access")));
         QCOMPARE(messages.texts(),
                  QStringList{QStringLiteral("THE HELP FILE %1 COULD NOT BE WRITTEN.\n"
                                             "THERE IS A FOLDER WHERE THE FILE SHOULD BE.\n\n"
                                             "THE HELP FILE %2 COULD NOT BE WRITTEN.\n"
                                             "IT IS NOT AN ORDINARY FILE.")
                                  .arg(uitest::Q(vlwin / "MANUAL.TXT"), uitest::Q(vlwin / "VLCALC.TXT"))});
-        QCOMPARE(messages.messages()[0].title, QStringLiteral("access"));
+        QCOMPARE(messages.messages()[0].title, QStringLiteral("orbeny-access"));
         QVERIFY(fs::is_regular_file(vlwin / "TALLYCUT.TXT"));
         QVERIFY(fs::is_regular_file(vlwin / "VEVORA.TXT"));
         QVERIFY(fs::is_fifo(vlwin / "VLCALC.TXT"));

@@ -9,13 +9,17 @@
 
 #include <initializer_list>
 
+#include <pwd.h>
+
 #include "common/testsupport/pdfpages.h"
 
 namespace printqueues {
 
 namespace {
 
-const char* const kPdfFolder = "/var/spool/orbeny-pdf";
+// Each user's printouts go into a folder of the user's own in it, named
+// after the user.
+const char* const kPdfFolders = "/var/spool/orbeny-pdf";
 
 // Numbers in points as a failure message shows them.
 QString Points(std::initializer_list<double> values)
@@ -64,11 +68,19 @@ QString PdfQueueMissing()
 {
     qunsetenv("LPDEST");  // it would outrank PRINTER as the default printer
     if (!UseQueue(kPdfQueue))
-        return QStringLiteral("No print service with the queue ORBENY_PDF runs here: scripts/setup.sh installs CUPS "
-                              "and cups-pdf, starts the service and creates the queues (as root or through sudo).");
-    if (!QDir(QString::fromLatin1(kPdfFolder)).exists())
-        return QStringLiteral("The PDF queue's folder /var/spool/orbeny-pdf is missing: run scripts/setup.sh.");
+        return QStringLiteral("No print service with the queue ORBENY_PDF runs here: ./test (scripts/setup.sh "
+                              "--test-queues) installs CUPS and cups-pdf, starts the service and creates the queues "
+                              "(as root or through sudo).");
+    if (!QDir(QString::fromLatin1(kPdfFolders)).exists())
+        return QStringLiteral("The PDF queues' folder /var/spool/orbeny-pdf is missing: run ./test.");
     return {};
+}
+
+QString PdfFolder(uid_t user)
+{
+    const struct passwd* account = ::getpwuid(user);
+    if (!account) return {};
+    return QString::fromLatin1(kPdfFolders) + QLatin1Char('/') + QString::fromLocal8Bit(account->pw_name);
 }
 
 std::optional<orbeny::PrintDestination> UseQueue(const char* queue)
@@ -115,9 +127,11 @@ std::optional<PdfPage> FirstPage(const QString& path)
     return page;
 }
 
-QString ArrivedPdf(const QString& program, const QString& kind, const QString& subject)
+QString ArrivedPdf(const QString& program, const QString& kind, const QString& subject, uid_t user)
 {
-    const QDir folder(QString::fromLatin1(kPdfFolder));
+    const QString userFolder = PdfFolder(user);
+    if (userFolder.isEmpty()) return {};
+    const QDir folder(userFolder);
     QString title = QStringLiteral("%1 %2 %3 *.pdf").arg(program, kind, subject);
     title.replace(QLatin1Char(' '), QLatin1Char('_'));
     const QStringList found = folder.entryList({title}, QDir::Files, QDir::Time);

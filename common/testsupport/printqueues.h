@@ -1,9 +1,9 @@
 #pragma once
 // Printouts through the machine's real print service, as the printing tests
-// of every program meet them: the queues scripts/setup.sh creates (made the
-// default printer with PRINTER, as a user would), and the PDF each job
-// becomes in the PDF queues' folder, found by the job's title and read back
-// sheet by sheet (pdfpages.h).
+// of every program meet them: the queues scripts/setup.sh creates for ./test
+// (made the default printer with PRINTER, as a user would), and the PDF each
+// job becomes in the PDF queues' folder of the user who printed it, found by
+// the job's title and read back sheet by sheet (pdfpages.h).
 #include <QList>
 #include <QMarginsF>
 #include <QSizeF>
@@ -11,6 +11,9 @@
 
 #include <optional>
 #include <utility>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 #include "common/platform/printservice.h"
 
@@ -52,11 +55,15 @@ struct PdfPage {
 
 std::optional<PdfPage> FirstPage(const QString& path);
 
+// The folder the PDF queues write the printouts of `user` into, that user's
+// alone.
+QString PdfFolder(uid_t user);
+
 // The PDF the queue wrote for the job titled "<program> <kind> <subject> <date
-// time>" (blanks become underscores), once it is complete; empty before. The
-// subject is of this run only (RunName), so no PDF of an earlier run, or of
-// another run at the same time, counts.
-QString ArrivedPdf(const QString& program, const QString& kind, const QString& subject);
+// time>" (blanks become underscores) that `user` printed, once it is
+// complete; empty before. The subject is of this run only (RunName), so no
+// PDF of an earlier run, or of another run at the same time, counts.
+QString ArrivedPdf(const QString& program, const QString& kind, const QString& subject, uid_t user = ::getuid());
 
 // A name no other run uses, starting with `letter`.
 QString RunName(const char* letter);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -159,5 +160,21 @@ private:
     QProcess process_;
     bool ready_ = false;
 };
+
+// The running processes of a built program ("vlcalc" ...), by id: those a
+// program of the suite started count too.
+inline std::set<pid_t> ProcessesOf(const char* program)
+{
+    const std::filesystem::path exe = std::filesystem::path(ORBENY_PROGRAMS) / program;
+    std::set<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        std::error_code error;
+        if (name.find_first_not_of("0123456789") == std::string::npos &&
+            std::filesystem::read_symlink(entry.path() / "exe", error) == exe)
+            found.insert(pid_t(std::stoi(name)));
+    }
+    return found;
+}
 
 }  // namespace programprocess

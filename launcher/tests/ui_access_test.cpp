@@ -1,4 +1,4 @@
-// access driven as a user drives it: each button starts its program, RETURN and the close box end it.
+// The launcher driven as a user drives it: each button starts its program, RETURN and the close box end it.
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -95,13 +95,13 @@ private slots:
         QFETCH(QString, program);
         QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
         QCOMPARE(starter.started(), QStringList{program});
-        // Every click starts one more, and access stays open.
+        // Every click starts one more, and the launcher stays open.
         QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
         QCOMPARE(starter.started(), (QStringList{program, program}));
         QVERIFY(window->isVisible());
     }
 
-    // After a start access's own current folder is the program folder, wherever it was started from.
+    // After a start the launcher's own current folder is the program folder, wherever it was started from.
     void startMakesTheProgramFolderCurrent_data() { programFolders_data(); }
     void startMakesTheProgramFolderCurrent()
     {
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(finished.count(), 1);
     }
 
-    // The real starter: the program by full path in access's own folder.
+    // The real starter: the program by full path in the launcher's own folder.
     void programPathsLieInTheProgramsOwnFolder()
     {
         const QString dir = QCoreApplication::applicationDirPath();

@@ -1,7 +1,7 @@
 // Printing through a real print service: vlwin325's cut list (portrait) and
 // elevation (landscape) arrive as PDFs from the PDF queue that
-// scripts/setup.sh sets up, and a queue that refuses jobs gives the printer
-// error once per printout. The cut list, the elevation and the manual come
+// scripts/setup.sh sets up for ./test, and a queue that refuses jobs gives
+// the printer error once per printout. The cut list, the elevation and the manual come
 // out on the paper of a queue whose default is A4, or Letter, with all their
 // print a quarter inch inside the sheet, and inside the margins of a queue
 // that cannot print closer. Skipped, with the reason, where that print
@@ -104,8 +104,7 @@ private slots:
         QFETCH(QString, printout);
         const std::optional<orbeny::PrintDestination> used = UseQueue(qPrintable(queue));
         if (!used)
-            QSKIP("The queues ORBENY_PDF_A4, ORBENY_PDF_LETTER and ORBENY_PDF_MARGINS are missing: run "
-                  "scripts/setup.sh.");
+            QSKIP("The queues ORBENY_PDF_A4, ORBENY_PDF_LETTER and ORBENY_PDF_MARGINS are missing: run ./test.");
         const QString mismatch = PaperMismatch(*used, paper, margins);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 

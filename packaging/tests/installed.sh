@@ -3,24 +3,31 @@
 # nothing else of the build (no test, benchmark or fuzz program, no library);
 # each windowed program's desktop entry, valid, starting the program and
 # naming its icon, which lies in the hicolor theme drawn and at 48 and 256
-# pixels; every program's manual page; the suite's AppStream data, valid and
-# naming every program and desktop entry, and no other.
+# pixels; each windowed program's AppStream component, valid (pedantic, not
+# a note), its own id, name, summary and the entry's categories, launching
+# its entry, and its screenshot in the source tree (docs/...) at least 620
+# pixels wide; among the components every program provided, and no
+# component for none; every manual page read without a warning by man and
+# by mandoc's lint.
 #
-#   installed.sh CMAKE BUILD_DIR PROGRAM...
+#   installed.sh CMAKE BUILD_DIR SOURCE_DIR PROGRAM...
 #
-# Each PROGRAM is the name of a program the build installs, with ":desktop"
-# for one the desktop starts from its menu (orbeny_install_program).
+# Each PROGRAM is the name of a program the build installs, with ":ID" (the
+# desktop entry's name less ".desktop") for one the desktop starts from its
+# menu (orbeny_install_program). A screenshot's address
+# https://orbeny.example/PATH is the file SOURCE_DIR/PATH.
 #
 # scripts/setup.sh installs the validators (desktop-file-validate,
-# appstreamcli, man). Where one is missing, the checks that need it are
-# skipped, and once every other check has passed the test says which and
+# appstreamcli, man, mandoc). Where one is missing, the checks that need it
+# are skipped, and once every other check has passed the test says which and
 # ends with 77, which ctest shows as skipped.
 set -uo pipefail
 
 cmake=$1
 build=$2
-programs=("${@:3}")
-[ ${#programs[@]} -gt 0 ] || { echo "FAIL: no program named: installed.sh CMAKE BUILD_DIR PROGRAM..."; exit 1; }
+source=$3
+programs=("${@:4}")
+[ ${#programs[@]} -gt 0 ] || { echo "FAIL: no program named: installed.sh CMAKE BUILD_DIR SOURCE_DIR PROGRAM..."; exit 1; }
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -73,13 +80,22 @@ entry_value() {
     sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$2"'=//p}' "$1" | head -n 1
 }
 
+# The texts of an element in an AppStream file, one a line (each element on
+# a line of its own, as ours are written).
+component_values() {
+    sed -n "s|^ *<$2>\\(.*\\)</${2%% *}>\$|\\1|p" "$1"
+}
+
 entries=()
+components=()
+provided=()
 for program in "${programs[@]}"; do
     name=${program%%:*}
     [ -f "share/man/man1/$name.1.gz" ] || fail "$name has no manual page share/man/man1/$name.1.gz"
-    [ "$program" = "$name:desktop" ] || continue
+    [ "$program" != "$name" ] || continue
+    id=${program#*:}
 
-    entry=share/applications/org.orbeny.$name.desktop
+    entry=share/applications/$id.desktop
     entries+=("$entry")
     if [ ! -f "$entry" ]; then
         fail "$name has no desktop entry $entry"
@@ -112,32 +128,68 @@ while IFS= read -r entry; do
     [[ " ${entries[*]} " == *" $entry "* ]] || fail "$entry belongs to no program installed"
 done < <(find share/applications -name '*.desktop' 2>/dev/null)
 
-# Every manual page reads without a warning, as man formats it.
-if have man; then
-    for page in share/man/man*/*; do
+# Each windowed program's AppStream component, as a software centre shows it.
+for program in "${programs[@]}"; do
+    name=${program%%:*}
+    [ "$program" != "$name" ] || continue
+    id=${program#*:}
+    metainfo=share/metainfo/$id.metainfo.xml
+    components+=("$metainfo")
+    if [ ! -f "$metainfo" ]; then
+        fail "$name has no AppStream component $metainfo"
+        continue
+    fi
+    [ "$(component_values "$metainfo" id)" = "$id" ] || fail "$metainfo's id is not $id"
+    for element in name summary developer_name; do
+        [ "$(component_values "$metainfo" "$element" | wc -l)" -eq 1 ] || fail "$metainfo has no one $element"
+    done
+    [ "$(component_values "$metainfo" 'launchable type="desktop-id"')" = "$id.desktop" ] ||
+        fail "$metainfo launches $(component_values "$metainfo" 'launchable type="desktop-id"'), not $id.desktop"
+    categories=$(component_values "$metainfo" category | tr '\n' ';')
+    [ -n "$categories" ] && [ "$categories" = "$(entry_value "share/applications/$id.desktop" Categories)" ] ||
+        fail "$metainfo's categories $categories are not its entry's"
+    binaries=$(component_values "$metainfo" binary)
+    grep -qx "$name" <<<"$binaries" || fail "$metainfo does not provide $name"
+    provided+=($binaries)
+    images=$(sed -n 's|^ *<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">https://orbeny.example/\(.*\)</image>$|\1x\2 \3|p' \
+        "$metainfo")
+    [ -n "$images" ] || fail "$metainfo shows no screenshot from https://orbeny.example/"
+    while read -r size path; do
+        [ -n "$path" ] || continue
+        if [ ! -f "$source/$path" ]; then
+            fail "$metainfo's screenshot $path is not in the source tree"
+        elif [ "$(png_size "$source/$path")" != "$size" ]; then
+            fail "$metainfo's screenshot $path is $(png_size "$source/$path"), not $size as it says"
+        elif [ "${size%x*}" -lt 620 ]; then
+            fail "$metainfo's screenshot $path is $size, narrower than 620 pixels"
+        fi
+    done <<<"$images"
+    if have appstreamcli; then
+        said=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1)
+        status=$?
+        if [ $status -ne 0 ] || grep -Eq '^[EWIP]: ' <<<"$said"; then fail "$metainfo: $said"; fi
+    fi
+done
+
+# Every program provided by a component, and no component for no program.
+[ "$(printf '%s\n' "${provided[@]}" | sort)" = "$expected" ] ||
+    fail "the AppStream components provide $(echo "${provided[@]}"), not the programs $(echo $expected)"
+while IFS= read -r metainfo; do
+    [[ " ${components[*]} " == *" $metainfo "* ]] || fail "$metainfo belongs to no program installed"
+done < <(find share/metainfo -type f 2>/dev/null)
+
+# Every manual page reads without a warning, as man formats it and as
+# mandoc's lint reads it.
+for page in share/man/man*/*; do
+    if have man; then
         said=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
         [ -z "$said" ] || fail "$page: $said"
-    done
-fi
-
-# The suite's AppStream data: valid, naming each program it provides and
-# each desktop entry it launches, and nothing else.
-metainfo=(share/metainfo/*.metainfo.xml)
-[ -f "${metainfo[0]}" ] || fail "no AppStream data in share/metainfo"
-named() {
-    sed -n "s|.*<$1>\\(.*\\)</${1%% *}>.*|\\1|p" "${metainfo[@]}" | sort
-}
-[ "$(named binary)" = "$expected" ] ||
-    fail "the AppStream data provides $(echo $(named binary)), not the programs $(echo $expected)"
-launched=$(printf '%s\n' "${entries[@]##*/}" | sort)
-[ "$(named 'launchable type="desktop-id"')" = "$launched" ] ||
-    fail "the AppStream data launches $(echo $(named 'launchable type="desktop-id"')), not the entries $(echo $launched)"
-if have appstreamcli; then
-    for file in "${metainfo[@]}"; do
-        [ -f "$file" ] || continue
-        said=$(appstreamcli validate --no-net --no-color "$file" 2>&1) || fail "$file is not valid: $said"
-    done
-fi
+    fi
+    if have mandoc; then
+        said=$(zcat "$page" | mandoc -T lint -W warning 2>&1)
+        [ -z "$said" ] || fail "$page: $said"
+    fi
+done
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures checks failed"

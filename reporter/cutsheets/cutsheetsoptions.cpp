@@ -123,6 +123,9 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
         if (name == "--help" || name == "-h") {
             error = flag();
             options.help = true;
+        } else if (name == "--version") {
+            error = flag();
+            options.version = true;
         } else if (name == "--rotate") {
             error = flag();
             options.settings.partsMayTurn = true;
@@ -150,7 +153,7 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
         if (error)
             return *error;
     }
-    if (options.help)
+    if (options.help || options.version)
         return options;
     if (auto error = sizes.Take(options.settings))
         return *error;
@@ -224,6 +227,7 @@ range is a usage error):
                 turned landscape
   --cuts FILE   write the cuts as CSV to FILE ("-": standard output)
   --help        show this help and exit
+  --version     show the version and exit
   --            what follows is a PATH, even when it begins with "-"
 Without --csv, --pdf and --cuts the summary is written to standard output:
 for each material the sheets or boards it takes, its parts and its yield

@@ -18,6 +18,7 @@ struct Options {
     std::optional<std::string> cuts;     // "-": standard output
     std::vector<std::string> paths;      // bytes, as given
     bool help = false;
+    bool version = false;
 };
 
 // A usage error: what is wrong, as the message after "cutsheets: ".
@@ -30,7 +31,7 @@ struct UsageError {
 // ("--kerf=1/8"); "--" ends the options; an option given twice counts as
 // given last. The sizes are judged once all are read (StockSizeFault), so
 // that a trim is judged on the sheet, wherever --sheet comes. Only one
-// output may go to standard output. --help needs nothing else.
+// output may go to standard output. --help and --version need nothing else.
 std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>& arguments);
 
 enum class OutputKind { Csv, Pdf, Cuts };

@@ -22,6 +22,7 @@
 #include "common/core/filenames.h"
 #include "common/core/safefile.h"
 #include "common/core/savedcabinet.h"
+#include "common/core/version.h"
 #include "common/platform/foldercontent.h"
 #include "common/platform/volumes.h"
 #include "reporter/core/cuttingdiagrams.h"
@@ -244,6 +245,10 @@ int main(int argc, char** argv)
     const cutsheets::Options& options = std::get<cutsheets::Options>(parsed);
     if (options.help) {
         std::cout << cutsheets::HelpText();
+        return std::cout.flush() ? kAllPlaced : kError;
+    }
+    if (options.version) {
+        std::cout << orbeny::VersionText("cutsheets");
         return std::cout.flush() ? kAllPlaced : kError;
     }
 

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kPrograms[] = {"vlwin325", "tallycut", "vevora", "vlcalc", "access"};
+const char* const kPrograms[] = {"vlwin325", "tallycut", "vevora", "vlcalc", "orbeny-access"};
 
 // The names in folder, blank-separated.
 std::string Names(const fs::path& folder)

@@ -5,7 +5,7 @@
 // finishes first (or is given up): no temporary file is left beside the file,
 // which is whole, old or new; Ctrl+C in a terminal (SIGINT) and a closed
 // terminal (SIGHUP) end a save the same way, except in a program started to
-// ignore them. A program started from another (access starting vlcalc) ends
+// ignore them. A program started from another (orbeny-access starting vlcalc) ends
 // on them as well. Each program runs as a process of its own.
 #include <QtTest>
 
@@ -31,6 +31,7 @@
 #include "common/testsupport/quitrequest.h"
 #include "common/testsupport/uitest.h"
 
+using programprocess::ProcessesOf;
 using programprocess::RunningProgram;
 namespace fs = std::filesystem;
 
@@ -56,7 +57,7 @@ const Situation kSituations[] = {
     {"tallycut at its selection window", "tallycut", {}},
     {"vevora at its selection window", "vevora", {}},
     {"vlcalc at its window", "vlcalc", {}},
-    {"access at its menu", "access", {}},
+    {"orbeny-access at its menu", "orbeny-access", {}},
     {"vlwin325 with a message up", "vlwin325",
      {kSelectionUp, {{"click", "SELSCRN", "ACCEPT"}, "ok"}, {{"modal"}, "MessageBox"}}},
     {"vlwin325 with its save dialog up", "vlwin325",
@@ -96,7 +97,7 @@ std::string AwaitCreated(int watch, const std::string& prefix)
     return {};
 }
 
-const char* const kPrograms[] = {"vlwin325", "tallycut", "vevora", "vlcalc", "access"};
+const char* const kPrograms[] = {"vlwin325", "tallycut", "vevora", "vlcalc", "orbeny-access"};
 
 // A user the password database does not know, so with no home in it: 0 when
 // none is free.
@@ -115,21 +116,6 @@ QStringList Names(const fs::path& folder)
         names << QString::fromStdString(entry.path().filename().string());
     names.sort();
     return names;
-}
-
-// The running processes of a built program, by id.
-std::set<pid_t> ProcessesOf(const char* program)
-{
-    const fs::path exe = fs::path(ORBENY_PROGRAMS) / program;
-    std::set<pid_t> found;
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        std::error_code error;
-        if (name.find_first_not_of("0123456789") == std::string::npos &&
-            fs::read_symlink(entry.path() / "exe", error) == exe)
-            found.insert(pid_t(std::stoi(name)));
-    }
-    return found;
 }
 
 // A set of signals from a line of /proc/<pid>/status ("SigBlk:", "SigCgt:"
@@ -285,12 +271,12 @@ private slots:
         QCOMPARE(ended, QStringLiteral("exit 0"));
     }
 
-    // access starts vlcalc: vlcalc runs with none of the quit signals held
-    // back (access holds them while it starts a program) and ends on SIGTERM
-    // as the desktop sends it; access goes on.
+    // The launcher starts vlcalc: vlcalc runs with none of the quit signals held
+    // back (the launcher holds them while it starts a program) and ends on SIGTERM
+    // as the desktop sends it; the launcher goes on.
     void aStartedProgramEndsOnTheQuitRequest()
     {
-        RunningProgram access(QStringLiteral("access"));
+        RunningProgram access(QStringLiteral("orbeny-access"));
         QVERIFY(access.ready());
         const std::set<pid_t> before = ProcessesOf("vlcalc");
         QCOMPARE(access.ask({"click", "ACCESS", "Command4"}), QStringLiteral("ok"));

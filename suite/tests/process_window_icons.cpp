@@ -21,23 +21,19 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("window");
-        QTest::newRow("vlwin325") << "vlwin325"
-                                  << "SELSCRN";
-        QTest::newRow("tallycut") << "tallycut"
-                                  << "REPSELECT";
-        QTest::newRow("vevora") << "vevora"
-                                << "PDSELECT";
-        QTest::newRow("vlcalc") << "vlcalc"
-                                << "vlcalc";
-        QTest::newRow("access") << "access"
-                                << "ACCESS";
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("vlwin325") << "vlwin325" << "SELSCRN" << "org.orbeny.vlwin325";
+        QTest::newRow("tallycut") << "tallycut" << "REPSELECT" << "org.orbeny.tallycut";
+        QTest::newRow("vevora") << "vevora" << "PDSELECT" << "org.orbeny.vevora";
+        QTest::newRow("vlcalc") << "vlcalc" << "vlcalc" << "org.orbeny.vlcalc";
+        QTest::newRow("orbeny-access") << "orbeny-access" << "ACCESS" << "org.orbeny.access";
     }
 
     void eachWindowShowsItsProgramsIcon()
     {
         QFETCH(QString, program);
         QFETCH(QString, window);
-        const QString entry = QStringLiteral("org.orbeny.") + program;
+        QFETCH(QString, entry);
         const QImage installed(QStringLiteral(ORBENY_ICONS "/hicolor/48x48/apps/%1.png").arg(entry));
         QVERIFY(!installed.isNull());
 

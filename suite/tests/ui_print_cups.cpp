@@ -1,14 +1,21 @@
 // The accessories' lists through a real print service: a Tallycut master list
 // and a vevora parts list, each over a job folder with one saved base
 // cabinet, arrive as one portrait page from the PDF queue that
-// scripts/setup.sh sets up, a queue that refuses jobs gives the printer error
-// once, and each comes out on the paper of a queue whose default is A4 with
-// all its print a quarter inch inside the sheet. Skipped, with the reason,
-// where that print service is not running.
+// scripts/setup.sh sets up for ./test, a queue that refuses jobs gives the
+// printer error once, and each comes out on the paper of a queue whose
+// default is A4 with all its print a quarter inch inside the sheet. The
+// queue keeps a printout for the user who printed it alone. Skipped, with
+// the reason, where that print service is not running.
+#include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include <filesystem>
 #include <memory>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/core/cabinetrecord.h"
 #include "common/platform/application.h"
@@ -17,6 +24,7 @@
 #include "common/testsupport/messagerecorder.h"
 #include "common/testsupport/pdfpages.h"
 #include "common/testsupport/printqueues.h"
+#include "common/testsupport/core/childprocess.h"
 #include "common/testsupport/uitest.h"
 #include "main/testsupport/savedcabinets.h"
 #include "paneldoors/core/panelrecords.h"
@@ -96,7 +104,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, kind);
         const std::optional<orbeny::PrintDestination> used = UseQueue(kA4Queue);
-        if (!used) QSKIP("The queue ORBENY_PDF_A4 is missing: run scripts/setup.sh.");
+        if (!used) QSKIP("The queue ORBENY_PDF_A4 is missing: run ./test.");
         const QString mismatch = PaperMismatch(*used, kA4, QMarginsF());
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
@@ -109,7 +117,48 @@ private slots:
         CheckArrivedOnPaper({{program, kind}}, name, kA4, QMarginsF());
     }
 
+    // A printout of the test queues is its user's alone: in a folder of the
+    // user's that no one else may enter, itself readable by its owner only.
+    // Printed by one ordinary user, the other user of the shop cannot read it.
+    void printoutIsItsOwnersAlone()
+    {
+        if (::geteuid() != 0) QSKIP("Needs root, to print as one ordinary user and read as another.");
+        const QString subject = RunName("O");
+        QCOMPARE(AsUser(childprocess::kUserId, "lp", {"-d", kPdfQueue, "-t", "suite owner " + subject + " 1"},
+                        "a printout of one user\n"),
+                 0);
+        QString pdf;
+        QTRY_VERIFY_WITH_TIMEOUT(!(pdf = ArrivedPdf("suite", "owner", subject, childprocess::kUserId)).isEmpty(),
+                                 60000);
+        for (const QString& path : {pdf, PdfFolder(childprocess::kUserId)}) {
+            struct stat status {};
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+            QCOMPARE(status.st_uid, childprocess::kUserId);
+            QVERIFY2((status.st_mode & 077) == 0, qPrintable(path + QStringLiteral(": mode %1").arg(status.st_mode, 0, 8)));
+        }
+        QCOMPARE(AsUser(childprocess::kUserId, "head", {"-c", "1", pdf}), 0);
+        QVERIFY(AsUser(childprocess::kOtherUserId, "head", {"-c", "1", pdf}) != 0);
+    }
+
 private:
+    // The exit status of `command` run as `user`, with `input` on its
+    // standard input; -1 when it could not be run.
+    static int AsUser(uid_t user, const QString& command, const QStringList& arguments, const QByteArray& input = {})
+    {
+        QProcess process;
+        // Only system calls here: the modifier runs on a small stack of Qt's.
+        process.setChildProcessModifier([user] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(childprocess::kGroupId) != 0 || ::setuid(user) != 0)
+                ::_exit(126);
+        });
+        process.start(command, arguments);
+        if (!process.waitForStarted()) return -1;
+        process.write(input);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return -1;
+        return process.exitCode();
+    }
+
     // The list of the program ("tallycut" or "vevora") for job `job`.
     QWidget* listOf(const QString& program, const QString& job)
     {
